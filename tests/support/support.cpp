@@ -1,0 +1,139 @@
+#include "support.h"
+
+#include <QTemporaryFile>
+#include <QtGlobal>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+StdoutCapture::StdoutCapture() {
+    std::fflush(stdout);
+    char name[] = "/tmp/p3t-stdout-XXXXXX";
+    const int fd = mkstemp(name);
+    path_ = name;
+    saved_ = dup(1);
+    dup2(fd, 1);
+    close(fd);
+}
+
+StdoutCapture::~StdoutCapture() { finish(); }
+
+std::string StdoutCapture::finish() {
+    if (done_)
+        return {};
+    done_ = true;
+    std::fflush(stdout);
+    dup2(saved_, 1);
+    close(saved_);
+    Bytes bytes = readBytes(path_);
+    unlink(path_.c_str());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+Bytes readBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool writeBytes(const std::string &path, const Bytes &bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out);
+}
+
+p3tBuffer patternPayload(std::uint32_t size, std::uint32_t seed) {
+    p3tBuffer buffer = p3tBuffer::allocate(size);
+    std::uint32_t state = seed * 2654435761u + 1;
+    for (std::uint32_t i = 0; i < size; ++i) {
+        if (i % 64 == 0)
+            state = state * 1103515245u + 12345u;
+        buffer.bytes()[i] = std::uint8_t((state >> 16) + (i % 64) / 8);
+    }
+    return buffer;
+}
+
+Bytes toBytes(const p3tBuffer &buffer) {
+    return Bytes(buffer.bytes(), buffer.bytes() + buffer.size);
+}
+
+void appendBE32(Bytes &bytes, std::uint32_t word) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(std::uint8_t(word >> shift));
+}
+
+std::uint32_t wordAt(const Bytes &bytes, std::size_t offset) {
+    return (std::uint32_t(bytes.at(offset)) << 24) | (std::uint32_t(bytes.at(offset + 1)) << 16) |
+           (std::uint32_t(bytes.at(offset + 2)) << 8) | std::uint32_t(bytes.at(offset + 3));
+}
+
+Bytes zlibCompress(const Bytes &plain) {
+    uLongf size = compressBound(uLong(plain.size()));
+    Bytes out(size);
+    compress2(out.data(), &size, plain.data(), uLong(plain.size()), 9);
+    out.resize(size);
+    return out;
+}
+
+std::uint32_t RawP3T::string(const std::string &text) {
+    const auto offset = std::uint32_t(strings.size());
+    strings.insert(strings.end(), text.begin(), text.end());
+    strings.push_back(0);
+    return offset;
+}
+
+std::uint32_t RawP3T::id(const std::string &text, std::uint32_t owner) {
+    const auto offset = std::uint32_t(ids.size());
+    appendBE32(ids, owner);
+    ids.insert(ids.end(), text.begin(), text.end());
+    ids.push_back(0);
+    return offset;
+}
+
+std::uint32_t RawP3T::file(const Bytes &payload) {
+    const auto offset = std::uint32_t(files.size());
+    files.insert(files.end(), payload.begin(), payload.end());
+    files.resize(align16(std::uint32_t(files.size())), 0);
+    return offset;
+}
+
+std::uint32_t RawP3T::element(std::uint32_t name, std::uint32_t attribute_count) {
+    const auto offset = std::uint32_t(elements.size());
+    appendBE32(elements, name);
+    appendBE32(elements, attribute_count);
+    for (int i = 0; i < 5; ++i)
+        appendBE32(elements, p3tNone);
+    return offset;
+}
+
+void RawP3T::attribute(std::uint32_t name, std::uint32_t type, std::uint32_t value,
+                       std::uint32_t length) {
+    appendBE32(elements, name);
+    appendBE32(elements, type);
+    appendBE32(elements, value);
+    appendBE32(elements, length);
+}
+
+Bytes RawP3T::bytes() const {
+    const std::uint32_t id_at = align16(64 + std::uint32_t(elements.size()));
+    const std::uint32_t string_at = align16(id_at + std::uint32_t(ids.size()));
+    const std::uint32_t file_at = align16(string_at + std::uint32_t(strings.size()));
+    Bytes out;
+    for (std::uint32_t word : {magic, p3tFormatVersion, 64u, std::uint32_t(elements.size()), id_at,
+                               std::uint32_t(ids.size()), string_at, std::uint32_t(strings.size()),
+                               file_at, 0u, file_at, 0u, file_at, std::uint32_t(files.size()), 0u, 0u})
+        appendBE32(out, word);
+    out.insert(out.end(), elements.begin(), elements.end());
+    out.resize(id_at, 0);
+    out.insert(out.end(), ids.begin(), ids.end());
+    out.resize(string_at, 0);
+    out.insert(out.end(), strings.begin(), strings.end());
+    out.resize(file_at, 0);
+    out.insert(out.end(), files.begin(), files.end());
+    return out;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "p3t.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Collects what the code under test prints on standard output (file descriptor 1).
+class StdoutCapture {
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    // Stops capturing and returns everything printed since construction.
+    std::string finish();
+
+private:
+    int saved_ = -1;
+    std::string path_;
+    bool done_ = false;
+};
+
+Bytes readBytes(const std::string &path);
+bool writeBytes(const std::string &path, const Bytes &bytes);
+
+// Deterministic bytes that compress like artwork: runs and gradients, not noise.
+p3tBuffer patternPayload(std::uint32_t size, std::uint32_t seed);
+Bytes toBytes(const p3tBuffer &buffer);
+
+// A P3T file put together by hand, word by word, for damaged and unusual layouts.
+struct RawP3T {
+    Bytes elements;
+    Bytes strings;
+    Bytes ids;
+    Bytes files;
+    std::uint32_t magic = p3tMagic;
+
+    std::uint32_t string(const std::string &text);  // appends, returns its offset
+    std::uint32_t id(const std::string &text, std::uint32_t owner);
+    std::uint32_t file(const Bytes &payload);       // appends at a 16-byte boundary
+    std::uint32_t element(std::uint32_t name, std::uint32_t attribute_count);
+    void attribute(std::uint32_t name, std::uint32_t type, std::uint32_t value, std::uint32_t length);
+
+    Bytes bytes() const;  // header and tables laid out as the writer lays them out
+};
+
+void appendBE32(Bytes &bytes, std::uint32_t word);
+std::uint32_t wordAt(const Bytes &bytes, std::size_t offset);
+Bytes zlibCompress(const Bytes &plain);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// GIM images are stored in a P3T file as one complete zlib stream each.
+
+// Inflated output never grows past this: a stream that would give more is refused
+// like a damaged one, so a tiny payload cannot claim all memory.
+constexpr std::uint32_t gimInflateCeiling = 256u * 1024u * 1024u;
+
+// Deflates `source_length` bytes at level 9 into `destination`. Returns the length
+// of the stream written, -5 when deflate cannot start, -6 when the stream does not
+// fit into `destination_capacity` or deflate fails. The caller owns both buffers.
+int compressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
+                      std::uint8_t *destination, std::uint32_t destination_capacity);
+
+// Room that always holds the stream of `source_length` bytes (zlib's bound).
+std::uint32_t compressGIMBound(std::uint32_t source_length);
+
+// Inflates one zlib stream into a new buffer stored in `result` (its capacity may
+// exceed the count returned). Returns the inflated length, or -5 (inflate cannot
+// start) or -6 (damaged, cut short, or larger than gimInflateCeiling) with `result` null.
+int uncompressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
+                        std::unique_ptr<std::uint8_t[]> &result);
+
+// The same with a lower ceiling of its own; `exceeded` tells whether the stream failed
+// only because it would inflate past `ceiling`.
+int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length,
+                              std::uint32_t ceiling, std::unique_ptr<std::uint8_t[]> &result,
+                              bool &exceeded);

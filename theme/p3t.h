@@ -1,0 +1,284 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+// One payload held in memory: the complete bytes of a GIM, VAG or JPEG file.
+// The handle owns its bytes and can only be moved, so each payload has exactly one
+// owner and is released exactly once; `data` is null and `size` 0 when it is empty.
+struct p3tBuffer {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::uint32_t size = 0;
+
+    p3tBuffer() = default;
+    p3tBuffer(std::unique_ptr<std::uint8_t[]> bytes, std::uint32_t count)
+        : data(std::move(bytes)), size(data ? count : 0) {}
+    p3tBuffer(p3tBuffer &&) noexcept = default;
+    p3tBuffer &operator=(p3tBuffer &&) noexcept = default;
+    p3tBuffer(const p3tBuffer &) = delete;
+    p3tBuffer &operator=(const p3tBuffer &) = delete;
+
+    // A new buffer holding a copy of `count` bytes; empty when `count` is 0.
+    static p3tBuffer copyOf(const void *bytes, std::size_t count);
+    // A new buffer of `count` uninitialised bytes; empty when `count` is 0.
+    static p3tBuffer allocate(std::uint32_t count);
+
+    bool empty() const { return data == nullptr; }
+    std::uint8_t *bytes() { return data.get(); }
+    const std::uint8_t *bytes() const { return data.get(); }
+    void release() {
+        data.reset();
+        size = 0;
+    }
+};
+
+using p3tGIM = p3tBuffer;
+using p3tVAG = p3tBuffer;
+using p3tJPEG = p3tBuffer;
+
+struct p3tInfoElement {
+    std::string comment;
+    std::uint32_t previewsize = 0;
+    std::string name;
+    std::string author;
+    std::string url;
+    std::uint32_t authoriconsize = 0;
+    p3tGIM authoricon;
+    std::uint32_t iconsize = 0;
+    std::string version;
+    std::string mtime;
+    std::string genre;
+    p3tGIM preview;
+    p3tGIM icon;
+};
+
+struct p3tLocalizedInfoElement {
+    std::string locale;
+    std::string comment;
+    std::string name;
+    std::string author;
+    std::string url;
+    std::string version;
+    std::string genre;
+};
+
+struct p3tSoundEffectElement {
+    std::string id;
+    p3tVAG left;
+    p3tVAG right;
+};
+
+struct p3tIconElement {
+    p3tGIM src;
+    std::string id;
+    std::uint32_t size = 0;
+};
+
+struct p3tPointerElement {
+    std::uint32_t base_x = 0;
+    p3tGIM src;
+    std::uint32_t size = 0;
+    std::string id;
+    std::uint32_t base_y = 0;
+};
+
+struct p3tBGImageElement {
+    p3tJPEG hd;
+    p3tJPEG sd;
+};
+
+struct p3tInfoTableElement {
+    p3tInfoElement info;
+    std::list<p3tLocalizedInfoElement> localized_infos;
+};
+
+struct p3tSoundEffectTableElement {
+    std::list<p3tSoundEffectElement> sound_effects;
+};
+
+struct p3tIconTableElement {
+    std::list<p3tIconElement> icons;
+};
+
+struct p3tPointerTableElement {
+    std::list<p3tPointerElement> pointers;
+};
+
+struct p3tBGImageTableElement {
+    std::list<p3tBGImageElement> bgimages;
+};
+
+// A position in one of the theme's lists, or none. None is not the list's end,
+// so an unset position can never be mistaken for a valid one.
+template <class Element>
+using p3tPosition = std::optional<typename std::list<Element>::iterator>;
+
+using p3tLocalizedInfoPosition = p3tPosition<p3tLocalizedInfoElement>;
+using p3tSoundEffectPosition = p3tPosition<p3tSoundEffectElement>;
+using p3tIconPosition = p3tPosition<p3tIconElement>;
+using p3tPointerPosition = p3tPosition<p3tPointerElement>;
+using p3tBGImagePosition = p3tPosition<p3tBGImageElement>;
+
+class p3tTheme {
+public:
+    p3tInfoTableElement infotable;
+    p3tSoundEffectTableElement setable;
+    p3tIconTableElement icontable;
+    p3tPointerTableElement pointertable;
+    p3tGIM notification;
+    std::uint32_t notification_size = 0;
+    p3tBGImageTableElement bgimagetable;
+    std::uint32_t font_selection = 0;
+    std::uint32_t color_selection = 0;
+
+    // The first element whose name equals `id` exactly, or none.
+    p3tIconPosition findIcon(std::string id);
+    p3tSoundEffectPosition findSoundEffect(std::string id);
+    p3tPointerPosition findPointerIcon(std::string id);
+    p3tLocalizedInfoPosition findLocalizedInfo(std::string locale);
+
+    // Back to the empty state, releasing every payload.
+    void clear();
+};
+
+extern p3tTheme theme;
+
+// ---- P3T container records -------------------------------------------------
+
+constexpr std::uint32_t p3tNone = 0xFFFFFFFFu;
+constexpr std::uint32_t p3tMagic = 0x50335446u;  // "P3TF"
+constexpr std::uint32_t p3tFormatVersion = 0x00000110u;
+
+enum p3tAttributeType : std::uint32_t {
+    p3tIntegerType = 1,
+    p3tFloatType = 2,
+    p3tStringType = 3,
+    p3tFileType = 6,
+    p3tIdType = 7,
+};
+
+enum p3tPayloadKind : std::uint32_t {
+    p3tCompressedGIM = 0,
+    p3tRawBackground = 1,
+    p3tRawSound = 2,
+};
+
+struct p3tHeader {
+    std::uint32_t magic = 0;
+    std::uint32_t format_version = 0;
+    std::uint32_t element_table_offset = 0;
+    std::uint32_t element_table_size = 0;
+    std::uint32_t id_table_offset = 0;
+    std::uint32_t id_table_size = 0;
+    std::uint32_t string_table_offset = 0;
+    std::uint32_t string_table_size = 0;
+    std::uint32_t spare_table1_offset = 0;
+    std::uint32_t spare_table1_size = 0;
+    std::uint32_t spare_table2_offset = 0;
+    std::uint32_t spare_table2_size = 0;
+    std::uint32_t file_table_offset = 0;
+    std::uint32_t file_table_size = 0;
+    std::uint32_t reserved0 = 0;
+    std::uint32_t reserved1 = 0;
+};
+
+constexpr std::size_t p3tHeaderSize = 64;
+constexpr std::size_t p3tElementRecordSize = 28;
+constexpr std::size_t p3tAttributeRecordSize = 16;
+
+struct p3tAttribute {
+    std::uint32_t name = 0;
+    std::uint32_t type = 0;
+    std::uint32_t value = 0;
+    std::uint32_t length = 0;
+    // File attributes only: the payload bytes. `data` points either into `owned`
+    // (a buffer made by the reader or a compressed copy made by the writer) or,
+    // for raw sounds and backgrounds being written, into the theme's own buffer.
+    const std::uint8_t *data = nullptr;
+    std::uint32_t data_size = 0;
+    std::uint32_t payload_kind = p3tCompressedGIM;
+    p3tBuffer owned;
+};
+
+struct p3tElement {
+    std::uint32_t name = 0;
+    std::uint32_t attribute_count = 0;
+    std::uint32_t parent = p3tNone;
+    std::uint32_t prev_sibling = p3tNone;
+    std::uint32_t next_sibling = p3tNone;
+    std::uint32_t first_child = p3tNone;
+    std::uint32_t last_child = p3tNone;
+    std::list<p3tAttribute> attributes;
+    std::uint32_t offset = 0;
+};
+
+using p3tStringTable = std::map<std::uint32_t, std::string>;
+using p3tElementTable = std::map<std::uint32_t, p3tElement>;
+
+constexpr std::uint32_t align16(std::uint32_t x) { return (x + 15u) & ~15u; }
+
+// The table loaders return 0 on success; on failure they close `file` and return
+// 3 (short header), 2 (no memory), 4 (short string table) or 5 (short id table).
+int loadP3THeader(std::FILE *file, p3tHeader &header);
+int loadP3TStringTable(std::FILE *file, const p3tHeader &header, p3tStringTable &strings);
+int loadP3TIdTable(std::FILE *file, const p3tHeader &header, p3tStringTable &ids);
+
+// ---- Reading ---------------------------------------------------------------
+
+// Reads the file at `path` into `theme`, which must be empty. Returns 0 on success,
+// 1 to 6 on failure (see the status table of the reader); on failure the theme is
+// left unchanged. The theme owns every payload it receives.
+int p3tRip(const std::string &path, p3tTheme &theme);
+
+void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
+                           const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);
+void extractInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                        p3tElementTable &, p3tElement &);
+void extractLocalizedInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                                 p3tElementTable &, p3tElement &);
+void extractSoundEffectElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                               p3tElementTable &, p3tElement &);
+void extractIconElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                        p3tElementTable &, p3tElement &);
+void extractPointerElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                           p3tElementTable &, p3tElement &);
+void extractNotificationElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                                p3tElementTable &, p3tElement &);
+void extractBGImageElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                           p3tElementTable &, p3tElement &);
+void extractFontElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                        p3tElementTable &, p3tElement &);
+void extractColorElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                         p3tElementTable &, p3tElement &);
+
+// ---- Writing ---------------------------------------------------------------
+
+// The writer's state: emptied at the start of every build, left behind until the next.
+extern p3tStringTable strings;
+extern p3tStringTable ids;
+extern std::map<std::uint32_t, std::uint32_t> idParents;
+extern p3tElementTable elements;
+extern std::uint32_t element_offset;
+extern std::uint32_t string_offset;
+extern std::uint32_t ids_offset;
+extern std::uint32_t file_offset;
+
+// Writes `theme` to `path`. Returns 0 when the whole file was written, 1 otherwise.
+// The file is written beside the target and renamed over it only when complete, so a
+// failed build leaves any earlier file at `path` untouched. The theme is only read.
+int p3tBuild(const std::string &path, const p3tTheme &theme);
+
+std::uint32_t buildString(const std::string &text);
+p3tElement &buildElement(const std::string &name, std::uint32_t parent, std::uint32_t prev_sibling);
+void buildIntegerAttribute(p3tElement &element, const std::string &name, std::uint32_t number);
+void buildFloatAttribute(p3tElement &element, const std::string &name, float number);
+void buildStringAttribute(p3tElement &element, const std::string &name, const std::string &text);
+void buildIdAttribute(p3tElement &element, const std::string &name, const std::string &text);
+void buildFileAttribute(p3tElement &element, const std::string &name, const std::uint8_t *bytes,
+                        std::uint32_t count);

@@ -1,0 +1,363 @@
+#include "p3t.h"
+
+#include "bytes.h"
+#include "gim.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Sequential reads of the element table through a window of the file, with payloads
+// fetched by absolute offset in between. Every read is checked against the file's size,
+// so nothing is used that was not read and nothing is allocated that the file cannot supply.
+class RipReader {
+public:
+    RipReader(std::FILE *file, std::uint64_t file_size) : file_(file), file_size_(file_size) {}
+
+    // Copies `count` bytes at `offset` into `out`; false when they are not all in the file.
+    bool readAt(std::uint64_t offset, std::uint8_t *out, std::size_t count) {
+        if (offset > file_size_ || count > file_size_ - offset)
+            return false;
+        if (offset >= window_start_ && offset + count <= window_start_ + window_.size()) {
+            std::memcpy(out, window_.data() + (offset - window_start_), count);
+            return true;
+        }
+        if (count <= windowSize / 2) {
+            refill(offset);
+            if (offset + count > window_start_ + window_.size())
+                return false;
+            std::memcpy(out, window_.data() + (offset - window_start_), count);
+            return true;
+        }
+        return std::fseek(file_, long(offset), SEEK_SET) == 0 &&
+               std::fread(out, 1, count, file_) == count;
+    }
+
+    bool fits(std::uint64_t offset, std::uint64_t count) const {
+        return offset <= file_size_ && count <= file_size_ - offset;
+    }
+
+    // Payload bytes that one file may still make the reader hold or inflate. Many
+    // attributes naming one small, highly compressed payload cannot add up without end.
+    std::uint64_t budget = 1024ull * 1024u * 1024u;
+
+private:
+    static constexpr std::size_t windowSize = 256 * 1024;
+
+    void refill(std::uint64_t offset) {
+        const std::uint64_t count = std::min<std::uint64_t>(windowSize, file_size_ - offset);
+        window_.resize(count);
+        window_start_ = offset;
+        if (std::fseek(file_, long(offset), SEEK_SET) != 0 ||
+            std::fread(window_.data(), 1, count, file_) != count)
+            window_.clear();
+    }
+
+    std::FILE *file_;
+    std::uint64_t file_size_;
+    std::vector<std::uint8_t> window_;
+    std::uint64_t window_start_ = 0;
+};
+
+const std::string &lookup(const p3tStringTable &table, std::uint32_t offset) {
+    static const std::string empty;
+    const auto found = table.find(offset);
+    return found == table.end() ? empty : found->second;
+}
+
+void reportUnreadable(const std::string &element, const std::string &attribute, std::uint32_t type) {
+    std::printf("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(),
+                int(type));
+}
+
+void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &element_name,
+                 const p3tStringTable &strings, p3tAttribute &attribute) {
+    attribute.data = nullptr;
+    attribute.data_size = 0;
+    attribute.owned.release();
+    attribute.payload_kind = element_name == "se"        ? p3tRawSound
+                             : element_name == "bgimage" ? p3tRawBackground
+                                                         : p3tCompressedGIM;
+    const std::uint64_t at = std::uint64_t(header.file_table_offset) + attribute.value;
+    p3tBuffer stored;
+    if (reader.fits(at, attribute.length) && attribute.length <= reader.budget) {
+        try {
+            stored = p3tBuffer::allocate(attribute.length);
+        } catch (const std::bad_alloc &) {
+        }
+    }
+    const bool read = attribute.length == 0 ||
+                      (!stored.empty() && reader.readAt(at, stored.bytes(), attribute.length));
+    if (!read) {
+        reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
+        return;
+    }
+    if (attribute.payload_kind != p3tCompressedGIM) {
+        reader.budget -= attribute.length;
+        attribute.owned = std::move(stored);
+        attribute.data = attribute.owned.bytes();
+        attribute.data_size = attribute.owned.size;
+        return;
+    }
+    std::unique_ptr<std::uint8_t[]> inflated;
+    const auto ceiling = std::uint32_t(std::min<std::uint64_t>(reader.budget, gimInflateCeiling));
+    bool exceeded = false;
+    const int count =
+        uncompressGIMBufferWithin(stored.bytes(), attribute.length, ceiling, inflated, exceeded);
+    stored.release();
+    reader.budget -= count >= 0 ? std::uint64_t(count) : exceeded ? ceiling : 0;
+    if (count < 0) {
+        reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
+        return;
+    }
+    try {
+        attribute.owned = p3tBuffer::copyOf(inflated.get(), std::size_t(count));
+    } catch (const std::bad_alloc &) {
+        std::printf("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
+        return;
+    }
+    attribute.data = attribute.owned.bytes();
+    attribute.data_size = attribute.owned.size;
+}
+
+// Reads element records until the declared table size is used up or a record cannot be
+// read whole; an element cut short is dropped.
+void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTable &strings,
+                  p3tElementTable &elements) {
+    std::uint64_t position = 0;
+    const std::uint64_t base = header.element_table_offset;
+    while (position < header.element_table_size) {
+        std::uint8_t record[p3tElementRecordSize];
+        if (!reader.readAt(base + position, record, sizeof record))
+            return;
+        p3tElement element;
+        element.name = readBE32(record);
+        element.attribute_count = readBE32(record + 4);
+        element.parent = readBE32(record + 8);
+        element.prev_sibling = readBE32(record + 12);
+        element.next_sibling = readBE32(record + 16);
+        element.first_child = readBE32(record + 20);
+        element.last_child = readBE32(record + 24);
+        element.offset = std::uint32_t(position);
+        position += p3tElementRecordSize;
+        const std::string &element_name = lookup(strings, element.name);
+        for (std::uint32_t i = 0; i < element.attribute_count; ++i) {
+            std::uint8_t raw[p3tAttributeRecordSize];
+            if (!reader.readAt(base + position, raw, sizeof raw))
+                return;
+            position += p3tAttributeRecordSize;
+            p3tAttribute &attribute = element.attributes.emplace_back();
+            attribute.name = readBE32(raw);
+            attribute.type = readBE32(raw + 4);
+            attribute.value = readBE32(raw + 8);
+            attribute.length = readBE32(raw + 12);
+            if (attribute.type == p3tFileType)
+                loadPayload(reader, header, element_name, strings, attribute);
+        }
+        // A later record at the same offset can only come from a damaged table; the first stays.
+        elements.emplace(element.offset, std::move(element));
+    }
+}
+
+}  // namespace
+
+int p3tRip(const std::string &path, p3tTheme &theme) {
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return 1;
+    p3tHeader header;
+    if (int status = loadP3THeader(file, header))
+        return status;
+    if (header.magic != p3tMagic) {
+        std::fclose(file);
+        return 6;
+    }
+    p3tStringTable ripped_strings;
+    p3tStringTable ripped_ids;
+    if (int status = loadP3TStringTable(file, header, ripped_strings))
+        return status;
+    if (int status = loadP3TIdTable(file, header, ripped_ids))
+        return status;
+
+    std::uint64_t file_size = 0;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long end = std::ftell(file);
+        file_size = end < 0 ? 0 : std::uint64_t(end);
+    }
+    p3tElementTable ripped_elements;
+    RipReader reader(file, file_size);
+    readElements(reader, header, ripped_strings, ripped_elements);
+    std::fclose(file);
+    std::fflush(stdout);
+
+    extractRippedElements(theme, ripped_strings, ripped_ids, ripped_elements);
+    std::fflush(stdout);
+    // Payloads that no model field took are released with the map.
+    return 0;
+}
+
+void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
+                           const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
+    using Extractor = void (*)(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                               p3tElementTable &, p3tElement &);
+    static const std::pair<const char *, Extractor> extractors[] = {
+        {"info", extractInfoElement},
+        {"localizedinfo", extractLocalizedInfoElement},
+        {"se", extractSoundEffectElement},
+        {"icon", extractIconElement},
+        {"pointer", extractPointerElement},
+        {"notification", extractNotificationElement},
+        {"bgimage", extractBGImageElement},
+        {"font", extractFontElement},
+        {"color", extractColorElement},
+    };
+    for (auto &[offset, element] : ripped_elements) {
+        const std::string &name = lookup(ripped_strings, element.name);
+        for (const auto &[known, extract] : extractors) {
+            if (name == known) {
+                extract(theme, ripped_strings, ripped_ids, ripped_elements, element);
+                break;
+            }
+        }
+    }
+}
+
+namespace {
+p3tBuffer takePayload(p3tAttribute &attribute) {
+    attribute.data = nullptr;
+    attribute.data_size = 0;
+    return std::move(attribute.owned);
+}
+
+void reportUnknown(const char *format, const std::string &name) {
+    std::printf(format, name.c_str());
+}
+}  // namespace
+
+void extractInfoElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
+                        p3tElementTable &, p3tElement &element) {
+    p3tInfoElement &info = theme.infotable.info;
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        const std::string &text = lookup(strings, attribute.value);
+        if (name == "comment") info.comment = text;
+        else if (name == "previewsize") info.previewsize = attribute.value;
+        else if (name == "name") info.name = text;
+        else if (name == "author") info.author = text;
+        else if (name == "url") info.url = text;
+        else if (name == "authoriconsize") info.authoriconsize = attribute.value;
+        else if (name == "authoricon") info.authoricon = takePayload(attribute);
+        else if (name == "iconsize") info.iconsize = attribute.value;
+        else if (name == "version") info.version = text;
+        else if (name == "mtime") info.mtime = text;
+        else if (name == "genre") info.genre = text;
+        else if (name == "preview") info.preview = takePayload(attribute);
+        else if (name == "icon") info.icon = takePayload(attribute);
+        else reportUnknown("*** Unknown InfoElement attribute: %s ***\n", name);
+    }
+}
+
+void extractLocalizedInfoElement(p3tTheme &theme, const p3tStringTable &strings,
+                                 const p3tStringTable &ids, p3tElementTable &, p3tElement &element) {
+    p3tLocalizedInfoElement record;
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        const std::string &text = lookup(strings, attribute.value);
+        if (name == "locale") record.locale = lookup(ids, attribute.value);
+        else if (name == "comment") record.comment = text;
+        else if (name == "name") record.name = text;
+        else if (name == "author") record.author = text;
+        else if (name == "url") record.url = text;
+        else if (name == "version") record.version = text;
+        else if (name == "genre") record.genre = text;
+        else reportUnknown("*** Unknown LocalizedInfoElement attribute: %s\n", name);
+    }
+    theme.infotable.localized_infos.push_back(std::move(record));
+}
+
+void extractSoundEffectElement(p3tTheme &theme, const p3tStringTable &strings,
+                               const p3tStringTable &ids, p3tElementTable &, p3tElement &element) {
+    p3tSoundEffectElement record;
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        if (name == "src") {
+            record.left = takePayload(attribute);
+            record.right.release();
+        } else if (name == "left") record.left = takePayload(attribute);
+        else if (name == "right") record.right = takePayload(attribute);
+        else if (name == "id") record.id = lookup(ids, attribute.value);
+        else reportUnknown("*** Unknown SEElement attribute: %s\n", name);
+    }
+    theme.setable.sound_effects.push_back(std::move(record));
+}
+
+void extractIconElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &ids,
+                        p3tElementTable &, p3tElement &element) {
+    p3tIconElement record;
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        if (name == "src") record.src = takePayload(attribute);
+        else if (name == "id") record.id = lookup(ids, attribute.value);
+        else if (name == "size") record.size = attribute.value;
+        else reportUnknown("*** Unknown IconElement attribute: %s\n", name);
+    }
+    theme.icontable.icons.push_back(std::move(record));
+}
+
+void extractPointerElement(p3tTheme &theme, const p3tStringTable &strings,
+                           const p3tStringTable &ids, p3tElementTable &, p3tElement &element) {
+    p3tPointerElement record;
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        if (name == "base_x") record.base_x = attribute.value;
+        else if (name == "src") record.src = takePayload(attribute);
+        else if (name == "size") record.size = attribute.value;
+        else if (name == "id") record.id = lookup(ids, attribute.value);
+        else if (name == "base_y") record.base_y = attribute.value;
+        else reportUnknown("*** Unknown PointerElement attribute: %s\n", name);
+    }
+    theme.pointertable.pointers.push_back(std::move(record));
+}
+
+void extractNotificationElement(p3tTheme &theme, const p3tStringTable &strings,
+                                const p3tStringTable &, p3tElementTable &, p3tElement &element) {
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        if (name == "src") theme.notification = takePayload(attribute);
+        else if (name == "size") theme.notification_size = attribute.value;
+        else reportUnknown("*** Unknown NotificationElement attribute: %s\n", name);
+    }
+}
+
+void extractBGImageElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
+                           p3tElementTable &, p3tElement &element) {
+    p3tBGImageElement record;
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        if (name == "hd") record.hd = takePayload(attribute);
+        else if (name == "sd") record.sd = takePayload(attribute);
+        else reportUnknown("*** Unknown BGImageElement attribute: %s\n", name);
+    }
+    theme.bgimagetable.bgimages.push_back(std::move(record));
+}
+
+void extractFontElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
+                        p3tElementTable &, p3tElement &element) {
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        if (name == "selection") theme.font_selection = attribute.value;
+        else reportUnknown("*** Unknown FontElement attribute: %s\n", name);
+    }
+}
+
+void extractColorElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
+                         p3tElementTable &, p3tElement &element) {
+    for (p3tAttribute &attribute : element.attributes) {
+        const std::string &name = lookup(strings, attribute.name);
+        if (name == "selection") theme.color_selection = attribute.value;
+        else reportUnknown("*** Unknown ColorElement attribute: %s\n", name);
+    }
+}

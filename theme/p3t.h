@@ -236,6 +236,12 @@ int loadP3TIdTable(std::FILE *file, const p3tHeader &header, p3tStringTable &ids
 // left unchanged. The theme owns every payload it receives.
 int p3tRip(const std::string &path, p3tTheme &theme);
 
+// The first stage of reading on its own, for tools that look at the file's layout: the
+// header, both text tables and every element whole, with the same statuses as p3tRip.
+// With `inflate` false, GIM payloads stay as stored (zlib streams, payload kind 0).
+int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true);
+
 void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
                            const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);
 void extractInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,

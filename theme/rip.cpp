@@ -74,7 +74,7 @@ void reportUnreadable(const std::string &element, const std::string &attribute, 
 }
 
 void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &element_name,
-                 const p3tStringTable &strings, p3tAttribute &attribute) {
+                 const p3tStringTable &strings, bool inflate, p3tAttribute &attribute) {
     attribute.data = nullptr;
     attribute.data_size = 0;
     attribute.owned.release();
@@ -95,7 +95,7 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
     }
-    if (attribute.payload_kind != p3tCompressedGIM) {
+    if (attribute.payload_kind != p3tCompressedGIM || !inflate) {
         reader.budget -= attribute.length;
         attribute.owned = std::move(stored);
         attribute.data = attribute.owned.bytes();
@@ -126,7 +126,7 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
 // Reads element records until the declared table size is used up or a record cannot be
 // read whole; an element cut short is dropped.
 void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTable &strings,
-                  p3tElementTable &elements) {
+                  bool inflate, p3tElementTable &elements) {
     std::uint64_t position = 0;
     const std::uint64_t base = header.element_table_offset;
     while (position < header.element_table_size) {
@@ -155,7 +155,7 @@ void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTab
             attribute.value = readBE32(raw + 8);
             attribute.length = readBE32(raw + 12);
             if (attribute.type == p3tFileType)
-                loadPayload(reader, header, element_name, strings, attribute);
+                loadPayload(reader, header, element_name, strings, inflate, attribute);
         }
         // A later record at the same offset can only come from a damaged table; the first stays.
         elements.emplace(element.offset, std::move(element));
@@ -164,19 +164,17 @@ void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTab
 
 }  // namespace
 
-int p3tRip(const std::string &path, p3tTheme &theme) {
+int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate) {
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
         return 1;
-    p3tHeader header;
     if (int status = loadP3THeader(file, header))
         return status;
     if (header.magic != p3tMagic) {
         std::fclose(file);
         return 6;
     }
-    p3tStringTable ripped_strings;
-    p3tStringTable ripped_ids;
     if (int status = loadP3TStringTable(file, header, ripped_strings))
         return status;
     if (int status = loadP3TIdTable(file, header, ripped_ids))
@@ -187,12 +185,20 @@ int p3tRip(const std::string &path, p3tTheme &theme) {
         const long end = std::ftell(file);
         file_size = end < 0 ? 0 : std::uint64_t(end);
     }
-    p3tElementTable ripped_elements;
     RipReader reader(file, file_size);
-    readElements(reader, header, ripped_strings, ripped_elements);
+    readElements(reader, header, ripped_strings, inflate, ripped_elements);
     std::fclose(file);
     std::fflush(stdout);
+    return 0;
+}
 
+int p3tRip(const std::string &path, p3tTheme &theme) {
+    p3tHeader header;
+    p3tStringTable ripped_strings;
+    p3tStringTable ripped_ids;
+    p3tElementTable ripped_elements;
+    if (int status = p3tReadTables(path, header, ripped_strings, ripped_ids, ripped_elements))
+        return status;
     extractRippedElements(theme, ripped_strings, ripped_ids, ripped_elements);
     std::fflush(stdout);
     // Payloads that no model field took are released with the map.

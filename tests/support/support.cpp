@@ -1,6 +1,7 @@
 #include "support.h"
 
-#include <QTemporaryFile>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <zlib.h>
@@ -136,4 +137,9 @@ Bytes RawP3T::bytes() const {
     out.resize(file_at, 0);
     out.insert(out.end(), files.begin(), files.end());
     return out;
+}
+
+std::string scratchPath(const std::string &name) {
+    static QTemporaryDir folder;
+    return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
 }

@@ -2,11 +2,14 @@
 
 #include "p3t.h"
 
+#include <QMetaType>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
+Q_DECLARE_METATYPE(Bytes)
 
 // Collects what the code under test prints on standard output (file descriptor 1).
 class StdoutCapture {
@@ -49,3 +52,6 @@ struct RawP3T {
 void appendBE32(Bytes &bytes, std::uint32_t word);
 std::uint32_t wordAt(const Bytes &bytes, std::size_t offset);
 Bytes zlibCompress(const Bytes &plain);
+
+// A fresh path inside a private temporary folder that lives as long as the process.
+std::string scratchPath(const std::string &name);

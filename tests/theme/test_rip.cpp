@@ -1,0 +1,336 @@
+#include "p3t.h"
+#include "support.h"
+
+#include <QtTest>
+
+namespace {
+int rip(const Bytes &file, p3tTheme &into, std::string *printed = nullptr) {
+    const std::string path = scratchPath("rip.p3t");
+    writeBytes(path, file);
+    StdoutCapture capture;
+    const int status = p3tRip(path, into);
+    const std::string out = capture.finish();
+    if (printed)
+        *printed = out;
+    return status;
+}
+
+// One "icon" element under the given attributes, in an otherwise empty table.
+struct IconFile {
+    RawP3T raw;
+    std::uint32_t icon = raw.string("icon");
+    std::uint32_t src = raw.string("src");
+    std::uint32_t id = raw.string("id");
+    std::uint32_t size = raw.string("size");
+};
+}  // namespace
+
+class TestRip : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statuses_data();
+    void statuses();
+    void loadersParseTheirTables();
+    void unknownAttributesAreReported_data();
+    void unknownAttributesAreReported();
+    void damagedPayloadLeavesAnEmptyImage();
+    void payloadsOutsideTheFileAreNotRead_data();
+    void payloadsOutsideTheFileAreNotRead();
+    void truncatedElementTableKeepsWholeRecords();
+    void manyReferencesToOneBombStayBounded();
+    void referencesIntoTheMiddleOfAStringReadEmpty();
+    void unextractedElementsNeverReachTheModel();
+    void elementsAndAttributesInAnyOrder();
+};
+
+void TestRip::statuses_data() {
+    QTest::addColumn<Bytes>("file");
+    QTest::addColumn<int>("status");
+    RawP3T good;
+    good.element(good.string("theme"), 0);
+    good.ids = {0, 0, 0, 0, 'x', 0};
+    const Bytes whole = good.bytes();
+
+    QTest::newRow("63 bytes") << Bytes(whole.begin(), whole.begin() + 63) << 3;
+    QTest::newRow("empty file") << Bytes() << 3;
+    Bytes magic = whole;
+    magic[3] = 'X';
+    QTest::newRow("P3TX") << magic << 6;
+    Bytes strings = whole;
+    strings.resize(wordAt(whole, 24) + 2);  // string table cut short
+    QTest::newRow("short string table") << strings << 4;
+    Bytes id_table = whole;
+    id_table[20] = 0x7F;  // id table size far beyond the file
+    QTest::newRow("short id table") << id_table << 5;
+    Bytes huge = whole;
+    huge[28] = huge[29] = huge[30] = huge[31] = 0xFF;
+    QTest::newRow("string table of 4 GiB") << huge << 4;
+    QTest::newRow("good") << whole << 0;
+}
+
+void TestRip::statuses() {
+    QFETCH(Bytes, file);
+    QFETCH(int, status);
+    p3tTheme t;
+    QCOMPARE(rip(file, t), status);
+    if (status != 0)
+        QVERIFY(t.icontable.icons.empty() && t.infotable.info.name.empty());
+}
+
+void TestRip::loadersParseTheirTables() {
+    p3tTheme t;
+    QCOMPARE(p3tRip(scratchPath("missing.p3t"), t), 1);
+
+    RawP3T raw;
+    raw.strings = {'a', 'b', 0, 0, 'c'};  // two zero bytes in a row, then a text without end
+    raw.id("xy", 0);
+    raw.id("xy", 28);
+    raw.magic = 0x12345678;  // the loaders do not judge the magic
+    const std::string path = scratchPath("tables.p3t");
+    writeBytes(path, raw.bytes());
+
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    p3tHeader header;
+    QCOMPARE(loadP3THeader(file, header), 0);
+    QCOMPARE(header.magic, 0x12345678u);
+    p3tStringTable texts, entries;
+    QCOMPARE(loadP3TStringTable(file, header, texts), 0);
+    QCOMPARE(loadP3TIdTable(file, header, entries), 0);
+    std::fclose(file);
+    QCOMPARE(texts, (p3tStringTable{{0, "ab"}, {3, ""}, {4, "c"}}));
+    QCOMPARE(entries, (p3tStringTable{{0, "xy"}, {7, "xy"}}));
+
+    RawP3T empty;
+    writeBytes(path, empty.bytes());
+    file = std::fopen(path.c_str(), "rb");
+    QCOMPARE(loadP3THeader(file, header), 0);
+    texts.clear();
+    QCOMPARE(loadP3TStringTable(file, header, texts), 0);
+    QVERIFY(texts.empty());
+    std::fclose(file);
+}
+
+void TestRip::unknownAttributesAreReported_data() {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("info") << "info" << "*** Unknown InfoElement attribute: colour ***\n";
+    QTest::newRow("localizedinfo") << "localizedinfo"
+                                   << "*** Unknown LocalizedInfoElement attribute: colour\n";
+    QTest::newRow("se") << "se" << "*** Unknown SEElement attribute: colour\n";
+    QTest::newRow("icon") << "icon" << "*** Unknown IconElement attribute: colour\n";
+    QTest::newRow("pointer") << "pointer" << "*** Unknown PointerElement attribute: colour\n";
+    QTest::newRow("notification") << "notification"
+                                  << "*** Unknown NotificationElement attribute: colour\n";
+    QTest::newRow("bgimage") << "bgimage" << "*** Unknown BGImageElement attribute: colour\n";
+    QTest::newRow("font") << "font" << "*** Unknown FontElement attribute: colour\n";
+    QTest::newRow("color") << "color" << "*** Unknown ColorElement attribute: colour\n";
+    QTest::newRow("unknown element") << "sparkle" << "";
+}
+
+void TestRip::unknownAttributesAreReported() {
+    QFETCH(QString, element);
+    QFETCH(QString, printed);
+    RawP3T raw;
+    const std::uint32_t name = raw.string(element.toStdString());
+    const std::uint32_t colour = raw.string("colour");
+    const std::uint32_t id = raw.string("id");
+    const bool icon = element == "icon";
+    raw.element(name, icon ? 2 : 1);
+    raw.attribute(colour, p3tIntegerType, 5, 0);
+    if (icon)  // the icon is still added with its other attributes
+        raw.attribute(id, p3tIdType, raw.id("icon_user", 0), 0);
+    p3tTheme t;
+    std::string out;
+    QCOMPARE(rip(raw.bytes(), t, &out), 0);
+    QCOMPARE(QString::fromStdString(out), printed);
+    if (icon) {
+        QCOMPARE(t.icontable.icons.size(), std::size_t(1));
+        QCOMPARE(t.icontable.icons.front().id, std::string("icon_user"));
+    }
+}
+
+void TestRip::damagedPayloadLeavesAnEmptyImage() {
+    IconFile f;
+    Bytes stream = zlibCompress(toBytes(patternPayload(1000, 1)));
+    stream[0] ^= 0xFF;
+    f.raw.element(f.icon, 3);
+    f.raw.attribute(f.src, p3tFileType, f.raw.file(stream), std::uint32_t(stream.size()));
+    f.raw.attribute(f.id, p3tIdType, f.raw.id("icon_user", 0), 0);
+    f.raw.attribute(f.size, p3tIntegerType, 1000, 0);
+    p3tTheme t;
+    std::string out;
+    QCOMPARE(rip(f.raw.bytes(), t, &out), 0);
+    QCOMPARE(QString::fromStdString(out),
+             QString("*** Uncompress failure: =-3\n*** Element=icon AttributeName=src Type=6\n\n"));
+    QCOMPARE(t.icontable.icons.size(), std::size_t(1));
+    const p3tIconElement &icon = t.icontable.icons.front();
+    QVERIFY(icon.src.empty());
+    QCOMPARE(icon.src.size, 0u);
+    QCOMPARE(icon.id, std::string("icon_user"));
+    QCOMPARE(icon.size, 1000u);
+}
+
+void TestRip::payloadsOutsideTheFileAreNotRead_data() {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<std::uint32_t>("value");
+    QTest::addColumn<std::uint32_t>("length");
+    QTest::newRow("image past the end") << "icon" << 16u << 4096u;
+    QTest::newRow("image of 0xFFFFFFF0 bytes") << "icon" << 0u << 0xFFFFFFF0u;
+    QTest::newRow("image at 0xFFFFFFF0") << "icon" << 0xFFFFFFF0u << 64u;
+    QTest::newRow("sound past the end") << "se" << 0u << 100000u;
+    QTest::newRow("background of 0xFFFFFFF0 bytes") << "bgimage" << 0u << 0xFFFFFFF0u;
+}
+
+void TestRip::payloadsOutsideTheFileAreNotRead() {
+    QFETCH(QString, element);
+    QFETCH(std::uint32_t, value);
+    QFETCH(std::uint32_t, length);
+    RawP3T raw;
+    const std::string name = element.toStdString();
+    const std::string attribute = name == "se" ? "left" : name == "bgimage" ? "hd" : "src";
+    const std::uint32_t e = raw.string(name);
+    const std::uint32_t a = raw.string(attribute);
+    raw.file(zlibCompress(Bytes(64, 1)));
+    raw.element(e, 1);
+    raw.attribute(a, p3tFileType, value, length);
+    p3tTheme t;
+    std::string out;
+    QCOMPARE(rip(raw.bytes(), t, &out), 0);
+    QCOMPARE(QString::fromStdString(out),
+             QString("*** Element=%1 AttributeName=%2 Type=6\n\n").arg(element).arg(QString::fromStdString(attribute)));
+    if (name == "icon")
+        QVERIFY(t.icontable.icons.front().src.empty());
+    if (name == "se")
+        QVERIFY(t.setable.sound_effects.front().left.empty());
+    if (name == "bgimage")
+        QVERIFY(t.bgimagetable.bgimages.front().hd.empty());
+}
+
+void TestRip::truncatedElementTableKeepsWholeRecords() {
+    IconFile f;
+    const std::uint32_t font = f.raw.string("font");
+    const std::uint32_t selection = f.raw.string("selection");
+    f.raw.element(font, 1);
+    f.raw.attribute(selection, p3tIntegerType, 7, 0);
+    for (int i = 0; i < 3; ++i) {
+        f.raw.element(f.icon, 1);
+        f.raw.attribute(f.size, p3tIntegerType, std::uint32_t(i), 0);
+    }
+    // A header that claims far more elements than the file holds, cut inside the last icon.
+    Bytes file;
+    for (std::uint32_t word : {p3tMagic, p3tFormatVersion, 64u, 0x00FFFFFFu, 0u, 0u, 0u, 0u, 0u,
+                               0u, 0u, 0u, 0u, 0u, 0u, 0u})
+        appendBE32(file, word);
+    Bytes tables = f.raw.bytes();
+    // Strings right after the header, elements after them.
+    const std::uint32_t string_at = 64;
+    const std::uint32_t element_at = align16(string_at + std::uint32_t(f.raw.strings.size()));
+    file[24] = 0, file[25] = 0, file[26] = 0, file[27] = std::uint8_t(string_at);
+    file[28] = 0, file[29] = 0, file[30] = 0, file[31] = std::uint8_t(f.raw.strings.size());
+    file[8] = 0, file[9] = 0, file[10] = 0, file[11] = std::uint8_t(element_at);
+    file.insert(file.end(), f.raw.strings.begin(), f.raw.strings.end());
+    file.resize(element_at, 0);
+    file.insert(file.end(), f.raw.elements.begin(), f.raw.elements.end() - 20);
+    p3tTheme t;
+    QCOMPARE(rip(file, t), 0);
+    QCOMPARE(t.font_selection, 7u);
+    QCOMPARE(t.icontable.icons.size(), std::size_t(2));
+    QCOMPARE(t.icontable.icons.back().size, 1u);
+}
+
+void TestRip::manyReferencesToOneBombStayBounded() {
+    // One stream that inflates to 64 MiB, named by 40 icons: the reader stops holding more
+    // once its budget for one file is spent, and reports the rest as unreadable.
+    Bytes zeros(64u << 20, 0);
+    const Bytes bomb = zlibCompress(zeros);
+    zeros = Bytes();
+    IconFile f;
+    const std::uint32_t at = f.raw.file(bomb);
+    for (int i = 0; i < 40; ++i) {
+        f.raw.element(f.icon, 1);
+        f.raw.attribute(f.src, p3tFileType, at, std::uint32_t(bomb.size()));
+    }
+    p3tTheme t;
+    std::string out;
+    QCOMPARE(rip(f.raw.bytes(), t, &out), 0);
+    QCOMPARE(t.icontable.icons.size(), std::size_t(40));
+    std::uint64_t held = 0;
+    for (const auto &icon : t.icontable.icons)
+        held += icon.src.size;
+    QVERIFY(held <= (1ull << 30));
+    QVERIFY(t.icontable.icons.front().src.size == (64u << 20));
+    QVERIFY(t.icontable.icons.back().src.empty());
+    QVERIFY(out.find("*** Element=icon AttributeName=src Type=6\n\n") != std::string::npos);
+}
+
+void TestRip::referencesIntoTheMiddleOfAStringReadEmpty() {
+    RawP3T raw;
+    const std::uint32_t info = raw.string("info");
+    const std::uint32_t authoricon = raw.string("authoricon");
+    const std::uint32_t name = raw.string("name");
+    raw.element(info, 2);
+    raw.attribute(name, p3tStringType, authoricon + 6, 4);  // "icon", the tail of "authoricon"
+    raw.attribute(name + 2, p3tStringType, info, 4);        // an attribute name mid-string
+    p3tTheme t;
+    std::string out;
+    QCOMPARE(rip(raw.bytes(), t, &out), 0);
+    QVERIFY(t.infotable.info.name.empty());
+    QCOMPARE(QString::fromStdString(out), QString("*** Unknown InfoElement attribute:  ***\n"));
+}
+
+void TestRip::unextractedElementsNeverReachTheModel() {
+    RawP3T raw;
+    const std::uint32_t src = raw.string("src");
+    const std::uint32_t payload = raw.file(zlibCompress(Bytes(256, 9)));
+    for (const char *name : {"theme", "setable", "sparkle"}) {
+        raw.element(raw.string(name), 1);
+        raw.attribute(src, p3tFileType, payload, 0);
+    }
+    p3tTheme t;
+    std::string out;
+    QCOMPARE(rip(raw.bytes(), t, &out), 0);
+    QVERIFY(t.setable.sound_effects.empty() && t.icontable.icons.empty() && t.notification.empty());
+}
+
+void TestRip::elementsAndAttributesInAnyOrder() {
+    RawP3T raw;
+    const std::uint32_t se = raw.string("se"), bg = raw.string("bgimage"),
+                        pointer = raw.string("pointer"), info = raw.string("info");
+    const std::uint32_t id = raw.string("id"), src = raw.string("src"), left = raw.string("left"),
+                        right = raw.string("right"), hd = raw.string("hd"), name = raw.string("name"),
+                        size = raw.string("size");
+    const Bytes vag = toBytes(patternPayload(300, 1));
+    const Bytes vag2 = toBytes(patternPayload(200, 2));
+    const Bytes jpeg = toBytes(patternPayload(500, 3));
+    // "src" after "right" replaces the left side and empties the right one.
+    raw.element(se, 4);
+    raw.attribute(id, p3tIdType, raw.id("se_cursor", 0), 0);
+    raw.attribute(right, p3tFileType, raw.file(vag2), 200);
+    raw.attribute(left, p3tFileType, raw.file(vag2), 200);
+    raw.attribute(src, p3tFileType, raw.file(vag), 300);
+    raw.element(bg, 1);
+    raw.attribute(hd, p3tFileType, raw.file(jpeg), 500);
+    raw.element(pointer, 2);
+    raw.attribute(size, p3tIntegerType, 3, 0);
+    raw.attribute(id, p3tIdType, raw.id("pointer_arrow", 0), 0);
+    raw.element(info, 2);
+    raw.attribute(name, p3tStringType, raw.string("first"), 5);
+    raw.attribute(name, p3tStringType, raw.string("second"), 6);
+    p3tTheme t;
+    QCOMPARE(rip(raw.bytes(), t), 0);
+    const auto &effect = t.setable.sound_effects.front();
+    QCOMPARE(effect.id, std::string("se_cursor"));
+    QCOMPARE(toBytes(effect.left), vag);
+    QVERIFY(effect.right.empty());
+    QCOMPARE(toBytes(t.bgimagetable.bgimages.front().hd), jpeg);
+    QVERIFY(t.bgimagetable.bgimages.front().sd.empty());
+    const auto &p = t.pointertable.pointers.front();
+    QCOMPARE(p.base_x + p.base_y, 0u);
+    QCOMPARE(p.size, 3u);
+    QCOMPARE(t.infotable.info.name, std::string("second"));
+    QCOMPARE(t.font_selection + t.color_selection, 0u);
+}
+
+QTEST_APPLESS_MAIN(TestRip)
+#include "test_rip.moc"

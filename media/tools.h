@@ -14,7 +14,8 @@
 // height, then RGBA rows (8 bits a sample, not premultiplied) padded to 16 bytes.
 
 // The header template looked up as "header%dx%d" of type "gim": the first 128 bytes of
-// a GIM of that size, or none for a size the editor does not accept.
+// a GIM of that size, or none for a size the editor does not accept (a side of 0 or
+// beyond 1024 pixels).
 std::optional<QByteArray> gimHeaderTemplate(int width, int height);
 
 // Replaces `gim` by `image` as a GIM (its old bytes are released first, so a failure
@@ -29,7 +30,9 @@ QSizeF getGIMSize(const p3tGIM &gim);
 // an empty GIM or one too short for its rows.
 QImage createImageFromGIM(const p3tGIM &gim);
 
-// Writes "<folder>/<name>.png" atomically. Returns false when it could not be written.
+// Writes "<folder>/<name>.png" atomically. Returns false when it could not be written,
+// or when `gim` is empty or too short for its rows (then nothing is written). `name` is
+// used as it is: pass an id through exportFileName first.
 bool exportGIMFileAsPNG(const std::string &folder, const std::string &name, const p3tGIM &gim);
 
 // Writes "<folder>/<name>.vag" atomically with the sound's bytes as they are.
@@ -39,6 +42,8 @@ bool exportVAGFile(const std::string &folder, const std::string &name, const p3t
 std::string exportFileName(const std::string &id);
 
 // Writes every payload of `theme` into `folder` (PNG, VAG and JPEG files under their
-// fixed names, in the export order). A file that fails does not stop the rest; returns
-// the names of the files that could not be written.
+// fixed names; of two payloads with one file name the later one stays). A file that
+// fails does not stop the rest; returns the names of the files that could not be
+// written, in the export order, empty when all were. Only reads `theme`; files of
+// different names are encoded and written on several threads at once.
 std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme);

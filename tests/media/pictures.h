@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tools.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <cstdint>
+
+// Pictures for the media tests. They go through a real PNG encode and decode, so that
+// whether a picture has alpha is what a decoder says, as it is for a picked file.
+
+enum class Alpha { none, opaque, varied };
+
+// Samples that differ from pixel to pixel and row to row, so that a shifted, flipped or
+// reordered row shows. With Alpha::varied the alpha runs through 0 to 255 under
+// colours that premultiplying would change.
+inline QImage patternPicture(int width, int height, Alpha alpha, int seed = 0) {
+    QImage image(width, height, QImage::Format_RGBA8888);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t *row = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            row[4 * x + 0] = std::uint8_t(x * 7 + y + seed);
+            row[4 * x + 1] = std::uint8_t(y * 3 + x * x + 2 * seed);
+            row[4 * x + 2] = std::uint8_t(((x ^ y) * 5) + 200);
+            row[4 * x + 3] = alpha == Alpha::varied ? std::uint8_t(x * 31 + y * 17) : 255;
+        }
+    }
+    if (alpha == Alpha::none)
+        return image.convertToFormat(QImage::Format_RGB888);
+    return image;
+}
+
+inline QByteArray encodePNG(const QImage &image) {
+    QByteArray png;
+    QBuffer device(&png);
+    device.open(QIODevice::WriteOnly);
+    image.save(&device, "PNG");
+    return png;
+}
+
+inline QImage decodedPicture(int width, int height, Alpha alpha, int seed = 0) {
+    return QImage::fromData(encodePNG(patternPicture(width, height, alpha, seed)), "PNG");
+}
+
+// The GIM's pixel rows without their padding, as one block of width * 4 bytes a row.
+inline QByteArray gimPixels(const p3tGIM &gim) {
+    const QSizeF size = getGIMSize(gim);
+    const int width = int(size.width());
+    const int height = int(size.height());
+    const int stride = 16 * ((width + 3) / 4);
+    QByteArray rows;
+    for (int r = 0; r < height; ++r)
+        rows.append(reinterpret_cast<const char *>(gim.bytes()) + 128 + r * stride, width * 4);
+    return rows;
+}
+
+inline QByteArray imagePixels(const QImage &image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray rows;
+    for (int r = 0; r < rgba.height(); ++r)
+        rows.append(reinterpret_cast<const char *>(rgba.constScanLine(r)), rgba.width() * 4);
+    return rows;
+}

@@ -1,0 +1,22 @@
+#include "mainwindow.h"
+
+#include "RenderView.h"
+#include "ui_mainwindow.h"
+
+#include <QIcon>
+
+mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWindow) {
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
+    RenderView *view = ui->render_view;
+    view->setControls(ui->definition_text, ui->progress_indicator, ui->localization_box);
+
+    // Each menu entry is named action_<command> after the view's command it runs.
+    connect(ui->action_showAboutBox, &QAction::triggered, view, &RenderView::showAboutBox);
+    connect(ui->action_showHelptBox, &QAction::triggered, view, &RenderView::showHelptBox);
+    connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
+}
+
+mainWindow::~mainWindow() { delete ui; }
+
+RenderView *mainWindow::renderView() const { return ui->render_view; }

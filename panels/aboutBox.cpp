@@ -1,0 +1,14 @@
+#include "aboutBox.h"
+
+#include "ui_aboutBox.h"
+
+aboutBox::aboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::aboutBox) { ui->setupUi(this); }
+
+aboutBox::~aboutBox() { delete ui; }
+
+void aboutBox::setContent(const QString &title, const QString &html) {
+    setWindowTitle(title);
+    ui->text->setHtml(html);
+}
+
+QString aboutBox::content() const { return ui->text->toPlainText(); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class aboutBox;
+}
+
+// A modal panel showing a page of rich text; the about and help panels are two of them.
+class aboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit aboutBox(QWidget *parent = nullptr);
+    ~aboutBox() override;
+
+    void setContent(const QString &title, const QString &html);
+    QString content() const;
+
+private:
+    Ui::aboutBox *ui;
+};

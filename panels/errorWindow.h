@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace Ui {
+class errorWindow;
+}
+
+// The modal panel that shows one user-facing failure at a time.
+class errorWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit errorWindow(QWidget *parent = nullptr);
+    ~errorWindow() override;
+
+    // Shows `text` and returns when the user has closed the panel.
+    void setText(const QString &text);
+
+    QLabel *message_field;
+
+private:
+    Ui::errorWindow *ui;
+};

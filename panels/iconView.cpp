@@ -1,0 +1,67 @@
+#include "iconView.h"
+
+#include "platform.h"
+#include "tools.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+iconView::iconView(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setMinimumSize(32, 32);
+}
+
+void iconView::setIconData(const p3tGIM &gim) {
+    picture_ = createImageFromGIM(gim);
+    from_theme_ = true;
+    update();
+}
+
+void iconView::setImage(const QImage &picture) {
+    picture_ = picture;
+    from_theme_ = false;
+    update();
+    emit imageChanged();
+}
+
+void iconView::clear() { setImage(QImage()); }
+
+bool iconView::loadFile(const QString &path) {
+    QImage loaded(path);
+    setImage(loaded);
+    return !loaded.isNull();
+}
+
+bool iconView::choosePicture() {
+    const QString path = platform().openFile(parent_window ? parent_window : window(), QStringLiteral("png"));
+    if (path.isEmpty())
+        return false;
+    loadFile(path);
+    return true;
+}
+
+QSize iconView::sizeHint() const { return QSize(128, 128); }
+
+QPointF iconView::pictureOrigin() const {
+    const QSizeF picture = pictureSize();
+    return QPointF((width() - picture.width()) * 0.5, (height() - picture.height()) * 0.5);
+}
+
+QSizeF iconView::pictureSize() const { return picture_.isNull() ? QSizeF(0, 0) : QSizeF(picture_.size()); }
+
+void iconView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QRect well = rect();
+    painter.fillRect(well, palette().color(QPalette::Base).darker(104));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(well.adjusted(0, 0, -1, -1));
+    if (!picture_.isNull())
+        painter.drawImage(pictureOrigin(), picture_);
+}
+
+// Qt reports the second press of a double-click here; a single press does nothing.
+void iconView::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        choosePicture();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "p3t.h"
+
+#include <QImage>
+#include <QWidget>
+
+// An image well: shows its picture centred at its natural size, and a double-click lets
+// the user replace it with a PNG file.
+class iconView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit iconView(QWidget *parent = nullptr);
+
+    // The window that file choosers open on; the well's own window when null.
+    QWidget *parent_window = nullptr;
+
+    // Shows the picture of `gim` (none for an empty or unreadable GIM) as the theme's own.
+    void setIconData(const p3tGIM &gim);
+    // Shows a picture the user chose; a null image empties the well.
+    void setImage(const QImage &picture);
+    void clear();
+    // Loads a picture file into the well; an undecodable file empties it. False then.
+    bool loadFile(const QString &path);
+    // Asks for a PNG file and loads it. False when the user cancelled.
+    bool choosePicture();
+
+    // The picture shown, null when the well is empty.
+    const QImage &image() const { return picture_; }
+    // True while the well still shows what setIconData gave it (the user neither loaded
+    // nor cleared a picture since), so the theme's bytes can be kept as they are.
+    bool isThemePicture() const { return from_theme_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    // The user put another picture into the well (or emptied it).
+    void imageChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Where the picture's top-left corner stands inside the well.
+    QPointF pictureOrigin() const;
+    QSizeF pictureSize() const;
+
+private:
+    QImage picture_;
+    bool from_theme_ = false;
+};

@@ -1,0 +1,88 @@
+#include "iconWindow.h"
+
+#include "iconView.h"
+#include "tools.h"
+#include "ui_iconWindow.h"
+
+p3tIconPosition changed_icon_iterator;
+
+iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow) {
+    ui->setupUi(this);
+    image = ui->image;
+    image->parent_window = this;
+    connect(ui->load_button, &QPushButton::clicked, this, &iconWindow::loadIcon);
+    connect(ui->clear_button, &QPushButton::clicked, this, &iconWindow::clearIcon);
+    // A picture double-clicked into the well counts as loaded.
+    connect(image, &iconView::imageChanged, this, [this] {
+        if (image->image().isNull())
+            showUnknownSizeInTitle();
+        else
+            showSizeInTitle();
+    });
+}
+
+iconWindow::~iconWindow() { delete ui; }
+
+QString iconWindow::elementId() const {
+    return changed_icon_iterator ? QString::fromStdString((*changed_icon_iterator)->id) : QString();
+}
+
+void iconWindow::showSizeInTitle() {
+    const QSize size = image->image().isNull() ? QSize(0, 0) : image->image().size();
+    setWindowTitle(QStringLiteral("%1 (%2x%3)").arg(elementId()).arg(size.width()).arg(size.height()));
+}
+
+void iconWindow::showUnknownSizeInTitle() { setWindowTitle(QStringLiteral("%1 (?x?)").arg(elementId())); }
+
+void iconWindow::setIconIterator(p3tIconPosition position) {
+    changed_icon_iterator = position;
+    if (!position)
+        return;
+    const p3tIconElement &icon = **position;
+    image->setIconData(icon.src);
+    if (!icon.src.empty()) {
+        const QSizeF size = getGIMSize(icon.src);
+        setWindowTitle(QStringLiteral("%1 (%2x%3)")
+                           .arg(elementId())
+                           .arg(static_cast<int>(size.width()))
+                           .arg(static_cast<int>(size.height())));
+    } else {
+        showUnknownSizeInTitle();
+    }
+}
+
+QImage iconWindow::getIconAsImage() const { return image->image(); }
+
+void iconWindow::loadIcon() {
+    image->choosePicture();
+    // A cancelled chooser still rebuilds the title from the picture that stays.
+    showSizeInTitle();
+}
+
+void iconWindow::clearIcon() {
+    image->clear();
+    showUnknownSizeInTitle();
+}
+
+bool iconWindow::windowShouldClose() {
+    if (!changed_icon_iterator)
+        return true;
+    // Rebuilding an untouched picture would swap the element's header for a template's,
+    // or destroy an icon whose size has no template: what came from the theme stays as is.
+    if (image->isThemePicture())
+        return true;
+    p3tIconElement &icon = **changed_icon_iterator;
+    icon.src.release();
+    icon.size = 0;
+    if (!image->image().isNull()) {
+        // A failed conversion leaves the element empty; the caller reports it.
+        getImageAsGIM(image->image(), icon.src);
+        icon.size = icon.src.size;
+    }
+    return true;
+}
+
+void iconWindow::done(int result) {
+    if (windowShouldClose())
+        QDialog::done(result);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "p3t.h"
+
+#include <QDialog>
+#include <QImage>
+
+class iconView;
+
+namespace Ui {
+class iconWindow;
+}
+
+// The icon element that the icon panel edits, or none.
+extern p3tIconPosition changed_icon_iterator;
+
+// The icon panel: shows one icon element's picture, lets the user load or clear it, and
+// writes the result into the element when it is closed.
+class iconWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit iconWindow(QWidget *parent = nullptr);
+    ~iconWindow() override;
+
+    // Binds the panel to the element at `position` and shows its picture.
+    void setIconIterator(p3tIconPosition position);
+    // The picture in the well, null when it is empty.
+    QImage getIconAsImage() const;
+
+    iconView *image;
+
+public slots:
+    void loadIcon();
+    void clearIcon();
+    // Stores the well into the element; the panel may always close.
+    bool windowShouldClose();
+
+protected:
+    void done(int result) override;
+
+private:
+    void showSizeInTitle();
+    void showUnknownSizeInTitle();
+    QString elementId() const;
+
+    Ui::iconWindow *ui;
+};

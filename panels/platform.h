@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+// What the editor asks of the platform's dialogs. The program uses Qt's own dialogs;
+// tests put a scripted one in place with setPlatform. Every chooser returns an empty
+// result when the user cancels. `type` is a file extension without the dot ("png").
+class p3tPlatform {
+public:
+    virtual ~p3tPlatform() = default;
+
+    // One existing file of the given type.
+    virtual QString openFile(QWidget *parent, const QString &type) = 0;
+    // Any number of existing files of the given type, in the dialog's order.
+    virtual QStringList openFiles(QWidget *parent, const QString &type) = 0;
+    // An existing folder.
+    virtual QString openFolder(QWidget *parent) = 0;
+    // A path to write, always ending in "." + type.
+    virtual QString saveFile(QWidget *parent, const QString &type) = 0;
+    // Runs `panel` modally; returns once the panel has been closed.
+    virtual void runModal(QDialog *panel) = 0;
+};
+
+// The dialogs of Qt (QFileDialog, QDialog::exec).
+class qtPlatform : public p3tPlatform {
+public:
+    QString openFile(QWidget *parent, const QString &type) override;
+    QStringList openFiles(QWidget *parent, const QString &type) override;
+    QString openFolder(QWidget *parent) override;
+    QString saveFile(QWidget *parent, const QString &type) override;
+    void runModal(QDialog *panel) override;
+};
+
+// The process-wide current platform: Qt's unless one was set.
+p3tPlatform &platform();
+// Makes `replacement` current (not owned; null restores Qt's) and returns the previous one.
+p3tPlatform *setPlatform(p3tPlatform *replacement);
+
+// `path` with ".type" appended unless it already ends so (letter case ignored).
+QString withExtension(const QString &path, const QString &type);

@@ -1,0 +1,147 @@
+#include "render.h"
+
+#include "tools.h"
+#include "xmb.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+
+QImage background_image;
+
+namespace {
+constexpr int slot = 64;
+constexpr int pitch = 69;
+
+// Rectangles are worked out from the bottom edge upward, as the menu is laid out;
+// the painter's rows run downward from the top.
+QRectF topDown(float left, float bottom, float w, float h, int height) {
+    return QRectF(left, height - bottom - h, w, h);
+}
+
+// A 1-unit line along the inside of the rectangle's four edges.
+void frame(QPainter &painter, const QRectF &r, const QColor &colour) {
+    painter.fillRect(QRectF(r.left(), r.top(), r.width(), 1), colour);
+    painter.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), colour);
+    painter.fillRect(QRectF(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+    painter.fillRect(QRectF(r.right() - 1, r.top() + 1, 1, r.height() - 2), colour);
+}
+
+void frames(QPainter &painter, float left, float bottom, int height) {
+    frame(painter, topDown(left, bottom, slot, slot, height), Qt::white);
+    frame(painter, topDown(left + 1, bottom + 1, slot, slot, height), Qt::black);
+}
+
+const p3tIconElement *iconOf(const p3tIconPosition *cursor) {
+    if (!cursor || !cursor->has_value())
+        return nullptr;
+    return &***cursor;
+}
+
+// Converted afresh on every drawing: the theme may have changed since the last one.
+void drawIcon(QPainter &painter, const p3tIconElement &icon, const QRectF &target) {
+    QImage picture = createImageFromGIM(icon.src);
+    if (!picture.isNull())
+        painter.drawImage(target, picture, QRectF(0, 0, picture.width(), picture.height()));
+}
+}  // namespace
+
+xmbLines referenceLines(float width, float height) {
+    return {static_cast<int>(((height - 64.0f) * 2.0f) / 3.0f), static_cast<int>((width - 64.0f) * 0.5f)};
+}
+
+void drawPreview(QPainter &painter, int width, int height) {
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(1.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    if (!background_image.isNull())
+        painter.drawImage(QRectF(0, 0, width, height), background_image,
+                          QRectF(0, 0, background_image.width(), background_image.height()));
+
+    const xmbLines lines = referenceLines(width, height);
+    const int R = lines.row;
+    const int C = lines.column;
+    const int selected = selected_horizontal_icon;
+    const int count = static_cast<int>(horizontal_icons.size());
+
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(C - (selected - i) * pitch);
+        frames(painter, x, R, height);
+        if (const p3tIconElement *icon = iconOf(horizontal_icons[i].icon_iterator))
+            drawIcon(painter, *icon, topDown(x + 1, R + 1, slot, slot, height));
+    }
+
+    if (selected < 0 || selected >= count) {
+        painter.restore();
+        return;
+    }
+    const horizontalIcon &category = horizontal_icons[selected];
+    const int selected_item = category.selected_vertical_icon;
+    int y0 = selected_item * pitch + R;
+    for (int j = 0; j < static_cast<int>(category.vertical_icons.size()); ++j) {
+        float y = static_cast<float>(y0);
+        if (j >= selected_item)
+            y -= 69.0f;
+        frames(painter, C, y, height);
+        if (const p3tIconElement *icon = iconOf(category.vertical_icons[j].icon_iterator)) {
+            // Item icons keep the full slot height but only half their width, centred on the slot.
+            const float w = static_cast<float>(getGIMSize(icon->src).width());
+            const float left = (C + 1) + (w * 0.5f - 64.0f) * (-0.5f);
+            drawIcon(painter, *icon, topDown(left, y + 1, w * 0.5f, slot, height));
+        }
+        y0 -= pitch;
+    }
+    painter.restore();
+}
+
+QImage renderPreview() {
+    // Drawn premultiplied, which the painter composes fastest, then handed out as plain RGBA.
+    QImage canvas(preview_width, preview_height, QImage::Format_RGBA8888_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        drawPreview(painter, preview_width, preview_height);
+    }
+    return canvas.convertToFormat(QImage::Format_RGBA8888);
+}
+
+xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
+    const float px = static_cast<float>(point.x());
+    const float py = static_cast<float>(point.y());
+    const xmbLines lines = referenceLines(static_cast<float>(bounds.width()), static_cast<float>(bounds.height()));
+    const float R = static_cast<float>(lines.row);
+    const float C = static_cast<float>(lines.column);
+    const int selected = selected_horizontal_icon;
+    const int count = static_cast<int>(horizontal_icons.size());
+    if (selected < 0 || selected >= count)
+        return {};
+    const horizontalIcon &category = horizontal_icons[selected];
+    const int selected_item = category.selected_vertical_icon;
+
+    int r = 0;
+    if (py > R + 66.0f) {
+        r = static_cast<int>(selected_item - (py - (R + 66.0f)) / 69.0);
+    } else if (py < R - 2.0f) {
+        r = static_cast<int>(selected_item + ((R - 2.0f) - py) / 69.0);
+    } else {
+        // Truncation toward zero lets category 0's zone reach one pitch further left.
+        const int c = static_cast<int>(selected + (px - (C - 2.0f)) / 69.0);
+        if (c < 0 || c >= count)
+            return {};
+        return {xmbHit::Kind::category, c, 0};
+    }
+
+    if (r < 0 || r >= static_cast<int>(category.vertical_icons.size()))
+        return {};
+    float w = 64.0f;
+    if (const p3tIconElement *icon = iconOf(category.vertical_icons[r].icon_iterator))
+        w = static_cast<float>(getGIMSize(icon->src).width());
+    const int dw = static_cast<int>(w * 0.5f);
+    const int left = static_cast<int>(C + (w * 0.5f - 64.0f) * (-0.5f));
+    if (px < left - 2 || px > left + dw + 2)
+        return {};
+    return {xmbHit::Kind::item, selected, r};
+}

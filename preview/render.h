@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QSizeF>
+
+class QPainter;
+
+constexpr int preview_width = 480;
+constexpr int preview_height = 270;
+
+// The current background picture, stretched over the whole preview; null draws none.
+extern QImage background_image;
+
+// The two reference lines of the menu for a view of `width` x `height`: the category
+// row's bottom and the left edge of the selected category and item column.
+struct xmbLines {
+    int row;
+    int column;
+};
+xmbLines referenceLines(float width, float height);
+
+// Draws the preview as the menu shows it (background, category row, item column of the
+// selected category) into the rectangle (0, 0, width, height) of `painter`, whose y runs
+// downward. Reads the model only.
+void drawPreview(QPainter &painter, int width, int height);
+
+// The whole 480x270 preview as a picture; pixels that nothing covers are transparent.
+QImage renderPreview();
+
+// What a click at `point` hits. The point is measured from the view's lower-left corner
+// with y upward; `bounds` is the view's size.
+struct xmbHit {
+    enum class Kind { nothing, category, item };
+    Kind kind = Kind::nothing;
+    int category = -1;
+    int item = -1;
+};
+xmbHit hitTestPreview(QPointF point, QSizeF bounds);

@@ -1,0 +1,110 @@
+#include "RenderView.h"
+#include "aboutBox.h"
+#include "mainwindow.h"
+#include "window_support.h"
+#include "xmb.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QtTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    QAction *action(mainWindow &window, const QString &command) {
+        return window.findChild<QAction *>("action_" + command);
+    }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(app); }
+
+    void windowHoldsThePreviewAndItsControls() {
+        mainWindow window;
+        QCOMPARE(window.windowTitle(), QString("P3T Theme Studio"));
+        QVERIFY(!window.windowIcon().isNull());
+        RenderView *view = window.renderView();
+        QVERIFY(view);
+        QCOMPARE(view->size(), QSize(480, 270));
+        QCOMPARE(view->definition_text, window.findChild<QLabel *>("definition_text"));
+        QCOMPARE(view->progress_indicator, window.findChild<QProgressBar *>("progress_indicator"));
+        QCOMPARE(view->localization_box, window.findChild<QComboBox *>("localization_box"));
+        QVERIFY(view->definition_text && view->progress_indicator && view->localization_box);
+
+        QVERIFY(view->progress_indicator->isHidden());
+        QCOMPARE(view->progress_indicator->maximum(), 0);  // busy, not a percentage
+        QCOMPARE(view->localization_box->count(), 16);
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(view->localization_box->itemText(i).contains("(" + QString::fromStdString(locales[i]) + ")"));
+        QCOMPARE(view->localization_box->currentIndex(), 0);
+    }
+
+    // Every command has its menu entry; those of later work are there but disabled.
+    void menuHoldsEveryCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("New") << "newFile" << false << "Ctrl+N";
+        QTest::newRow("Open") << "openFile" << false << "Ctrl+O";
+        QTest::newRow("Save") << "saveFile" << false << "Ctrl+S";
+        QTest::newRow("Export") << "ripTheme" << false << "";
+        QTest::newRow("Quit") << "quit" << true << "Ctrl+Q";
+        QTest::newRow("Theme Information") << "editInfo" << false << "";
+        QTest::newRow("Sounds") << "editSound" << false << "";
+        QTest::newRow("Add background") << "addBGImage" << false << "";
+        QTest::newRow("Remove background") << "removeBGImage" << false << "";
+        QTest::newRow("Next background") << "nextBGImage" << false << "";
+        QTest::newRow("Previous background") << "previousBGImage" << false << "";
+        QTest::newRow("Help") << "showHelptBox" << true << "F1";
+        QTest::newRow("About") << "showAboutBox" << true << "";
+    }
+
+    void menuHoldsEveryCommand() {
+        QFETCH(QString, command);
+        QFETCH(bool, enabled);
+        QFETCH(QString, shortcut);
+        mainWindow window;
+        QAction *entry = action(window, command);
+        QVERIFY(entry);
+        QCOMPARE(entry->isEnabled(), enabled);
+        QCOMPARE(entry->shortcut(), QKeySequence(shortcut));
+        QVERIFY(!entry->text().isEmpty());
+        bool in_menu = false;
+        for (QMenu *menu : window.menuBar()->findChildren<QMenu *>())
+            in_menu = in_menu || menu->actions().contains(entry);
+        QVERIFY(in_menu);
+    }
+
+    void helpAndAboutRunTheirPanels() {
+        scriptedPlatform dialogs;
+        QStringList texts;
+        const auto read = [&texts](QDialog *panel) { texts << static_cast<aboutBox *>(panel)->content(); };
+        dialogs.panels.push_back(read);
+        dialogs.panels.push_back(read);
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F1);
+        action(window, "showAboutBox")->trigger();
+        QCOMPARE(dialogs.modal_runs, (QStringList{"help_box", "about_box"}));
+        QCOMPARE(dialogs.stuck, 0);
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts[0].contains("Right-click"));
+        QVERIFY(texts[1].contains("P3T"));
+        QVERIFY(!window.renderView()->help_box->isVisible());
+    }
+
+    void quitClosesTheWindow() {
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        action(window, "quit")->trigger();
+        QVERIFY(!window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

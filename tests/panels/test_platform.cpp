@@ -1,0 +1,107 @@
+#include "platform.h"
+#include "window_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    // Acts on Qt's file dialog once it is up: types `name` and presses Return, or
+    // cancels it when `name` is empty.
+    void answerDialog(const QString &name, bool &seen) {
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [poll, name, &seen] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            seen = true;
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(edit);
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        poll->start(20);
+        // Watchdog: a dialog that never closes must not hang the run.
+        QTimer::singleShot(5000, this, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        QFile picture(folder.path() + "/pick.png");
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.close();
+        // The dialogs open without a start folder, that is in the current one.
+        QVERIFY(QDir::setCurrent(folder.path()));
+    }
+
+    void withExtension_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("appended") << "/tmp/theme" << "/tmp/theme.p3t";
+        QTest::newRow("kept") << "/tmp/theme.p3t" << "/tmp/theme.p3t";
+        QTest::newRow("kept in capitals") << "/tmp/THEME.P3T" << "/tmp/THEME.P3T";
+        QTest::newRow("another extension") << "/tmp/theme.png" << "/tmp/theme.png.p3t";
+        QTest::newRow("cancelled stays empty") << "" << "";
+    }
+
+    void withExtension() {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(::withExtension(path, "p3t"), expected);
+    }
+
+    void scriptedPlatformIsCurrentWhileItLives() {
+        p3tPlatform *qt = &platform();
+        QVERIFY(dynamic_cast<qtPlatform *>(qt));
+        {
+            scriptedPlatform dialogs;
+            QCOMPARE(&platform(), static_cast<p3tPlatform *>(&dialogs));
+        }
+        QCOMPARE(&platform(), qt);
+    }
+
+    void qtDialogsAnswer_data() {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        const QString dir = QDir(folder.path()).canonicalPath();
+        QTest::newRow("open a png") << false << "pick.png" << dir + "/pick.png";
+        QTest::newRow("open cancelled") << false << "" << "";
+        QTest::newRow("save gets its extension") << true << "out" << dir + "/out.p3t";
+        QTest::newRow("save cancelled") << true << "" << "";
+    }
+
+    void qtDialogsAnswer() {
+        QFETCH(bool, save);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        bool seen = false;
+        answerDialog(typed, seen);
+        const QString answer = save ? platform().saveFile(nullptr, "p3t") : platform().openFile(nullptr, "png");
+        QVERIFY(seen);
+        QCOMPARE(answer, expected);
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"

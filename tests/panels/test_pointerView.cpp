@@ -1,0 +1,138 @@
+#include "iconView.h"
+#include "pointerView.h"
+#include "window_support.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPointerView : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString png16;
+
+    QImage drawn(QWidget &well) {
+        QImage image(well.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        well.render(&image);
+        return image;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        png16 = writePNG(folder.path(), "p16", solidImage(16, 16, Qt::green));
+        QVERIFY(!png16.isEmpty());
+    }
+
+    void pressSetsTheHotSpot_data() {
+        QTest::addColumn<int>("picture");  // side of the square picture, 0 for none
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPointF>("hot_spot");
+        QTest::newRow("picture's top-left corner") << 32 << QPoint(34, 34) << QPointF(0, 0);
+        QTest::newRow("well's bottom-right corner") << 32 << QPoint(99, 99) << QPointF(32, 32);
+        QTest::newRow("well's top-left corner") << 32 << QPoint(0, 0) << QPointF(-34, -34);
+        QTest::newRow("inside the picture") << 32 << QPoint(50, 40) << QPointF(16, 6);
+        QTest::newRow("right of the picture, above it") << 32 << QPoint(80, 10) << QPointF(32, -24);
+        QTest::newRow("no picture, capped at 0") << 0 << QPoint(80, 70) << QPointF(0, 0);
+        QTest::newRow("no picture, not capped below") << 0 << QPoint(10, 20) << QPointF(-40, -30);
+    }
+
+    void pressSetsTheHotSpot() {
+        QFETCH(int, picture);
+        QFETCH(QPoint, press);
+        QFETCH(QPointF, hot_spot);
+        QWidget window;
+        pointerView well(&window);
+        well.setGeometry(20, 30, 100, 100);
+        window.resize(200, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        well.setIconData(picture ? makeGIM(picture, picture, Qt::blue) : p3tGIM(), QPointF(7, 7));
+        QCOMPARE(well.getPoint(), QPointF(7, 7));
+        // Sent to the window: QTest reads a widget point (0, 0) as the widget's centre.
+        const QPoint at = well.mapTo(&window, press);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(well.getPoint(), hot_spot);
+    }
+
+    void markIsDrawnAtTheHotSpot_data() {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QPointF>("hot_spot");
+        QTest::addColumn<QPoint>("mark");  // top-left pixel of the 3x3 mark, painter rows downward
+        QTest::newRow("hot spot (0, 0) of a 32x32 picture") << 32 << QPointF(0, 0) << QPoint(33, 30);
+        QTest::newRow("hot spot (10, 20)") << 32 << QPointF(10, 20) << QPoint(43, 50);
+        QTest::newRow("no picture") << 0 << QPointF(0, 0) << QPoint(49, 46);
+    }
+
+    void markIsDrawnAtTheHotSpot() {
+        QFETCH(int, picture);
+        QFETCH(QPointF, hot_spot);
+        QFETCH(QPoint, mark);
+        pointerView well;
+        well.resize(100, 100);
+        well.setIconData(picture ? makeGIM(picture, picture, Qt::blue) : p3tGIM(), hot_spot);
+        const QImage image = drawn(well);
+        for (int dy = -1; dy <= 3; ++dy)
+            for (int dx = -1; dx <= 3; ++dx) {
+                const bool inside = dx >= 0 && dx < 3 && dy >= 0 && dy < 3;
+                const QColor colour = image.pixelColor(mark.x() + dx, mark.y() + dy);
+                QCOMPARE(colour == QColor(Qt::red), inside);
+            }
+        if (picture)
+            QCOMPARE(image.pixelColor(34 + picture / 2, 34 + picture / 2), QColor(Qt::blue));
+    }
+
+    void wellShowsItsPictureCentredAndUnscaled() {
+        iconView well;
+        well.resize(100, 80);
+        well.setIconData(makeGIM(20, 10, Qt::blue));
+        QVERIFY(well.isThemePicture());
+        const QImage image = drawn(well);
+        QCOMPARE(image.pixelColor(40, 35), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(59, 44), QColor(Qt::blue));
+        QVERIFY(image.pixelColor(39, 35) != QColor(Qt::blue));
+        QVERIFY(image.pixelColor(60, 44) != QColor(Qt::blue));
+        QVERIFY(image.pixelColor(40, 34) != QColor(Qt::blue));
+        QVERIFY(image.pixelColor(59, 45) != QColor(Qt::blue));
+    }
+
+    // The first press of a double-click moves the hot spot; the second opens the chooser.
+    void doubleClickReplacesThePicture_data() {
+        QTest::addColumn<bool>("pointer");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("pointer well, chosen") << true << true;
+        QTest::newRow("pointer well, cancelled") << true << false;
+        QTest::newRow("icon well, chosen") << false << true;
+        QTest::newRow("icon well, cancelled") << false << false;
+    }
+
+    void doubleClickReplacesThePicture() {
+        QFETCH(bool, pointer);
+        QFETCH(bool, confirm);
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back(confirm ? QStringList{png16} : QStringList());
+        QWidget window;
+        iconView *well = pointer ? new pointerView(&window) : new iconView(&window);
+        well->setGeometry(0, 0, 100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (pointer)
+            static_cast<pointerView *>(well)->setIconData(makeGIM(32, 32, Qt::blue), QPointF(5, 5));
+        else
+            well->setIconData(makeGIM(32, 32, Qt::blue));
+
+        QTest::mouseClick(well, Qt::LeftButton, {}, QPoint(50, 50));
+        QVERIFY(dialogs.asked.isEmpty());
+        QTest::mouseDClick(well, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(dialogs.asked, QStringList{"openFile png"});
+        QCOMPARE(well->image().size(), confirm ? QSize(16, 16) : QSize(32, 32));
+        QCOMPARE(well->isThemePicture(), !confirm);
+        if (pointer)
+            QCOMPARE(static_cast<pointerView *>(well)->getPoint(), QPointF(16, 16));
+    }
+};
+
+QTEST_MAIN(TestPointerView)
+#include "test_pointerView.moc"

@@ -1,0 +1,206 @@
+#include "iterators.h"
+#include "render.h"
+#include "support.h"
+#include "window_support.h"
+#include "xmb.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using frameList = QList<QPoint>;  // bottom-left corners of white frames, y upward
+
+class TestRender : public QObject {
+    Q_OBJECT
+
+    static constexpr int H = preview_height;
+
+    // The white frame's pixel rows run from H - bottom - 64 downward; the black one
+    // stands one unit right and one unit up.
+    static void verifyFrames(const QImage &image, QPoint corner) {
+        const int left = corner.x();
+        const int top = H - corner.y() - 64;
+        const auto at = [&image](int x, int y) -> QColor {
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+                return QColor();
+            return image.pixelColor(x, y);
+        };
+        const QColor white(Qt::white), black(Qt::black), none(0, 0, 0, 0);
+        for (int y : {top + 1, top + 32, top + 62})
+            if (at(left, y).isValid())
+                QCOMPARE(at(left, y), white);
+        for (int x : {left + 10, left + 40})
+            if (at(x, top + 63).isValid())
+                QCOMPARE(at(x, top + 63), white);
+        for (int y : {top + 2, top + 32})
+            if (at(left + 64, y).isValid())
+                QCOMPARE(at(left + 64, y), black);
+        for (int x : {left + 10, left + 40})
+            if (at(x, top - 1).isValid())
+                QCOMPARE(at(x, top - 1), black);
+        if (at(left + 30, top + 30).isValid())
+            QCOMPARE(at(left + 30, top + 30), none);
+    }
+
+    static int bindIcon(const std::string &id, p3tGIM gim) {
+        const std::uint32_t size = gim.size;
+        theme.icontable.icons.push_back(p3tIconElement{std::move(gim), id, size});
+        *iconIteratorFor(id) = std::prev(theme.icontable.icons.end());
+        return static_cast<int>(theme.icontable.icons.size());
+    }
+
+private slots:
+    void initTestCase() { buildXMBLayout(); }
+
+    void cleanup() {
+        clearIterators();
+        theme.clear();
+        background_image = QImage();
+        selected_horizontal_icon = 1;
+        for (horizontalIcon &category : horizontal_icons)
+            category.selected_vertical_icon = 0;
+    }
+
+    void referenceLinesOfTheView() {
+        const xmbLines lines = referenceLines(480, 270);
+        QCOMPARE(lines.row, 137);
+        QCOMPARE(lines.column, 208);
+    }
+
+    void framesStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<frameList>("frames");
+        QTest::addColumn<frameList>("empty");  // corners where no frame may stand
+        QTest::newRow("initial state")
+            << 1 << 0
+            << frameList{{139, 137}, {208, 137}, {277, 137}, {346, 137}, {415, 137}, {208, 68}, {208, -1}}
+            << frameList{{70, 137}, {208, 206}};
+        QTest::newRow("category 0")
+            << 0 << 0 << frameList{{208, 137}, {277, 137}, {346, 137}, {415, 137}, {208, 68}, {208, -1}}
+            << frameList{{139, 137}, {208, 206}};
+        QTest::newRow("item 3 of category 1")
+            << 1 << 3 << frameList{{139, 137}, {208, 137}, {208, 206}, {208, 68}, {208, -1}}
+            << frameList{{70, 137}};
+    }
+
+    void framesStandWhereTheLayoutPutsThem() {
+        QFETCH(int, category);
+        QFETCH(int, item);
+        QFETCH(frameList, frames);
+        QFETCH(frameList, empty);
+        selected_horizontal_icon = category;
+        horizontal_icons[category].selected_vertical_icon = item;
+        const QImage image = renderPreview();
+        QCOMPARE(image.size(), QSize(480, 270));
+        QCOMPARE(image.format(), QImage::Format_RGBA8888);
+        for (const QPoint &corner : frames)
+            verifyFrames(image, corner);
+        for (const QPoint &corner : empty) {
+            const int top = H - corner.y() - 64;
+            QCOMPARE(image.pixelColor(corner.x(), top + 32).alpha(), 0);
+            QCOMPARE(image.pixelColor(corner.x() + 20, top + 63).alpha(), 0);
+        }
+    }
+
+    // Without a theme only frames are drawn: every pixel is white, black or untouched.
+    void emptyThemeDrawsOnlyFrames() {
+        const QImage image = renderPreview();
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                QVERIFY(c.alpha() == 0 || c == QColor(Qt::white) || c == QColor(Qt::black));
+                white += c == QColor(Qt::white);
+            }
+        QVERIFY(white > 0);
+    }
+
+    void itemIconsAreDrawnHalfWide_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("drawn");  // painter rows downward
+        QTest::newRow("320x176 at x = 161") << 320 << 176 << QRect(161, 137, 160, 64);
+        QTest::newRow("128x128 fills the slot") << 128 << 128 << QRect(209, 137, 64, 64);
+    }
+
+    void itemIconsAreDrawnHalfWide() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QRect, drawn);
+        const QColor red(255, 0, 0);
+        bindIcon("icon_update", makeGIM(width, height, red));
+        const QImage image = renderPreview();
+        QCOMPARE(image.pixelColor(drawn.left(), drawn.top()), red);
+        QCOMPARE(image.pixelColor(drawn.right(), drawn.bottom()), red);
+        QCOMPARE(image.pixelColor(drawn.center()), red);
+        QVERIFY(image.pixelColor(drawn.left() - 1, drawn.center().y()) != red);
+        QVERIFY(image.pixelColor(drawn.right() + 1, drawn.center().y()) != red);
+        QVERIFY(image.pixelColor(drawn.center().x(), drawn.top() - 1) != red);
+        QVERIFY(image.pixelColor(drawn.center().x(), drawn.bottom() + 1) != red);
+    }
+
+    void categoryIconsAreDrawn64x64_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("category");
+        QTest::newRow("64x64, selected") << 64 << 1;
+        QTest::newRow("128x128, selected") << 128 << 1;
+        QTest::newRow("20x200, left of the selected") << 20 << 0;
+    }
+
+    void categoryIconsAreDrawn64x64() {
+        QFETCH(int, side);
+        QFETCH(int, category);
+        const QColor green(0, 255, 0);
+        bindIcon(horizontal_icons[category].id, makeGIM(side, side == 20 ? 200 : side, green));
+        const QImage image = renderPreview();
+        const int x = 208 - (1 - category) * 69 + 1;
+        const QRect drawn(x, 270 - 138 - 64, 64, 64);
+        QCOMPARE(image.pixelColor(drawn.topLeft()), green);
+        QCOMPARE(image.pixelColor(drawn.bottomRight()), green);
+        QVERIFY(image.pixelColor(drawn.right() + 1, drawn.center().y()) != green);
+        QVERIFY(image.pixelColor(drawn.center().x(), drawn.bottom() + 1) != green);
+        QVERIFY(image.pixelColor(drawn.center().x(), drawn.top() - 1) != green);
+        // The white frame's left edge stays visible beside the icon.
+        QCOMPARE(image.pixelColor(x - 1, drawn.center().y()), QColor(Qt::white));
+    }
+
+    void backgroundIsStretchedOverTheView_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("SD 640x480") << QSize(640, 480);
+        QTest::newRow("HD 1920x1080") << QSize(1920, 1080);
+    }
+
+    void backgroundIsStretchedOverTheView() {
+        QFETCH(QSize, size);
+        QImage picture(size, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        const int w = size.width(), h = size.height();
+        painter.fillRect(0, 0, w / 2, h / 2, QColor(200, 0, 0));
+        painter.fillRect(w / 2, 0, w - w / 2, h / 2, QColor(0, 200, 0));
+        painter.fillRect(0, h / 2, w / 2, h - h / 2, QColor(0, 0, 200));
+        painter.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, QColor(200, 200, 0));
+        painter.end();
+        background_image = picture;
+        const QImage image = renderPreview();
+        QCOMPARE(image.pixelColor(5, 5), QColor(200, 0, 0));
+        QCOMPARE(image.pixelColor(235, 130), QColor(200, 0, 0));
+        QCOMPARE(image.pixelColor(245, 140), QColor(200, 200, 0));
+        QCOMPARE(image.pixelColor(474, 5), QColor(0, 200, 0));
+        QCOMPARE(image.pixelColor(5, 264), QColor(0, 0, 200));
+        QCOMPARE(image.pixelColor(474, 264), QColor(200, 200, 0));
+        QCOMPARE(image.pixelColor(139, 100), QColor(Qt::white));
+    }
+
+    void drawingLeavesTheModelAlone() {
+        bindIcon("icon_user", makeGIM(64, 64, Qt::blue));
+        const Bytes before = toBytes(theme.icontable.icons.front().src);
+        selected_horizontal_icon = 0;
+        renderPreview();
+        QCOMPARE(toBytes(theme.icontable.icons.front().src), before);
+        QCOMPARE(selected_horizontal_icon, 0);
+        QVERIFY(global_iterators.icon_user_iterator.has_value());
+    }
+};
+
+QTEST_MAIN(TestRender)
+#include "test_render.moc"

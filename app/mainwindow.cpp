@@ -14,6 +14,10 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     // Each menu entry is named action_<command> after the view's command it runs.
     connect(ui->action_showAboutBox, &QAction::triggered, view, &RenderView::showAboutBox);
     connect(ui->action_showHelptBox, &QAction::triggered, view, &RenderView::showHelptBox);
+    connect(ui->action_addBGImage, &QAction::triggered, view, &RenderView::addBGImage);
+    connect(ui->action_removeBGImage, &QAction::triggered, view, &RenderView::removeBGImage);
+    connect(ui->action_nextBGImage, &QAction::triggered, view, &RenderView::nextBGImage);
+    connect(ui->action_previousBGImage, &QAction::triggered, view, &RenderView::previousBGImage);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
 }
 

@@ -54,10 +54,10 @@ private slots:
         QTest::newRow("Quit") << "quit" << true << "Ctrl+Q";
         QTest::newRow("Theme Information") << "editInfo" << false << "";
         QTest::newRow("Sounds") << "editSound" << false << "";
-        QTest::newRow("Add background") << "addBGImage" << false << "";
-        QTest::newRow("Remove background") << "removeBGImage" << false << "";
-        QTest::newRow("Next background") << "nextBGImage" << false << "";
-        QTest::newRow("Previous background") << "previousBGImage" << false << "";
+        QTest::newRow("Add background") << "addBGImage" << true << "";
+        QTest::newRow("Remove background") << "removeBGImage" << true << "";
+        QTest::newRow("Next background") << "nextBGImage" << true << "Ctrl+Right";
+        QTest::newRow("Previous background") << "previousBGImage" << true << "Ctrl+Left";
         QTest::newRow("Help") << "showHelptBox" << true << "F1";
         QTest::newRow("About") << "showAboutBox" << true << "";
     }

@@ -77,6 +77,7 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     help_box->setObjectName(QStringLiteral("help_box"));
     help_box->setContent(tr("P3T Theme Studio Help"), QString::fromUtf8(help_text));
     error_window = new errorWindow(this);
+    createSoundWindow();
 }
 
 void RenderView::setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization) {

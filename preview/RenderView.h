@@ -9,6 +9,7 @@ class QProgressBar;
 class aboutBox;
 class errorWindow;
 class iconWindow;
+class soundWindow;
 
 // Which picture of the current background pair is shown: the HD one when true.
 extern bool use_hd_for_background;
@@ -33,6 +34,19 @@ public:
     QProgressBar *progress_indicator = nullptr;
     QComboBox *localization_box = nullptr;
 
+    // The sound panel and its ten size fields, one per side of the five effects.
+    soundWindow *sound_window;
+    QLabel *se_option_menu_left = nullptr;
+    QLabel *se_option_menu_right = nullptr;
+    QLabel *se_system_ok_left = nullptr;
+    QLabel *se_system_ok_right = nullptr;
+    QLabel *se_cancel_left = nullptr;
+    QLabel *se_cancel_right = nullptr;
+    QLabel *se_cursor_left = nullptr;
+    QLabel *se_cursor_right = nullptr;
+    QLabel *se_decide_left = nullptr;
+    QLabel *se_decide_right = nullptr;
+
 public slots:
     void showAboutBox();
     void showHelptBox();
@@ -44,6 +58,15 @@ public slots:
     void nextBGImage();
     void previousBGImage();
 
+    // Sound effects: `tag` names one side, 0 to 9 (effect times two, plus one for the
+    // right side); other tags do nothing.
+    void editSound();
+    void loadSoundEffect(int tag);
+    void clearSoundEffect(int tag);
+
+    // Writes every picture and sound of the theme into a chosen folder.
+    void ripTheme();
+
 public:
     void mouseDown(QMouseEvent *event);
     void rightMouseDown(QMouseEvent *event);
@@ -52,8 +75,14 @@ public:
     void alterIcon(bool category, int c, int j);
     // Decodes the picture at the background cursor into the preview and sets the label.
     void selectBGImage();
+    // Shows the size of each of the ten sounds in its field.
+    void updateSoundEffectDetails();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // Makes the sound panel, takes its size fields and connects its buttons.
+    void createSoundWindow();
 };

@@ -1,0 +1,49 @@
+// The export command of the main view: every picture and sound of the theme into a folder.
+
+#include "RenderView.h"
+
+#include "errorWindow.h"
+#include "platform.h"
+#include "tools.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace {
+// Beyond this many names the message only counts the rest, so that the panel stays readable.
+constexpr std::size_t listed_failures = 20;
+
+QString failureMessage(const std::vector<std::string> &failed) {
+    QStringList names;
+    for (std::size_t i = 0; i < failed.size() && i < listed_failures; ++i)
+        names << QString::fromStdString(failed[i]);
+    QString text = QStringLiteral("Could not write %1 %2: %3")
+                       .arg(failed.size())
+                       .arg(failed.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"), names.join(", "));
+    if (failed.size() > listed_failures)
+        text += QStringLiteral(" and %1 more").arg(failed.size() - listed_failures);
+    return text;
+}
+}  // namespace
+
+void RenderView::ripTheme() {
+    const QString folder = platform().openFolder(this);
+    if (folder.isEmpty())
+        return;
+    if (progress_indicator)
+        progress_indicator->show();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The export blocks this thread: let the indicator paint before it starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const std::vector<std::string> failed = exportTheme(folder.toStdString(), theme);
+    QGuiApplication::restoreOverrideCursor();
+    if (progress_indicator)
+        progress_indicator->hide();
+    if (!failed.empty())
+        error_window->setText(failureMessage(failed));
+}

@@ -18,6 +18,8 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_removeBGImage, &QAction::triggered, view, &RenderView::removeBGImage);
     connect(ui->action_nextBGImage, &QAction::triggered, view, &RenderView::nextBGImage);
     connect(ui->action_previousBGImage, &QAction::triggered, view, &RenderView::previousBGImage);
+    connect(ui->action_editSound, &QAction::triggered, view, &RenderView::editSound);
+    connect(ui->action_ripTheme, &QAction::triggered, view, &RenderView::ripTheme);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
 }
 

@@ -2,8 +2,6 @@
 
 #include "ui_soundWindow.h"
 
-soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWindow) {
-    ui->setupUi(this);
-}
+soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWindow) { ui->setupUi(this); }
 
 soundWindow::~soundWindow() { delete ui; }

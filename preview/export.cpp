@@ -35,11 +35,13 @@ void RenderView::ripTheme() {
     const QString folder = platform().openFolder(this);
     if (folder.isEmpty())
         return;
-    if (progress_indicator)
-        progress_indicator->show();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // The export blocks this thread: let the indicator paint before it starts.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The export blocks this thread: the indicator takes its place and paints before it starts.
+    if (progress_indicator) {
+        progress_indicator->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        progress_indicator->repaint();
+    }
     const std::vector<std::string> failed = exportTheme(folder.toStdString(), theme);
     QGuiApplication::restoreOverrideCursor();
     if (progress_indicator)

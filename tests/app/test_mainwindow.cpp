@@ -50,10 +50,10 @@ private slots:
         QTest::newRow("New") << "newFile" << false << "Ctrl+N";
         QTest::newRow("Open") << "openFile" << false << "Ctrl+O";
         QTest::newRow("Save") << "saveFile" << false << "Ctrl+S";
-        QTest::newRow("Export") << "ripTheme" << false << "";
+        QTest::newRow("Export") << "ripTheme" << true << "Ctrl+E";
         QTest::newRow("Quit") << "quit" << true << "Ctrl+Q";
         QTest::newRow("Theme Information") << "editInfo" << false << "";
-        QTest::newRow("Sounds") << "editSound" << false << "";
+        QTest::newRow("Sounds") << "editSound" << true << "";
         QTest::newRow("Add background") << "addBGImage" << true << "";
         QTest::newRow("Remove background") << "removeBGImage" << true << "";
         QTest::newRow("Next background") << "nextBGImage" << true << "Ctrl+Right";
@@ -95,6 +95,16 @@ private slots:
         QVERIFY(texts[0].contains("Right-click"));
         QVERIFY(texts[1].contains("P3T"));
         QVERIFY(!window.renderView()->help_box->isVisible());
+    }
+
+    void soundsAndExportRunTheirCommands() {
+        scriptedPlatform dialogs;
+        mainWindow window;
+        action(window, "editSound")->trigger();
+        action(window, "ripTheme")->trigger();  // the folder chooser is cancelled
+        QCOMPARE(dialogs.modal_runs, QStringList{"sound_window"});
+        QCOMPARE(dialogs.asked, QStringList{"openFolder"});
+        QVERIFY(window.renderView()->progress_indicator->isHidden());
     }
 
     void quitClosesTheWindow() {

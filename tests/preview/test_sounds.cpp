@@ -25,14 +25,7 @@ const std::array<QLabel *RenderView::*, 10> field_members = {
     &RenderView::se_decide_right};
 const QString memory_message = "Not enough memory to load VAG into theme";
 
-QByteArray bufferBytes(const p3tVAG &vag) {
-    return QByteArray(reinterpret_cast<const char *>(vag.bytes()), int(vag.size));
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+Bytes fileBytes(const QString &path) { return readBytes(path.toStdString()); }
 }  // namespace
 
 // The sound panel and its commands, driven through the view with scripted choosers.
@@ -163,7 +156,7 @@ private slots:
         const p3tSoundEffectElement &effect = theme.setable.sound_effects.front();
         QCOMPARE(effect.id, std::string("se_cancel"));
         QCOMPARE(effect.right.size, size);
-        QCOMPARE(bufferBytes(effect.right), fileBytes(path));
+        QCOMPARE(toBytes(effect.right), fileBytes(path));
         QVERIFY(effect.left.empty());
         QCOMPARE(effect.left.size, 0u);
         QVERIFY(global_iterators.se_cancel_iterator);
@@ -181,8 +174,8 @@ private slots:
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
         const p3tSoundEffectElement &effect = theme.setable.sound_effects.front();
         QCOMPARE(effect.id, std::string("se_optionmenu"));
-        QCOMPARE(bufferBytes(effect.left), fileBytes(left));
-        QCOMPARE(bufferBytes(effect.right), fileBytes(second));
+        QCOMPARE(toBytes(effect.left), fileBytes(left));
+        QCOMPARE(toBytes(effect.right), fileBytes(second));
         QCOMPARE(fields(), fieldsWith({{0, "0.50 KB"}, {1, "1.00 KB"}}));
     }
 
@@ -245,7 +238,7 @@ private slots:
         QCOMPARE(load(5, path), QStringList{message});
         QFile::remove(path);
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
-        QCOMPARE(bufferBytes(theme.setable.sound_effects.front().left), fileBytes(kept));
+        QCOMPARE(toBytes(theme.setable.sound_effects.front().left), fileBytes(kept));
         QVERIFY(theme.setable.sound_effects.front().right.empty());
         QCOMPARE(fields(), fieldsWith({{4, "1.50 KB"}}));
     }

@@ -1,0 +1,275 @@
+#include "layoutcheck.h"
+#include "manifest.h"
+#include "themeinfo.h"
+
+#include "p3t.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Exit codes shared by every command; `check` adds 1 for a file with departures.
+constexpr int exitOk = 0;
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+constexpr int exitUnreadable = 2;
+
+void printOut(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void complain(const std::string &file, const std::string &message) {
+    std::fprintf(stderr, "p3t: %s: %s\n", file.c_str(), message.c_str());
+}
+
+struct command {
+    const char *name;
+    const char *summary;
+    const char *arguments;  // the positional arguments, for the usage line
+    int argument_count;
+    void (*setUp)(QCommandLineParser &);
+    int (*run)(const QStringList &positional, const QCommandLineParser &);
+};
+
+void setUpInfo(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        "Shows what the theme FILE holds: the header words, the texts of info and of each\n"
+        "locale, every sound effect, icon, pointer, background pair and the notification with\n"
+        "their ids, byte sizes, GIM width and height and hot spots, the font and colour\n"
+        "selections, and the reader's diagnostics.");
+    parser.addPositionalArgument("FILE", "The theme to read (a .p3t file).");
+    parser.addOption({"json", "Prints the same as one JSON document."});
+}
+
+int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
+    const std::string path = positional.at(0).toStdString();
+    p3tReadResult result;
+    if (int status = readThemeWithDiagnostics(path, result)) {
+        complain(path, readStatusText(status));
+        return exitUnreadable;
+    }
+    if (parser.isSet("json")) {
+        QJsonObject document = themeInfoJson(result);
+        document.insert("file", positional.at(0));
+        printOut(QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString());
+    } else {
+        printOut("file " + path + "\n" + themeInfoText(result));
+    }
+    return exitOk;
+}
+
+void setUpCheck(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        "Reads the theme FILE and lists, one line each with its byte offset, every way in which\n"
+        "its layout departs from the one the editor's writer gives the same content: header\n"
+        "words, table alignment and zero padding, element order and tree links, attribute order,\n"
+        "string table order and uniqueness, id owner words, payload order and alignment, and GIM\n"
+        "streams with their sizes.\n"
+        "Exit status: 0 when there is none, 1 when there are some, 2 when FILE cannot be read.");
+    parser.addPositionalArgument("FILE", "The theme to check (a .p3t file).");
+}
+
+int runCheck(const QStringList &positional, const QCommandLineParser &) {
+    const std::string path = positional.at(0).toStdString();
+    std::vector<layoutFinding> findings;
+    const int status = checkLayout(path, findings);
+    if (status == layoutNoRoomStatus) {
+        complain(path, "cannot be compared: no temporary file could be written for the writer's layout");
+        return exitUnreadable;
+    }
+    if (status) {
+        complain(path, readStatusText(status));
+        return exitUnreadable;
+    }
+    for (const layoutFinding &finding : findings) {
+        char offset[32];
+        std::snprintf(offset, sizeof offset, "0x%08llx", (unsigned long long)finding.offset);
+        printOut(std::string(offset) + ": " + finding.message + "\n");
+    }
+    return findings.empty() ? exitOk : exitFailure;
+}
+
+void reportFolder(const folderReport &report) {
+    for (const folderProblem &warning : report.warnings)
+        complain(warning.file, "warning: " + warning.message);
+    for (const folderProblem &failure : report.failures)
+        complain(failure.file, failure.message);
+}
+
+void setUpExport(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        "Writes the media of the theme FILE into the folder DIR, with the same names and bytes\n"
+        "as the editor's export (PNG pictures, VAG sounds, JPEG backgrounds), and theme.json,\n"
+        "the manifest of everything else: texts per locale, theme-wide texts, mtime, ids and\n"
+        "order of every element, hot spots, selections and the file of each payload. A size\n"
+        "attribute is kept only where it is not its image's byte count, so that a picture\n"
+        "replaced in DIR brings its own size. DIR is created when missing; each file is\n"
+        "replaced only once it is complete, and theme.json is written last, only when every\n"
+        "media file was.");
+    parser.addPositionalArgument("FILE", "The theme to export (a .p3t file).");
+    parser.addPositionalArgument("DIR", "The folder to write into.");
+}
+
+int runExport(const QStringList &positional, const QCommandLineParser &) {
+    const std::string path = positional.at(0).toStdString();
+    const std::string folder = positional.at(1).toStdString();
+    p3tReadResult result;
+    if (int status = readThemeWithDiagnostics(path, result)) {
+        complain(path, readStatusText(status));
+        return exitUnreadable;
+    }
+    for (const std::string &line : result.diagnostics)
+        complain(path, "warning: " + line);
+    const folderReport report = exportThemeFolder(folder, result.theme);
+    reportFolder(report);
+    return report.failures.empty() ? exitOk : exitFailure;
+}
+
+void setUpBuild(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        "Builds the theme OUT from the folder DIR: reads DIR/theme.json and the files it names\n"
+        "(pictures converted to GIM images as the editor converts them, VAG and JPEG files\n"
+        "taken as they are) and writes the theme. The export of a theme written by the editor\n"
+        "builds back into the same bytes. OUT is replaced only once it is complete.");
+    parser.addPositionalArgument("DIR", "The folder that holds theme.json and the media.");
+    parser.addPositionalArgument("OUT", "The theme to write (a .p3t file).");
+}
+
+int runBuild(const QStringList &positional, const QCommandLineParser &) {
+    const std::string folder = positional.at(0).toStdString();
+    const std::string path = positional.at(1).toStdString();
+    p3tTheme theme;
+    const folderReport report = readThemeFolder(folder, theme);
+    reportFolder(report);
+    if (!report.failures.empty())
+        return exitFailure;
+    if (p3tBuild(path, theme) != 0) {
+        complain(path, "cannot be written");
+        return exitFailure;
+    }
+    return exitOk;
+}
+
+const command commands[] = {
+    {"info", "show what a theme holds", "FILE [--json]", 1, setUpInfo, runInfo},
+    {"check", "list where a theme's layout departs from the writer's", "FILE", 1, setUpCheck, runCheck},
+    {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, setUpExport,
+     runExport},
+    {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, setUpBuild, runBuild},
+};
+
+const command *findCommand(const QString &name) {
+    for (const command &c : commands)
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+std::string overview() {
+    std::string text =
+        "Usage: p3t COMMAND [options] ARGUMENTS\n"
+        "Inspects, checks, exports and builds the P3T menu themes of P3T Theme Studio.\n\n"
+        "Commands:\n";
+    for (const command &c : commands) {
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-7s %-15s %s\n", c.name, c.arguments, c.summary);
+        text += line;
+    }
+    text += "  help    [COMMAND]       show this text, or the help of COMMAND\n\n"
+            "Run \"p3t COMMAND --help\" for the options of a command.\n"
+            "Exit status: 0 when the command did its work; 1 when it failed (check: when the theme\n"
+            "departs from the writer's layout); 2 when the command line is wrong or the theme FILE\n"
+            "cannot be read. Every failure is one line on standard error that names its file.\n";
+    return text;
+}
+
+// The parser of one command. Its help names "p3t COMMAND" rather than the path that the
+// program was started by.
+void prepare(const command &c, QCommandLineParser &parser) {
+    parser.addOption({{"h", "help"}, "Shows this help."});
+    c.setUp(parser);
+}
+
+std::string helpOf(const command &c, const QCommandLineParser &parser) {
+    QString text = parser.helpText();
+    const QString started_as = "Usage: " + QCoreApplication::arguments().constFirst();
+    if (text.startsWith(started_as))
+        text.replace(0, started_as.size(), QString("Usage: p3t ") + c.name);
+    return text.toStdString();
+}
+
+int runCommand(const command &c, const QStringList &arguments) {
+    QCommandLineParser parser;
+    prepare(c, parser);
+    if (!parser.parse(arguments)) {
+        QString error = parser.errorText();
+        if (error.endsWith('.'))
+            error.chop(1);
+        std::fprintf(stderr, "p3t %s: %s (see \"p3t %s --help\")\n", c.name, error.toLocal8Bit().constData(),
+                     c.name);
+        return exitUsage;
+    }
+    if (parser.isSet("help")) {
+        printOut(helpOf(c, parser));
+        return exitOk;
+    }
+    QStringList positional = parser.positionalArguments();
+    positional.removeFirst();  // the command's own name
+    if (positional.size() != c.argument_count) {
+        std::fprintf(stderr, "p3t %s: expects %s (see \"p3t %s --help\")\n", c.name, c.arguments, c.name);
+        return exitUsage;
+    }
+    return c.run(positional, parser);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    // PNG files carry the resolution of the picture they were made from, which Qt takes
+    // from the screen. A desktop's is 96 dpi, and without a screen Qt would say 100: fix
+    // it at 96 so that the exported pictures have the same bytes as the window's.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("p3t");
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fputs(overview().c_str(), stderr);
+        return exitUsage;
+    }
+    const QString name = arguments.at(1);
+    if (name == "--version" || name == "-v") {
+        printOut("p3t " P3T_VERSION "\n");
+        return exitOk;
+    }
+    if (name == "help" || name == "--help" || name == "-h") {
+        if (arguments.size() > 2) {
+            const command *c = findCommand(arguments.at(2));
+            if (!c) {
+                std::fprintf(stderr, "p3t: unknown command \"%s\"; run \"p3t help\"\n",
+                             arguments.at(2).toLocal8Bit().constData());
+                return exitUsage;
+            }
+            QCommandLineParser parser;
+            prepare(*c, parser);
+            printOut(helpOf(*c, parser));
+            return exitOk;
+        }
+        printOut(overview());
+        return exitOk;
+    }
+    const command *c = findCommand(name);
+    if (!c) {
+        std::fprintf(stderr, "p3t: unknown command \"%s\"; run \"p3t help\"\n", name.toLocal8Bit().constData());
+        return exitUsage;
+    }
+    const int status = runCommand(*c, arguments);
+    // A report that did not reach its reader is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        complain("standard output", "cannot be written");
+        return status == exitOk ? exitFailure : status;
+    }
+    return status;
+}

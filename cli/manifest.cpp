@@ -1,0 +1,564 @@
+#include "manifest.h"
+
+#include "capture.h"
+#include "themefields.h"
+
+#include "tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace {
+
+// One file of the window's export, in its order, under its name.
+struct plannedFile {
+    std::string file;
+    const p3tBuffer *payload = nullptr;
+    bool image = false;  // a GIM written as PNG; otherwise bytes as they are
+};
+
+// The names and order that exportTheme uses, so that the manifest can say which file
+// holds each payload.
+std::vector<plannedFile> exportPlan(const p3tTheme &theme) {
+    std::vector<plannedFile> plan;
+    auto image = [&plan](const std::string &name, const p3tGIM &gim) {
+        if (!gim.empty())
+            plan.push_back({name + ".png", &gim, true});
+    };
+    auto raw = [&plan](const std::string &file, const p3tBuffer &bytes) {
+        if (!bytes.empty())
+            plan.push_back({file, &bytes, false});
+    };
+    const p3tInfoElement &info = theme.infotable.info;
+    image("authoricon", info.authoricon);
+    image("icon", info.icon);
+    image("preview", info.preview);
+    for (const auto &effect : theme.setable.sound_effects) {
+        raw(exportFileName(effect.id) + "_left.vag", effect.left);
+        raw(exportFileName(effect.id) + "_right.vag", effect.right);
+    }
+    for (const auto &icon : theme.icontable.icons)
+        image(exportFileName(icon.id), icon.src);
+    for (const auto &pointer : theme.pointertable.pointers)
+        image(exportFileName(pointer.id), pointer.src);
+    image("notification", theme.notification);
+    unsigned n = 0;
+    for (const auto &pair : theme.bgimagetable.bgimages) {
+        ++n;
+        char hd[32];
+        char sd[32];
+        std::snprintf(hd, sizeof hd, "bg_hd%02u.jpg", n);
+        std::snprintf(sd, sizeof sd, "bg_sd%02u.jpg", n);
+        raw(hd, pair.hd);
+        raw(sd, pair.sd);
+    }
+    return plan;
+}
+
+std::string joinPath(const std::string &folder, const std::string &file) {
+    return folder + "/" + file;
+}
+
+// Texts are bytes; those that are not UTF-8 are kept as base64 so that they come back whole.
+QJsonValue textJson(const std::string &bytes) {
+    const QString text = utf8Text(bytes);
+    if (text.toStdString() == bytes)
+        return text;
+    const QByteArray raw(bytes.data(), qsizetype(bytes.size()));
+    return QJsonObject{{"base64", QString::fromLatin1(raw.toBase64())}};
+}
+
+bool writeWhole(const std::string &path, const QByteArray &bytes, std::string &error) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+// A name that no file of the export uses: "icon_user.2.png" beside "icon_user.png".
+std::string spareName(const std::string &file, std::set<std::string> &taken) {
+    const std::size_t dot = file.rfind('.');
+    const std::string stem = file.substr(0, dot);
+    const std::string extension = file.substr(dot);
+    for (unsigned k = 2;; ++k) {
+        std::string name = stem + "." + std::to_string(k) + extension;
+        if (taken.insert(name).second)
+            return name;
+    }
+}
+
+// The GIM that building would make from the PNG file at `path`, compared with `gim`.
+bool buildsBack(const std::string &path, const p3tGIM &gim) {
+    const QImage picture(QString::fromStdString(path));
+    p3tGIM back;
+    outputCapture quiet;
+    if (!getImageAsGIM(picture, back))
+        return false;
+    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
+}
+
+}  // namespace
+
+folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
+    folderReport report;
+    const std::vector<plannedFile> plan = exportPlan(theme);
+
+    // A GIM that cannot become a picture would leave a hole in the folder: refuse before
+    // anything is written.
+    for (const plannedFile &file : plan)
+        if (file.image && createImageFromGIM(*file.payload).isNull())
+            report.failures.push_back({joinPath(folder, file.file),
+                                       "cannot be written: the theme's GIM image for it is damaged"});
+    if (!report.failures.empty())
+        return report;
+
+    if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir()) {
+        report.failures.push_back({folder, "cannot create the folder"});
+        return report;
+    }
+
+    // Where two payloads share a name (two icons with one id, say), the window's export
+    // keeps the later one; the earlier one goes to a spare name so that nothing is lost.
+    std::map<std::string, std::size_t> last;
+    std::set<std::string> taken;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        last[plan[i].file] = i;
+        taken.insert(plan[i].file);
+    }
+    taken.insert(manifestFileName);
+    std::map<const p3tBuffer *, std::string> holder;
+    std::vector<plannedFile> spares;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (last[plan[i].file] == i) {
+            holder[plan[i].payload] = plan[i].file;
+        } else {
+            plannedFile spare = plan[i];
+            spare.file = spareName(plan[i].file, taken);
+            holder[spare.payload] = spare.file;
+            spares.push_back(spare);
+        }
+    }
+
+    for (const std::string &failed : exportTheme(folder, theme))
+        report.failures.push_back({joinPath(folder, failed), "cannot be written"});
+    for (const plannedFile &spare : spares) {
+        const std::string path = joinPath(folder, spare.file);
+        bool written;
+        if (spare.image) {
+            written = exportGIMFileAsPNG(folder, spare.file.substr(0, spare.file.size() - 4), *spare.payload);
+        } else {
+            std::string error;
+            written = writeWhole(path,
+                                 QByteArray(reinterpret_cast<const char *>(spare.payload->bytes()),
+                                            qsizetype(spare.payload->size)),
+                                 error);
+        }
+        if (!written)
+            report.failures.push_back({path, "cannot be written"});
+    }
+    if (!report.failures.empty())
+        return report;
+
+    auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
+        if (payload.empty())
+            return QJsonValue::Undefined;
+        return utf8Text(holder.at(&payload));
+    };
+    // The editor sets a size attribute to its image's byte count, and building does the
+    // same for a size left out: only a size that says otherwise is kept, so that a
+    // picture replaced in the folder brings its own size along.
+    auto size = [](std::uint32_t value, const p3tGIM &image) -> QJsonValue {
+        if (image.empty() || value == image.size)
+            return QJsonValue::Undefined;
+        return qint64(value);
+    };
+    auto put = [](QJsonObject &object, const char *key, const QJsonValue &value) {
+        if (!value.isUndefined())
+            object.insert(key, value);
+    };
+
+    const p3tInfoElement &info = theme.infotable.info;
+    QJsonObject info_json;
+    for (const auto &[name, field] : infoTexts)
+        info_json.insert(name, textJson(info.*field));
+    put(info_json, "preview", file(info.preview));
+    put(info_json, "previewsize", size(info.previewsize, info.preview));
+    put(info_json, "authoricon", file(info.authoricon));
+    put(info_json, "authoriconsize", size(info.authoriconsize, info.authoricon));
+    put(info_json, "icon", file(info.icon));
+    put(info_json, "iconsize", size(info.iconsize, info.icon));
+
+    QJsonArray locales;
+    for (const auto &record : theme.infotable.localized_infos) {
+        QJsonObject object{{"locale", textJson(record.locale)}};
+        for (const auto &[name, field] : localizedTexts)
+            object.insert(name, textJson(record.*field));
+        locales.append(object);
+    }
+    QJsonArray sounds;
+    for (const auto &effect : theme.setable.sound_effects) {
+        QJsonObject sound{{"id", textJson(effect.id)}};
+        put(sound, "left", file(effect.left));
+        put(sound, "right", file(effect.right));
+        sounds.append(sound);
+    }
+    QJsonArray icons;
+    for (const auto &icon : theme.icontable.icons) {
+        QJsonObject object{{"id", textJson(icon.id)}};
+        put(object, "src", file(icon.src));
+        put(object, "size", size(icon.size, icon.src));
+        icons.append(object);
+    }
+    QJsonArray pointers;
+    for (const auto &pointer : theme.pointertable.pointers) {
+        QJsonObject object{{"id", textJson(pointer.id)},
+                           {"base_x", qint64(pointer.base_x)},
+                           {"base_y", qint64(pointer.base_y)}};
+        put(object, "src", file(pointer.src));
+        put(object, "size", size(pointer.size, pointer.src));
+        pointers.append(object);
+    }
+    QJsonObject notification;
+    put(notification, "src", file(theme.notification));
+    put(notification, "size", size(theme.notification_size, theme.notification));
+    QJsonArray backgrounds;
+    for (const auto &pair : theme.bgimagetable.bgimages) {
+        QJsonObject object;
+        put(object, "hd", file(pair.hd));
+        put(object, "sd", file(pair.sd));
+        backgrounds.append(object);
+    }
+    const QJsonObject manifest{{"manifest", 1},
+                               {"info", info_json},
+                               {"localizedinfo", locales},
+                               {"se", sounds},
+                               {"icon", icons},
+                               {"pointer", pointers},
+                               {"notification", notification},
+                               {"bgimage", backgrounds},
+                               {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
+                               {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}}};
+
+    const std::string manifest_path = joinPath(folder, manifestFileName);
+    std::string error;
+    if (!writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented), error)) {
+        report.failures.push_back({manifest_path, "cannot be written: " + error});
+        return report;
+    }
+
+    // Only an image made by the editor (its header template, zero row padding) comes back
+    // byte for byte; say which will not.
+    for (const auto &[payload, name] : holder) {
+        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const plannedFile &f) {
+            return f.payload == payload && f.image;
+        });
+        if (!image || buildsBack(joinPath(folder, name), *payload))
+            continue;
+        const QSizeF size = getGIMSize(*payload);
+        const int width = int(size.width());
+        const int height = int(size.height());
+        report.warnings.push_back(
+            {joinPath(folder, name),
+             gimHeaderTemplate(width, height)
+                 ? std::string("will not build back into the same GIM bytes (its header or row "
+                               "padding is not the editor's)")
+                 : "has a size (" + std::to_string(width) + "x" + std::to_string(height) +
+                       ") that has no GIM header template, so it cannot be built back"});
+    }
+    return report;
+}
+
+std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, text.size());
+    const QByteArray before = text.left(offset);
+    const int line = int(before.count('\n')) + 1;
+    const qsizetype start = before.lastIndexOf('\n') + 1;
+    const int column = int(QString::fromUtf8(before.mid(start)).size()) + 1;
+    return {line, column};
+}
+
+namespace {
+
+// The names of a table of text fields, with `others` beside them.
+template <class Table>
+std::set<std::string> keysOf(const Table &texts, std::initializer_list<const char *> others) {
+    std::set<std::string> keys(others.begin(), others.end());
+    for (const auto &[name, field] : texts)
+        keys.insert(name);
+    return keys;
+}
+
+// Reads the manifest's values, naming the place of the first thing that is wrong.
+class manifestReader {
+public:
+    manifestReader(const std::string &folder, folderReport &report)
+        : folder_(folder), manifest_(joinPath(folder, manifestFileName)), report_(report) {}
+
+    bool failed() const { return !report_.failures.empty(); }
+
+    void fail(const std::string &where, const std::string &message) {
+        if (!failed())
+            report_.failures.push_back({manifest_, "\"" + where + "\" " + message});
+    }
+
+    // The object at `where`, which may hold only `keys`.
+    QJsonObject object(const QJsonValue &value, const std::string &where, const std::set<std::string> &keys) {
+        if (!value.isObject()) {
+            fail(where, "must be an object");
+            return {};
+        }
+        const QJsonObject result = value.toObject();
+        for (auto it = result.begin(); it != result.end(); ++it)
+            if (!keys.count(it.key().toStdString()))
+                fail(where + "." + it.key().toStdString(), "is not a key of the manifest");
+        return result;
+    }
+
+    // Hands each object of the array under `key` to `read`, with the place it stands at.
+    template <class Read>
+    void each(const QJsonObject &parent, const char *key, const std::set<std::string> &keys, Read read) {
+        const QJsonValue value = parent.value(key);
+        if (value.isUndefined())
+            return;
+        if (!value.isArray()) {
+            fail(key, "must be an array");
+            return;
+        }
+        const QJsonArray items = value.toArray();
+        for (qsizetype i = 0; i < items.size() && !failed(); ++i) {
+            const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+            read(object(items[i], where, keys), where);
+        }
+    }
+
+    std::string text(const QJsonObject &object, const char *key, const std::string &where) {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            return {};
+        if (value.isString())
+            return value.toString().toStdString();
+        if (value.isObject() && value.toObject().size() == 1 && value.toObject().value("base64").isString()) {
+            const auto decoded = QByteArray::fromBase64Encoding(
+                value.toObject().value("base64").toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            if (decoded)
+                return decoded.decoded.toStdString();
+        }
+        fail(where + "." + key, "must be a text, or an object holding its bytes as \"base64\"");
+        return {};
+    }
+
+    std::uint32_t number(const QJsonObject &object, const char *key, const std::string &where,
+                         std::uint32_t fallback = 0) {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            return fallback;
+        const double number = value.toDouble(-1);
+        if (!value.isDouble() || number < 0 || number > 4294967295.0 || std::floor(number) != number) {
+            fail(where + "." + key, "must be a whole number from 0 to 4294967295");
+            return 0;
+        }
+        return std::uint32_t(number);
+    }
+
+    // The path of a file named by the manifest, or empty when there is none or it is refused.
+    std::string file(const QJsonObject &object, const char *key, const std::string &where) {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined() || value.isNull())
+            return {};
+        if (!value.isString()) {
+            fail(where + "." + key, "must be a file name");
+            return {};
+        }
+        const std::string name = value.toString().toStdString();
+        // A name is a file inside the folder: nothing that climbs out of it or points elsewhere.
+        if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+            name.find('\0') != std::string::npos) {
+            fail(where + "." + key, "names \"" + name + "\", which is not a file name inside the folder");
+            return {};
+        }
+        return joinPath(folder_, name);
+    }
+
+    // True for a plain file; otherwise the failure is noted. A folder or a pipe is refused
+    // before it is opened, so that a pipe with no writer cannot hold the build up.
+    bool plainFile(const std::string &path) {
+        const QFileInfo info(QString::fromStdString(path));
+        if (!info.exists())
+            report_.failures.push_back({path, "cannot be read: no such file"});
+        else if (!info.isFile())
+            report_.failures.push_back({path, "cannot be read: it is not a plain file"});
+        return info.isFile();
+    }
+
+    p3tBuffer raw(const std::string &path) {
+        p3tBuffer bytes;
+        if (path.empty() || failed() || !plainFile(path))
+            return bytes;
+        QFile input(QString::fromStdString(path));
+        if (!input.open(QIODevice::ReadOnly)) {
+            report_.failures.push_back({path, "cannot be read: " + input.errorString().toStdString()});
+            return bytes;
+        }
+        if (input.size() > qint64(UINT32_MAX)) {
+            report_.failures.push_back({path, "is larger than a theme can hold (4 GiB)"});
+            return bytes;
+        }
+        const QByteArray data = input.readAll();
+        if (data.size() != input.size()) {
+            report_.failures.push_back({path, "cannot be read: " + input.errorString().toStdString()});
+            return bytes;
+        }
+        return p3tBuffer::copyOf(data.constData(), std::size_t(data.size()));
+    }
+
+    p3tGIM image(const std::string &path) {
+        p3tGIM gim;
+        if (path.empty() || failed() || !plainFile(path))
+            return gim;
+        QImageReader reader(QString::fromStdString(path));
+        const QImage picture = reader.read();
+        if (picture.isNull()) {
+            report_.failures.push_back(
+                {path, "cannot be decoded as a picture: " + reader.errorString().toStdString()});
+            return gim;
+        }
+        outputCapture quiet;
+        const int converted = getImageAsGIM(picture, gim);
+        quiet.finish();
+        if (!converted) {
+            const std::string size = std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+            report_.failures.push_back(
+                {path, gimHeaderTemplate(picture.width(), picture.height())
+                           ? "is a picture without an alpha channel; the editor takes only pictures with one"
+                           : "is " + size + ", a size that has no GIM header template"});
+        }
+        return gim;
+    }
+
+private:
+    std::string folder_;
+    std::string manifest_;
+    folderReport &report_;
+};
+
+}  // namespace
+
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
+    folderReport report;
+    const std::string manifest_path = joinPath(folder, manifestFileName);
+    QFile input(QString::fromStdString(manifest_path));
+    if (!input.open(QIODevice::ReadOnly)) {
+        report.failures.push_back({manifest_path, "cannot be read: " + input.errorString().toStdString()});
+        return report;
+    }
+    const QByteArray json = input.readAll();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const auto [line, column] = lineAndColumn(json, error.offset);
+        report.failures.push_back({manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
+                                   "JSON error: " + error.errorString().toStdString()});
+        return report;
+    }
+
+    manifestReader in(folder, report);
+    const QJsonObject root = in.object(document.object(), "theme",
+                                       {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
+                                        "notification", "bgimage", "font", "color"});
+    if (!document.isObject())
+        in.fail("theme", "must be an object");
+    if (in.number(root, "manifest", "theme", 1) != 1)
+        in.fail("theme.manifest", "is a manifest version this program does not know (it knows 1)");
+
+    if (root.contains("info")) {
+        const QJsonObject info =
+            in.object(root.value("info"), "info",
+                      keysOf(infoTexts, {"previewsize", "preview", "authoriconsize", "authoricon", "iconsize", "icon"}));
+        p3tInfoElement &model = theme.infotable.info;
+        for (const auto &[name, field] : infoTexts)
+            model.*field = in.text(info, name, "info");
+        model.preview = in.image(in.file(info, "preview", "info"));
+        model.authoricon = in.image(in.file(info, "authoricon", "info"));
+        model.icon = in.image(in.file(info, "icon", "info"));
+        // A size that the manifest leaves out is the image's own, as the editor sets it.
+        model.previewsize = in.number(info, "previewsize", "info", model.preview.size);
+        model.authoriconsize = in.number(info, "authoriconsize", "info", model.authoricon.size);
+        model.iconsize = in.number(info, "iconsize", "info", model.icon.size);
+    }
+
+    in.each(root, "localizedinfo", keysOf(localizedTexts, {"locale"}),
+            [&](const QJsonObject &object, const std::string &where) {
+                p3tLocalizedInfoElement record;
+                record.locale = in.text(object, "locale", where);
+                for (const auto &[name, field] : localizedTexts)
+                    record.*field = in.text(object, name, where);
+                theme.infotable.localized_infos.push_back(std::move(record));
+            });
+    in.each(root, "se", {"id", "left", "right"}, [&](const QJsonObject &object, const std::string &where) {
+        p3tSoundEffectElement record;
+        record.id = in.text(object, "id", where);
+        record.left = in.raw(in.file(object, "left", where));
+        record.right = in.raw(in.file(object, "right", where));
+        theme.setable.sound_effects.push_back(std::move(record));
+    });
+    in.each(root, "icon", {"id", "size", "src"}, [&](const QJsonObject &object, const std::string &where) {
+        p3tIconElement record;
+        record.id = in.text(object, "id", where);
+        record.src = in.image(in.file(object, "src", where));
+        record.size = in.number(object, "size", where, record.src.size);
+        theme.icontable.icons.push_back(std::move(record));
+    });
+    in.each(root, "pointer", {"id", "base_x", "base_y", "size", "src"},
+            [&](const QJsonObject &object, const std::string &where) {
+                p3tPointerElement record;
+                record.id = in.text(object, "id", where);
+                record.base_x = in.number(object, "base_x", where);
+                record.base_y = in.number(object, "base_y", where);
+                record.src = in.image(in.file(object, "src", where));
+                record.size = in.number(object, "size", where, record.src.size);
+                theme.pointertable.pointers.push_back(std::move(record));
+            });
+
+    if (root.contains("notification") && !in.failed()) {
+        const QJsonObject object = in.object(root.value("notification"), "notification", {"size", "src"});
+        theme.notification = in.image(in.file(object, "src", "notification"));
+        theme.notification_size = in.number(object, "size", "notification", theme.notification.size);
+    }
+
+    in.each(root, "bgimage", {"hd", "sd"}, [&](const QJsonObject &object, const std::string &where) {
+        p3tBGImageElement record;
+        record.hd = in.raw(in.file(object, "hd", where));
+        record.sd = in.raw(in.file(object, "sd", where));
+        theme.bgimagetable.bgimages.push_back(std::move(record));
+    });
+
+    if (root.contains("font"))
+        theme.font_selection = in.number(in.object(root.value("font"), "font", {"selection"}), "selection", "font");
+    if (root.contains("color"))
+        theme.color_selection =
+            in.number(in.object(root.value("color"), "color", {"selection"}), "selection", "color");
+    return report;
+}

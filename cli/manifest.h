@@ -1,0 +1,39 @@
+#pragma once
+
+#include "p3t.h"
+
+#include <QByteArray>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// An export folder holds the window's export of a theme (its PNG, VAG and JPEG files) and
+// "theme.json", the manifest of everything else: texts per locale, theme-wide texts, ids
+// and order of every element, hot spots, selections, the file that holds each payload, and
+// the size attributes that are not their image's own byte count. A folder made by
+// exportThemeFolder builds back into the same theme.
+
+constexpr const char *manifestFileName = "theme.json";
+
+// Something that went wrong, or would not come back as it was, with the file it concerns.
+struct folderProblem {
+    std::string file;
+    std::string message;
+};
+
+struct folderReport {
+    std::vector<folderProblem> failures;  // the export or build did not happen
+    std::vector<folderProblem> warnings;  // it happened, but something will not round-trip
+};
+
+// Writes `theme` into `folder` (created when missing). Media go first; the manifest is
+// written last and only when every media file was written, each file atomically.
+folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme);
+
+// Fills the empty `theme` from folder/theme.json and the files it names. On failure the
+// theme may be partly filled and must be discarded.
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme);
+
+// Line and column (both from 1) of byte `offset` in `text`, counting characters.
+std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "p3t.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QStringList>
+
+#include <string>
+
+// A picture with alpha whose pixels depend on `seed`, as a user would pick one.
+QImage fixturePicture(int width, int height, int seed);
+
+// That picture as the editor converts it (getImageAsGIM).
+p3tGIM fixtureGIM(int width, int height, int seed);
+
+// A theme as the editor holds one: every kind of element, GIMs made by getImageAsGIM.
+void fillFixtureTheme(p3tTheme &theme);
+
+// Writes the fixture theme to `path` with p3tBuild; false when it could not.
+bool writeFixtureTheme(const std::string &path);
+
+struct cliResult {
+    int exit_code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the built p3t program with `arguments`, without standard input; its standard output
+// goes to `output_file` instead when one is given.
+cliResult runCli(const QStringList &arguments, const QString &output_file = {});

@@ -1,0 +1,349 @@
+#include "fixture.h"
+#include "support.h"
+
+#include "manifest.h"
+#include "tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList filesIn(const QString &folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeText(const QString &path, const QByteArray &text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+}  // namespace
+
+class TestManifest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTripIsByteIdentical_data();
+    void roundTripIsByteIdentical();
+    void exportMatchesTheWindowsExport();
+    void manifestHoldsWhatIsNotMedia();
+    void replacedPictureBringsItsSize();
+    void buildFailures_data();
+    void buildFailures();
+    void exportFailures_data();
+    void exportFailures();
+    void exportWarnsWhatWillNotComeBack();
+    void jsonErrorLineAndColumn_data();
+    void jsonErrorLineAndColumn();
+
+private:
+    QTemporaryDir folder_;
+    QString path(const QString &name) const { return folder_.filePath(name); }
+    // A fresh export of the fixture theme in its own folder; its path.
+    QString exportedFixture(const QString &name);
+};
+
+QString TestManifest::exportedFixture(const QString &name) {
+    const QString theme = path(name + ".p3t");
+    const QString folder = path(name);
+    if (!writeFixtureTheme(theme.toStdString()))
+        return {};
+    const cliResult run = runCli({"export", theme, folder});
+    return run.exit_code == 0 ? folder : QString();
+}
+
+void TestManifest::roundTripIsByteIdentical_data() {
+    QTest::addColumn<int>("content");
+    QTest::newRow("fixture") << 0;
+    QTest::newRow("empty theme") << 1;
+    QTest::newRow("texts that are not UTF-8") << 2;
+    QTest::newRow("two icons with one id") << 3;
+    QTest::newRow("an icon id that names the theme icon") << 4;
+    QTest::newRow("size attributes that are not their image's") << 5;
+}
+
+void TestManifest::roundTripIsByteIdentical() {
+    QFETCH(int, content);
+    p3tTheme theme;
+    if (content == 0)
+        fillFixtureTheme(theme);
+    if (content == 2) {
+        theme.infotable.info.name = "caf\xe9";  // Latin-1, not UTF-8
+        theme.infotable.localized_infos.push_back({"x\xff", "", "n\x80", "", "", "", ""});
+    }
+    if (content == 3 || content == 4) {
+        // The window's export writes both icons to one file; the earlier must not be lost.
+        for (int seed : {1, 2}) {
+            p3tIconElement icon;
+            icon.id = content == 3 ? "icon_user" : "icon";
+            icon.src = fixtureGIM(64, 64, seed);
+            icon.size = icon.src.size;
+            theme.icontable.icons.push_back(std::move(icon));
+        }
+        theme.infotable.info.icon = fixtureGIM(64, 64, 3);
+        theme.infotable.info.iconsize = theme.infotable.info.icon.size;
+    }
+    if (content == 5) {
+        fillFixtureTheme(theme);
+        theme.infotable.info.iconsize = 7;
+        theme.icontable.icons.front().size = 0;
+        theme.pointertable.pointers.front().size = 1;
+        theme.notification_size = 123456;
+    }
+    const QString tag = QString::number(content);
+    const QString original = path("original" + tag + ".p3t");
+    const QString folder = path("export" + tag);
+    const QString rebuilt = path("rebuilt" + tag + ".p3t");
+    QCOMPARE(p3tBuild(original.toStdString(), theme), 0);
+
+    const cliResult exported = runCli({"export", original, folder});
+    QCOMPARE(exported.err, QByteArray());
+    QCOMPARE(exported.exit_code, 0);
+    const cliResult built = runCli({"build", folder, rebuilt});
+    QCOMPARE(built.err, QByteArray());
+    QCOMPARE(built.exit_code, 0);
+    QVERIFY(readBytes(rebuilt.toStdString()) == readBytes(original.toStdString()));
+}
+
+void TestManifest::exportMatchesTheWindowsExport() {
+    const QString folder = exportedFixture("window");
+    QVERIFY(!folder.isEmpty());
+    // The window exports the theme as Open leaves it.
+    p3tTheme theme;
+    {
+        StdoutCapture quiet;
+        QCOMPARE(p3tRip(path("window.p3t").toStdString(), theme), 0);
+    }
+    const QString window = path("window-export");
+    QVERIFY(QDir().mkpath(window));
+    QVERIFY(exportTheme(window.toStdString(), theme).empty());
+
+    QStringList expected = filesIn(window);
+    QCOMPARE(expected,
+             QStringList({"authoricon.png", "bg_hd01.jpg", "bg_sd01.jpg", "bg_sd02.jpg", "icon.png",
+                          "icon_game.png", "icon_user.png", "notification.png", "pointer_arrow.png",
+                          "preview.png", "se_cancel_left.vag", "se_cursor_left.vag", "se_cursor_right.vag"}));
+    expected << "theme.json";
+    expected.sort();
+    QCOMPARE(filesIn(folder), expected);
+    for (const QString &name : filesIn(window))
+        QVERIFY2(contentOf(folder + "/" + name) == contentOf(window + "/" + name), qPrintable(name + " " + QString::number(contentOf(folder + "/" + name).size()) + " " + QString::number(contentOf(window + "/" + name).size())));
+}
+
+void TestManifest::manifestHoldsWhatIsNotMedia() {
+    const QString folder = exportedFixture("manifest");
+    QVERIFY(!folder.isEmpty());
+    QJsonParseError error;
+    const QJsonObject manifest = QJsonDocument::fromJson(contentOf(folder + "/theme.json"), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    const QJsonObject info = manifest["info"].toObject();
+    QCOMPARE(info["mtime"].toString(), QStringLiteral("2024-05-06T07:08:09"));
+    QCOMPARE(info["author"].toString(), QStringLiteral("Zoë Tester"));
+    QCOMPARE(info["preview"].toString(), QStringLiteral("preview.png"));
+    QVERIFY(!info.contains("previewsize"));  // the image's own byte count, as the editor sets it
+    QCOMPARE(manifest["localizedinfo"].toArray()[1].toObject()["genre"].toString(), QStringLiteral("essai"));
+
+    const QJsonArray sounds = manifest["se"].toArray();
+    QCOMPARE(sounds[0].toObject()["right"].toString(), QStringLiteral("se_cursor_right.vag"));
+    QCOMPARE(sounds[1].toObject()["left"].toString(), QStringLiteral("se_cancel_left.vag"));
+    QVERIFY(!sounds[1].toObject().contains("right"));
+    const QJsonArray icons = manifest["icon"].toArray();
+    QCOMPARE(icons[0].toObject()["id"].toString(), QStringLiteral("icon_user"));
+    QCOMPARE(icons[1].toObject()["src"].toString(), QStringLiteral("icon_game.png"));
+    QVERIFY(!icons[1].toObject().contains("size"));
+    const QJsonObject pointer = manifest["pointer"].toArray()[0].toObject();
+    QCOMPARE(pointer["base_x"].toInt(), 3);
+    QCOMPARE(pointer["base_y"].toInt(), 5);
+    const QJsonArray backgrounds = manifest["bgimage"].toArray();
+    QCOMPARE(backgrounds.size(), 2);
+    QVERIFY(!backgrounds[1].toObject().contains("hd"));
+    QCOMPARE(backgrounds[1].toObject()["sd"].toString(), QStringLiteral("bg_sd02.jpg"));
+    QCOMPARE(manifest["font"].toObject()["selection"].toInt(), 2);
+    QCOMPARE(manifest["color"].toObject()["selection"].toInt(), 7);
+}
+
+void TestManifest::replacedPictureBringsItsSize() {
+    const QString folder = exportedFixture("replaced");
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(fixturePicture(32, 32, 8).save(folder + "/icon_user.png"));
+    const QString rebuilt = path("replaced.rebuilt.p3t");
+    const cliResult built = runCli({"build", folder, rebuilt});
+    QCOMPARE(built.err, QByteArray());
+    QCOMPARE(built.exit_code, 0);
+
+    const cliResult checked = runCli({"check", rebuilt});
+    QCOMPARE(checked.out, QByteArray());  // no size attribute left behind by the old picture
+    QCOMPARE(checked.exit_code, 0);
+    const cliResult info = runCli({"info", "--json", rebuilt});
+    const QJsonObject icon = QJsonDocument::fromJson(info.out).object()["icon"].toArray()[0].toObject();
+    QCOMPARE(icon["size"].toInt(), 128 + 128 * 32);
+    QCOMPARE(icon["src"].toObject()["width"].toInt(), 32);
+}
+
+void TestManifest::buildFailures_data() {
+    QTest::addColumn<QString>("file");       // the file of the folder to replace ("" for none)
+    QTest::addColumn<QByteArray>("content");  // its new content; empty to delete it
+    QTest::addColumn<QString>("named");      // the file that the line names, relative to the folder
+    QTest::addColumn<QString>("message");
+
+    auto png = [](const QImage &picture) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    };
+    QImage opaque(64, 64, QImage::Format_RGB32);
+    opaque.fill(Qt::red);
+
+    QTest::newRow("missing picture") << "icon_user.png" << QByteArray() << "icon_user.png"
+                                     << "cannot be read: no such file";
+    QTest::newRow("undecodable picture") << "icon_user.png" << QByteArray("not a picture") << "icon_user.png"
+                                         << "cannot be decoded as a picture: ";
+    QTest::newRow("size without a template") << "pointer_arrow.png" << png(fixturePicture(1100, 4, 1))
+                                             << "pointer_arrow.png" << "is 1100x4, a size that has no GIM header template";
+    QTest::newRow("picture without alpha") << "icon.png" << png(opaque) << "icon.png"
+                                           << "is a picture without an alpha channel";
+    QTest::newRow("missing sound") << "se_cursor_left.vag" << QByteArray() << "se_cursor_left.vag"
+                                   << "cannot be read: no such file";
+    QTest::newRow("folder in place of a picture")
+        << "theme.json" << QByteArray("{\"icon\": [{\"id\": \"icon_user\", \"src\": \"sub\"}]}") << "sub"
+        << "cannot be read: it is not a plain file";
+    QTest::newRow("missing manifest") << "theme.json" << QByteArray() << "theme.json" << "cannot be read: ";
+    QTest::newRow("JSON error") << "theme.json" << QByteArray("{\n  \"info\": {\n    \"name\": \"x\",\n  }\n}")
+                                << "theme.json:4:4" << "JSON error: object is missing after a comma";
+    for (const char *name : {"../window.p3t", "/etc/hostname", "sub/icon.png", ".."})
+        QTest::newRow(qPrintable(QString("file name %1").arg(name)))
+            << "theme.json" << QByteArray("{\"icon\": [{\"id\": \"icon_user\", \"src\": \"") + name + "\"}]}"
+            << "theme.json" << QString("\"icon[0].src\" names \"%1\", which is not a file name inside the folder").arg(name);
+    QTest::newRow("number of the wrong kind")
+        << "theme.json" << QByteArray("{\"pointer\": [{\"base_x\": 1.5}]}") << "theme.json"
+        << "\"pointer[0].base_x\" must be a whole number from 0 to 4294967295";
+    QTest::newRow("unknown key") << "theme.json" << QByteArray("{\"info\": {\"nmae\": \"x\"}}") << "theme.json"
+                                 << "\"info.nmae\" is not a key of the manifest";
+    QTest::newRow("not an object") << "theme.json" << QByteArray("[]") << "theme.json" << "\"theme\" must be an object";
+}
+
+void TestManifest::buildFailures() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, named);
+    QFETCH(QString, message);
+    const QString folder = exportedFixture(QString("build-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]"), "_"));
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QDir(folder).mkdir("sub"));  // a folder that a manifest may name in place of a file
+    if (content.isEmpty())
+        QVERIFY(QFile::remove(folder + "/" + file));
+    else
+        QVERIFY(writeText(folder + "/" + file, content));
+
+    const QString out = folder + ".rebuilt.p3t";
+    const cliResult run = runCli({"build", folder, out});
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    QCOMPARE(err.count('\n'), 1);
+    const QString start = "p3t: " + folder + "/" + named + ": " + message;
+    QVERIFY2(err.startsWith(start), qPrintable("wanted: " + start + "\ngot: " + err));
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestManifest::exportFailures_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("unreadable theme") << 0;
+    QTest::newRow("folder that cannot be made") << 1;
+    QTest::newRow("damaged GIM") << 2;
+    QTest::newRow("output that cannot be written") << 3;
+}
+
+void TestManifest::exportFailures() {
+    QFETCH(int, kind);
+    const QString tag = QString::number(kind);
+    QString theme = path("export-failure" + tag + ".p3t");
+    QString folder = path("export-failure" + tag);
+    QString expected;
+    if (kind == 0) {
+        expected = "p3t: " + theme + ": cannot be opened for reading\n";
+    } else if (kind == 1) {
+        QVERIFY(writeFixtureTheme(theme.toStdString()));
+        QVERIFY(writeText(path("a-file"), "x"));
+        folder = path("a-file") + "/export";
+        expected = "p3t: " + folder + ": cannot create the folder\n";
+    } else if (kind == 2) {
+        // An icon whose GIM is shorter than its rows cannot become a picture.
+        p3tTheme damaged;
+        fillFixtureTheme(damaged);
+        p3tGIM &src = damaged.icontable.icons.front().src;
+        p3tGIM cut = p3tBuffer::copyOf(src.bytes(), 1000);
+        src = std::move(cut);
+        QCOMPARE(p3tBuild(theme.toStdString(), damaged), 0);
+        expected = "p3t: " + folder + "/icon_user.png: cannot be written: the theme's GIM image for it is damaged\n";
+    } else {
+        // Building into a folder that does not exist.
+        const QString exported = exportedFixture("export-failure-source");
+        QVERIFY(!exported.isEmpty());
+        const QString out = path("no-such-folder/out.p3t");
+        const cliResult run = runCli({"build", exported, out});
+        QCOMPARE(run.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(run.err), "p3t: " + out + ": cannot be written\n");
+        return;
+    }
+    const cliResult run = runCli({"export", theme, folder});
+    QCOMPARE(run.exit_code, kind == 0 ? 2 : 1);  // 2: the theme itself cannot be read
+    QCOMPARE(QString::fromUtf8(run.err), expected);
+    QVERIFY(filesIn(folder).isEmpty());  // nothing half-written
+}
+
+void TestManifest::exportWarnsWhatWillNotComeBack() {
+    // Row padding that the editor would have zeroed does not survive a PNG.
+    p3tTheme theme;
+    p3tIconElement icon;
+    icon.id = "icon_game";
+    icon.src = fixtureGIM(30, 30, 4);
+    icon.src.bytes()[128 + 120] = 0x7F;
+    icon.size = icon.src.size;
+    theme.icontable.icons.push_back(std::move(icon));
+    const QString file = path("padding.p3t");
+    const QString folder = path("padding");
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
+    const cliResult run = runCli({"export", file, folder});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(QString::fromUtf8(run.err),
+             "p3t: " + folder + "/icon_game.png: warning: will not build back into the same GIM bytes (its "
+                                "header or row padding is not the editor's)\n");
+    QVERIFY(QFile::exists(folder + "/theme.json"));
+}
+
+void TestManifest::jsonErrorLineAndColumn_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::newRow("first byte") << QByteArray("x") << 0 << 1 << 1;
+    QTest::newRow("after a line break") << QByteArray("{\n  x") << 4 << 2 << 3;
+    QTest::newRow("characters, not bytes") << QByteArray("\"é\" x") << 5 << 1 << 5;
+    QTest::newRow("past the end") << QByteArray("ab\n") << 99 << 2 << 1;
+}
+
+void TestManifest::jsonErrorLineAndColumn() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, offset);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QCOMPARE(lineAndColumn(text, offset), std::make_pair(line, column));
+}
+
+QTEST_GUILESS_MAIN(TestManifest)
+#include "test_manifest.moc"

@@ -1,0 +1,164 @@
+#include "fixture.h"
+#include "support.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestThemeInfo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void jsonOfKnownTheme();
+    void textFormHoldsTheSame();
+    void readerDiagnosticsAreListed();
+    void unreadableFiles_data();
+    void unreadableFiles();
+
+private:
+    QTemporaryDir folder_;
+    QString path(const char *name) const { return folder_.filePath(name); }
+};
+
+void TestThemeInfo::jsonOfKnownTheme() {
+    const QString file = path("fixture.p3t");
+    QVERIFY(writeFixtureTheme(file.toStdString()));
+    const Bytes bytes = readBytes(file.toStdString());
+
+    const cliResult run = runCli({"info", file, "--json"});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.err, QByteArray());
+    QJsonParseError error;
+    const QJsonObject doc = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    const QJsonObject header = doc["header"].toObject();
+    QCOMPARE(header.size(), 16);
+    QCOMPARE(header["magic"].toInteger(), qint64(0x50335446));
+    for (const auto &[name, at] : {std::pair{"element_table_size", 12}, {"id_table_offset", 16},
+                                   {"string_table_size", 28}, {"file_table_offset", 48},
+                                   {"file_table_size", 52}})
+        QCOMPARE(header[name].toInteger(), qint64(wordAt(bytes, at)));
+
+    const QJsonObject info = doc["info"].toObject();
+    QCOMPARE(info["author"].toString(), QStringLiteral("Zoë Tester"));
+    QCOMPARE(info["mtime"].toString(), QStringLiteral("2024-05-06T07:08:09"));
+    QCOMPARE(info["previewsize"].toInteger(), 128 + 1920 * 270);
+    const QJsonObject preview = info["preview"].toObject();
+    QCOMPARE(preview["bytes"].toInteger(), 128 + 1920 * 270);
+    QCOMPARE(preview["width"].toInt(), 480);
+    QCOMPARE(preview["height"].toInt(), 270);
+    QCOMPARE(info["authoricon"].toObject()["width"].toInt(), 64);
+
+    const QJsonArray locales = doc["localizedinfo"].toArray();
+    QCOMPARE(locales.size(), 2);
+    QCOMPARE(locales[1].toObject()["locale"].toString(), QStringLiteral("fr"));
+    QCOMPARE(locales[1].toObject()["comment"].toString(), QStringLiteral("Un thème"));
+
+    // A sound with only its right channel is stored as "src" and read back as left.
+    const QJsonArray sounds = doc["se"].toArray();
+    QCOMPARE(sounds.size(), 2);
+    QCOMPARE(sounds[0].toObject()["right"].toObject()["bytes"].toInt(), 1200);
+    QCOMPARE(sounds[1].toObject()["id"].toString(), QStringLiteral("se_cancel"));
+    QCOMPARE(sounds[1].toObject()["left"].toObject()["bytes"].toInt(), 700);
+    QVERIFY(sounds[1].toObject()["right"].isNull());
+
+    const QJsonArray icons = doc["icon"].toArray();
+    QCOMPARE(icons.size(), 2);
+    QCOMPARE(icons[0].toObject()["id"].toString(), QStringLiteral("icon_user"));
+    const QJsonObject game = icons[1].toObject();
+    QCOMPARE(game["id"].toString(), QStringLiteral("icon_game"));
+    QCOMPARE(game["size"].toInt(), 128 + 128 * 30);
+    QCOMPARE(game["src"].toObject()["width"].toInt(), 30);
+    QCOMPARE(game["src"].toObject()["height"].toInt(), 30);
+
+    const QJsonObject pointer = doc["pointer"].toArray()[0].toObject();
+    QCOMPARE(pointer["id"].toString(), QStringLiteral("pointer_arrow"));
+    QCOMPARE(pointer["base_x"].toInt(), 3);
+    QCOMPARE(pointer["base_y"].toInt(), 5);
+    QCOMPARE(doc["notification"].toObject()["src"].toObject()["width"].toInt(), 60);
+
+    const QJsonArray backgrounds = doc["bgimage"].toArray();
+    QCOMPARE(backgrounds.size(), 2);
+    QCOMPARE(backgrounds[0].toObject()["hd"].toObject()["bytes"].toInt(), 5000);
+    QVERIFY(backgrounds[1].toObject()["hd"].isNull());
+    QCOMPARE(doc["font"].toObject()["selection"].toInt(), 2);
+    QCOMPARE(doc["color"].toObject()["selection"].toInt(), 7);
+    QCOMPARE(doc["diagnostics"].toArray().size(), 0);
+}
+
+void TestThemeInfo::textFormHoldsTheSame() {
+    const QString file = path("text.p3t");
+    QVERIFY(writeFixtureTheme(file.toStdString()));
+    const cliResult run = runCli({"info", file});
+    QCOMPARE(run.exit_code, 0);
+    const QString out = QString::fromUtf8(run.out);
+    for (const char *line : {"  author      \"Zoë Tester\"", "  preview     518528 bytes, 480x270 (previewsize 518528)",
+                             "se \"se_cancel\": left 700 bytes, right none",
+                             "pointer \"pointer_arrow\": 4224 bytes, 32x32, hot spot (3, 5) (size 4224)",
+                             "bgimage 2: hd none, sd 800 bytes", "font selection 2", "color selection 7",
+                             "diagnostics: 0"})
+        QVERIFY2(out.split('\n').contains(QString::fromUtf8(line)), line);
+}
+
+void TestThemeInfo::readerDiagnosticsAreListed() {
+    // An icon with an unknown attribute and a payload that is not a zlib stream.
+    RawP3T raw;
+    const std::uint32_t theme_name = raw.string("theme");
+    const std::uint32_t icon = raw.string("icon");
+    const std::uint32_t colour = raw.string("colour");
+    const std::uint32_t src = raw.string("src");
+    raw.element(theme_name, 0);
+    raw.element(icon, 2);
+    raw.attribute(colour, p3tIntegerType, 1, 0);
+    const Bytes junk(40, 0x55);
+    raw.attribute(src, p3tFileType, raw.file(junk), std::uint32_t(junk.size()));
+    const QString file = path("diagnostics.p3t");
+    QVERIFY(writeBytes(file.toStdString(), raw.bytes()));
+
+    const cliResult run = runCli({"info", "--json", file});
+    QCOMPARE(run.exit_code, 0);
+    QJsonParseError error;
+    const QJsonObject doc = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);  // nothing printed by the reader leaks in
+    QStringList lines;
+    for (const QJsonValue &line : doc["diagnostics"].toArray())
+        lines << line.toString();
+    QVERIFY2(lines.contains("*** Element=icon AttributeName=src Type=6"), qPrintable(lines.join('|')));
+    QVERIFY2(lines.contains("*** Unknown IconElement attribute: colour"), qPrintable(lines.join('|')));
+    QVERIFY(doc["icon"].toArray()[0].toObject()["src"].isNull());
+
+    const cliResult text = runCli({"info", file});
+    QVERIFY(text.out.contains("\n  *** Unknown IconElement attribute: colour\n"));
+}
+
+void TestThemeInfo::unreadableFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << "cannot be opened for reading";
+    QTest::newRow("short") << QByteArray(63, 'P') << "is shorter than the 64-byte header of a theme";
+    RawP3T raw;
+    raw.magic = 0x50335458;  // "P3TX"
+    const Bytes wrong = raw.bytes();
+    QTest::newRow("wrong magic") << QByteArray(reinterpret_cast<const char *>(wrong.data()), qsizetype(wrong.size()))
+                                 << "is not a theme file (it does not begin with \"P3TF\")";
+}
+
+void TestThemeInfo::unreadableFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString file = path(QTest::currentDataTag()) + ".p3t";
+    if (!bytes.isEmpty())
+        QVERIFY(writeBytes(file.toStdString(), Bytes(bytes.begin(), bytes.end())));
+    for (const QStringList &arguments : {QStringList{"info", file}, QStringList{"info", "--json", file}}) {
+        const cliResult run = runCli(arguments);
+        QCOMPARE(run.exit_code, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), "p3t: " + file + ": " + message + "\n");
+    }
+}
+
+QTEST_GUILESS_MAIN(TestThemeInfo)
+#include "test_themeinfo.moc"

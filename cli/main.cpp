@@ -228,10 +228,6 @@ int runCommand(const command &c, const QStringList &arguments) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    // PNG files carry the resolution of the picture they were made from, which Qt takes
-    // from the screen. A desktop's is 96 dpi, and without a screen Qt would say 100: fix
-    // it at 96 so that the exported pictures have the same bytes as the window's.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("p3t");
     const QStringList arguments = QCoreApplication::arguments();

@@ -22,51 +22,6 @@
 
 namespace {
 
-// One file of the window's export, in its order, under its name.
-struct plannedFile {
-    std::string file;
-    const p3tBuffer *payload = nullptr;
-    bool image = false;  // a GIM written as PNG; otherwise bytes as they are
-};
-
-// The names and order that exportTheme uses, so that the manifest can say which file
-// holds each payload.
-std::vector<plannedFile> exportPlan(const p3tTheme &theme) {
-    std::vector<plannedFile> plan;
-    auto image = [&plan](const std::string &name, const p3tGIM &gim) {
-        if (!gim.empty())
-            plan.push_back({name + ".png", &gim, true});
-    };
-    auto raw = [&plan](const std::string &file, const p3tBuffer &bytes) {
-        if (!bytes.empty())
-            plan.push_back({file, &bytes, false});
-    };
-    const p3tInfoElement &info = theme.infotable.info;
-    image("authoricon", info.authoricon);
-    image("icon", info.icon);
-    image("preview", info.preview);
-    for (const auto &effect : theme.setable.sound_effects) {
-        raw(exportFileName(effect.id) + "_left.vag", effect.left);
-        raw(exportFileName(effect.id) + "_right.vag", effect.right);
-    }
-    for (const auto &icon : theme.icontable.icons)
-        image(exportFileName(icon.id), icon.src);
-    for (const auto &pointer : theme.pointertable.pointers)
-        image(exportFileName(pointer.id), pointer.src);
-    image("notification", theme.notification);
-    unsigned n = 0;
-    for (const auto &pair : theme.bgimagetable.bgimages) {
-        ++n;
-        char hd[32];
-        char sd[32];
-        std::snprintf(hd, sizeof hd, "bg_hd%02u.jpg", n);
-        std::snprintf(sd, sizeof sd, "bg_sd%02u.jpg", n);
-        raw(hd, pair.hd);
-        raw(sd, pair.sd);
-    }
-    return plan;
-}
-
 std::string joinPath(const std::string &folder, const std::string &file) {
     return folder + "/" + file;
 }
@@ -124,11 +79,11 @@ bool buildsBack(const std::string &path, const p3tGIM &gim) {
 
 folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
     folderReport report;
-    const std::vector<plannedFile> plan = exportPlan(theme);
+    const std::vector<exportFile> plan = exportPlan(theme);
 
     // A GIM that cannot become a picture would leave a hole in the folder: refuse before
     // anything is written.
-    for (const plannedFile &file : plan)
+    for (const exportFile &file : plan)
         if (file.image && createImageFromGIM(*file.payload).isNull())
             report.failures.push_back({joinPath(folder, file.file),
                                        "cannot be written: the theme's GIM image for it is damaged"});
@@ -150,12 +105,12 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     }
     taken.insert(manifestFileName);
     std::map<const p3tBuffer *, std::string> holder;
-    std::vector<plannedFile> spares;
+    std::vector<exportFile> spares;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         if (last[plan[i].file] == i) {
             holder[plan[i].payload] = plan[i].file;
         } else {
-            plannedFile spare = plan[i];
+            exportFile spare = plan[i];
             spare.file = spareName(plan[i].file, taken);
             holder[spare.payload] = spare.file;
             spares.push_back(spare);
@@ -164,7 +119,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
 
     for (const std::string &failed : exportTheme(folder, theme))
         report.failures.push_back({joinPath(folder, failed), "cannot be written"});
-    for (const plannedFile &spare : spares) {
+    for (const exportFile &spare : spares) {
         const std::string path = joinPath(folder, spare.file);
         bool written;
         if (spare.image) {
@@ -272,7 +227,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     // Only an image made by the editor (its header template, zero row padding) comes back
     // byte for byte; say which will not.
     for (const auto &[payload, name] : holder) {
-        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const plannedFile &f) {
+        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
             return f.payload == payload && f.image;
         });
         if (!image || buildsBack(joinPath(folder, name), *payload))

@@ -21,6 +21,8 @@ constexpr std::int64_t gimHeaderSize = 128;
 constexpr std::uint32_t gimSizeFieldsEnd = 76;
 // The largest side a template is served for; beyond it a picture cannot be converted.
 constexpr int gimLargestSide = 1024;
+// 96 dots per inch.
+constexpr int png_dots_per_meter = 3780;
 
 std::int64_t gimStride(std::int64_t width) { return 16 * ((width + 3) / 4); }
 
@@ -53,9 +55,13 @@ QImage wrapGIMPixels(const p3tGIM &gim) {
 
 // PNG data of the GIM's pixels; empty when the GIM is not a picture or encoding failed.
 QByteArray encodeGIMAsPNG(const p3tGIM &gim) {
-    const QImage pixels = wrapGIMPixels(gim);
+    QImage pixels = wrapGIMPixels(gim);
     if (pixels.isNull())
         return {};
+    // The file records a resolution, which Qt would otherwise take from the screen: a
+    // fixed one gives the same bytes for the same picture everywhere.
+    pixels.setDotsPerMeterX(png_dots_per_meter);
+    pixels.setDotsPerMeterY(png_dots_per_meter);
     QByteArray png;
     QBuffer device(&png);
     device.open(QIODevice::WriteOnly);
@@ -172,9 +178,13 @@ QSizeF getGIMSize(const p3tGIM &gim) {
 }
 
 QImage createImageFromGIM(const p3tGIM &gim) {
-    const QImage pixels = wrapGIMPixels(gim);
+    QImage pixels = wrapGIMPixels(gim);
     if (pixels.isNull())
         return {};
+    // The file records a resolution, which Qt would otherwise take from the screen: a
+    // fixed one gives the same bytes for the same picture everywhere.
+    pixels.setDotsPerMeterX(png_dots_per_meter);
+    pixels.setDotsPerMeterY(png_dots_per_meter);
     QImage image(pixels.width(), pixels.height(), QImage::Format_RGBA8888);
     if (image.isNull())
         return {};
@@ -213,31 +223,31 @@ namespace {
 // One file of an export: a GIM to encode as PNG, or bytes written as they are.
 struct exportJob {
     std::string file;
-    const p3tGIM *gim = nullptr;
-    const p3tBuffer *raw = nullptr;
+    const p3tBuffer *payload = nullptr;
+    bool image = false;
     bool written = false;
 };
 
 bool runExportJob(const std::string &folder, exportJob &job) {
     const std::string path = joinPath(folder, job.file);
-    if (job.raw)
-        return writeFileAtomically(path, reinterpret_cast<const char *>(job.raw->bytes()),
-                                   job.raw->size);
-    const QByteArray png = encodeGIMAsPNG(*job.gim);
+    if (!job.image)
+        return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()),
+                                   job.payload->size);
+    const QByteArray png = encodeGIMAsPNG(*job.payload);
     return !png.isEmpty() && writeFileAtomically(path, png.constData(), png.size());
 }
 
 }  // namespace
 
-std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme) {
-    std::vector<exportJob> jobs;
-    auto addImage = [&jobs](const std::string &name, const p3tGIM &gim) {
+std::vector<exportFile> exportPlan(const p3tTheme &theme) {
+    std::vector<exportFile> plan;
+    auto addImage = [&plan](const std::string &name, const p3tGIM &gim) {
         if (!gim.empty())
-            jobs.push_back({name + ".png", &gim, nullptr});
+            plan.push_back({name + ".png", &gim, true});
     };
-    auto addRaw = [&jobs](const std::string &file, const p3tBuffer &bytes) {
+    auto addRaw = [&plan](const std::string &file, const p3tBuffer &bytes) {
         if (!bytes.empty())
-            jobs.push_back({file, nullptr, &bytes});
+            plan.push_back({file, &bytes, false});
     };
 
     const p3tInfoElement &info = theme.infotable.info;
@@ -264,6 +274,13 @@ std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &
         addRaw(hd, pair.hd);
         addRaw(sd, pair.sd);
     }
+    return plan;
+}
+
+std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme) {
+    std::vector<exportJob> jobs;
+    for (const exportFile &file : exportPlan(theme))
+        jobs.push_back({file.file, file.payload, file.image});
 
     // Files of different names do not touch each other, so they are encoded and written
     // side by side; the jobs of one name stay together in export order, so of two

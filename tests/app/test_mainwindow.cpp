@@ -47,12 +47,12 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("New") << "newFile" << false << "Ctrl+N";
-        QTest::newRow("Open") << "openFile" << false << "Ctrl+O";
-        QTest::newRow("Save") << "saveFile" << false << "Ctrl+S";
+        QTest::newRow("New") << "newFile" << true << "Ctrl+N";
+        QTest::newRow("Open") << "openFile" << true << "Ctrl+O";
+        QTest::newRow("Save") << "saveFile" << true << "Ctrl+S";
         QTest::newRow("Export") << "ripTheme" << false << "";
         QTest::newRow("Quit") << "quit" << true << "Ctrl+Q";
-        QTest::newRow("Theme Information") << "editInfo" << false << "";
+        QTest::newRow("Theme Information") << "editInfo" << true << "";
         QTest::newRow("Sounds") << "editSound" << false << "";
         QTest::newRow("Add background") << "addBGImage" << true << "";
         QTest::newRow("Remove background") << "removeBGImage" << true << "";

@@ -84,7 +84,7 @@ private:
     // Hands the theme's author icon, theme icon, pointers (through their cursors) and
     // notification to the information panel.
     void showThemeImagesInPanel();
-    void setDocumentPath(const QString &path);
+    void showDocumentName(const QString &path);
 
 public:
     void mouseDown(QMouseEvent *event);

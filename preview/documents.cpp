@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QImage>
 #include <QProgressBar>
 
 #include <iterator>
@@ -70,7 +69,7 @@ void RenderView::setupThemeData() {
 void RenderView::newFile() {
     clearIterators();
     theme.clear();
-    setDocumentPath(QString());
+    showDocumentName(QString());
     setupThemeData();
     editInfo();
 }
@@ -84,14 +83,14 @@ void RenderView::openFile() {
     if (p3tRip(filePath(path), theme) != 0) {
         // The theme is empty now: what the preview and the panel's wells still show of the
         // previous one must not be taken for it, nor captured or stored from it later.
-        setDocumentPath(QString());
+        showDocumentName(QString());
         showThemeImagesInPanel();
         selectBGImage();
         update();
         error_window->setText(QStringLiteral("Could not load theme"));
         return;
     }
-    setDocumentPath(path);
+    showDocumentName(path);
     setupThemeData();
     editInfo();
 }
@@ -113,9 +112,9 @@ void RenderView::saveFile() {
         error_window->setText(QStringLiteral("Could not save theme correctly. Saved theme might be corrupt."));
         return;
     }
-    setDocumentPath(path);
+    showDocumentName(path);
 }
 
-void RenderView::setDocumentPath(const QString &path) {
+void RenderView::showDocumentName(const QString &path) {
     emit documentNameChanged(path.isEmpty() ? QString() : QFileInfo(path).fileName());
 }

@@ -59,7 +59,8 @@ class TestInformation : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
-    QString png16, png64, png_opaque, png_huge, not_png;
+    QString png16;
+    pictureFiles pictures;
 
     static iconView *wellOf(infoWindow *panel, infoWell well) {
         switch (well) {
@@ -90,15 +91,8 @@ private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
         png16 = writePNG(folder.path(), "p16", solidImage(16, 16, QColor(0, 0, 255, 200)));
-        png64 = writePNG(folder.path(), "a64", solidImage(64, 64, QColor(10, 200, 30)));
-        png_opaque = writePNG(folder.path(), "opaque", solidImage(64, 64, Qt::blue, QImage::Format_RGB32));
-        png_huge = writePNG(folder.path(), "huge", solidImage(2000, 2, Qt::green));
-        not_png = folder.path() + "/broken.png";
-        QFile broken(not_png);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("no picture");
-        broken.close();
-        QVERIFY(!png16.isEmpty() && !png64.isEmpty() && !png_opaque.isEmpty() && !png_huge.isEmpty());
+        pictures = writePictureFiles(folder.path());
+        QVERIFY(pictures.written() && !png16.isEmpty());
         QVERIFY(!gimHeaderTemplate(2000, 2));
     }
 
@@ -243,11 +237,11 @@ private slots:
             QTest::addRow("%s: untouched 64x64 with its own header", w.name) << w.well << QSize(64, 64) << QString() << "kept" << false;
             QTest::addRow("%s: untouched 2000x2 without template", w.name) << w.well << QSize(2000, 2) << QString() << "kept" << false;
             QTest::addRow("%s: untouched empty", w.name) << w.well << QSize() << QString() << "kept" << false;
-            QTest::addRow("%s: 64x64 chosen", w.name) << w.well << QSize(2000, 2) << png64 << "64x64" << false;
+            QTest::addRow("%s: 64x64 chosen", w.name) << w.well << QSize(2000, 2) << pictures.rgba64 << "64x64" << false;
             QTest::addRow("%s: cleared", w.name) << w.well << QSize(64, 64) << "clear" << "empty" << false;
-            QTest::addRow("%s: chosen 2000x2", w.name) << w.well << QSize(64, 64) << png_huge << "empty" << true;
-            QTest::addRow("%s: chosen without alpha", w.name) << w.well << QSize() << png_opaque << "empty" << true;
-            QTest::addRow("%s: undecodable file", w.name) << w.well << QSize(64, 64) << not_png << "empty" << false;
+            QTest::addRow("%s: chosen 2000x2", w.name) << w.well << QSize(64, 64) << pictures.untemplated << "empty" << true;
+            QTest::addRow("%s: chosen without alpha", w.name) << w.well << QSize() << pictures.opaque << "empty" << true;
+            QTest::addRow("%s: undecodable file", w.name) << w.well << QSize(64, 64) << pictures.undecodable << "empty" << false;
         }
     }
 

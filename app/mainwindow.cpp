@@ -3,6 +3,7 @@
 #include "RenderView.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QIcon>
 
 mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWindow) {
@@ -12,6 +13,15 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     view->setControls(ui->definition_text, ui->progress_indicator, ui->localization_box);
 
     // Each menu entry is named action_<command> after the view's command it runs.
+    connect(ui->action_newFile, &QAction::triggered, view, &RenderView::newFile);
+    connect(ui->action_openFile, &QAction::triggered, view, &RenderView::openFile);
+    connect(ui->action_saveFile, &QAction::triggered, view, &RenderView::saveFile);
+    connect(ui->action_editInfo, &QAction::triggered, view, &RenderView::editInfo);
+    connect(ui->localization_box, &QComboBox::activated, view, &RenderView::localizationChanged);
+    connect(view, &RenderView::documentNameChanged, this, [this](const QString &file_name) {
+        const QString program = QStringLiteral("P3T Theme Studio");
+        setWindowTitle(file_name.isEmpty() ? program : file_name + QStringLiteral(" — ") + program);
+    });
     connect(ui->action_showAboutBox, &QAction::triggered, view, &RenderView::showAboutBox);
     connect(ui->action_showHelptBox, &QAction::triggered, view, &RenderView::showHelptBox);
     connect(ui->action_addBGImage, &QAction::triggered, view, &RenderView::addBGImage);

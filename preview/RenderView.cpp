@@ -69,6 +69,7 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("render_view"));
     buildXMBLayout();
 
+    createInfoWindow();
     icon_window = new iconWindow(this);
     about_box = new aboutBox(this);
     about_box->setObjectName(QStringLiteral("about_box"));

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "p3t.h"
+
+#include <QPointF>
 #include <QWidget>
 
+#include <string>
+
 class QComboBox;
+class QImage;
 class QLabel;
 class QMouseEvent;
 class QProgressBar;
 class aboutBox;
 class errorWindow;
+class infoWindow;
 class iconWindow;
 class soundWindow;
 
@@ -26,6 +33,7 @@ public:
     // Takes the window's controls that the commands report to, and lists the locales.
     void setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization);
 
+    infoWindow *info_window;
     iconWindow *icon_window;
     aboutBox *about_box;
     aboutBox *help_box;
@@ -66,6 +74,40 @@ public slots:
 
     // Writes every picture and sound of the theme into a chosen folder.
     void ripTheme();
+
+    // Theme information: runs the panel and takes its pictures and pointers back when it
+    // closes; texts go into the chosen locale's record as they are typed.
+    void editInfo();
+    // Binds the locale record chosen in `localization_box` (adding an empty one) and shows it.
+    void localizationChanged();
+    // Copies the panel's text field of `tag` (0 name ... 5 comment) into the locale's record.
+    void localizationInfoChanged(int tag);
+
+    // Documents: New and Open replace the theme and open the information panel; Save
+    // captures the preview into the theme and writes it to a chosen file.
+    void newFile();
+    void openFile();
+    void saveFile();
+
+signals:
+    // The file the theme was last opened from or saved to; empty when it has none.
+    void documentNameChanged(const QString &file_name);
+
+public:
+    // Brings the pointer `id` at `cursor` in line with a well showing `image` (null for
+    // none) and `hot_spot`: the element is added, converted or removed.
+    void updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
+                               QPointF hot_spot);
+    // Prepares a new or just read theme: default "en" record, every cursor bound, the
+    // information panel filled, the first background pair shown.
+    void setupThemeData();
+
+private:
+    void createInfoWindow();
+    // Hands the theme's author icon, theme icon, pointers (through their cursors) and
+    // notification to the information panel.
+    void showThemeImagesInPanel();
+    void showDocumentName(const QString &path);
 
 public:
     void mouseDown(QMouseEvent *event);

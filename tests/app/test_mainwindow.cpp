@@ -1,5 +1,6 @@
 #include "RenderView.h"
 #include "aboutBox.h"
+#include "iterators.h"
 #include "mainwindow.h"
 #include "window_support.h"
 #include "xmb.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestMainWindow : public QObject {
@@ -21,6 +23,10 @@ class TestMainWindow : public QObject {
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(app); }
+    void cleanup() {
+        clearIterators();
+        theme.clear();
+    }
 
     void windowHoldsThePreviewAndItsControls() {
         mainWindow window;
@@ -47,12 +53,12 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("New") << "newFile" << false << "Ctrl+N";
-        QTest::newRow("Open") << "openFile" << false << "Ctrl+O";
-        QTest::newRow("Save") << "saveFile" << false << "Ctrl+S";
+        QTest::newRow("New") << "newFile" << true << "Ctrl+N";
+        QTest::newRow("Open") << "openFile" << true << "Ctrl+O";
+        QTest::newRow("Save") << "saveFile" << true << "Ctrl+S";
         QTest::newRow("Export") << "ripTheme" << true << "Ctrl+E";
         QTest::newRow("Quit") << "quit" << true << "Ctrl+Q";
-        QTest::newRow("Theme Information") << "editInfo" << false << "";
+        QTest::newRow("Theme Information") << "editInfo" << true << "";
         QTest::newRow("Sounds") << "editSound" << true << "";
         QTest::newRow("Add background") << "addBGImage" << true << "";
         QTest::newRow("Remove background") << "removeBGImage" << true << "";
@@ -105,6 +111,49 @@ private slots:
         QCOMPARE(dialogs.modal_runs, QStringList{"sound_window"});
         QCOMPARE(dialogs.asked, QStringList{"openFolder"});
         QVERIFY(window.renderView()->progress_indicator->isHidden());
+    }
+
+    // The title names the file the theme came from or went to, once it has one.
+    void titleShowsTheFileName() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        mainWindow window;
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({folder.path() + "/first"});
+        action(window, "saveFile")->trigger();
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(window.windowTitle(), QString("first.p3t — P3T Theme Studio"));
+
+        dialogs.answers.push_back({folder.path() + "/first.p3t"});
+        action(window, "openFile")->trigger();
+        QCOMPARE(window.windowTitle(), QString("first.p3t — P3T Theme Studio"));
+        QVERIFY(QFile::copy(folder.path() + "/first.p3t", folder.path() + "/second.p3t"));
+        dialogs.answers.push_back({folder.path() + "/second.p3t"});
+        action(window, "openFile")->trigger();
+        QCOMPARE(window.windowTitle(), QString("second.p3t — P3T Theme Studio"));
+
+        action(window, "newFile")->trigger();
+        QCOMPARE(window.windowTitle(), QString("P3T Theme Studio"));
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "info_window", "info_window"}));
+        QCOMPARE(dialogs.stuck, 0);
+    }
+
+    // The window's locale box chooses the record that the information panel edits.
+    void localeBoxChoosesTheRecord() {
+        mainWindow window;
+        scriptedPlatform dialogs;
+        action(window, "newFile")->trigger();
+        QComboBox *box = window.renderView()->localization_box;
+        box->setCurrentIndex(2);
+        emit box->activated(2);
+        QVERIFY(theme.findLocalizedInfo("fr"));
+        QCOMPARE(global_iterators.localized_info_iterator, theme.findLocalizedInfo("fr"));
+        dialogs.panels.push_back([](QDialog *panel) {
+            QCOMPARE(panel->findChild<QComboBox *>("locale_box")->currentIndex(), 2);
+        });
+        action(window, "editInfo")->trigger();
+        QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "info_window"}));
     }
 
     void quitClosesTheWindow() {

@@ -36,16 +36,14 @@ class TestIconWindow : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
-        png64 = writePNG(folder.path(), "a64", solidImage(64, 64, QColor(10, 200, 30, 255)));
+        const pictureFiles pictures = writePictureFiles(folder.path());
+        QVERIFY(pictures.written());
+        png64 = pictures.rgba64;
         png128 = writePNG(folder.path(), "a128", solidImage(128, 128, QColor(200, 10, 30, 128)));
-        png_opaque = writePNG(folder.path(), "opaque", solidImage(64, 64, Qt::blue, QImage::Format_RGB32));
-        png_huge = writePNG(folder.path(), "huge", solidImage(2000, 2, Qt::green));
-        not_png = folder.path() + "/broken.png";
-        QFile broken(not_png);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("not a picture at all");
-        broken.close();
-        QVERIFY(!png64.isEmpty() && !png128.isEmpty() && !png_opaque.isEmpty() && !png_huge.isEmpty());
+        png_opaque = pictures.opaque;
+        png_huge = pictures.untemplated;
+        not_png = pictures.undecodable;
+        QVERIFY(!png128.isEmpty());
         QVERIFY(!gimHeaderTemplate(2000, 2));
         QVERIFY(gimHeaderTemplate(64, 64));
     }

@@ -3,6 +3,7 @@
 #include "errorWindow.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -137,4 +138,19 @@ QImage solidImage(int width, int height, QColor colour, QImage::Format format) {
 QString writePNG(const QString &folder, const QString &name, const QImage &image) {
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     return image.save(path, "PNG") ? path : QString();
+}
+
+bool pictureFiles::written() const {
+    return !rgba64.isEmpty() && !opaque.isEmpty() && !untemplated.isEmpty() && !undecodable.isEmpty();
+}
+
+pictureFiles writePictureFiles(const QString &folder) {
+    pictureFiles files;
+    files.rgba64 = writePNG(folder, QStringLiteral("a64"), solidImage(64, 64, QColor(10, 200, 30)));
+    files.opaque = writePNG(folder, QStringLiteral("opaque"), solidImage(64, 64, Qt::blue, QImage::Format_RGB32));
+    files.untemplated = writePNG(folder, QStringLiteral("huge"), solidImage(2000, 2, Qt::green));
+    QFile broken(folder + QStringLiteral("/broken.png"));
+    if (broken.open(QIODevice::WriteOnly) && broken.write("not a picture at all") > 0)
+        files.undecodable = broken.fileName();
+    return files;
 }

@@ -49,3 +49,12 @@ p3tGIM makeGIM(int width, int height, QColor colour);
 QImage solidImage(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGBA8888);
 // Writes `image` as a PNG file and returns its path.
 QString writePNG(const QString &folder, const QString &name, const QImage &image);
+
+// The picture files that the tests choose: a 64x64 RGBA one of colour (10, 200, 30), one
+// without alpha, one of 2000x2 (a size without header template) and a file that does not
+// decode. A path is empty when its file could not be written.
+struct pictureFiles {
+    QString rgba64, opaque, untemplated, undecodable;
+    bool written() const;
+};
+pictureFiles writePictureFiles(const QString &folder);

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "p3t.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class iconView;
+class pointerView;
+
+namespace Ui {
+class infoWindow;
+}
+
+// The theme information panel: the six texts of one locale, the author icon, theme icon
+// and notification wells, and the six pointer wells with their hot spots. It only shows
+// what it is given and hands back what the user left in it; the main view reads it.
+class infoWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit infoWindow(QWidget *parent = nullptr);
+    ~infoWindow() override;
+
+    void setThemeName(const QString &text);
+    void setThemeAuthor(const QString &text);
+    void setThemeVersion(const QString &text);
+    void setThemeGenre(const QString &text);
+    void setThemeURL(const QString &text);
+    void setThemeComment(const QString &text);
+    QString getThemeName() const;
+    QString getThemeAuthor() const;
+    QString getThemeVersion() const;
+    QString getThemeGenre() const;
+    QString getThemeURL() const;
+    QString getThemeComment() const;
+
+    // The wells build their own pictures from the bytes and keep no reference to them.
+    void setAuthorIcon(const p3tGIM &gim);
+    void setThemeIcon(const p3tGIM &gim);
+    void setNotification(const p3tGIM &gim);
+    // Null when the well is empty.
+    QImage getAuthorIconImage() const;
+    QImage getThemeIconImage() const;
+    QImage getNotificationImage() const;
+
+    void setPointerArrow(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerClick(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerHand(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerGrab(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerFinger(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerPen(const p3tGIM &gim, QPointF hot_spot);
+    QImage getPointerArrowImage() const;
+    QImage getPointerClickImage() const;
+    QImage getPointerHandImage() const;
+    QImage getPointerGrabImage() const;
+    QImage getPointerFingerImage() const;
+    QImage getPointerPenImage() const;
+    QPointF getPointerArrowPoint() const;
+    QPointF getPointerClickPoint() const;
+    QPointF getPointerHandPoint() const;
+    QPointF getPointerGrabPoint() const;
+    QPointF getPointerFingerPoint() const;
+    QPointF getPointerPenPoint() const;
+
+    // The pointer wells in the order arrow, click, hand, grab, finger, pen.
+    std::array<pointerView *, 6> pointerWells() const;
+
+    // The locale chooser of the panel mirrors the main view's: it lists `names` and shows
+    // entry `index` (none for an index out of range).
+    void setLocales(const QStringList &names);
+    void showLocale(int index);
+
+    // Ends the modal run; the panel may always close.
+    bool windowShouldClose();
+
+    // Each carries its tag: 0 name, 1 author, 2 version, 3 genre, 4 url, 5 comment.
+    QLineEdit *theme_name;
+    QLineEdit *theme_author;
+    QLineEdit *theme_version;
+    QLineEdit *theme_genre;
+    QLineEdit *theme_url;
+    QLineEdit *theme_comment;
+    iconView *theme_author_icon;
+    iconView *theme_icon;
+    pointerView *theme_pointer_arrow;
+    pointerView *theme_pointer_click;
+    pointerView *theme_pointer_hand;
+    pointerView *theme_pointer_grab;
+    pointerView *theme_pointer_finger;
+    pointerView *theme_pointer_pen;
+    iconView *theme_notification;
+    QComboBox *locale_box;
+
+signals:
+    // The user typed into the text field of this tag.
+    void localizationInfoChanged(int tag);
+    // The user chose the locale of this index in the panel.
+    void localeChosen(int index);
+
+protected:
+    void done(int result) override;
+
+private:
+    Ui::infoWindow *ui;
+};

@@ -3,6 +3,8 @@
 
 #include "RenderView.h"
 
+#include "busy.h"
+
 #include "errorWindow.h"
 #include "iterators.h"
 #include "platform.h"
@@ -17,28 +19,6 @@
 #include <iterator>
 
 namespace {
-// Shows the busy state for as long as it lives; long work blocks the event loop, so the
-// indicator is drawn before the work starts.
-class busyState {
-public:
-    explicit busyState(QProgressBar *indicator) : indicator_(indicator) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (indicator_)
-            indicator_->show();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~busyState() {
-        if (indicator_)
-            indicator_->hide();
-        QApplication::restoreOverrideCursor();
-    }
-    busyState(const busyState &) = delete;
-    busyState &operator=(const busyState &) = delete;
-
-private:
-    QProgressBar *indicator_;
-};
-
 std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "RenderView.h"
 
+#include "busy.h"
+
 #include "errorWindow.h"
 #include "platform.h"
 #include "tools.h"
@@ -35,17 +37,11 @@ void RenderView::ripTheme() {
     const QString folder = platform().openFolder(this);
     if (folder.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // The export blocks this thread: the indicator takes its place and paints before it starts.
-    if (progress_indicator) {
-        progress_indicator->show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        progress_indicator->repaint();
+    std::vector<std::string> failed;
+    {
+        const busyState busy(progress_indicator);
+        failed = exportTheme(folder.toStdString(), theme);
     }
-    const std::vector<std::string> failed = exportTheme(folder.toStdString(), theme);
-    QGuiApplication::restoreOverrideCursor();
-    if (progress_indicator)
-        progress_indicator->hide();
     if (!failed.empty())
         error_window->setText(failureMessage(failed));
 }

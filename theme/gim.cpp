@@ -4,10 +4,36 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
-// Inflate starts with this much room even for a tiny stream, so doubling always grows.
+// Inflate's buffer starts with this much room even for a tiny stream.
 constexpr std::uint64_t minimumInflateCapacity = 64;
+// A GIM's header: its signature, and its width and height at bytes 72 to 75.
+constexpr std::size_t gimHeadLength = 128;
+constexpr std::uint8_t gimSignature[4] = {0x2E, 0x47, 0x49, 0x4D};
+
+// Deflate never expands data by more than about this factor.
+constexpr std::uint64_t deflateMostExpansion = 1032;
+
+// The length that a GIM header declares (RGBA rows padded to 16 bytes after it), or 0
+// when `head` is no GIM header or a stream of `source_length` bytes cannot hold that
+// much. Only room to reserve: the stream decides the length.
+std::uint64_t declaredGIMLength(const std::uint8_t (&head)[gimHeadLength],
+                                std::uint32_t source_length) {
+    if (std::memcmp(head, gimSignature, sizeof gimSignature) != 0)
+        return 0;
+    const std::uint64_t width = head[72] * 256u + head[73];
+    const std::uint64_t height = head[74] * 256u + head[75];
+    const std::uint64_t length = gimHeadLength + 16 * ((width + 3) / 4) * height;
+    return length <= deflateMostExpansion * source_length ? length : 0;
+}
+
+// Releases an inflate stream however its function is left.
+struct InflateEnd {
+    z_stream &stream;
+    ~InflateEnd() { inflateEnd(&stream); }
+};
 }  // namespace
 
 int compressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
@@ -43,34 +69,51 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
     result.reset();
     exceeded = false;
     ceiling = std::min(ceiling, gimInflateCeiling);
-    std::uint64_t capacity = std::max<std::uint64_t>(2ull * source_length, minimumInflateCapacity);
-    capacity = std::min<std::uint64_t>(capacity, ceiling);
-    for (;;) {
-        z_stream stream{};
-        stream.next_in = const_cast<Bytef *>(source);
-        stream.avail_in = source_length;
-        if (inflateInit_(&stream, "1.2.3", static_cast<int>(sizeof(z_stream))) != Z_OK)
-            return -5;
-        auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-        stream.next_out = buffer.get();
-        stream.avail_out = static_cast<uInt>(capacity);
-        const int code = inflate(&stream, Z_FINISH);
-        const uLong produced = stream.total_out;
-        const bool full = stream.avail_out == 0;
-        inflateEnd(&stream);
-        if (code == Z_STREAM_END) {
-            result = std::move(buffer);
-            return static_cast<int>(produced);
-        }
-        if (code == Z_BUF_ERROR && full) {
-            if (capacity < ceiling) {
-                capacity = std::min<std::uint64_t>(capacity * 2, ceiling);
-                continue;
-            }
+    z_stream stream{};
+    stream.next_in = const_cast<Bytef *>(source);
+    stream.avail_in = source_length;
+    if (inflateInit_(&stream, "1.2.3", static_cast<int>(sizeof(z_stream))) != Z_OK)
+        return -5;
+    const InflateEnd end{stream};
+
+    // One pass over the stream. Its first bytes land in `head`: when they are a GIM header,
+    // the rest inflates straight into a buffer of the length it declares; otherwise the
+    // buffer starts at twice the stream and doubles whenever it is full.
+    std::uint8_t head[gimHeadLength];
+    std::unique_ptr<std::uint8_t[]> buffer;
+    std::uint64_t capacity = std::min<std::uint64_t>(sizeof head, ceiling);
+    stream.next_out = head;
+    stream.avail_out = static_cast<uInt>(capacity);
+    int code;
+    while ((code = inflate(&stream, Z_FINISH)) == Z_BUF_ERROR && stream.avail_out == 0) {
+        if (capacity >= ceiling) {
             exceeded = true;
+            break;
         }
+        std::uint64_t wanted = 2 * capacity;
+        if (!buffer)
+            wanted = std::max<std::uint64_t>({wanted, declaredGIMLength(head, source_length),
+                                              2ull * source_length, minimumInflateCapacity});
+        wanted = std::min<std::uint64_t>(wanted, ceiling);
+        const std::uint64_t produced = stream.total_out;
+        auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+        std::memcpy(larger.get(), buffer ? buffer.get() : head, produced);
+        buffer = std::move(larger);
+        stream.next_out = buffer.get() + produced;
+        stream.avail_out = static_cast<uInt>(wanted - produced);
+        capacity = wanted;
+    }
+    if (code != Z_STREAM_END) {
         std::printf("*** Uncompress failure: =%d\n", code);
         std::fflush(stdout);
         return -6;
     }
+    const std::uint64_t produced = stream.total_out;
+    if (!buffer || capacity != produced) {
+        auto exact = std::make_unique_for_overwrite<std::uint8_t[]>(produced);
+        std::memcpy(exact.get(), buffer ? buffer.get() : head, produced);
+        buffer = std::move(exact);
+    }
+    result = std::move(buffer);
+    return static_cast<int>(produced);
 }

@@ -19,8 +19,8 @@ int compressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
 // Room that always holds the stream of `source_length` bytes (zlib's bound).
 std::uint32_t compressGIMBound(std::uint32_t source_length);
 
-// Inflates one zlib stream into a new buffer stored in `result` (its capacity may
-// exceed the count returned). Returns the inflated length, or -5 (inflate cannot
+// Inflates one zlib stream into a new buffer stored in `result`, which holds exactly
+// the count returned. Returns the inflated length, or -5 (inflate cannot
 // start) or -6 (damaged, cut short, or larger than gimInflateCeiling) with `result` null.
 int uncompressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
                         std::unique_ptr<std::uint8_t[]> &result);

@@ -18,14 +18,17 @@ public:
     RipReader(std::FILE *file, std::uint64_t file_size) : file_(file), file_size_(file_size) {}
 
     // Copies `count` bytes at `offset` into `out`; false when they are not all in the file.
-    bool readAt(std::uint64_t offset, std::uint8_t *out, std::size_t count) {
+    // Small reads go through the window, which then moves to `offset`; a payload is read
+    // straight into `out` and leaves the window on the element table, so that reading the
+    // next record does not fetch the window again.
+    bool readAt(std::uint64_t offset, std::uint8_t *out, std::size_t count, bool payload = false) {
         if (offset > file_size_ || count > file_size_ - offset)
             return false;
         if (offset >= window_start_ && offset + count <= window_start_ + window_.size()) {
             std::memcpy(out, window_.data() + (offset - window_start_), count);
             return true;
         }
-        if (count <= windowSize / 2) {
+        if (!payload && count <= windowSize / 2) {
             refill(offset);
             if (offset + count > window_start_ + window_.size())
                 return false;
@@ -90,7 +93,7 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
         }
     }
     const bool read = attribute.length == 0 ||
-                      (!stored.empty() && reader.readAt(at, stored.bytes(), attribute.length));
+                      (!stored.empty() && reader.readAt(at, stored.bytes(), attribute.length, true));
     if (!read) {
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
@@ -105,20 +108,23 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
     std::unique_ptr<std::uint8_t[]> inflated;
     const auto ceiling = std::uint32_t(std::min<std::uint64_t>(reader.budget, gimInflateCeiling));
     bool exceeded = false;
-    const int count =
-        uncompressGIMBufferWithin(stored.bytes(), attribute.length, ceiling, inflated, exceeded);
+    int count;
+    try {
+        count = uncompressGIMBufferWithin(stored.bytes(), attribute.length, ceiling, inflated,
+                                          exceeded);
+    } catch (const std::bad_alloc &) {
+        std::printf("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
+        return;
+    }
     stored.release();
     reader.budget -= count >= 0 ? std::uint64_t(count) : exceeded ? ceiling : 0;
     if (count < 0) {
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
     }
-    try {
-        attribute.owned = p3tBuffer::copyOf(inflated.get(), std::size_t(count));
-    } catch (const std::bad_alloc &) {
-        std::printf("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
-        return;
-    }
+    // The inflated buffer is exactly the image: the theme takes it without a copy.
+    if (count > 0)
+        attribute.owned = p3tBuffer(std::move(inflated), std::uint32_t(count));
     attribute.data = attribute.owned.bytes();
     attribute.data_size = attribute.owned.size;
 }

@@ -1,0 +1,278 @@
+#include "checks.h"
+
+#include "gim.h"
+#include "p3t.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Themes whose payloads are larger than this are read but not saved again: level-9
+// deflate of a bomb's hundreds of megabytes would stall the fuzzer, not test anything.
+constexpr std::uint64_t roundTripLimit = 4u * 1024u * 1024u;
+
+// The input as a file that p3tRip can open by name, without touching the disk.
+const std::string &inputPath() {
+    static const std::string path = [] {
+        const int fd = memfd_create("p3t-input", 0);
+        if (fd < 0) {
+            std::perror("memfd_create");
+            std::abort();
+        }
+        return "/proc/self/fd/" + std::to_string(fd);
+    }();
+    return path;
+}
+
+bool replaceInput(const std::uint8_t *data, std::size_t size) {
+    const std::string &path = inputPath();
+    const int fd = std::atoi(path.c_str() + std::strlen("/proc/self/fd/"));
+    if (ftruncate(fd, 0) != 0)
+        return false;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = pwrite(fd, data + done, size - done, off_t(done));
+        if (n <= 0)
+            return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// A private folder for the files that the round trip writes (p3tBuild renames a file
+// made beside its target, so it needs a real folder).
+const std::string &scratchFolder() {
+    static const std::string folder = makePrivateFolder("p3t-fuzz");
+    return folder;
+}
+
+Bytes fileBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t wordAt(const Bytes &bytes, std::size_t at) {
+    return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
+           (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
+}
+
+bool isEmpty(const p3tTheme &theme) {
+    const p3tInfoElement &info = theme.infotable.info;
+    return info.comment.empty() && info.previewsize == 0 && info.name.empty() &&
+           info.author.empty() && info.url.empty() && info.authoriconsize == 0 &&
+           info.authoricon.empty() && info.iconsize == 0 && info.version.empty() &&
+           info.mtime.empty() && info.genre.empty() && info.preview.empty() &&
+           info.icon.empty() && theme.infotable.localized_infos.empty() &&
+           theme.setable.sound_effects.empty() && theme.icontable.icons.empty() &&
+           theme.pointertable.pointers.empty() && theme.notification.empty() &&
+           theme.notification_size == 0 && theme.bgimagetable.bgimages.empty() &&
+           theme.font_selection == 0 && theme.color_selection == 0;
+}
+
+std::uint64_t payloadBytes(const p3tTheme &theme) {
+    std::uint64_t total = theme.infotable.info.authoricon.size + theme.infotable.info.preview.size +
+                          theme.infotable.info.icon.size + theme.notification.size;
+    for (const auto &effect : theme.setable.sound_effects)
+        total += effect.left.size + effect.right.size;
+    for (const auto &icon : theme.icontable.icons)
+        total += icon.src.size;
+    for (const auto &pointer : theme.pointertable.pointers)
+        total += pointer.src.size;
+    for (const auto &pair : theme.bgimagetable.bgimages)
+        total += pair.hd.size + pair.sd.size;
+    return total;
+}
+
+// The layout rules every written file keeps: aligned tables, zero spare tables, and a
+// length that the header accounts for exactly.
+std::string checkLayout(const Bytes &file) {
+    if (file.size() < 64)
+        return "written file is shorter than its header";
+    if (wordAt(file, 0) != p3tMagic || wordAt(file, 8) != 64)
+        return "written file has a wrong magic or element table offset";
+    const std::uint32_t id_at = wordAt(file, 16), string_at = wordAt(file, 24);
+    const std::uint32_t file_at = wordAt(file, 48), file_size = wordAt(file, 52);
+    if (id_at != align16(64 + wordAt(file, 12)) || string_at != align16(id_at + wordAt(file, 20)) ||
+        file_at != align16(string_at + wordAt(file, 28)))
+        return "written tables are not where the header says";
+    if (wordAt(file, 32) != file_at || wordAt(file, 36) != 0 || wordAt(file, 40) != file_at ||
+        wordAt(file, 44) != 0 || file_size % 16 != 0)
+        return "written spare tables or file table size are wrong";
+    if (std::uint64_t(file_at) + file_size != file.size())
+        return "written file length disagrees with its header";
+    return {};
+}
+
+}  // namespace
+
+std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
+    if (!replaceInput(data, size))
+        return "could not stage the input";
+    p3tTheme first;
+    const int status = p3tRip(inputPath(), first);
+    if (status < 0 || status > 6)
+        return "p3tRip returned " + std::to_string(status);
+    if (status != 0)
+        return isEmpty(first) ? std::string() : "a failed p3tRip changed the theme";
+    if (payloadBytes(first) > roundTripLimit)
+        return {};
+
+    const std::string a = scratchFolder() + "/first.p3t";
+    const std::string b = scratchFolder() + "/second.p3t";
+    if (p3tBuild(a, first) != 0)
+        return "p3tBuild of a theme that was read failed";
+    const Bytes written = fileBytes(a);
+    if (std::string fault = checkLayout(written); !fault.empty())
+        return fault;
+    p3tTheme second;
+    if (const int again = p3tRip(a, second); again != 0)
+        return "p3tRip of a file that p3tBuild wrote returned " + std::to_string(again);
+    if (payloadBytes(second) != payloadBytes(first))
+        return "payload bytes changed in a save and read";
+    if (p3tBuild(b, second) != 0)
+        return "second p3tBuild failed";
+    if (fileBytes(b) != written)
+        return "saving what was read back gives a different file";
+    return {};
+}
+
+namespace {
+
+// Inflates with zlib's own streaming loop, the reference for the one-shot inflater: the
+// output is kept only up to `keep` bytes, its full length is counted up to `count_limit`.
+struct ReferenceInflate {
+    bool complete = false;  // the stream ended properly within count_limit
+    std::uint64_t length = 0;
+    Bytes kept;
+};
+
+ReferenceInflate referenceInflate(const std::uint8_t *data, std::size_t size, std::uint64_t keep,
+                                  std::uint64_t count_limit) {
+    ReferenceInflate out;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return out;
+    stream.next_in = const_cast<Bytef *>(data);
+    stream.avail_in = uInt(size);
+    std::vector<std::uint8_t> chunk(64 * 1024);
+    for (;;) {
+        stream.next_out = chunk.data();
+        stream.avail_out = uInt(chunk.size());
+        const int code = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t produced = chunk.size() - stream.avail_out;
+        if (out.kept.size() < keep)
+            out.kept.insert(out.kept.end(), chunk.begin(),
+                            chunk.begin() + std::min<std::uint64_t>(produced, keep - out.kept.size()));
+        out.length += produced;
+        if (code == Z_STREAM_END) {
+            out.complete = out.length <= count_limit;
+            break;
+        }
+        if (code != Z_OK || out.length > count_limit || (produced == 0 && stream.avail_in == 0))
+            break;
+    }
+    inflateEnd(&stream);
+    return out;
+}
+
+}  // namespace
+
+std::string checkInflateBytes(const std::uint8_t *data, std::size_t size) {
+    if (size > UINT32_MAX)
+        return {};
+    const auto length = std::uint32_t(size);
+
+    std::unique_ptr<std::uint8_t[]> result;
+    const int count = uncompressGIMBuffer(data, length, result);
+    const ReferenceInflate reference =
+        referenceInflate(data, size, gimInflateCeiling, gimInflateCeiling);
+    if (count >= 0) {
+        if (!result && count > 0)
+            return "uncompressGIMBuffer succeeded without a buffer";
+        if (!reference.complete || reference.length != std::uint64_t(count))
+            return "uncompressGIMBuffer accepted what zlib does not inflate to that length";
+        if (count > 0 && std::memcmp(result.get(), reference.kept.data(), std::size_t(count)) != 0)
+            return "uncompressGIMBuffer gave other bytes than zlib";
+    } else {
+        if (result)
+            return "uncompressGIMBuffer failed but left a buffer";
+        if (count != -5 && count != -6)
+            return "uncompressGIMBuffer returned " + std::to_string(count);
+        if (reference.complete)
+            return "uncompressGIMBuffer refused a stream that zlib inflates within the ceiling";
+    }
+
+    // A small ceiling drawn from the input: success stays under it, and `exceeded` only
+    // when the output reached it (a stream cut or damaged right at the ceiling looks the
+    // same to a one-shot inflate as one that goes on).
+    const std::uint32_t ceiling = size ? 64u + 61u * data[size - 1] : 64u;
+    bool exceeded = false;
+    const int within = uncompressGIMBufferWithin(data, length, ceiling, result, exceeded);
+    if (within >= 0 && (std::uint32_t(within) > ceiling || exceeded))
+        return "uncompressGIMBufferWithin went past its ceiling";
+    if (within >= 0 && !(reference.complete && reference.length == std::uint64_t(within)))
+        return "uncompressGIMBufferWithin disagrees with zlib";
+    if (within < 0 && result)
+        return "uncompressGIMBufferWithin failed but left a buffer";
+    if (within < 0 && reference.complete && reference.length <= ceiling)
+        return "uncompressGIMBufferWithin refused a stream under its ceiling";
+    if (exceeded && reference.length < ceiling)
+        return "uncompressGIMBufferWithin reported a ceiling that the stream does not reach";
+
+    // The same bytes as an image to store: zlib's bound always holds the stream, which
+    // starts 78 DA and inflates back; a destination of the image's own size holds it or
+    // the compressor says -6.
+    const std::uint32_t bound = compressGIMBound(length);
+    auto stored = std::make_unique<std::uint8_t[]>(std::max<std::uint32_t>(bound, 1));
+    const int written = compressGIMBuffer(data, length, stored.get(), bound);
+    if (written < 2 || std::uint32_t(written) > bound)
+        return "compressGIMBuffer into zlib's bound returned " + std::to_string(written);
+    if (stored[0] != 0x78 || stored[1] != 0xDA)
+        return "compressGIMBuffer did not make a level-9 zlib stream";
+    const int back = uncompressGIMBuffer(stored.get(), std::uint32_t(written), result);
+    if (back != int(length) || (length && std::memcmp(result.get(), data, length) != 0))
+        return "compressGIMBuffer output does not inflate back to the input";
+    const int tight = compressGIMBuffer(data, length, stored.get(), length);
+    if (tight != -6 && (tight < 0 || std::uint32_t(tight) > length))
+        return "compressGIMBuffer into a buffer of the input's size returned " + std::to_string(tight);
+    return {};
+}
+
+std::string makePrivateFolder(const char *prefix) {
+    static std::vector<std::string> made;
+    std::string pattern = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") +
+                          prefix + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    if (made.empty())
+        std::atexit([] {
+            for (const std::string &folder : made) {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            }
+        });
+    made.push_back(pattern);
+    return pattern;
+}
+
+void silenceStandardOutput() {
+    if (!std::getenv("P3T_FUZZ_VERBOSE") && !std::freopen("/dev/null", "w", stdout))
+        std::perror("freopen");
+}

@@ -1,0 +1,63 @@
+// Replays the fuzzers' seed inputs and every failing input they found (tests/fuzz/data)
+// through the same checks, under the normal build.
+#include "checks.h"
+#include "support.h"
+
+#include <QDir>
+#include <QObject>
+#include <QTest>
+
+namespace {
+
+struct Target {
+    const char *name;
+    std::string (*check)(const std::uint8_t *, std::size_t);
+};
+
+const Target targets[] = {
+    {"fuzz_rip", checkRipBytes},
+    {"fuzz_uncompress", checkInflateBytes},
+#ifdef P3T_FUZZ_HAS_MEDIA
+    {"fuzz_gim", checkGIMBytes},
+#endif
+};
+
+}  // namespace
+
+class TestFuzzInputs : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Without seeds the replay below would pass on nothing.
+    void everyTargetHasSeeds() {
+        for (const Target &target : targets)
+            QVERIFY2(!QDir(QStringLiteral(P3T_FUZZ_CORPUS) + "/" + target.name)
+                          .entryList(QDir::Files)
+                          .isEmpty(),
+                     target.name);
+    }
+
+    void replay_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("path");
+        for (int t = 0; t < int(std::size(targets)); ++t)
+            for (const QString &root : {QStringLiteral(P3T_FUZZ_CORPUS), QStringLiteral(P3T_FUZZ_DATA)}) {
+                const QDir folder(root + "/" + targets[t].name);
+                for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+                    QTest::newRow(qPrintable(QDir(root).dirName() + "/" + targets[t].name + "/" + name))
+                        << t << folder.filePath(name);
+            }
+    }
+    void replay() {
+        QFETCH(int, target);
+        QFETCH(QString, path);
+        const Bytes bytes = readBytes(path.toStdString());
+        StdoutCapture diagnostics;
+        const std::string fault = targets[target].check(bytes.data(), bytes.size());
+        diagnostics.finish();
+        QVERIFY2(fault.empty(), fault.c_str());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFuzzInputs)
+#include "test_fuzz_inputs.moc"

@@ -3,10 +3,15 @@
 #include "bytes.h"
 #include "gim.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -26,10 +31,6 @@ std::uint32_t file_offset = 0;
 
 namespace {
 
-// GIM payloads of one build, compressed ahead of the element walk on all cores and
-// looked up by their source buffer, so the file is the same as a one-core build's.
-std::unordered_map<const std::uint8_t *, p3tBuffer> precompressed;
-
 p3tBuffer compressCopy(const std::uint8_t *bytes, std::uint32_t count) {
     p3tBuffer copy;
     try {
@@ -44,45 +45,104 @@ p3tBuffer compressCopy(const std::uint8_t *bytes, std::uint32_t count) {
     return copy;
 }
 
-void precompress(const p3tTheme &theme) {
-    std::vector<const p3tGIM *> sources;
-    auto add = [&](const p3tGIM &gim) {
-        if (!gim.empty())
-            sources.push_back(&gim);
-    };
-    add(theme.infotable.info.authoricon);
-    add(theme.infotable.info.preview);
-    add(theme.infotable.info.icon);
-    for (const auto &icon : theme.icontable.icons)
-        add(icon.src);
-    for (const auto &pointer : theme.pointertable.pointers)
-        add(pointer.src);
-    add(theme.notification);
+// The GIM payloads of one build, compressed on all cores while the tree is built and the
+// file is written. Jobs are taken in file order, so the writer mostly finds the next
+// payload ready; each stream is what a one-core build makes, so the file is the same.
+class Compressions {
+public:
+    ~Compressions() { finish(); }
 
-    std::vector<p3tBuffer> results(sources.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < sources.size();)
-            results[i] = compressCopy(sources[i]->bytes(), sources[i]->size);
-    };
-    const std::size_t workers =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), sources.size());
-    std::vector<std::thread> pool;
-    try {
-        for (std::size_t i = 1; i < workers; ++i)
-            pool.emplace_back(work);
-    } catch (const std::system_error &) {
-        // Fewer threads only make the build slower.
+    void start(const p3tTheme &theme) {
+        finish();
+        sources_.clear();
+        job_of_.clear();
+        auto add = [this](const p3tGIM &gim) {
+            if (!gim.empty() && job_of_.emplace(gim.bytes(), sources_.size()).second)
+                sources_.push_back(&gim);
+        };
+        add(theme.infotable.info.authoricon);
+        add(theme.infotable.info.preview);
+        add(theme.infotable.info.icon);
+        for (const auto &icon : theme.icontable.icons)
+            add(icon.src);
+        for (const auto &pointer : theme.pointertable.pointers)
+            add(pointer.src);
+        add(theme.notification);
+
+        results_ = std::vector<p3tBuffer>(sources_.size());
+        done_ = std::vector<char>(sources_.size(), 0);
+        next_ = 0;
+        const std::size_t workers =
+            std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), sources_.size());
+        try {
+            for (std::size_t i = 0; i < workers; ++i)
+                pool_.emplace_back([this] { work(); });
+        } catch (const std::system_error &) {
+            // Fewer threads only make the build slower; take() compresses what none took.
+        }
     }
-    work();
-    for (auto &thread : pool)
-        thread.join();
-    for (std::size_t i = 0; i < sources.size(); ++i)
-        if (!results[i].empty())
-            precompressed.emplace(sources[i]->bytes(), std::move(results[i]));
-}
+
+    // The job of the payload whose bytes start at `bytes`, if one was started.
+    std::optional<std::size_t> jobOf(const std::uint8_t *bytes) const {
+        const auto found = job_of_.find(bytes);
+        if (found == job_of_.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    // Waits for job `i` and hands over its stream (empty when it could not be made).
+    p3tBuffer take(std::size_t i) {
+        if (pool_.empty()) {
+            results_[i] = compressCopy(sources_[i]->bytes(), sources_[i]->size);
+            return std::move(results_[i]);
+        }
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return done_[i] != 0; });
+        return std::move(results_[i]);
+    }
+
+    // Stops the workers once the jobs in hand are done; the rest are dropped.
+    void finish() {
+        next_ = sources_.size();
+        for (auto &thread : pool_)
+            thread.join();
+        pool_.clear();
+        results_.clear();
+        job_of_.clear();
+    }
+
+private:
+    void work() {
+        for (std::size_t i; (i = next_.fetch_add(1)) < sources_.size();) {
+            p3tBuffer stream = compressCopy(sources_[i]->bytes(), sources_[i]->size);
+            {
+                const std::lock_guard lock(mutex_);
+                results_[i] = std::move(stream);
+                done_[i] = 1;
+            }
+            ready_.notify_all();
+        }
+    }
+
+    std::vector<const p3tGIM *> sources_;
+    std::unordered_map<const std::uint8_t *, std::size_t> job_of_;
+    std::vector<p3tBuffer> results_;
+    std::vector<char> done_;
+    std::atomic<std::size_t> next_{0};
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<std::thread> pool_;
+};
+
+Compressions compressions;
+
+// GIM attributes of the tree whose streams are still being made: (element offset,
+// attribute index) to the job that makes it. Their offsets and lengths are set when the
+// file is written.
+std::map<std::pair<std::uint32_t, std::size_t>, std::size_t> pending;
 
 void resetWriter() {
+    pending.clear();
     elements.clear();
     strings.clear();
     ids.clear();
@@ -293,6 +353,12 @@ public:
             write(zeros, std::min<std::uint64_t>(16, position - written_));
     }
     std::uint64_t written() const { return written_; }
+    // Goes on writing at `position`; bytes skipped over are filled in later.
+    void seek(std::uint64_t position) {
+        if (ok_ && fseeko(file_, off_t(position), SEEK_SET) != 0)
+            ok_ = false;
+        written_ = position;
+    }
 
     bool commit() {
         bool ok = ok_ && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
@@ -312,6 +378,12 @@ private:
     std::uint64_t written_ = 0;
 };
 
+// What writeFile gives when a stream still being made could not be made: the tree has
+// a place for it, so the build starts again without it.
+constexpr int streamMissing = 2;
+
+// Writes the payloads first, each as soon as it is ready, then the header and tables in
+// front of them; their sizes do not depend on the payloads' compressed lengths.
 int writeFile(const std::string &path) {
     AtomicFile out(path);
     if (!out.open())
@@ -328,7 +400,37 @@ int writeFile(const std::string &path) {
     header.file_table_offset = align16(header.string_table_offset + string_offset);
     header.spare_table1_offset = header.file_table_offset;
     header.spare_table2_offset = header.file_table_offset;
+
+    out.seek(header.file_table_offset);
+    file_offset = 0;
+    for (auto &[offset, element] : elements) {
+        std::size_t i = 0;
+        for (auto &attribute : element.attributes) {
+            const std::size_t index = i++;
+            if (attribute.type != p3tFileType)
+                continue;
+            const auto job = pending.find({offset, index});
+            if (job != pending.end()) {
+                attribute.owned = compressions.take(job->second);
+                if (attribute.owned.empty())
+                    return streamMissing;
+                attribute.data = attribute.owned.bytes();
+                attribute.data_size = attribute.owned.size;
+                attribute.length = attribute.data_size;
+            }
+            attribute.value = file_offset;
+            out.write(attribute.data, attribute.data_size);
+            file_offset = align16(file_offset + attribute.data_size);
+            out.padTo(std::uint64_t(header.file_table_offset) + file_offset);
+            if (attribute.payload_kind == p3tCompressedGIM) {
+                attribute.owned.release();
+                attribute.data = nullptr;
+            }
+        }
+    }
     header.file_table_size = file_offset;
+
+    out.seek(0);
     for (std::uint32_t word :
          {header.magic, header.format_version, header.element_table_offset,
           header.element_table_size, header.id_table_offset, header.id_table_size,
@@ -357,18 +459,6 @@ int writeFile(const std::string &path) {
     for (const auto &[offset, text] : strings)
         out.write(text.c_str(), text.size() + 1);
     out.padTo(header.file_table_offset);
-    for (auto &[offset, element] : elements) {
-        for (auto &attribute : element.attributes) {
-            if (attribute.type != p3tFileType)
-                continue;
-            out.write(attribute.data, attribute.data_size);
-            out.padTo(std::uint64_t(header.file_table_offset) + align16(attribute.value + attribute.length));
-            if (attribute.payload_kind == p3tCompressedGIM) {
-                attribute.owned.release();
-                attribute.data = nullptr;
-            }
-        }
-    }
     return out.commit() ? 0 : 1;
 }
 
@@ -447,13 +537,14 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
         attribute.data_size = count;
     } else {
         attribute.payload_kind = p3tCompressedGIM;
-        const auto ready = precompressed.find(bytes);
-        if (ready != precompressed.end()) {
-            attribute.owned = std::move(ready->second);
-            precompressed.erase(ready);
-        } else {
-            attribute.owned = compressCopy(bytes, count);
+        if (const auto job = compressions.jobOf(bytes)) {
+            // Its stream is being made on another core; the writer places it.
+            attribute.type = p3tFileType;
+            pending.emplace(std::pair{element.offset, element.attributes.size()}, *job);
+            appendAttribute(element, std::move(attribute));
+            return;
         }
+        attribute.owned = compressCopy(bytes, count);
         // A copy that could not be made leaves the attribute out; its name stays interned.
         if (attribute.owned.empty())
             return;
@@ -469,11 +560,17 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
 
 int p3tBuild(const std::string &path, const p3tTheme &theme) {
     resetWriter();
-    precompressed.clear();
-    precompress(theme);
+    compressions.start(theme);
     buildTree(theme);
-    precompressed.clear();
-    const int status = writeFile(path);
+    int status = writeFile(path);
+    compressions.finish();
+    if (status == streamMissing) {
+        // A stream could not be made: build again on this core, leaving out what fails.
+        resetWriter();
+        buildTree(theme);
+        status = writeFile(path);
+    }
+    pending.clear();
     // Compressed copies are released whether or not the file was written.
     for (auto &[offset, element] : elements)
         for (auto &attribute : element.attributes)

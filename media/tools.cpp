@@ -38,21 +38,6 @@ void putBE32(char *at, std::uint32_t value) {
     at[3] = static_cast<char>(value & 0xFF);
 }
 
-// The pixel rows of a GIM seen as a picture, without copying them; a null QImage when
-// the buffer has no size or is too short for its rows. Valid while `gim` is unchanged.
-QImage wrapGIMPixels(const p3tGIM &gim) {
-    const QSizeF size = getGIMSize(gim);
-    const int width = static_cast<int>(size.width());
-    const int height = static_cast<int>(size.height());
-    if (width <= 0 || height <= 0)
-        return {};
-    const std::int64_t stride = gimStride(width);
-    if (static_cast<std::int64_t>(gim.size) < gimHeaderSize + stride * height)
-        return {};
-    return QImage(gim.bytes() + gimHeaderSize, width, height, static_cast<qsizetype>(stride),
-                  QImage::Format_RGBA8888);
-}
-
 // PNG data of the GIM's pixels; empty when the GIM is not a picture or encoding failed.
 QByteArray encodeGIMAsPNG(const p3tGIM &gim) {
     QImage pixels = wrapGIMPixels(gim);
@@ -177,14 +162,23 @@ QSizeF getGIMSize(const p3tGIM &gim) {
     return QSizeF(b[72] * 256 + b[73], b[74] * 256 + b[75]);
 }
 
+QImage wrapGIMPixels(const p3tGIM &gim) {
+    const QSizeF size = getGIMSize(gim);
+    const int width = static_cast<int>(size.width());
+    const int height = static_cast<int>(size.height());
+    if (width <= 0 || height <= 0)
+        return {};
+    const std::int64_t stride = gimStride(width);
+    if (static_cast<std::int64_t>(gim.size) < gimHeaderSize + stride * height)
+        return {};
+    return QImage(gim.bytes() + gimHeaderSize, width, height, static_cast<qsizetype>(stride),
+                  QImage::Format_RGBA8888);
+}
+
 QImage createImageFromGIM(const p3tGIM &gim) {
-    QImage pixels = wrapGIMPixels(gim);
+    const QImage pixels = wrapGIMPixels(gim);
     if (pixels.isNull())
         return {};
-    // The file records a resolution, which Qt would otherwise take from the screen: a
-    // fixed one gives the same bytes for the same picture everywhere.
-    pixels.setDotsPerMeterX(png_dots_per_meter);
-    pixels.setDotsPerMeterY(png_dots_per_meter);
     QImage image(pixels.width(), pixels.height(), QImage::Format_RGBA8888);
     if (image.isNull())
         return {};

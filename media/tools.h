@@ -26,6 +26,10 @@ int getImageAsGIM(const QImage &image, p3tGIM &gim);
 // Width and height from bytes 72 to 75; (0, 0) for an empty GIM or one under 76 bytes.
 QSizeF getGIMSize(const p3tGIM &gim);
 
+// The GIM's pixel rows seen as a picture (Format_RGBA8888) without copying them, for
+// drawing: valid only while `gim` is unchanged. Null as createImageFromGIM would be.
+QImage wrapGIMPixels(const p3tGIM &gim);
+
 // A new picture (Format_RGBA8888) holding a copy of the GIM's pixels; a null QImage for
 // an empty GIM or one too short for its rows.
 QImage createImageFromGIM(const p3tGIM &gim);

@@ -32,6 +32,19 @@ void frames(QPainter &painter, float left, float bottom, int height) {
     frame(painter, topDown(left + 1, bottom + 1, slot, slot, height), Qt::black);
 }
 
+// The background stretched over a view of `width` x `height`, made again only when the
+// picture or the size changes: an HD picture would otherwise be scaled on every redraw.
+const QImage &stretchedBackground(int width, int height) {
+    static QImage stretched;
+    static qint64 source_key = 0;
+    const QSize size(width, height);
+    if (stretched.isNull() || source_key != background_image.cacheKey() || stretched.size() != size) {
+        stretched = background_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        source_key = background_image.cacheKey();
+    }
+    return stretched;
+}
+
 const p3tIconElement *iconOf(const p3tIconPosition *cursor) {
     if (!cursor || !cursor->has_value())
         return nullptr;
@@ -39,8 +52,9 @@ const p3tIconElement *iconOf(const p3tIconPosition *cursor) {
 }
 
 // Converted afresh on every drawing: the theme may have changed since the last one.
+// Draws straight from the GIM's rows: a redraw makes no copy of any icon.
 void drawIcon(QPainter &painter, const p3tIconElement &icon, const QRectF &target) {
-    QImage picture = createImageFromGIM(icon.src);
+    const QImage picture = wrapGIMPixels(icon.src);
     if (!picture.isNull())
         painter.drawImage(target, picture, QRectF(0, 0, picture.width(), picture.height()));
 }
@@ -58,8 +72,7 @@ void drawPreview(QPainter &painter, int width, int height) {
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     if (!background_image.isNull())
-        painter.drawImage(QRectF(0, 0, width, height), background_image,
-                          QRectF(0, 0, background_image.width(), background_image.height()));
+        painter.drawImage(0, 0, stretchedBackground(width, height));
 
     const xmbLines lines = referenceLines(width, height);
     const int R = lines.row;

@@ -3,7 +3,6 @@
 //   p3t_bench_memory save FILE OUT    reads FILE, then writes it to OUT
 // Prints the theme's payload bytes and the peak resident size seen after each step.
 #include "p3t.h"
-#include "payloads.h"
 
 #include <cstdio>
 #include <cstring>

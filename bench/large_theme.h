@@ -1,7 +1,6 @@
 #pragma once
 
 #include "p3t.h"
-#include "payloads.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -84,20 +84,6 @@ bool isEmpty(const p3tTheme &theme) {
            theme.font_selection == 0 && theme.color_selection == 0;
 }
 
-std::uint64_t payloadBytes(const p3tTheme &theme) {
-    std::uint64_t total = theme.infotable.info.authoricon.size + theme.infotable.info.preview.size +
-                          theme.infotable.info.icon.size + theme.notification.size;
-    for (const auto &effect : theme.setable.sound_effects)
-        total += effect.left.size + effect.right.size;
-    for (const auto &icon : theme.icontable.icons)
-        total += icon.src.size;
-    for (const auto &pointer : theme.pointertable.pointers)
-        total += pointer.src.size;
-    for (const auto &pair : theme.bgimagetable.bgimages)
-        total += pair.hd.size + pair.sd.size;
-    return total;
-}
-
 // The layout rules every written file keeps: aligned tables, zero spare tables, and a
 // length that the header accounts for exactly.
 std::string checkLayout(const Bytes &file) {
@@ -129,7 +115,7 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
         return "p3tRip returned " + std::to_string(status);
     if (status != 0)
         return isEmpty(first) ? std::string() : "a failed p3tRip changed the theme";
-    if (payloadBytes(first) > roundTripLimit)
+    if (themePayloadBytes(first) > roundTripLimit)
         return {};
 
     const std::string a = scratchFolder() + "/first.p3t";
@@ -142,7 +128,7 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
     p3tTheme second;
     if (const int again = p3tRip(a, second); again != 0)
         return "p3tRip of a file that p3tBuild wrote returned " + std::to_string(again);
-    if (payloadBytes(second) != payloadBytes(first))
+    if (themePayloadBytes(second) != themePayloadBytes(first))
         return "payload bytes changed in a save and read";
     if (p3tBuild(b, second) != 0)
         return "second p3tBuild failed";

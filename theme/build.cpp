@@ -56,18 +56,9 @@ public:
         finish();
         sources_.clear();
         job_of_.clear();
-        auto add = [this](const p3tGIM &gim) {
-            if (!gim.empty() && job_of_.emplace(gim.bytes(), sources_.size()).second)
-                sources_.push_back(&gim);
-        };
-        add(theme.infotable.info.authoricon);
-        add(theme.infotable.info.preview);
-        add(theme.infotable.info.icon);
-        for (const auto &icon : theme.icontable.icons)
-            add(icon.src);
-        for (const auto &pointer : theme.pointertable.pointers)
-            add(pointer.src);
-        add(theme.notification);
+        for (const p3tGIM *gim : themeGIMs(theme))
+            if (job_of_.emplace(gim->bytes(), sources_.size()).second)
+                sources_.push_back(gim);
 
         results_ = std::vector<p3tBuffer>(sources_.size());
         done_ = std::vector<char>(sources_.size(), 0);

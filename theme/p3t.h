@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One payload held in memory: the complete bytes of a GIM, VAG or JPEG file.
 // The handle owns its bytes and can only be moved, so each payload has exactly one
@@ -148,6 +149,13 @@ public:
 };
 
 extern p3tTheme theme;
+
+// The theme's GIM payloads in the order a file holds them (those that a save compresses).
+std::vector<const p3tGIM *> themeGIMs(const p3tTheme &theme);
+// Its sounds and background pictures, stored as they are, in the order a file holds them.
+std::vector<const p3tBuffer *> themeRawPayloads(const p3tTheme &theme);
+// Bytes of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
+std::uint64_t themePayloadBytes(const p3tTheme &theme);
 
 // ---- P3T container records -------------------------------------------------
 

@@ -97,7 +97,7 @@ void prepare() {
     fixture->raw = themeRawPayloads(fixture->large);
     for (const p3tGIM *gim : fixture->gims)
         fixture->inflated_sizes.push_back(gim->size);
-    fixture->build_cores = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
+    fixture->build_cores = std::min<std::size_t>(p3tUsableCores(),
                                                  fixture->gims.size());
 
     // The payloads exactly as the file stores them, in file order.

@@ -296,7 +296,7 @@ std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &
     };
     // This thread works too, so one helper fewer than the cores or the files.
     const std::size_t threads =
-        std::min<std::size_t>(groups.size(), std::max(1u, std::thread::hardware_concurrency()));
+        std::min<std::size_t>(groups.size(), p3tUsableCores());
     const std::size_t helpers = threads > 0 ? threads - 1 : 0;
     std::vector<std::thread> pool;
     pool.reserve(helpers);

@@ -64,7 +64,7 @@ public:
         done_ = std::vector<char>(sources_.size(), 0);
         next_ = 0;
         const std::size_t workers =
-            std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), sources_.size());
+            std::min<std::size_t>(p3tUsableCores(), sources_.size());
         try {
             for (std::size_t i = 0; i < workers; ++i)
                 pool_.emplace_back([this] { work(); });

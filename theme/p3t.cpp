@@ -2,9 +2,13 @@
 
 #include "bytes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <vector>
+
+#include <sched.h>
 
 p3tTheme theme;
 
@@ -99,6 +103,14 @@ std::uint64_t themePayloadBytes(const p3tTheme &theme) {
     for (const p3tBuffer *raw : themeRawPayloads(theme))
         total += raw->size;
     return total;
+}
+
+unsigned p3tUsableCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 int loadP3THeader(std::FILE *file, p3tHeader &header) {

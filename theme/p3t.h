@@ -157,6 +157,10 @@ std::vector<const p3tBuffer *> themeRawPayloads(const p3tTheme &theme);
 // Bytes of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
 std::uint64_t themePayloadBytes(const p3tTheme &theme);
 
+// The cores this process may run on (its CPU affinity, which a container or taskset may
+// narrow), at least 1: the size of the pools that share a save or an export.
+unsigned p3tUsableCores();
+
 // ---- P3T container records -------------------------------------------------
 
 constexpr std::uint32_t p3tNone = 0xFFFFFFFFu;

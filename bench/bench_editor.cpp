@@ -3,9 +3,9 @@
 //   p3t_bench_editor empty         shows the window and ends (the baseline)
 //   p3t_bench_editor open FILE     shows the window, opens FILE through File > Open and draws
 // The theme is opened by the menu's own command, its panel closed at once.
-#include "mainwindow.h"
+#include "app/mainWindow.h"
 
-#include "platform.h"
+#include "panels/platform.h"
 
 #include <QAction>
 #include <QApplication>

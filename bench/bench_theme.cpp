@@ -6,14 +6,14 @@
 //   p3t_bench [--write-themes FOLDER] [--process-results FILE] [Google Benchmark options]
 // --write-themes writes large.p3t and photo.p3t into FOLDER and stops; --process-results
 // names the figures of the fresh-process runs (scripts/bench), added to the table.
-#include "large_theme.h"
-
-#include "gim.h"
-#include "p3t.h"
-#include "tools.h"
-#ifdef P3T_BENCH_HAS_PREVIEW
-#include "preview_capture.h"
-#endif
+#include "bench/largeTheme.h"
+#include "bench/previewCapture.h"
+#include "media/export.h"
+#include "media/tools.h"
+#include "theme/container.h"
+#include "theme/cores.h"
+#include "theme/gim.h"
+#include "theme/p3t.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -421,7 +421,6 @@ void BM_GIMFloor(benchmark::State &state) {
     }
 }
 
-#ifdef P3T_BENCH_HAS_PREVIEW
 void BM_PreviewRedraw(benchmark::State &state) {
     previewCaptureSetUp(fixture->cases[0].opened);
     for (auto _ : state) {
@@ -444,7 +443,6 @@ void BM_PreviewSwitch(benchmark::State &state) {
     }
     previewCaptureTearDown();
 }
-#endif
 
 void BM_ScaleRip(benchmark::State &state, int icons) {
     const std::string &path = fixture->scale_paths.at(icons);
@@ -617,13 +615,9 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     }
     row("empty process: the driver / p3t --version", fresh("driver/empty"), fresh("p3t/empty"),
         "(for reading)", 0);
-#ifdef P3T_BENCH_HAS_PREVIEW
     row("preview: redraw 480x270, background unchanged", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
     row("preview: first redraw after a background step", get("preview/background_step"), noFloor,
         "<= 4 ms", 4e-3);
-#else
-    std::fprintf(report, lineFormat, "preview", "not built", "-", "-", "-", "-");
-#endif
     row("getImageAsGIM 256x256 / memcpy", get("gim/getImageAsGIM_256"), get("gim/floor_memcpy_256"),
         "(for reading)", 0);
     row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"),
@@ -723,10 +717,8 @@ int main(int argc, char **argv) {
         add(n + "export/floor_png_encode_1core", [p](auto &state) { BM_ExportFloor(state, *p); });
         add(n + "build/floor_png_decode_1core", [p](auto &state) { BM_BuildDecodeFloor(state, *p); });
     }
-#ifdef P3T_BENCH_HAS_PREVIEW
     add("preview/redraw", BM_PreviewRedraw)->Unit(benchmark::kMicrosecond);
     add("preview/background_step", BM_PreviewSwitch)->Unit(benchmark::kMicrosecond);
-#endif
     add("gim/getImageAsGIM_256", BM_GetImageAsGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/createImageFromGIM_256", BM_CreateImageFromGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/floor_memcpy_256", BM_GIMFloor)->Unit(benchmark::kMicrosecond);

@@ -29,22 +29,10 @@ namespace {
 
 // The header in file order, so that both forms list the words the same way.
 std::vector<std::pair<const char *, std::uint32_t>> headerWords(const p3tHeader &h) {
-    return {{"magic", h.magic},
-            {"format_version", h.format_version},
-            {"element_table_offset", h.element_table_offset},
-            {"element_table_size", h.element_table_size},
-            {"id_table_offset", h.id_table_offset},
-            {"id_table_size", h.id_table_size},
-            {"string_table_offset", h.string_table_offset},
-            {"string_table_size", h.string_table_size},
-            {"spare_table1_offset", h.spare_table1_offset},
-            {"spare_table1_size", h.spare_table1_size},
-            {"spare_table2_offset", h.spare_table2_offset},
-            {"spare_table2_size", h.spare_table2_size},
-            {"file_table_offset", h.file_table_offset},
-            {"file_table_size", h.file_table_size},
-            {"reserved0", h.reserved0},
-            {"reserved1", h.reserved1}};
+    std::vector<std::pair<const char *, std::uint32_t>> words;
+    for (const p3tHeaderWord &word : p3tHeaderWords)
+        words.emplace_back(word.name, h.*word.field);
+    return words;
 }
 
 QJsonValue gimJson(const p3tGIM &gim) {

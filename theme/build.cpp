@@ -242,13 +242,9 @@ int writeFile(const std::string &path) {
     header.file_table_size = file_offset;
 
     out.seek(0);
-    for (std::uint32_t word :
-         {header.magic, header.format_version, header.element_table_offset,
-          header.element_table_size, header.id_table_offset, header.id_table_size,
-          header.string_table_offset, header.string_table_size, header.spare_table1_offset,
-          header.spare_table1_size, header.spare_table2_offset, header.spare_table2_size,
-          header.file_table_offset, header.file_table_size, header.reserved0, header.reserved1})
-        out.writeWord(word);
+    std::uint8_t raw_header[p3tHeaderSize];
+    p3tHeaderToBytes(header, raw_header);
+    out.write(raw_header, sizeof raw_header);
 
     for (auto &[offset, element] : elements) {
         element.attribute_count = std::uint32_t(element.attributes.size());

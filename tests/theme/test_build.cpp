@@ -55,15 +55,7 @@ void fill(p3tTheme &t) {
 }
 
 p3tHeader headerOf(const Bytes &file) {
-    p3tHeader h;
-    std::uint32_t *words[] = {&h.magic, &h.format_version, &h.element_table_offset,
-                              &h.element_table_size, &h.id_table_offset, &h.id_table_size,
-                              &h.string_table_offset, &h.string_table_size, &h.spare_table1_offset,
-                              &h.spare_table1_size, &h.spare_table2_offset, &h.spare_table2_size,
-                              &h.file_table_offset, &h.file_table_size, &h.reserved0, &h.reserved1};
-    for (int i = 0; i < 16; ++i)
-        *words[i] = wordAt(file, 4 * i);
-    return h;
+    return file.size() < p3tHeaderSize ? p3tHeader{} : p3tHeaderFromBytes(file.data());
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -260,10 +261,8 @@ private:
     }
 
     static bool knownElement(const std::string &name) {
-        static const std::set<std::string> known = {
-            "theme", "infotable", "info", "localizedinfo", "setable", "se", "icontable", "icon",
-            "pointertable", "pointer", "notification", "bgimagetable", "bgimage", "font", "color"};
-        return known.count(name) != 0;
+        return std::find(std::begin(p3tElementNames), std::end(p3tElementNames), name) !=
+               std::end(p3tElementNames);
     }
 
     void checkElements() {

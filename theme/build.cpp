@@ -53,8 +53,10 @@ void linkUnder(p3tElement &parent, p3tElement *previous, p3tElement &child) {
 }
 
 bool hasText(const p3tLocalizedInfoElement &record) {
-    return !record.comment.empty() || !record.name.empty() || !record.author.empty() ||
-           !record.url.empty() || !record.version.empty() || !record.genre.empty();
+    for (const auto &[name, field] : localizedTexts)
+        if (!(record.*field).empty())
+            return true;
+    return false;
 }
 
 void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
@@ -96,12 +98,8 @@ void buildTree(const p3tTheme &theme) {
         p3tElement &localized = buildElement("localizedinfo", infotable.offset, previous->offset);
         linkUnder(infotable, previous, localized);
         buildIdAttribute(localized, "locale", record.locale);
-        buildStringAttribute(localized, "comment", record.comment);
-        buildStringAttribute(localized, "name", record.name);
-        buildStringAttribute(localized, "author", record.author);
-        buildStringAttribute(localized, "url", record.url);
-        buildStringAttribute(localized, "version", record.version);
-        buildStringAttribute(localized, "genre", record.genre);
+        for (const auto &[name, field] : localizedTexts)
+            buildStringAttribute(localized, name, record.*field);
         previous = &localized;
     }
 

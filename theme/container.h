@@ -14,6 +14,12 @@ constexpr std::uint32_t p3tNone = 0xFFFFFFFFu;
 constexpr std::uint32_t p3tMagic = 0x50335446u;  // "P3TF"
 constexpr std::uint32_t p3tFormatVersion = 0x00000110u;
 
+// The names of the elements that the editor reads and writes, in the order of the tree.
+inline constexpr const char *p3tElementNames[] = {
+    "theme",   "infotable",    "info",   "localizedinfo", "setable",      "se",      "icontable",
+    "icon",    "pointertable", "pointer", "notification", "bgimagetable", "bgimage", "font",
+    "color"};
+
 enum p3tAttributeType : std::uint32_t {
     p3tIntegerType = 1,
     p3tFloatType = 2,

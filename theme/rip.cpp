@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -277,14 +278,16 @@ void extractLocalizedInfoElement(p3tTheme &theme, const p3tStringTable &strings,
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
         const std::string &text = lookup(strings, attribute.value);
-        if (name == "locale") record.locale = lookup(ids, attribute.value);
-        else if (name == "comment") record.comment = text;
-        else if (name == "name") record.name = text;
-        else if (name == "author") record.author = text;
-        else if (name == "url") record.url = text;
-        else if (name == "version") record.version = text;
-        else if (name == "genre") record.genre = text;
-        else reportUnknown("*** Unknown LocalizedInfoElement attribute: %s\n", name);
+        if (name == "locale") {
+            record.locale = lookup(ids, attribute.value);
+            continue;
+        }
+        const auto field = std::find_if(std::begin(localizedTexts), std::end(localizedTexts),
+                                        [&](const auto &entry) { return name == entry.first; });
+        if (field != std::end(localizedTexts))
+            record.*field->second = text;
+        else
+            reportUnknown("*** Unknown LocalizedInfoElement attribute: %s\n", name);
     }
     theme.infotable.localized_infos.push_back(std::move(record));
 }

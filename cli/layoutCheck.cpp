@@ -1,9 +1,9 @@
 #include "cli/layoutCheck.h"
 
-#include "cli/capture.h"
 #include "cli/themeInfo.h"
 #include "theme/bytes.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
@@ -29,7 +29,7 @@ struct storedTables {
 
 int readStored(const std::string &path, storedTables &tables) {
     // What the reader prints about payloads is found again, more precisely, below.
-    outputCapture quiet;
+    diagnosticsCapture quiet;
     return p3tReadTables(path, tables.header, tables.strings, tables.ids, tables.elements, false);
 }
 

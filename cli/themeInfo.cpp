@@ -1,9 +1,9 @@
 #include "cli/themeInfo.h"
 
-#include "cli/capture.h"
 #include "cli/themeFields.h"
 #include "media/tools.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -15,12 +15,26 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result) {
     p3tStringTable strings_read;
     p3tStringTable ids_read;
     p3tElementTable elements_read;
-    outputCapture capture;
+    diagnosticsCapture capture;
     const int status = p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());
     return status;
+}
+
+std::vector<std::string> nonEmptyLines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::string readStatusText(int status) { return p3tStatusText(status); }

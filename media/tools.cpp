@@ -1,6 +1,7 @@
 #include "media/tools.h"
 
 #include "media/files.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 
 #include <QBuffer>
@@ -83,12 +84,10 @@ int getImageAsGIM(const QImage &image, p3tGIM &gim) {
             return 0;
         bytes_per_row = bitmap.bytesPerLine();
     }
-    std::printf("%d\n", static_cast<int>(bytes_per_row));
-    std::fflush(stdout);
+    p3tDiagnostic("%d\n", static_cast<int>(bytes_per_row));
     if (bytes_per_row != row_bytes) {
-        std::printf("not compatible bytePerRow need:%d is:%d\n", static_cast<int>(stride),
+        p3tDiagnostic("not compatible bytePerRow need:%d is:%d\n", static_cast<int>(stride),
                     static_cast<int>(bytes_per_row));
-        std::fflush(stdout);
         return 0;
     }
 

@@ -1,5 +1,7 @@
 #include "theme/gim.h"
 
+#include "theme/diagnostics.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -102,8 +104,7 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
         capacity = wanted;
     }
     if (code != Z_STREAM_END) {
-        std::printf("*** Uncompress failure: =%d\n", code);
-        std::fflush(stdout);
+        p3tDiagnostic("*** Uncompress failure: =%d\n", code);
         return -6;
     }
     const std::uint64_t produced = stream.total_out;

@@ -1,5 +1,6 @@
 #include "theme/bytes.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ const std::string &lookup(const p3tStringTable &table, std::uint32_t offset) {
 }
 
 void reportUnreadable(const std::string &element, const std::string &attribute, std::uint32_t type) {
-    std::printf("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(),
+    p3tDiagnostic("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(),
                 int(type));
 }
 
@@ -113,7 +114,7 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
         count = uncompressGIMBufferWithin(stored.bytes(), attribute.length, ceiling, inflated,
                                           exceeded);
     } catch (const std::bad_alloc &) {
-        std::printf("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
+        p3tDiagnostic("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
         return;
     }
     stored.release();
@@ -194,7 +195,6 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
     RipReader reader(file, file_size);
     readElements(reader, header, ripped_strings, inflate, ripped_elements);
     std::fclose(file);
-    std::fflush(stdout);
     return 0;
 }
 
@@ -206,7 +206,6 @@ int p3tRip(const std::string &path, p3tTheme &theme) {
     if (int status = p3tReadTables(path, header, ripped_strings, ripped_ids, ripped_elements))
         return status;
     extractRippedElements(theme, ripped_strings, ripped_ids, ripped_elements);
-    std::fflush(stdout);
     // Payloads that no model field took are released with the map.
     return 0;
 }
@@ -245,7 +244,7 @@ p3tBuffer takePayload(p3tAttribute &attribute) {
 }
 
 void reportUnknown(const char *format, const std::string &name) {
-    std::printf(format, name.c_str());
+    p3tDiagnostic(format, name.c_str());
 }
 }  // namespace
 

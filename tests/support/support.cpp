@@ -8,36 +8,8 @@
 
 #include <zlib.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-StdoutCapture::StdoutCapture() {
-    std::fflush(stdout);
-    char name[] = "/tmp/p3t-stdout-XXXXXX";
-    const int fd = mkstemp(name);
-    path_ = name;
-    saved_ = dup(1);
-    dup2(fd, 1);
-    close(fd);
-}
-
-StdoutCapture::~StdoutCapture() { finish(); }
-
-std::string StdoutCapture::finish() {
-    if (done_)
-        return {};
-    done_ = true;
-    std::fflush(stdout);
-    dup2(saved_, 1);
-    close(saved_);
-    Bytes bytes = readBytes(path_);
-    unlink(path_.c_str());
-    return std::string(bytes.begin(), bytes.end());
-}
 
 Bytes readBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);

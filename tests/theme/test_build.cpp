@@ -1,5 +1,6 @@
 #include "tests/support/support.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
@@ -78,7 +79,7 @@ void TestBuild::roundTripGivesBackTheTheme() {
     const std::string path = scratchPath("round.p3t");
     QCOMPARE(p3tBuild(path, t), 0);
     p3tTheme back;
-    StdoutCapture quiet;
+    diagnosticsCapture quiet;
     QCOMPARE(p3tRip(path, back), 0);
     QCOMPARE(QString::fromStdString(quiet.finish()), QString());
 

@@ -1,5 +1,6 @@
 #include "tests/support/support.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/p3t.h"
 
 #include <QtTest>
@@ -8,7 +9,7 @@ namespace {
 int rip(const Bytes &file, p3tTheme &into, std::string *printed = nullptr) {
     const std::string path = scratchPath("rip.p3t");
     writeBytes(path, file);
-    StdoutCapture capture;
+    diagnosticsCapture capture;
     const int status = p3tRip(path, into);
     const std::string out = capture.finish();
     if (printed)

@@ -1,4 +1,5 @@
 #include "audio.h"
+#include "signals.h"
 #include "vag.h"
 
 #include <QDir>
@@ -13,26 +14,6 @@
 #include <vector>
 
 namespace {
-
-using Samples = std::vector<std::int16_t>;
-
-Samples sine(std::size_t count, double hertz, double amplitude, double rate) {
-    Samples samples(count);
-    for (std::size_t i = 0; i < count; ++i)
-        samples[i] = std::int16_t(std::lround(amplitude * std::sin(2 * M_PI * hertz * double(i) / rate)));
-    return samples;
-}
-
-double snrDecibels(const Samples &signal, const Samples &decoded) {
-    double power = 0;
-    double noise = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        power += double(signal[i]) * signal[i];
-        const double difference = double(signal[i]) - (i < decoded.size() ? decoded[i] : 0);
-        noise += difference * difference;
-    }
-    return noise == 0 ? 1000 : 10 * std::log10(power / noise);
-}
 
 // Writes the channels (of equal length) interleaved into a file of `format`.
 bool writeAudio(const QString &path, int format, int rate, const std::vector<Samples> &channels) {

@@ -1,3 +1,4 @@
+#include "signals.h"
 #include "vag.h"
 
 #include <QtTest>
@@ -10,8 +11,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Samples = std::vector<std::int16_t>;
-
 // One frame as the format lays it out: the nibbles are given as values -8..7.
 struct Frame {
     int filter = 0;
@@ -64,24 +63,6 @@ vagSound decoded(const Bytes &bytes) {
 
 Samples first(const vagSound &sound, std::size_t from, std::size_t count) {
     return Samples(sound.samples.begin() + std::ptrdiff_t(from), sound.samples.begin() + std::ptrdiff_t(from + count));
-}
-
-double snrDecibels(const Samples &signal, const Samples &decoded) {
-    double power = 0;
-    double noise = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        power += double(signal[i]) * signal[i];
-        const double difference = double(signal[i]) - (i < decoded.size() ? decoded[i] : 0);
-        noise += difference * difference;
-    }
-    return noise == 0 ? 1000 : 10 * std::log10(power / noise);
-}
-
-Samples sine(std::size_t count, double hertz, double amplitude, double rate = 48000) {
-    Samples samples(count);
-    for (std::size_t i = 0; i < count; ++i)
-        samples[i] = std::int16_t(std::lround(amplitude * std::sin(2 * M_PI * hertz * double(i) / rate)));
-    return samples;
 }
 
 // A sweep from `from` to `to` Hz over the whole length.
@@ -279,7 +260,7 @@ private slots:
     }
     void encodedLayout() {
         QFETCH(std::size_t, count);
-        const Samples samples = sine(count, 440, 12000);
+        const Samples samples = sine(count, 440, 12000, 48000);
         const Bytes file = encodeVAG(samples, 44100, "a long name for a sound\x01");
         const std::size_t frames = std::max<std::size_t>(1, (count + 27) / 28) + 1;
         QCOMPARE(file.size(), 48 + frames * 16);
@@ -317,8 +298,8 @@ private slots:
     void signalToNoise_data() {
         QTest::addColumn<Samples>("signal");
         QTest::addColumn<double>("least");
-        QTest::newRow("sine 440 Hz") << sine(48000, 440, 16000) << 35.0;
-        QTest::newRow("quiet sine 1 kHz") << sine(48000, 1000, 300) << 35.0;
+        QTest::newRow("sine 440 Hz") << sine(48000, 440, 16000, 48000) << 35.0;
+        QTest::newRow("quiet sine 1 kHz") << sine(48000, 1000, 300, 48000) << 35.0;
         QTest::newRow("chirp 100 Hz to 8 kHz") << chirp(48000, 100, 8000, 16000) << 30.0;
         QTest::newRow("white noise") << noise(48000, 16000, 7) << 20.0;
         QTest::newRow("quiet white noise") << noise(48000, 500, 8) << 20.0;

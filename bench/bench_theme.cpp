@@ -1,14 +1,15 @@
 // The editor's file and image operations on a large theme, each beside the floor it
 // stands on (zlib, PNG encoding, memcpy of the same payloads), and a table of the ratios.
 //   p3t_bench [--write-theme FILE] [Google Benchmark options]
-#include "large_theme.h"
-
-#include "gim.h"
-#include "p3t.h"
-#include "tools.h"
-#ifdef P3T_BENCH_HAS_PREVIEW
-#include "preview_capture.h"
-#endif
+#include "bench/largeTheme.h"
+#include "bench/previewCapture.h"
+#include "bench/soundCodec.h"
+#include "media/export.h"
+#include "media/tools.h"
+#include "theme/container.h"
+#include "theme/cores.h"
+#include "theme/gim.h"
+#include "theme/p3t.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -287,7 +288,6 @@ void BM_GIMFloor(benchmark::State &state) {
     }
 }
 
-#ifdef P3T_BENCH_HAS_PREVIEW
 void BM_PreviewRedraw(benchmark::State &state) {
     previewCaptureSetUp(fixture->large);
     for (auto _ : state) {
@@ -296,7 +296,6 @@ void BM_PreviewRedraw(benchmark::State &state) {
     }
     previewCaptureTearDown();
 }
-#endif
 
 void BM_ScaleRip(benchmark::State &state, int icons) {
     const std::string &path = fixture->scale_paths.at(icons);
@@ -412,15 +411,15 @@ void printTable(const std::map<std::string, double> &s) {
         get("export/floor_png_encode_1core"), "ratio <= 1.2", 1.2);
     row("export: exportTheme / PNG encode per core", get("export/exportTheme"),
         get("export/floor_png_encode_1core") / cores, "(for reading)", 0);
-#ifdef P3T_BENCH_HAS_PREVIEW
     row("preview: full redraw 480x270", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
-#else
-    std::fprintf(report, lineFormat, "preview: full redraw 480x270", "not built", "-", "-", "< 2 ms", "-");
-#endif
     row("getImageAsGIM 256x256 / memcpy", get("gim/getImageAsGIM_256"), get("gim/floor_memcpy_256"),
         "(for reading)", 0);
     row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"),
         get("gim/floor_memcpy_256"), "(for reading)", 0);
+    row("vag: encodeVAG, 1 s at 48 kHz", get("vag/encodeVAG"), noFloor, "< 100 ms", 0.1);
+    row("vag: encodeVAG / memcpy of the PCM", get("vag/encodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
+    row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
+    row("vag: decodeVAG / memcpy of the PCM", get("vag/decodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
     for (const char *kind : {"p3tRip", "p3tBuild"}) {
         const std::string base = std::string("scale/") + kind + "/";
         const double small = get(base + std::to_string(scaleSizes.front()));
@@ -492,12 +491,11 @@ int main(int argc, char **argv) {
     add("save/floor_deflate9_parallel", BM_SaveFloorParallel)->Unit(benchmark::kMillisecond);
     add("export/exportTheme", BM_Export)->Unit(benchmark::kMillisecond);
     add("export/floor_png_encode_1core", BM_ExportFloor)->Unit(benchmark::kMillisecond);
-#ifdef P3T_BENCH_HAS_PREVIEW
     add("preview/redraw", BM_PreviewRedraw)->Unit(benchmark::kMicrosecond);
-#endif
     add("gim/getImageAsGIM_256", BM_GetImageAsGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/createImageFromGIM_256", BM_CreateImageFromGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/floor_memcpy_256", BM_GIMFloor)->Unit(benchmark::kMicrosecond);
+    registerSoundBenchmarks();
     for (auto scaled : {BM_ScaleRip, BM_ScaleBuild})
         for (int n : scaleSizes)
             benchmark::RegisterBenchmark(

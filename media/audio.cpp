@@ -1,6 +1,6 @@
-#include "audio.h"
+#include "media/audio.h"
 
-#include "vag.h"
+#include "media/vag.h"
 
 #include <samplerate.h>
 #include <sndfile.h>

@@ -1,6 +1,6 @@
-#include "vag.h"
+#include "media/vag.h"
 
-#include "bytes.h"
+#include "theme/bytes.h"
 
 #include <algorithm>
 #include <array>

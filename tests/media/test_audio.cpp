@@ -1,6 +1,6 @@
-#include "audio.h"
-#include "signals.h"
-#include "vag.h"
+#include "media/audio.h"
+#include "media/vag.h"
+#include "tests/media/signals.h"
 
 #include <QDir>
 #include <QFile>

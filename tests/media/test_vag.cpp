@@ -1,5 +1,5 @@
-#include "signals.h"
-#include "vag.h"
+#include "media/vag.h"
+#include "tests/media/signals.h"
 
 #include <QtTest>
 

@@ -54,8 +54,8 @@ double vagSound::duration() const { return header.sample_rate ? double(samples.s
 bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
     sound = vagSound();
     if (size < vagHeaderSize || !isVAG(bytes, size)) {
-        sound.problems.push_back({0, size < vagHeaderSize ? "shorter than the 48-byte header of a VAG file"
-                                                          : "does not begin with \"VAGp\", so it is no VAG file"});
+        sound.problems.push_back({0, size < vagHeaderSize ? "it is shorter than the 48-byte header of a VAG file"
+                                                          : "it does not begin with \"VAGp\", so it is no VAG file"});
         return false;
     }
     sound.header.version = readBE32(bytes + version_offset);

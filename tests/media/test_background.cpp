@@ -1,5 +1,5 @@
 #include "media/background.h"
-#include "pictures.h"
+#include "tests/media/pictures.h"
 
 #include <QColorSpace>
 #include <QtTest>

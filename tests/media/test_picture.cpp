@@ -1,7 +1,7 @@
 #include "media/picture.h"
 #include "media/tools.h"
-#include "pictures.h"
-#include "support.h"
+#include "tests/media/pictures.h"
+#include "tests/support/support.h"
 
 #include <QColorSpace>
 #include <QColorTransform>

@@ -2,11 +2,14 @@
 
 #include "bytes.h"
 #include "gim.h"
+#include "plainFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -215,9 +218,16 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size) {
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate,
                   p3tRipReport *report) {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
+    std::string refused;
+    const int fd = openPlainFile(path, true, refused);
+    if (fd < 0)
         return 1;
+    std::FILE *file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        return 1;
+    }
     if (int status = loadP3THeader(file, header))
         return status;
     if (header.magic != p3tMagic) {

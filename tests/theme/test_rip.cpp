@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 int rip(const Bytes &file, p3tTheme &into, std::string *printed = nullptr,
         p3tRipReport *report = nullptr) {
@@ -34,6 +36,7 @@ private slots:
     void statuses_data();
     void statuses();
     void loadersParseTheirTables();
+    void folderAndPipeAreRefused();
     void unknownAttributesAreReported_data();
     void unknownAttributesAreReported();
     void damagedPayloadLeavesAnEmptyImage();
@@ -114,6 +117,18 @@ void TestRip::loadersParseTheirTables() {
     QCOMPARE(loadP3TStringTable(file, header, texts), 0);
     QVERIFY(texts.empty());
     std::fclose(file);
+}
+
+void TestRip::folderAndPipeAreRefused() {
+    // A pipe that nobody writes to would keep the reader waiting for ever.
+    const std::string pipe = scratchPath("pipe.p3t");
+    QCOMPARE(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = scratchPath("folder.p3t");
+    QCOMPARE(mkdir(folder.c_str(), 0700), 0);
+    for (const std::string &path : {pipe, folder}) {
+        p3tTheme t;
+        QCOMPARE(p3tRip(path, t), 1);
+    }
 }
 
 void TestRip::unknownAttributesAreReported_data() {

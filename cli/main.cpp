@@ -1,9 +1,9 @@
-#include "layoutcheck.h"
-#include "manifest.h"
-#include "themeinfo.h"
-
-#include "p3t.h"
-#include "plainFile.h"
+#include "cli/layoutCheck.h"
+#include "cli/manifest.h"
+#include "cli/themeInfo.h"
+#include "media/export.h"
+#include "theme/p3t.h"
+#include "theme/plainFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

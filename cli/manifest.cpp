@@ -1,10 +1,11 @@
-#include "manifest.h"
+#include "cli/manifest.h"
 
-#include "capture.h"
-#include "themefields.h"
-
-#include "plainFile.h"
-#include "tools.h"
+#include "cli/capture.h"
+#include "cli/themeFields.h"
+#include "media/export.h"
+#include "media/files.h"
+#include "media/tools.h"
+#include "theme/plainFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -36,10 +37,6 @@ bool readFolderFile(const std::string &path, std::uint64_t limit, const std::str
         return true;
     error = error == plainFileTooLarge ? too_large : "cannot be read: " + error;
     return false;
-}
-
-std::string joinPath(const std::string &folder, const std::string &file) {
-    return folder + "/" + file;
 }
 
 // Texts are bytes; those that are not UTF-8 are kept as base64 so that they come back whole.

@@ -1,4 +1,4 @@
-#include "plainFile.h"
+#include "theme/plainFile.h"
 
 #include <cerrno>
 #include <cstring>

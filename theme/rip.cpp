@@ -1,8 +1,7 @@
-#include "p3t.h"
-
-#include "bytes.h"
-#include "gim.h"
-#include "plainFile.h"
+#include "theme/bytes.h"
+#include "theme/container.h"
+#include "theme/gim.h"
+#include "theme/plainFile.h"
 
 #include <algorithm>
 #include <cstring>

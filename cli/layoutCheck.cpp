@@ -17,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -131,6 +132,7 @@ private:
     std::vector<layoutFinding> &findings_;
     std::vector<const p3tElement *> in_file_;
     std::vector<const p3tElement *> in_rebuilt_;
+    mutable std::unordered_map<const p3tElement *, std::string> labels_;
 
     void add(std::uint64_t offset, std::string message) {
         findings_.push_back({offset, std::move(message)});
@@ -149,12 +151,20 @@ private:
         return textAt(tables.strings, e.name);
     }
     // The element's name with its id, e.g. icon "icon_user", to tell like elements apart.
-    std::string label(const p3tElement &e) const {
+    // Made once for each element: messages about its attributes ask for it again and
+    // again, and an element may carry a million of them.
+    const std::string &label(const p3tElement &e) const {
+        const auto [at, added] = labels_.try_emplace(&e);
+        if (!added)
+            return at->second;
         std::string text = nameOf(e, file_);
         for (const auto &a : e.attributes)
-            if (a.type == p3tIdType && find(file_.ids, a.value))
-                return text + " \"" + textAt(file_.ids, a.value) + "\"";
-        return text;
+            if (a.type == p3tIdType && find(file_.ids, a.value)) {
+                text += " \"" + textAt(file_.ids, a.value) + "\"";
+                break;
+            }
+        at->second = std::move(text);
+        return at->second;
     }
     std::string attributeLabel(const p3tElement &e, const p3tAttribute &a) const {
         return "\"" + textAt(file_.strings, a.name) + "\" of " + label(e);

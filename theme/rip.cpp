@@ -1,11 +1,14 @@
 #include "theme/bytes.h"
 #include "theme/container.h"
 #include "theme/cores.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/payloadArena.h"
+#include "theme/plainFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <utility>
@@ -20,7 +23,8 @@ namespace {
 // so nothing is used that was not read and nothing is allocated that the file cannot supply.
 class RipReader {
 public:
-    RipReader(std::FILE *file, std::uint64_t file_size) : file_(file), file_size_(file_size) {}
+    RipReader(std::FILE *file, std::uint64_t file_size)
+        : budget(p3tReadBudget(file_size)), file_(file), file_size_(file_size) {}
 
     // Copies `count` bytes at `offset` into `out`; false when they are not all in the file.
     // Small reads go through the window, which then moves to `offset`; a payload is read
@@ -48,9 +52,12 @@ public:
         return offset <= file_size_ && count <= file_size_ - offset;
     }
 
-    // Payload bytes that one file may still make the reader hold or inflate. Many
-    // attributes naming one small, highly compressed payload cannot add up without end.
-    std::uint64_t budget = 1024ull * 1024u * 1024u;
+    // Payload bytes that one file may still make the reader read or inflate. Many
+    // attributes naming one small, highly compressed payload cannot add up without end,
+    // and neither can many failed attempts at one large damaged stream.
+    std::uint64_t budget;
+
+    void charge(std::uint64_t bytes) { budget -= std::min(budget, bytes); }
 
 private:
     static constexpr std::size_t windowSize = 256 * 1024;
@@ -77,7 +84,7 @@ const std::string &lookup(const p3tStringTable &table, std::uint32_t offset) {
 }
 
 void reportUnreadable(const std::string &element, const std::string &attribute, std::uint32_t type) {
-    std::printf("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(),
+    p3tDiagnostic("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(),
                 int(type));
 }
 
@@ -115,9 +122,9 @@ bool readAllAt(int fd, std::uint8_t *out, std::size_t count, std::uint64_t offse
 }
 
 // The streams are independent: their stored bytes are read and their images inflated on
-// every core, each into a slot of one arena. Only what a file may make the reader hold
-// goes there; anything else, and any stream the fast decompressor refuses, is left to
-// the one-by-one pass that follows.
+// every core, each into a slot of one arena. Only what the file's budget allows goes
+// there; anything else, and any stream the fast decompressor refuses, is left to the
+// pass in file order that follows.
 struct preparedPayloads {
     std::shared_ptr<p3tArena> stored;
     std::shared_ptr<p3tArena> images;
@@ -178,7 +185,7 @@ preparedPayloads preparePayloads(std::FILE *file, const RipReader &reader, bool 
 
 // Hands one payload to its attribute in file order, with the budget and the diagnostics
 // of a reading one stream after the other: what was prepared is taken only where that
-// reading would have produced the same.
+// reading would have come to the same bytes at the same cost.
 void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
                  preparedPayloads &arenas, payloadJob &job) {
     p3tAttribute &attribute = *job.attribute;
@@ -187,10 +194,9 @@ void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
     attribute.data_size = 0;
     attribute.owned.release();
     attribute.payload_kind = job.kind;
-    const std::uint64_t at = job.at;
     p3tBuffer stored;
     bool read = attribute.length == 0;
-    if (reader.fits(at, attribute.length) && attribute.length <= reader.budget && !read) {
+    if (!read && reader.fits(job.at, attribute.length) && attribute.length <= reader.budget) {
         if (job.staged) {
             stored = p3tBuffer(arenas.stored->slice(job.stored_at, attribute.length), attribute.length);
             job.staged = false;
@@ -200,25 +206,25 @@ void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
                 stored = p3tBuffer::allocate(attribute.length);
             } catch (const std::bad_alloc &) {
             }
-            read = !stored.empty() && reader.readAt(at, stored.data.get(), attribute.length, true);
+            read = !stored.empty() && reader.readAt(job.at, stored.data.get(), attribute.length, true);
         }
     }
     if (!read) {
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
     }
+    reader.charge(attribute.length);
     if (attribute.payload_kind != p3tCompressedGIM || !inflate) {
-        reader.budget -= attribute.length;
         attribute.owned = std::move(stored);
         attribute.data = std::as_const(attribute.owned).bytes();
         attribute.data_size = attribute.owned.size;
         return;
     }
     const auto ceiling = std::uint32_t(std::min<std::uint64_t>(reader.budget, gimInflateCeiling));
-    if (job.inflated && job.declared <= ceiling) {
+    if (job.inflated && job.declared < ceiling) {
         job.inflated = false;
         const auto count = std::uint32_t(job.declared);
-        reader.budget -= count;
+        reader.charge(count);
         attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
         attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
         attribute.data = std::as_const(attribute.owned).bytes();
@@ -227,21 +233,25 @@ void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
     }
     std::unique_ptr<std::uint8_t[]> inflated;
     bool exceeded = false;
+    std::uint64_t produced = 0;
     int count;
     try {
         count = uncompressGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
-                                          inflated, exceeded);
+                                          inflated, exceeded, &produced);
     } catch (const std::bad_alloc &) {
-        std::printf("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
+        p3tDiagnostic("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
+        reader.charge(ceiling);
         return;
     }
-    reader.budget -= count >= 0 ? std::uint64_t(count) : exceeded ? ceiling : 0;
+    stored.release();
+    // A stream that failed late cost as much as one that succeeded.
+    reader.charge(exceeded ? std::max<std::uint64_t>(produced, ceiling) : produced);
     if (count < 0) {
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
     }
     // The inflated buffer is exactly the image: the theme takes it without a copy. A stream
-    // that only zlib takes (trailing bytes, a header that tells another length) is not
+    // that only zlib takes (bytes after its end, a header that tells another length) is not
     // kept: a save makes the writer's own stream of it.
     if (count > 0)
         attribute.owned = p3tBuffer(std::move(inflated), std::uint32_t(count));
@@ -249,17 +259,48 @@ void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
     attribute.data_size = attribute.owned.size;
 }
 
+// Notes the file attributes of `element` whose payload could not be read.
+void noteDropped(const p3tElement &element, const std::string &element_name,
+                 const p3tStringTable &strings, const p3tStringTable &ids, p3tRipReport &report) {
+    std::string id;
+    for (const p3tAttribute &attribute : element.attributes)
+        if (attribute.type == p3tIdType && lookup(strings, attribute.name) == "id")
+            id = lookup(ids, attribute.value);
+    for (const p3tAttribute &attribute : element.attributes)
+        if (attribute.type == p3tFileType && attribute.length != 0 && attribute.data == nullptr)
+            report.dropped.push_back({element_name, id, lookup(strings, attribute.name)});
+}
+
+void reportCut(std::uint64_t at, std::uint64_t position, const p3tHeader &header,
+               p3tRipReport &report) {
+    report.element_table_cut_at = at;
+    p3tDiagnostic("*** Element table cut short at file offset 0x%llx: %llu of its %u bytes read\n",
+                (unsigned long long)at, (unsigned long long)position,
+                unsigned(header.element_table_size));
+}
+
+// Where the element table was found cut short, reported once its payloads are in.
+struct tableCut {
+    bool cut = false;
+    std::uint64_t at = 0;
+    std::uint64_t position = 0;
+};
+
 // Reads element records until the declared table size is used up or a record cannot be
 // read whole. An element cut short is dropped, but its payloads are read like the others
-// (`partial`), so that what the reader prints and counts does not depend on where it stopped.
+// (`partial`), so that what the reader prints and counts stays what it was when each
+// payload was read with its record.
 void readElements(RipReader &reader, const p3tHeader &header, p3tElementTable &elements,
-                  p3tElement &partial) {
+                  p3tElement &partial, tableCut &cut) {
     std::uint64_t position = 0;
     const std::uint64_t base = header.element_table_offset;
     while (position < header.element_table_size) {
+        const std::uint64_t element_position = position;
         std::uint8_t record[p3tElementRecordSize];
-        if (!reader.readAt(base + position, record, sizeof record))
+        if (!reader.readAt(base + position, record, sizeof record)) {
+            cut = {true, base + position, position};
             return;
+        }
         p3tElement element;
         element.name = readBE32(record);
         element.attribute_count = readBE32(record + 4);
@@ -273,6 +314,7 @@ void readElements(RipReader &reader, const p3tHeader &header, p3tElementTable &e
         for (std::uint32_t i = 0; i < element.attribute_count; ++i) {
             std::uint8_t raw[p3tAttributeRecordSize];
             if (!reader.readAt(base + position, raw, sizeof raw)) {
+                cut = {true, base + element_position, element_position};
                 partial = std::move(element);
                 return;
             }
@@ -289,8 +331,9 @@ void readElements(RipReader &reader, const p3tHeader &header, p3tElementTable &e
 }
 
 void loadPayloads(std::FILE *file, RipReader &reader, const p3tHeader &header,
-                  const p3tStringTable &strings, bool inflate, p3tElementTable &elements,
-                  p3tElement &partial) {
+                  const p3tStringTable &strings, const p3tStringTable &ids, bool inflate,
+                  p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
+                  p3tRipReport &report) {
     std::vector<payloadJob> jobs;
     auto collect = [&](p3tElement &element) {
         const std::string &element_name = lookup(strings, element.name);
@@ -311,15 +354,35 @@ void loadPayloads(std::FILE *file, RipReader &reader, const p3tHeader &header,
         if (job.inflated)
             arenas.images->drop(arenas.images->base() + job.image_at, std::size_t(job.declared));
     }
+    for (const auto &[offset, element] : elements)
+        noteDropped(element, lookup(strings, element.name), strings, ids, report);
+    if (cut.cut)
+        reportCut(cut.at, cut.position, header, report);
 }
 
 }  // namespace
 
+std::uint64_t p3tReadBudget(std::uint64_t file_size) {
+    constexpr std::uint64_t floor = 64ull * 1024u * 1024u;
+    constexpr std::uint64_t most_expansion = 1033;
+    if (file_size >= p3tReadCeiling / most_expansion)
+        return p3tReadCeiling;
+    return std::min(p3tReadCeiling, floor + most_expansion * file_size);
+}
+
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate) {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate,
+                  p3tRipReport *report) {
+    // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
+    std::string refused;
+    const int fd = openPlainFile(path, true, refused);
+    if (fd < 0)
         return 1;
+    std::FILE *file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        return 1;
+    }
     if (int status = loadP3THeader(file, header))
         return status;
     if (header.magic != p3tMagic) {
@@ -337,23 +400,32 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
         file_size = end < 0 ? 0 : std::uint64_t(end);
     }
     RipReader reader(file, file_size);
+    p3tRipReport unused;
     p3tElement partial;
-    readElements(reader, header, ripped_elements, partial);
-    loadPayloads(file, reader, header, ripped_strings, inflate, ripped_elements, partial);
+    tableCut cut;
+    readElements(reader, header, ripped_elements, partial, cut);
+    loadPayloads(file, reader, header, ripped_strings, ripped_ids, inflate, ripped_elements, partial,
+                 cut, report ? *report : unused);
     std::fclose(file);
-    std::fflush(stdout);
     return 0;
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme) {
+    p3tRipReport report;
+    return p3tRip(path, theme, report);
+}
+
+int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report) {
     p3tHeader header;
     p3tStringTable ripped_strings;
     p3tStringTable ripped_ids;
     p3tElementTable ripped_elements;
-    if (int status = p3tReadTables(path, header, ripped_strings, ripped_ids, ripped_elements))
+    p3tRipReport found;
+    if (int status = p3tReadTables(path, header, ripped_strings, ripped_ids, ripped_elements,
+                                   true, &found))
         return status;
+    report = std::move(found);
     extractRippedElements(theme, ripped_strings, ripped_ids, ripped_elements);
-    std::fflush(stdout);
     // Payloads that no model field took are released with the map.
     return 0;
 }
@@ -392,7 +464,7 @@ p3tBuffer takePayload(p3tAttribute &attribute) {
 }
 
 void reportUnknown(const char *format, const std::string &name) {
-    std::printf(format, name.c_str());
+    p3tDiagnostic(format, name.c_str());
 }
 }  // namespace
 
@@ -425,14 +497,16 @@ void extractLocalizedInfoElement(p3tTheme &theme, const p3tStringTable &strings,
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
         const std::string &text = lookup(strings, attribute.value);
-        if (name == "locale") record.locale = lookup(ids, attribute.value);
-        else if (name == "comment") record.comment = text;
-        else if (name == "name") record.name = text;
-        else if (name == "author") record.author = text;
-        else if (name == "url") record.url = text;
-        else if (name == "version") record.version = text;
-        else if (name == "genre") record.genre = text;
-        else reportUnknown("*** Unknown LocalizedInfoElement attribute: %s\n", name);
+        if (name == "locale") {
+            record.locale = lookup(ids, attribute.value);
+            continue;
+        }
+        const auto field = std::find_if(std::begin(localizedTexts), std::end(localizedTexts),
+                                        [&](const auto &entry) { return name == entry.first; });
+        if (field != std::end(localizedTexts))
+            record.*field->second = text;
+        else
+            reportUnknown("*** Unknown LocalizedInfoElement attribute: %s\n", name);
     }
     theme.infotable.localized_infos.push_back(std::move(record));
 }

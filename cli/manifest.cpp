@@ -66,16 +66,6 @@ std::string spareName(const std::string &file, std::set<std::string> &taken) {
     }
 }
 
-// The GIM that building would make from the PNG file at `path`, compared with `gim`.
-bool buildsBack(const std::string &path, const p3tGIM &gim) {
-    const QImage picture(QString::fromStdString(path));
-    p3tGIM back;
-    diagnosticsCapture quiet;
-    if (!getImageAsGIM(picture, back))
-        return false;
-    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
-}
-
 }  // namespace
 
 folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
@@ -85,7 +75,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     // A GIM that cannot become a picture would leave a hole in the folder: refuse before
     // anything is written.
     for (const exportFile &file : plan)
-        if (file.image && createImageFromGIM(*file.payload).isNull())
+        if (file.image && wrapGIMPixels(*file.payload).isNull())
             report.failures.push_back({joinPath(folder, file.file),
                                        "cannot be written: the theme's GIM image for it is damaged"});
     if (!report.failures.empty())
@@ -226,12 +216,13 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     }
 
     // Only an image made by the editor (its header template, zero row padding) comes back
-    // byte for byte; say which will not.
+    // byte for byte; say which will not. The pixels survive PNG unchanged, so the GIM's own
+    // header and padding tell, without reading the written files back.
     for (const auto &[payload, name] : holder) {
         const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
             return f.payload == payload && f.image;
         });
-        if (!image || buildsBack(joinPath(folder, name), *payload))
+        if (!image || gimRoundTripsAsPicture(*payload))
             continue;
         const QSizeF size = getGIMSize(*payload);
         const int width = int(size.width());

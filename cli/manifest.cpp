@@ -5,6 +5,8 @@
 #include "media/export.h"
 #include "media/files.h"
 #include "media/tools.h"
+#include "theme/compressionPool.h"
+#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
@@ -392,35 +394,83 @@ public:
         return p3tBuffer::copyOf(vag.data(), vag.size());
     }
 
-    p3tGIM image(const std::string &path) {
-        p3tGIM gim;
+    // The picture file at `path` becomes `gim` when finishPictures() runs: the files are
+    // read here in the manifest's order, and decoded, converted and deflated on every core.
+    void image(const std::string &path, p3tGIM &gim) {
         std::vector<std::uint8_t> bytes;
         if (path.empty() || failed() || !media(path, bytes))
-            return gim;
-        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()),
-                                                  qsizetype(bytes.size()));
-        QBuffer device(&data);
-        QImageReader reader(&device);
-        const QImage picture = reader.read();
-        if (picture.isNull()) {
-            report_.failures.push_back(
-                {path, "cannot be decoded as a picture: " + reader.errorString().toStdString()});
-            return gim;
+            return;
+        pictures_.push_back({path, std::move(bytes), &gim, report_.warnings.size()});
+    }
+
+    // `field` takes the number at `key`; without one, the byte count of `gim` once it is
+    // made, as the editor sets a size.
+    void imageSize(const QJsonObject &object, const char *key, const std::string &where,
+                   std::uint32_t &field, const p3tGIM &gim) {
+        if (object.value(key).isUndefined())
+            sizes_.push_back({&field, &gim});
+        else
+            field = number(object, key, where);
+    }
+
+    // Makes every picture read so far into its GIM. The first picture that fails in the
+    // manifest's order is the build's failure, as if it had been made where it was read:
+    // what the manifest's reading found after it does not count.
+    void finishPictures() {
+        std::vector<std::string> problems(pictures_.size());
+        {
+            const diagnosticsRedirect quiet([](std::string_view) {});
+            p3tParallelFor(pictures_.size(), [&](std::size_t i) { problems[i] = makePicture(pictures_[i]); });
         }
-        diagnosticsCapture quiet;
-        const int converted = getImageAsGIM(picture, gim);
-        quiet.finish();
-        if (!converted) {
-            const std::string size = std::to_string(picture.width()) + "x" + std::to_string(picture.height());
-            report_.failures.push_back(
-                {path, gimHeaderTemplate(picture.width(), picture.height())
-                           ? "is a picture without an alpha channel; the editor takes only pictures with one"
-                           : "is " + size + ", a size that has no GIM header template"});
+        for (std::size_t i = 0; i < pictures_.size(); ++i) {
+            if (problems[i].empty())
+                continue;
+            report_.warnings.resize(pictures_[i].warnings_before);
+            report_.failures = {{pictures_[i].path, problems[i]}};
+            break;
         }
-        return gim;
+        for (const auto &[field, gim] : sizes_)
+            *field = gim->size;
+        pictures_.clear();
+        sizes_.clear();
     }
 
 private:
+    struct pictureJob {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+        p3tGIM *gim;
+        std::size_t warnings_before;
+    };
+
+    // Decodes and converts one picture, and deflates its GIM at once so that the build
+    // writes the stream as it is: the same stream that the writer would make of it. Returns
+    // why it cannot be used, empty when it could.
+    static std::string makePicture(pictureJob &job) {
+        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(job.bytes.data()),
+                                                  qsizetype(job.bytes.size()));
+        QBuffer device(&data);
+        QImageReader reader(&device);
+        const QImage picture = reader.read();
+        job.bytes = {};
+        if (picture.isNull())
+            return "cannot be decoded as a picture: " + reader.errorString().toStdString();
+        if (!getImageAsGIM(picture, *job.gim))
+            return gimHeaderTemplate(picture.width(), picture.height())
+                       ? "is a picture without an alpha channel; the editor takes only pictures with one"
+                       : "is " + std::to_string(picture.width()) + "x" + std::to_string(picture.height()) +
+                             ", a size that has no GIM header template";
+        const p3tGIM &made = *job.gim;
+        const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
+        p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
+        if (!exact.empty())
+            job.gim->keepStoredStream(std::move(exact.data), exact.size);
+        return {};
+    }
+
+    std::vector<pictureJob> pictures_;
+    std::vector<std::pair<std::uint32_t *, const p3tGIM *>> sizes_;
+
     std::string folder_;
     std::string manifest_;
     folderReport &report_;
@@ -466,13 +516,13 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
         p3tInfoElement &model = theme.infotable.info;
         for (const auto &[name, field] : infoTexts)
             model.*field = in.text(info, name, "info");
-        model.preview = in.image(in.file(info, "preview", "info"));
-        model.authoricon = in.image(in.file(info, "authoricon", "info"));
-        model.icon = in.image(in.file(info, "icon", "info"));
+        in.image(in.file(info, "preview", "info"), model.preview);
+        in.image(in.file(info, "authoricon", "info"), model.authoricon);
+        in.image(in.file(info, "icon", "info"), model.icon);
         // A size that the manifest leaves out is the image's own, as the editor sets it.
-        model.previewsize = in.number(info, "previewsize", "info", model.preview.size);
-        model.authoriconsize = in.number(info, "authoriconsize", "info", model.authoricon.size);
-        model.iconsize = in.number(info, "iconsize", "info", model.icon.size);
+        in.imageSize(info, "previewsize", "info", model.previewsize, model.preview);
+        in.imageSize(info, "authoriconsize", "info", model.authoriconsize, model.authoricon);
+        in.imageSize(info, "iconsize", "info", model.iconsize, model.icon);
     }
 
     in.each(root, "localizedinfo", keysOf(localizedTexts, {"locale"}),
@@ -491,27 +541,26 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
         theme.setable.sound_effects.push_back(std::move(record));
     });
     in.each(root, "icon", {"id", "size", "src"}, [&](const QJsonObject &object, const std::string &where) {
-        p3tIconElement record;
+        // In place, so that the picture made later finds its element.
+        p3tIconElement &record = theme.icontable.icons.emplace_back();
         record.id = in.text(object, "id", where);
-        record.src = in.image(in.file(object, "src", where));
-        record.size = in.number(object, "size", where, record.src.size);
-        theme.icontable.icons.push_back(std::move(record));
+        in.image(in.file(object, "src", where), record.src);
+        in.imageSize(object, "size", where, record.size, record.src);
     });
     in.each(root, "pointer", {"id", "base_x", "base_y", "size", "src"},
             [&](const QJsonObject &object, const std::string &where) {
-                p3tPointerElement record;
+                p3tPointerElement &record = theme.pointertable.pointers.emplace_back();
                 record.id = in.text(object, "id", where);
                 record.base_x = in.number(object, "base_x", where);
                 record.base_y = in.number(object, "base_y", where);
-                record.src = in.image(in.file(object, "src", where));
-                record.size = in.number(object, "size", where, record.src.size);
-                theme.pointertable.pointers.push_back(std::move(record));
+                in.image(in.file(object, "src", where), record.src);
+                in.imageSize(object, "size", where, record.size, record.src);
             });
 
     if (root.contains("notification") && !in.failed()) {
         const QJsonObject object = in.object(root.value("notification"), "notification", {"size", "src"});
-        theme.notification = in.image(in.file(object, "src", "notification"));
-        theme.notification_size = in.number(object, "size", "notification", theme.notification.size);
+        in.image(in.file(object, "src", "notification"), theme.notification);
+        in.imageSize(object, "size", "notification", theme.notification_size, theme.notification);
     }
 
     in.each(root, "bgimage", {"hd", "sd"}, [&](const QJsonObject &object, const std::string &where) {
@@ -526,5 +575,6 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     if (root.contains("color"))
         theme.color_selection =
             in.number(in.object(root.value("color"), "color", {"selection"}), "selection", "color");
+    in.finishPictures();
     return report;
 }

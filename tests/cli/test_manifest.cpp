@@ -219,6 +219,13 @@ void TestManifest::buildFailures_data() {
                                              << "pointer_arrow.png" << "is 1100x4, a size that has no GIM header template";
     QTest::newRow("picture without alpha") << "icon.png" << png(opaque) << "icon.png"
                                            << "is a picture without an alpha channel";
+    // Pictures are made side by side once the manifest is read, yet the first fault in the
+    // manifest's order is the one reported.
+    QTest::newRow("undecodable picture before a missing file")
+        << "theme.json"
+        << QByteArray("{\"icon\": [{\"id\": \"x\", \"src\": \"se_cursor_left.vag\"}], "
+                      "\"bgimage\": [{\"hd\": \"none.jpg\"}]}")
+        << "se_cursor_left.vag" << "cannot be decoded as a picture: ";
     QTest::newRow("missing sound") << "se_cursor_left.vag" << QByteArray() << "se_cursor_left.vag"
                                    << "cannot be read: no such file";
     QTest::newRow("folder in place of a picture")

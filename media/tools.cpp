@@ -14,8 +14,6 @@ namespace {
 constexpr std::int64_t gimHeaderSize = 128;
 // Bytes 72 to 75 hold the size; a buffer shorter than that has none.
 constexpr std::uint32_t gimSizeFieldsEnd = 76;
-// The largest side a template is served for; beyond it a picture cannot be converted.
-constexpr int gimLargestSide = 1024;
 // 96 dots per inch.
 constexpr int png_dots_per_meter = 3780;
 
@@ -36,7 +34,8 @@ void putBE32(char *at, std::uint32_t value) {
 }  // namespace
 
 std::optional<QByteArray> gimHeaderTemplate(int width, int height) {
-    if (width < 1 || height < 1 || width > gimLargestSide || height > gimLargestSide)
+    if (width < gim_smallest_side || height < gim_smallest_side || width > gim_largest_side ||
+        height > gim_largest_side)
         return std::nullopt;
     const auto pixels = static_cast<std::uint32_t>(gimStride(width) * height);
 

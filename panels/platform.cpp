@@ -67,6 +67,10 @@ QString qtPlatform::saveFile(QWidget *parent, const QString &type) {
 
 void qtPlatform::runModal(QDialog *panel) { panel->exec(); }
 
+bool p3tPlatform::ask(QWidget *, const QString &) { return false; }
+
+std::optional<QSize> p3tPlatform::askSize(QWidget *, const QString &, QSize, int) { return std::nullopt; }
+
 bool qtPlatform::ask(QWidget *parent, const QString &question) {
     return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;

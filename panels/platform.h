@@ -27,11 +27,12 @@ public:
     virtual QString saveFile(QWidget *parent, const QString &type) = 0;
     // Runs `panel` modally; returns once the panel has been closed.
     virtual void runModal(QDialog *panel) = 0;
-    // A question of yes or no; true for yes (closing the box is no).
-    virtual bool ask(QWidget *parent, const QString &question) = 0;
+    // A question of yes or no; true for yes (closing the box is no). A platform that
+    // cannot ask answers no.
+    virtual bool ask(QWidget *parent, const QString &question);
     // A width and a height, each side from 1 to `largest`, offered as `proposed`; none
-    // when the user cancels.
-    virtual std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) = 0;
+    // when the user cancels, or on a platform that cannot ask.
+    virtual std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest);
 };
 
 // The chooser type of every picture format Qt reads (PNG, JPEG, WebP, TIFF, SVG, ...).

@@ -1,5 +1,7 @@
 #include "panels/platform.h"
 
+#include "media/audio.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -15,12 +17,26 @@ namespace {
 qtPlatform qt_platform;
 p3tPlatform *current_platform = nullptr;
 
+// `name` files of these extensions, in either letter case, beside all files.
+QString filterOf(const QString &name, const QStringList &extensions) {
+    QStringList patterns;
+    for (const QString &extension : extensions)
+        patterns << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
+    return QStringLiteral("%1 (%2);;All files (*)").arg(name, patterns.join(QLatin1Char(' ')));
+}
+
 QString filterFor(const QString &type) {
     if (type == picture_type) {
-        QStringList patterns;
+        QStringList extensions;
         for (const QByteArray &suffix : QImageReader::supportedImageFormats())
-            patterns << QStringLiteral("*.") + QString::fromLatin1(suffix);
-        return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+            extensions << QString::fromLatin1(suffix);
+        return filterOf(QStringLiteral("Pictures"), extensions);
+    }
+    if (type == sound_type) {
+        QStringList extensions;
+        for (const char *extension : soundFileExtensions)
+            extensions << QString::fromLatin1(extension);
+        return filterOf(QStringLiteral("Sounds"), extensions);
     }
     return QStringLiteral("%1 files (*.%2 *.%3)").arg(type.toUpper(), type.toLower(), type.toUpper());
 }

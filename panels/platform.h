@@ -12,7 +12,7 @@ class QWidget;
 // What the editor asks of the platform's dialogs. The program uses Qt's own dialogs;
 // tests put a scripted one in place with setPlatform. Every chooser returns an empty
 // result when the user cancels. `type` is a file extension without the dot ("png"), or
-// picture_type for any picture that Qt reads.
+// picture_type or sound_type.
 class p3tPlatform {
 public:
     virtual ~p3tPlatform() = default;
@@ -37,6 +37,8 @@ public:
 
 // The chooser type of every picture format Qt reads (PNG, JPEG, WebP, TIFF, SVG, ...).
 inline const QString picture_type = QStringLiteral("picture");
+// The chooser type of sounds: VAG files and the audio files that can be made into them.
+inline const QString sound_type = QStringLiteral("sound");
 
 // The dialogs of Qt (QFileDialog, QDialog::exec).
 class qtPlatform : public p3tPlatform {

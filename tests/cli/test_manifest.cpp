@@ -317,6 +317,12 @@ void TestManifest::exportFailures() {
         const cliResult run = runCli({"build", exported, path("not-a-folder/out.p3t")});
         QCOMPARE(run.exit_code, 1);
         QCOMPARE(QString::fromUtf8(run.err), "p3t: " + path("not-a-folder") + ": cannot create the folder\n");
+        // A folder where OUT should be is named as one, with nothing written.
+        QVERIFY(QDir().mkdir(path("folder-out.p3t")));
+        const cliResult into_folder = runCli({"build", exported, path("folder-out.p3t")});
+        QCOMPARE(into_folder.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(into_folder.err),
+                 "p3t: " + path("folder-out.p3t") + ": cannot be written: it is a folder\n");
         const QString out = path("no-such-folder/below/out.p3t");
         QCOMPARE(runCli({"build", exported, out}).exit_code, 0);
         QVERIFY(QFile::exists(out));

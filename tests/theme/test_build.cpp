@@ -78,6 +78,7 @@ private slots:
     void incompressibleImagesAreStillStored();
     void failedSaveKeepsTheOldFile();
     void savedFileKeepsTheModeOfTheOldOne();
+    void themeBeyondFourGiBFails();
 };
 
 void TestBuild::roundTripGivesBackTheTheme() {
@@ -295,8 +296,11 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     const Bytes old = {'o', 'l', 'd'};
     writeBytes(path, old);
     // A folder that does not exist, and a file standing where a folder should be.
-    QCOMPARE(p3tBuild(scratchPath("no-such-folder/theme.p3t"), t), 1);
-    QCOMPARE(p3tBuild(path + "/theme.p3t", t), 1);
+    std::string reason;
+    QCOMPARE(p3tBuild(scratchPath("no-such-folder/theme.p3t"), t, reason), 1);
+    QCOMPARE(QString::fromStdString(reason), QString("No such file or directory"));
+    QCOMPARE(p3tBuild(path + "/theme.p3t", t, reason), 1);
+    QCOMPARE(QString::fromStdString(reason), QString("Not a directory"));
     QCOMPARE(readBytes(path), old);
     // Writes that fail half way (the file-size limit stands in for a full disk): the old
     // file stays whole and no temporary file is left behind.
@@ -306,11 +310,15 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     small.rlim_cur = 2000;
     signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const int status = p3tBuild(path, t);
+    const int status = p3tBuild(path, t, reason);
     setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(status, 1);
+    QCOMPARE(QString::fromStdString(reason), QString("File too large"));
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path()).entryList({"kept.p3t.*"}, QDir::Files).size(), 0);
+    QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path())
+                 .entryList({".p3t-*"}, QDir::Files | QDir::Hidden)
+                 .size(),
+             0);
 }
 
 void TestBuild::savedFileKeepsTheModeOfTheOldOne() {
@@ -323,6 +331,30 @@ void TestBuild::savedFileKeepsTheModeOfTheOldOne() {
     struct stat info;
     QCOMPARE(stat(path.c_str(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0640);
+}
+
+void TestBuild::themeBeyondFourGiBFails() {
+    // The file's offsets are 32-bit words: two backgrounds of 2.2 GB each cannot be
+    // addressed. The build says so before it writes or even touches their bytes, so the
+    // memory is only reserved, never used.
+    constexpr std::uint32_t half = 2200u * 1000u * 1000u;
+    p3tTheme t;
+    p3tBGImageElement pair;
+    try {
+        pair.hd = p3tBuffer::allocate(half);
+        pair.sd = p3tBuffer::allocate(half);
+    } catch (const std::bad_alloc &) {
+        QSKIP("this machine cannot reserve 4.4 GB of address space");
+    }
+    t.bgimagetable.bgimages.push_back(std::move(pair));
+    const std::string path = scratchPath("four-gib.p3t");
+    const Bytes old = {'o', 'l', 'd'};
+    writeBytes(path, old);
+    std::string reason;
+    QCOMPARE(p3tBuild(path, t, reason), 1);
+    QCOMPARE(QString::fromStdString(reason),
+             QString("the theme needs more than 4 GiB, more than a theme file can address"));
+    QCOMPARE(readBytes(path), old);
 }
 
 QTEST_APPLESS_MAIN(TestBuild)

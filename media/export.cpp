@@ -83,15 +83,20 @@ struct exportJob {
     const p3tBuffer *payload = nullptr;
     bool image = false;
     bool written = false;
+    std::string error;
 };
 
 bool runExportJob(const std::string &folder, exportJob &job) {
     const std::string path = joinPath(folder, job.file);
     if (!job.image)
         return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()),
-                                   job.payload->size);
+                                   job.payload->size, &job.error);
     const QByteArray png = encodeGIMAsPNG(*job.payload);
-    return !png.isEmpty() && writeFileAtomically(path, png.constData(), png.size());
+    if (png.isEmpty()) {
+        job.error = "the theme's GIM image for it is damaged";
+        return false;
+    }
+    return writeFileAtomically(path, png.constData(), png.size(), &job.error);
 }
 
 }  // namespace
@@ -134,7 +139,8 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
     return plan;
 }
 
-std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme) {
+std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme,
+                                     std::vector<std::string> *reasons) {
     std::vector<exportJob> jobs;
     for (const exportFile &file : exportPlan(theme))
         jobs.push_back({file.file, file.payload, file.image});
@@ -175,7 +181,10 @@ std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &
 
     std::vector<std::string> failed;
     for (const exportJob &job : jobs)
-        if (!job.written)
+        if (!job.written) {
             failed.push_back(job.file);
+            if (reasons)
+                reasons->push_back(job.error);
+        }
     return failed;
 }

@@ -1,10 +1,11 @@
 #include "cli/manifest.h"
 
-#include "cli/capture.h"
 #include "cli/themeFields.h"
+#include "media/audio.h"
 #include "media/export.h"
 #include "media/files.h"
 #include "media/tools.h"
+#include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
 #include <QBuffer>
@@ -68,7 +69,7 @@ QString pictureHash(const std::vector<std::uint8_t> &png) {
 bool buildsBack(const std::vector<std::uint8_t> &png, const p3tGIM &gim) {
     const QImage picture = QImage::fromData(QByteArrayView(png.data(), qsizetype(png.size())), "PNG");
     p3tGIM back;
-    outputCapture quiet;
+    diagnosticsCapture quiet;
     if (!getImageAsGIM(picture, back))
         return false;
     return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
@@ -442,6 +443,20 @@ public:
         }
     }
 
+    // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
+    // the side taking its own channel of a stereo file.
+    p3tVAG sound(const std::string &path, bool right) {
+        if (path.empty() || failed() || isVAGFile(path))
+            return raw(path);
+        encodedSound encoded;
+        if (std::string problem = encodeSoundFile(path, 0, encoded); !problem.empty()) {
+            report_.failures.push_back({path, "cannot be used as a sound: " + problem});
+            return {};
+        }
+        const std::vector<std::uint8_t> &vag = right ? encoded.vags.back() : encoded.vags.front();
+        return p3tBuffer::copyOf(vag.data(), vag.size());
+    }
+
     p3tGIM image(const std::string &path) {
         p3tGIM gim;
         std::vector<std::uint8_t> bytes;
@@ -465,7 +480,7 @@ public:
                 {path, "cannot be decoded as a picture: " + reader.errorString().toStdString()});
             return gim;
         }
-        outputCapture quiet;
+        diagnosticsCapture quiet;
         const int converted = getImageAsGIM(picture, gim);
         quiet.finish();
         if (!converted) {
@@ -546,8 +561,8 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     in.each(root, "se", {"id", "left", "right"}, [&](const QJsonObject &object, const std::string &where) {
         p3tSoundEffectElement record;
         record.id = in.text(object, "id", where);
-        record.left = in.raw(in.file(object, "left", where));
-        record.right = in.raw(in.file(object, "right", where));
+        record.left = in.sound(in.file(object, "left", where), false);
+        record.right = in.sound(in.file(object, "right", where), true);
         theme.setable.sound_effects.push_back(std::move(record));
     });
     in.each(root, "icon", {"id", "size", "src"}, [&](const QJsonObject &object, const std::string &where) {

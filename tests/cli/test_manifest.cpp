@@ -3,6 +3,7 @@
 #include "media/tools.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
+#include "theme/diagnostics.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -128,7 +129,7 @@ void TestManifest::exportMatchesTheWindowsExport() {
     // The window exports the theme as Open leaves it.
     p3tTheme theme;
     {
-        StdoutCapture quiet;
+        diagnosticsCapture quiet;
         QCOMPARE(p3tRip(path("window.p3t").toStdString(), theme), 0);
     }
     const QString window = path("window-export");
@@ -418,7 +419,7 @@ void TestManifest::foreignGIMsRoundTripLosslessly() {
     QVERIFY(fixturePicture(64, 64, 9).save(folder + "/icon_user.png"));
     QCOMPARE(runCli({"build", folder, rebuilt}).exit_code, 0);
     p3tTheme back;
-    StdoutCapture quiet;
+    diagnosticsCapture quiet;
     QCOMPARE(p3tRip(rebuilt.toStdString(), back), 0);
     const auto &icons = back.icontable.icons;
     QCOMPARE(toBytes(icons.back().src), toBytes(fixtureGIM(64, 64, 9)));

@@ -3,13 +3,13 @@
 #include "theme/atomicFile.h"
 
 bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
-                         std::string *error) {
+                         std::string *problem) {
     atomicFile file(path, atomicFile::replaceLinks);
     if (count > 0)
         file.write(bytes, std::size_t(count));
     const bool written = file.commit();
-    if (!written && error)
-        *error = file.error();
+    if (!written && problem)
+        *problem = file.problem();
     return written;
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 
 // Replaces the file at `path` as a whole with `count` bytes, or leaves it as it was;
-// false when it could not be written, with the reason in `error` when one is given. A
+// false when it could not be written, with the reason in `problem` when one is given. A
 // symbolic link at `path` is replaced, never followed: an export writes inside its folder.
 bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
-                         std::string *error = nullptr);
+                         std::string *problem = nullptr);
 
 // "<folder>/<file>".
 std::string joinPath(const std::string &folder, const std::string &file);

@@ -24,7 +24,7 @@ public:
     atomicFile &operator=(const atomicFile &) = delete;
 
     // False when the temporary file could not be made; nothing can be written then, and
-    // error() says why.
+    // problem() says why.
     bool open() const { return file_ != nullptr; }
 
     // Writes go on after a failed one without effect; commit() then reports it.
@@ -41,13 +41,13 @@ public:
     bool commit();
 
     // Gives up: the temporary file is removed and the target stays as it was; `reason`
-    // becomes error() unless an earlier failure set it.
+    // becomes problem() unless an earlier failure set it.
     void abandon(const std::string &reason);
 
     // Why the file could not be made or written, as words that follow "cannot be
     // written: " ("Permission denied", "No space left on device", "it is a folder");
     // empty while nothing failed.
-    const std::string &error() const { return error_; }
+    const std::string &problem() const { return error_; }
 
     // The file that is replaced: the path, or the end of the links it names.
     const std::string &target() const { return target_; }

@@ -26,7 +26,7 @@ bool save(const std::string &path, const std::string &content,
     out.write(content.data(), content.size());
     const bool committed = out.commit();
     if (error)
-        *error = out.error();
+        *error = out.problem();
     return committed;
 }
 
@@ -120,7 +120,7 @@ void TestAtomicFile::targetsThatAreNoPlainFileAreRefused() {
     }
     atomicFile out(target.toStdString());
     QVERIFY(!out.open());
-    QCOMPARE(QString::fromStdString(out.error()), error);
+    QCOMPARE(QString::fromStdString(out.problem()), error);
     QVERIFY(!out.commit());
     QVERIFY(leftovers(folder).isEmpty());
     QFileInfo after(target);

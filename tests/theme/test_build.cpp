@@ -104,6 +104,7 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void savedFileKeepsTheModeOfTheOldOne();
     void themeBeyondFourGiBFails();
+    void fullThemeIsWrittenByteForByte();
     void untouchedImagesKeepTheirStoredStreams_data();
     void untouchedImagesKeepTheirStoredStreams();
     void storedStreamGoesWithAnyChange_data();
@@ -384,6 +385,36 @@ void TestBuild::themeBeyondFourGiBFails() {
     QCOMPARE(QString::fromStdString(reason),
              QString("the theme needs more than 4 GiB, more than a theme file can address"));
     QCOMPARE(readBytes(path), old);
+}
+
+// Every element kind and every attribute, written as the writer has always written them:
+// a change of attribute order, of a tree link, of the string table's order or of the
+// padding shows here as the first byte that differs. The fixture is the file itself;
+// P3T_WRITE_FIXTURES=1 writes it anew after a deliberate change of the layout.
+void TestBuild::fullThemeIsWrittenByteForByte() {
+    p3tTheme t;
+    fill(t);
+    t.pointertable.pointers.push_back({12, patternPayload(450, 15), 450, "pointer_hand", 13});
+    const Bytes written = build(t, "full-theme.p3t");
+    QVERIFY(!written.empty());
+    const std::string fixture = P3T_THEME_DATA "/full-theme.p3t";
+    if (qEnvironmentVariableIsSet("P3T_WRITE_FIXTURES"))
+        QVERIFY(writeBytes(fixture, written));
+    const Bytes expected = readBytes(fixture);
+    QVERIFY2(!expected.empty(), "the fixture full-theme.p3t is missing");
+    const auto differs = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    if (differs.first != written.end() || differs.second != expected.end()) {
+        const auto at = std::size_t(differs.first - written.begin());
+        const p3tHeader h = headerOf(expected);
+        const char *part = at < p3tHeaderSize               ? "header"
+                           : at < h.id_table_offset         ? "element table"
+                           : at < h.string_table_offset     ? "id table"
+                           : at < h.file_table_offset       ? "string table"
+                                                            : "file table";
+        QFAIL(qPrintable(QString("the file differs from the fixture first at byte 0x%1 (%2); %3 bytes "
+                                 "written, %4 expected")
+                             .arg(at, 0, 16).arg(part).arg(written.size()).arg(expected.size())));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestBuild)

@@ -140,7 +140,7 @@ std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &
                                      std::vector<std::string> *reasons) {
     std::vector<exportJob> jobs;
     for (const exportFile &file : exportPlan(theme))
-        jobs.push_back({file.file, file.payload, file.image});
+        jobs.push_back({file.file, file.payload, file.image, false, {}});
 
     // Files of different names do not touch each other, so they are encoded and written
     // side by side; the jobs of one name stay together in export order, so of two

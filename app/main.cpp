@@ -1,5 +1,5 @@
-#include "mainwindow.h"
-#include "startup.h"
+#include "app/mainWindow.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "RenderView.h"
-#include "mainwindow.h"
+#include "app/mainWindow.h"
+#include "editor/RenderView.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "layoutcheck.h"
-#include "manifest.h"
-#include "themeinfo.h"
-
-#include "p3t.h"
+#include "cli/layoutCheck.h"
+#include "cli/manifest.h"
+#include "cli/themeInfo.h"
+#include "media/export.h"
+#include "theme/p3t.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

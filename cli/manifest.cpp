@@ -1,9 +1,10 @@
-#include "manifest.h"
+#include "cli/manifest.h"
 
-#include "capture.h"
-#include "themefields.h"
-
-#include "tools.h"
+#include "cli/capture.h"
+#include "cli/themeFields.h"
+#include "media/export.h"
+#include "media/files.h"
+#include "media/tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +22,6 @@
 #include <set>
 
 namespace {
-
-std::string joinPath(const std::string &folder, const std::string &file) {
-    return folder + "/" + file;
-}
 
 // Texts are bytes; those that are not UTF-8 are kept as base64 so that they come back whole.
 QJsonValue textJson(const std::string &bytes) {

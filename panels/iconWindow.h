@@ -1,9 +1,11 @@
 #pragma once
 
-#include "p3t.h"
+#include "theme/p3t.h"
 
 #include <QDialog>
 #include <QImage>
+
+#include <memory>
 
 class iconView;
 
@@ -44,5 +46,5 @@ private:
     void showUnknownSizeInTitle();
     QString elementId() const;
 
-    Ui::iconWindow *ui;
+    std::unique_ptr<Ui::iconWindow> ui;
 };

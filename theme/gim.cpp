@@ -1,4 +1,4 @@
-#include "gim.h"
+#include "theme/gim.h"
 
 #include <zlib.h>
 

@@ -1,7 +1,6 @@
-#include "p3t.h"
-
-#include "bytes.h"
-#include "gim.h"
+#include "theme/bytes.h"
+#include "theme/container.h"
+#include "theme/gim.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "fixture.h"
-#include "support.h"
-
-#include "tools.h"
+#include "media/tools.h"
+#include "tests/cli/fixture.h"
+#include "tests/support/support.h"
+#include "theme/container.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

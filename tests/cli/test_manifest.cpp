@@ -1,8 +1,8 @@
-#include "fixture.h"
-#include "support.h"
-
-#include "manifest.h"
-#include "tools.h"
+#include "cli/manifest.h"
+#include "media/export.h"
+#include "media/tools.h"
+#include "tests/cli/fixture.h"
+#include "tests/support/support.h"
 
 #include <QDir>
 #include <QFile>

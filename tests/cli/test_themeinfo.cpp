@@ -1,5 +1,6 @@
-#include "fixture.h"
-#include "support.h"
+#include "tests/cli/fixture.h"
+#include "tests/support/support.h"
+#include "theme/container.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
-#include "RenderView.h"
-#include "iterators.h"
-#include "layoutcheck.h"
-#include "mainwindow.h"
-#include "render.h"
-#include "startup.h"
-#include "window_support.h"
-#include "xmb.h"
+#include "app/mainWindow.h"
+#include "app/startup.h"
+#include "cli/layoutCheck.h"
+#include "editor/RenderView.h"
+#include "preview/render.h"
+#include "preview/xmb.h"
+#include "tests/panels/windowSupport.h"
+#include "theme/iterators.h"
 
 #include <QSettings>
 #include <QStandardPaths>

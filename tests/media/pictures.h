@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools.h"
+#include "media/tools.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,5 +1,6 @@
-#include "p3t.h"
-#include "support.h"
+#include "tests/support/support.h"
+#include "theme/container.h"
+#include "theme/p3t.h"
 
 #include <QtTest>
 

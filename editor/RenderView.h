@@ -1,0 +1,132 @@
+#pragma once
+
+#include "theme/p3t.h"
+
+#include <QPointF>
+#include <QWidget>
+
+#include <string>
+
+class QComboBox;
+class QImage;
+class QLabel;
+class QMouseEvent;
+class QProgressBar;
+class aboutBox;
+class errorWindow;
+class infoWindow;
+class iconWindow;
+class soundWindow;
+
+// Which picture of the current background pair is shown: the HD one when true.
+extern bool use_hd_for_background;
+
+// The main view: the 480x270 menu preview and the target of the editor's commands. Its
+// creation lays out the menu; a click selects, a secondary or Control click opens the
+// icon under the pointer in the icon panel.
+class RenderView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RenderView(QWidget *parent = nullptr);
+
+    // Takes the window's controls that the commands report to, and lists the locales.
+    void setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization);
+
+    infoWindow *info_window;
+    iconWindow *icon_window;
+    aboutBox *about_box;
+    aboutBox *help_box;
+    errorWindow *error_window;
+    QLabel *definition_text = nullptr;
+    QProgressBar *progress_indicator = nullptr;
+    QComboBox *localization_box = nullptr;
+
+    // The sound panel and its ten size fields, one per side of the five effects.
+    soundWindow *sound_window;
+    QLabel *se_option_menu_left = nullptr;
+    QLabel *se_option_menu_right = nullptr;
+    QLabel *se_system_ok_left = nullptr;
+    QLabel *se_system_ok_right = nullptr;
+    QLabel *se_cancel_left = nullptr;
+    QLabel *se_cancel_right = nullptr;
+    QLabel *se_cursor_left = nullptr;
+    QLabel *se_cursor_right = nullptr;
+    QLabel *se_decide_left = nullptr;
+    QLabel *se_decide_right = nullptr;
+
+public slots:
+    void showAboutBox();
+    void showHelptBox();
+
+    // Background pairs: add one from two chosen JPEG files, remove the shown one, and
+    // step through the cycle of pictures.
+    void addBGImage();
+    void removeBGImage();
+    void nextBGImage();
+    void previousBGImage();
+
+    // Sound effects: `tag` names one side, 0 to 9 (effect times two, plus one for the
+    // right side); other tags do nothing.
+    void editSound();
+    void loadSoundEffect(int tag);
+    void clearSoundEffect(int tag);
+
+    // Writes every picture and sound of the theme into a chosen folder.
+    void ripTheme();
+
+    // Theme information: runs the panel and takes its pictures and pointers back when it
+    // closes; texts go into the chosen locale's record as they are typed.
+    void editInfo();
+    // Binds the locale record chosen in `localization_box` (adding an empty one) and shows it.
+    void localizationChanged();
+    // Copies the panel's text field of `tag` (0 name ... 5 comment) into the locale's record.
+    void localizationInfoChanged(int tag);
+
+    // Documents: New and Open replace the theme and open the information panel; Save
+    // captures the preview into the theme and writes it to a chosen file.
+    void newFile();
+    void openFile();
+    void saveFile();
+    // Open's work once the file is chosen: a start with a file on the command line too.
+    void openPath(const QString &path);
+
+signals:
+    // The file the theme was last opened from or saved to; empty when it has none.
+    void documentNameChanged(const QString &file_name);
+
+public:
+    // Brings the pointer `id` at `cursor` in line with a well showing `image` (null for
+    // none) and `hot_spot`: the element is added, converted or removed.
+    void updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
+                               QPointF hot_spot);
+    // Prepares a new or just read theme: default "en" record, every cursor bound, the
+    // information panel filled, the first background pair shown.
+    void setupThemeData();
+
+private:
+    void createInfoWindow();
+    // Hands the theme's author icon, theme icon, pointers (through their cursors) and
+    // notification to the information panel.
+    void showThemeImagesInPanel();
+    void showDocumentName(const QString &path);
+
+public:
+    void mouseDown(QMouseEvent *event);
+    void rightMouseDown(QMouseEvent *event);
+    void mouseDownHandler(QMouseEvent *event, bool alter);
+    // Opens the icon panel on category `c` itself when `category` is set, else on its item `j`.
+    void alterIcon(bool category, int c, int j);
+    // Decodes the picture at the background cursor into the preview and sets the label.
+    void selectBGImage();
+    // Shows the size of each of the ten sounds in its field.
+    void updateSoundEffectDetails();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // Makes the sound panel, takes its size fields and connects its buttons.
+    void createSoundWindow();
+};

@@ -3,10 +3,12 @@
 //   p3t_bench [--write-theme FILE] [Google Benchmark options]
 #include "bench/largeTheme.h"
 #include "bench/previewCapture.h"
+#include "bench/soundCodec.h"
 #include "media/export.h"
 #include "media/tools.h"
 #include "theme/container.h"
 #include "theme/cores.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
@@ -35,8 +37,8 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
+
 
 namespace {
 
@@ -65,8 +67,8 @@ struct Fixture {
 };
 
 Fixture *fixture = nullptr;
-// The report's own copy of standard output; standard output itself takes the diagnostics
-// that the core and the conversions print, which would bury the report.
+// Where the report goes; the diagnostics of the core and the conversions, which would bury
+// it, are dropped (see main).
 std::FILE *report = stdout;
 
 // The benchmark library's stream, written through `report`.
@@ -415,6 +417,10 @@ void printTable(const std::map<std::string, double> &s) {
         "(for reading)", 0);
     row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"),
         get("gim/floor_memcpy_256"), "(for reading)", 0);
+    row("vag: encodeVAG, 1 s at 48 kHz", get("vag/encodeVAG"), noFloor, "< 100 ms", 0.1);
+    row("vag: encodeVAG / memcpy of the PCM", get("vag/encodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
+    row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
+    row("vag: decodeVAG / memcpy of the PCM", get("vag/decodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
     for (const char *kind : {"p3tRip", "p3tBuild"}) {
         const std::string base = std::string("scale/") + kind + "/";
         const double small = get(base + std::to_string(scaleSizes.front()));
@@ -437,15 +443,7 @@ void printTable(const std::map<std::string, double> &s) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::fflush(stdout);
-    const int report_fd = dup(STDOUT_FILENO);
-    const int null_fd = open("/dev/null", O_WRONLY);
-    if (report_fd < 0 || null_fd < 0 || dup2(null_fd, STDOUT_FILENO) < 0 ||
-        !(report = fdopen(report_fd, "w"))) {
-        std::perror("p3t_bench: standard output");
-        return 1;
-    }
-    close(null_fd);
+    const diagnosticsRedirect dropped([](std::string_view) {});
     ReportBuffer report_buffer;
     std::ostream report_stream(&report_buffer);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
@@ -490,6 +488,7 @@ int main(int argc, char **argv) {
     add("gim/getImageAsGIM_256", BM_GetImageAsGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/createImageFromGIM_256", BM_CreateImageFromGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/floor_memcpy_256", BM_GIMFloor)->Unit(benchmark::kMicrosecond);
+    registerSoundBenchmarks();
     for (auto scaled : {BM_ScaleRip, BM_ScaleBuild})
         for (int n : scaleSizes)
             benchmark::RegisterBenchmark(
@@ -499,7 +498,7 @@ int main(int argc, char **argv) {
 
     int count = int(rest.size());
     benchmark::Initialize(&count, rest.data());
-    TableReporter reporter(isatty(report_fd) == 1);
+    TableReporter reporter(isatty(fileno(report)) == 1);
     reporter.SetOutputStream(&report_stream);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report_stream.flush();

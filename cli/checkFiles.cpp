@@ -132,6 +132,8 @@ std::string deathOf(int wait_status) {
 }  // namespace
 
 checkOutcome checkOneFile(const std::string &path, const checkOptions &options) {
+    if (const std::string problem = themeFileProblem(path); !problem.empty())
+        return unreadable(path, problem, options);
     std::vector<layoutFinding> findings;
     const int status = checkLayout(path, findings);
     if (status == layoutNoRoomStatus)

@@ -1,12 +1,16 @@
 #include "cli/checkFiles.h"
 #include "cli/manifest.h"
+#include "cli/soundCommands.h"
 #include "cli/themeInfo.h"
+#include "media/audio.h"
 #include "media/export.h"
 #include "theme/cores.h"
 #include "theme/p3t.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 #include <cstdio>
@@ -24,6 +28,16 @@ void printOut(const std::string &text) { std::fwrite(text.data(), 1, text.size()
 
 void complain(const std::string &file, const std::string &message) {
     std::fprintf(stderr, "p3t: %s: %s\n", file.c_str(), message.c_str());
+}
+
+// False, with the line said, when FILE is no plain file that can be opened: a folder is
+// named as one, and a pipe is refused before it could keep the reader waiting.
+bool themeFileReadable(const std::string &path) {
+    const std::string problem = themeFileProblem(path);
+    if (problem.empty())
+        return true;
+    complain(path, problem);
+    return false;
 }
 
 constexpr int anyNumber = -1;
@@ -49,6 +63,8 @@ void setUpInfo(QCommandLineParser &parser) {
 
 int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
     const std::string path = positional.at(0).toStdString();
+    if (!themeFileReadable(path))
+        return exitUnreadable;
     p3tReadResult result;
     if (int status = readThemeWithDiagnostics(path, result)) {
         complain(path, readStatusText(status));
@@ -124,6 +140,8 @@ void setUpExport(QCommandLineParser &parser) {
 int runExport(const QStringList &positional, const QCommandLineParser &) {
     const std::string path = positional.at(0).toStdString();
     const std::string folder = positional.at(1).toStdString();
+    if (!themeFileReadable(path))
+        return exitUnreadable;
     p3tReadResult result;
     if (int status = readThemeWithDiagnostics(path, result)) {
         complain(path, readStatusText(status));
@@ -154,11 +172,61 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
     reportFolder(report);
     if (!report.failures.empty())
         return exitFailure;
+    // A missing folder of OUT is made, as export makes its DIR.
+    const QString out_folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    if (!QDir().mkpath(out_folder)) {
+        complain(out_folder.toStdString(), "cannot create the folder");
+        return exitFailure;
+    }
     if (p3tBuild(path, theme) != 0) {
         complain(path, "cannot be written");
         return exitFailure;
     }
     return exitOk;
+}
+
+void setUpSound(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        "Converts sounds between VAG files, which themes hold, and ordinary audio files.\n"
+        "  p3t sound decode IN.vag OUT.wav   writes the VAG file IN as a 16-bit mono WAV file at\n"
+        "                                    its own rate; a damaged IN is decoded as far as it\n"
+        "                                    goes, with a warning that says where it stopped.\n"
+        "  p3t sound encode IN OUT.vag       encodes the audio file IN (WAV, FLAC, Ogg Vorbis,\n"
+        "                                    AIFF, ...) as a VAG file; a stereo IN gives\n"
+        "                                    OUT_left.vag and OUT_right.vag.\n"
+        "Each output file is replaced only once it is complete.");
+    parser.addPositionalArgument("ACTION", "decode or encode.");
+    parser.addPositionalArgument("IN", "The file to read.");
+    parser.addPositionalArgument("OUT", "The file to write.");
+    parser.addOption({"rate",
+                      "encode: the sample rate of the VAG, from 4000 to 96000 (default: IN's own rate, at "
+                      "most 48000).",
+                      "HZ"});
+}
+
+int runSound(const QStringList &positional, const QCommandLineParser &parser) {
+    const QString &action = positional.at(0);
+    const std::string in = positional.at(1).toStdString();
+    const std::string out = positional.at(2).toStdString();
+    if (action != "decode" && action != "encode") {
+        std::fprintf(stderr, "p3t sound: the ACTION \"%s\" is neither decode nor encode (see \"p3t sound --help\")\n",
+                     action.toLocal8Bit().constData());
+        return exitUsage;
+    }
+    std::uint32_t rate = 0;
+    if (parser.isSet("rate")) {
+        bool number = false;
+        const uint value = parser.value("rate").toUInt(&number);
+        if (action != "encode" || !number || value < audioLowestRate || value > audioHighestRate) {
+            std::fprintf(stderr, "p3t sound: --rate is for encode, a whole number from %u to %u (see \"p3t sound --help\")\n",
+                         unsigned(audioLowestRate), unsigned(audioHighestRate));
+            return exitUsage;
+        }
+        rate = value;
+    }
+    const soundReport report = action == "decode" ? decodeSoundCommand(in, out) : encodeSoundCommand(in, out, rate);
+    reportFolder(report);
+    return report.failures.empty() ? exitOk : exitFailure;
 }
 
 const command commands[] = {
@@ -167,6 +235,8 @@ const command commands[] = {
     {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, setUpExport,
      runExport},
     {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, setUpBuild, runBuild},
+    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3,
+     setUpSound, runSound},
 };
 
 const command *findCommand(const QString &name) {

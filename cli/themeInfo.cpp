@@ -1,9 +1,11 @@
 #include "cli/themeInfo.h"
 
-#include "cli/capture.h"
 #include "cli/themeFields.h"
 #include "media/tools.h"
+#include "media/vag.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
+#include "theme/plainFile.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -15,7 +17,7 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result) {
     p3tStringTable strings_read;
     p3tStringTable ids_read;
     p3tElementTable elements_read;
-    outputCapture capture;
+    diagnosticsCapture capture;
     const int status = p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
@@ -23,28 +25,37 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result) {
     return status;
 }
 
+std::vector<std::string> nonEmptyLines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string readStatusText(int status) { return p3tStatusText(status); }
+
+std::string themeFileProblem(const std::string &path) {
+    const std::string problem = plainFileProblem(path);
+    if (problem.empty())
+        return problem;
+    return problem == "it is a folder" ? "is a folder, not a theme file" : readStatusText(1) + ": " + problem;
+}
 
 namespace {
 
 // The header in file order, so that both forms list the words the same way.
 std::vector<std::pair<const char *, std::uint32_t>> headerWords(const p3tHeader &h) {
-    return {{"magic", h.magic},
-            {"format_version", h.format_version},
-            {"element_table_offset", h.element_table_offset},
-            {"element_table_size", h.element_table_size},
-            {"id_table_offset", h.id_table_offset},
-            {"id_table_size", h.id_table_size},
-            {"string_table_offset", h.string_table_offset},
-            {"string_table_size", h.string_table_size},
-            {"spare_table1_offset", h.spare_table1_offset},
-            {"spare_table1_size", h.spare_table1_size},
-            {"spare_table2_offset", h.spare_table2_offset},
-            {"spare_table2_size", h.spare_table2_size},
-            {"file_table_offset", h.file_table_offset},
-            {"file_table_size", h.file_table_size},
-            {"reserved0", h.reserved0},
-            {"reserved1", h.reserved1}};
+    std::vector<std::pair<const char *, std::uint32_t>> words;
+    for (const p3tHeaderWord &word : p3tHeaderWords)
+        words.emplace_back(word.name, h.*word.field);
+    return words;
 }
 
 QJsonValue gimJson(const p3tGIM &gim) {
@@ -81,6 +92,40 @@ std::string rawText(const p3tBuffer &buffer) {
     return buffer.empty() ? std::string("none") : formatted("%u bytes", unsigned(buffer.size));
 }
 
+// A sound's bytes with what its VAG header and frames say: rate, seconds and frames, and
+// what the decoder found wrong. `decoded` is false for bytes that are no VAG file.
+QJsonValue soundJson(const p3tVAG &vag) {
+    if (vag.empty())
+        return QJsonValue::Null;
+    vagSound sound;
+    QJsonObject object{{"bytes", qint64(vag.size)}};
+    const bool decoded = decodeVAG(vag.bytes(), vag.size, sound);
+    object.insert("vag", decoded);
+    if (!decoded)
+        return object;
+    object.insert("rate", qint64(sound.header.sample_rate));
+    object.insert("seconds", sound.duration());
+    object.insert("frames", qint64(sound.frames));
+    QJsonArray problems;
+    for (const std::string &line : vagProblemLines(sound))
+        problems.append(QString::fromStdString(line));
+    if (!problems.isEmpty())
+        object.insert("problems", problems);
+    return object;
+}
+
+std::string soundText(const p3tVAG &vag, std::vector<std::string> &problems, const char *side) {
+    if (vag.empty())
+        return "none";
+    vagSound sound;
+    if (!decodeVAG(vag.bytes(), vag.size, sound))
+        return rawText(vag) + " (no VAG sound)";
+    for (const std::string &line : vagProblemLines(sound))
+        problems.push_back(std::string(side) + ": " + line);
+    return rawText(vag) + formatted(" (%u Hz, %.3f s, %zu frames)", unsigned(sound.header.sample_rate),
+                                    sound.duration(), sound.frames);
+}
+
 }  // namespace
 
 QJsonObject themeInfoJson(const p3tReadResult &result) {
@@ -109,8 +154,8 @@ QJsonObject themeInfoJson(const p3tReadResult &result) {
     QJsonArray sounds;
     for (const auto &effect : theme.setable.sound_effects)
         sounds.append(QJsonObject{{"id", utf8Text(effect.id)},
-                                  {"left", rawJson(effect.left)},
-                                  {"right", rawJson(effect.right)}});
+                                  {"left", soundJson(effect.left)},
+                                  {"right", soundJson(effect.right)}});
     QJsonArray icons;
     for (const auto &icon : theme.icontable.icons)
         icons.append(QJsonObject{
@@ -166,9 +211,13 @@ std::string themeInfoText(const p3tReadResult &result) {
         for (const auto &[name, field] : localizedTexts)
             out += formatted("  %-11s ", name) + quoted(record.*field) + "\n";
     }
-    for (const auto &effect : theme.setable.sound_effects)
-        out += "se " + quoted(effect.id) + ": left " + rawText(effect.left) + ", right " +
-               rawText(effect.right) + "\n";
+    for (const auto &effect : theme.setable.sound_effects) {
+        std::vector<std::string> problems;
+        out += "se " + quoted(effect.id) + ": left " + soundText(effect.left, problems, "left") + ", right " +
+               soundText(effect.right, problems, "right") + "\n";
+        for (const std::string &line : problems)
+            out += "  " + line + "\n";
+    }
     for (const auto &icon : theme.icontable.icons)
         out += "icon " + quoted(icon.id) + ": " + gimText(icon.src) +
                formatted(" (size %u)\n", unsigned(icon.size));

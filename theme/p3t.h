@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One payload held in memory: the complete bytes of a GIM, VAG or JPEG file.
@@ -114,6 +115,20 @@ struct p3tBGImageTableElement {
     std::list<p3tBGImageElement> bgimages;
 };
 
+// The texts of the theme-wide record and of a locale's record, under the names of their
+// attributes and in the order the writer emits them, so that every command lists,
+// writes and reads the same fields.
+inline constexpr std::pair<const char *, std::string p3tInfoElement::*> infoTexts[] = {
+    {"comment", &p3tInfoElement::comment}, {"name", &p3tInfoElement::name},
+    {"author", &p3tInfoElement::author},   {"url", &p3tInfoElement::url},
+    {"version", &p3tInfoElement::version}, {"mtime", &p3tInfoElement::mtime},
+    {"genre", &p3tInfoElement::genre}};
+
+inline constexpr std::pair<const char *, std::string p3tLocalizedInfoElement::*> localizedTexts[] = {
+    {"comment", &p3tLocalizedInfoElement::comment}, {"name", &p3tLocalizedInfoElement::name},
+    {"author", &p3tLocalizedInfoElement::author},   {"url", &p3tLocalizedInfoElement::url},
+    {"version", &p3tLocalizedInfoElement::version}, {"genre", &p3tLocalizedInfoElement::genre}};
+
 // A position in one of the theme's lists, or none. None is not the list's end,
 // so an unset position can never be mistaken for a valid one.
 template <class Element>
@@ -174,6 +189,30 @@ std::string p3tStatusText(int status);
 // theme owns every payload it receives.
 int p3tRip(const std::string &path, p3tTheme &theme);
 
+// A payload that the file names but that could not be read: cut off by the end of the
+// file, damaged, over the inflate ceiling or beyond the reading budget of the file.
+struct p3tDroppedPayload {
+    std::string element;    // the element's name, "icon"
+    std::string id;         // its id attribute, empty when it has none
+    std::string attribute;  // the file attribute's name, "src"
+};
+
+// What reading left out, beside the status: the payloads dropped and, when the element
+// table ends before its declared size, the file offset of the first record not read whole.
+struct p3tRipReport {
+    std::vector<p3tDroppedPayload> dropped;
+    std::optional<std::uint64_t> element_table_cut_at;
+};
+
+// p3tRip that also tells what was left out; `report` is filled on p3tOk only.
+int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report);
+
+// Payload bytes that reading one file may read or inflate in all: 64 MiB plus 1033 times
+// the file's size (deflate expands at most 1032-fold, and each payload is read before it
+// is inflated), and never more than p3tReadCeiling. Failed attempts count as well.
+constexpr std::uint64_t p3tReadCeiling = 1024ull * 1024u * 1024u;
+std::uint64_t p3tReadBudget(std::uint64_t file_size);
+
 // Writes `theme` to `path`. Returns p3tOk when the whole file was written, p3tBuildFailed
 // otherwise. The file is written beside the target and renamed over it only when
 // complete, so a failed build leaves any earlier file at `path` untouched. The theme is
@@ -189,5 +228,7 @@ using p3tElementTable = std::map<std::uint32_t, p3tElement>;
 // The first stage of reading on its own, for tools that look at the file's layout: the
 // header, both text tables and every element whole, with the same statuses as p3tRip.
 // With `inflate` false, GIM payloads stay as stored (zlib streams, payload kind 0).
+// `report`, when given, receives what was left out, as for p3tRip.
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true);
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
+                  p3tRipReport *report = nullptr);

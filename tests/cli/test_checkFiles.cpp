@@ -133,7 +133,7 @@ private slots:
         QVERIFY2(refused.err.startsWith("p3t check: Unknown option"), refused.err.constData());
         const cliResult run = runCli({"check", "--summary", "--", "-odd.p3t", "--summary"});
         QCOMPARE(QString::fromUtf8(run.out),
-                 QString("-odd.p3t: 1 departure\n--summary: unreadable: cannot be opened for reading\n"));
+                 QString("-odd.p3t: 1 departure\n--summary: unreadable: cannot be opened for reading: no such file\n"));
         QCOMPARE(run.exit_code, 2);
         const cliResult none = runCli({"check", "--summary"});
         QCOMPARE(QString::fromUtf8(none.err), QString("p3t check: expects FILE... (see \"p3t check --help\")\n"));

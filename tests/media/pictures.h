@@ -1,10 +1,12 @@
 #pragma once
 
 #include "media/tools.h"
+#include "theme/gim.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 
 #include <cstdint>
 
@@ -40,6 +42,16 @@ inline QByteArray encodePNG(const QImage &image) {
     return png;
 }
 
+// `image` as a file of `format` ("jpeg", "webp", ...); empty when Qt cannot write it.
+inline QByteArray encodeImage(const QImage &image, const char *format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, format);
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
 inline QImage decodedPicture(int width, int height, Alpha alpha, int seed = 0) {
     return QImage::fromData(encodePNG(patternPicture(width, height, alpha, seed)), "PNG");
 }
@@ -49,10 +61,10 @@ inline QByteArray gimPixels(const p3tGIM &gim) {
     const QSizeF size = getGIMSize(gim);
     const int width = int(size.width());
     const int height = int(size.height());
-    const int stride = 16 * ((width + 3) / 4);
+    const std::uint64_t stride = gimStride(width);
     QByteArray rows;
     for (int r = 0; r < height; ++r)
-        rows.append(reinterpret_cast<const char *>(gim.bytes()) + 128 + r * stride, width * 4);
+        rows.append(reinterpret_cast<const char *>(gim.bytes()) + gimHeaderSize + r * stride, width * 4);
     return rows;
 }
 

@@ -5,10 +5,12 @@
 #include "preview/render.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
 #include "theme/iterators.h"
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestSample : public QObject {
@@ -74,6 +76,27 @@ private slots:
         for (const horizontalIcon &category : horizontal_icons)
             for (const verticalIcon &item : category.vertical_icons)
                 QVERIFY2(item.icon_iterator->has_value(), item.id.c_str());
+    }
+
+    // Opening and saving print nothing: the conversion's row lengths are no output.
+    void openAndSaveKeepStandardOutputClean() {
+        QTemporaryDir folder;
+        const QString saved = folder.filePath("saved.p3t");
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({saved});
+        mainWindow window;
+        // Qt Test prints Qt's warnings on standard output, where the program prints them on
+        // standard error: they are kept out of what is looked at here.
+        const QtMessageHandler test_handler = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { std::fputs(qPrintable(message + "\n"), stderr); });
+        standardOutputCapture out;
+        openAtStart(window, sampleThemePath(P3T_STUDIO_FOLDER));
+        window.renderView()->saveFile();
+        const std::string printed = out.finish();
+        qInstallMessageHandler(test_handler);
+        QCOMPARE(QString::fromStdString(printed), QString());
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(QFileInfo(saved).size() > 0);
     }
 
     // Once a file has been opened, a start without one begins empty.

@@ -13,9 +13,13 @@ class QLabel;
 class QMouseEvent;
 class QProgressBar;
 class aboutBox;
+class cropWindow;
+class pictureSource;
+struct backgroundCrops;
 class errorWindow;
 class infoWindow;
 class iconWindow;
+class soundPlayer;
 class soundWindow;
 
 // Which picture of the current background pair is shown: the HD one when true.
@@ -38,6 +42,7 @@ public:
     aboutBox *about_box;
     aboutBox *help_box;
     errorWindow *error_window;
+    cropWindow *crop_window;
     QLabel *definition_text = nullptr;
     QProgressBar *progress_indicator = nullptr;
     QComboBox *localization_box = nullptr;
@@ -54,14 +59,18 @@ public:
     QLabel *se_cursor_right = nullptr;
     QLabel *se_decide_left = nullptr;
     QLabel *se_decide_right = nullptr;
+    // Plays one side's sound at a time: `playing_sound` is its tag, -1 when none plays.
+    soundPlayer *sound_player = nullptr;
+    int playing_sound = -1;
 
 public slots:
     void showAboutBox();
     void showHelptBox();
 
-    // Background pairs: add one from two chosen JPEG files, remove the shown one, and
-    // step through the cycle of pictures.
+    // Background pairs: add one from two chosen JPEG files, or cut one from a chosen
+    // picture of any size, remove the shown one, and step through the cycle of pictures.
     void addBGImage();
+    void addBGImageFromPicture();
     void removeBGImage();
     void nextBGImage();
     void previousBGImage();
@@ -70,7 +79,12 @@ public slots:
     // right side); other tags do nothing.
     void editSound();
     void loadSoundEffect(int tag);
+    // Loads the file at `path` into the side: a VAG file as it is, an audio file made into
+    // a sound at the panel's rate, a stereo one filling both sides of the effect.
+    void loadSoundEffectFile(int tag, const QString &path);
     void clearSoundEffect(int tag);
+    // Plays the side's sound, or stops it when it is the one playing.
+    void playSoundEffect(int tag);
 
     // Writes every picture and sound of the theme into a chosen folder.
     void ripTheme();
@@ -96,6 +110,17 @@ signals:
     void documentNameChanged(const QString &file_name);
 
 public:
+    // Appends `pair` to the theme and shows it: the one way a pair is added, whichever
+    // command made it.
+    void addBGImagePair(p3tBGImageElement pair);
+    // Runs the crop panel on the picture file at `path` and adds the pair it cuts; a file
+    // that cannot be read is refused with its reason. False when nothing was added (a
+    // refusal, or the user cancelled). A picture dropped on the preview comes here too.
+    bool addBGImageFromPictureFile(const QString &path);
+    // Cuts the pair `crops` from `picture` and adds it, without asking; a failure is
+    // shown and adds nothing.
+    bool addBGImageCut(const pictureSource &picture, const backgroundCrops &crops);
+
     // Brings the pointer `id` at `cursor` in line with a well showing `image` (null for
     // none) and `hot_spot`: the element is added, converted or removed.
     void updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
@@ -119,7 +144,7 @@ public:
     void alterIcon(bool category, int c, int j);
     // Decodes the picture at the background cursor into the preview and sets the label.
     void selectBGImage();
-    // Shows the size of each of the ten sounds in its field.
+    // Shows each of the ten sounds in the panel: size, length, waveform, and whether it plays.
     void updateSoundEffectDetails();
 
 protected:

@@ -3,25 +3,28 @@
 
 #include "editor/RenderView.h"
 
+#include "editor/busyState.h"
+#include "media/background.h"
+#include "media/picture.h"
+#include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "preview/render.h"
 #include "theme/iterators.h"
+#include "theme/plainFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 
 #include <iterator>
 #include <limits>
+#include <string>
+#include <utility>
 
 bool use_hd_for_background = false;
 
 namespace {
-const QSize hd_size(1920, 1080);
-const QSize sd_size(640, 480);
-
 const char dimensions_message[] =
     "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480";
 
@@ -29,24 +32,27 @@ const char dimensions_message[] =
 // when they do not decode). The size is taken from the same bytes that go into the theme.
 struct pictureFile {
     bool readable = false;
-    QByteArray bytes;
+    p3tJPEG bytes;
     QSize size;
 };
 
 pictureFile readPicture(const QString &path) {
     pictureFile picture;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return picture;
-    picture.bytes = file.readAll();
-    picture.readable = file.error() == QFileDevice::NoError &&
-                       picture.bytes.size() <= std::numeric_limits<std::uint32_t>::max();
+    std::string error;
+    picture.readable = readPlainFile(path.toStdString(), UINT32_MAX, true, picture.bytes, error);
     if (picture.readable)
-        picture.size = QImage::fromData(picture.bytes).size();
+        picture.size = QImage::fromData(QByteArray::fromRawData(
+                                            reinterpret_cast<const char *>(picture.bytes.bytes()),
+                                            qsizetype(picture.bytes.size)))
+                           .size();
     return picture;
 }
 
 p3tJPEG toJPEG(const QByteArray &bytes) { return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size())); }
+
+// The crop panel shows a photograph reduced to about a screen's size: its frames and
+// previews need no more, and a 24-megapixel picture would otherwise be redrawn in full.
+constexpr int crop_display_side = 1600;
 }  // namespace
 
 void RenderView::selectBGImage() {
@@ -117,24 +123,24 @@ void RenderView::addBGImage() {
     bool have_hd = false;
     bool have_sd = false;
     for (const QString &path : paths) {
-        const pictureFile picture = readPicture(path);
+        pictureFile picture = readPicture(path);
         if (!picture.readable) {
             error_window->setText(QStringLiteral("Could not read the picture file %1").arg(QFileInfo(path).fileName()));
             return;
         }
-        if (picture.size == hd_size) {
+        if (picture.size == background_hd_size) {
             if (have_hd) {
                 error_window->setText(QStringLiteral("You cannot select 2 HD pictures"));
                 return;
             }
-            pair.hd = toJPEG(picture.bytes);
+            pair.hd = std::move(picture.bytes);
             have_hd = true;
-        } else if (picture.size == sd_size) {
+        } else if (picture.size == background_sd_size) {
             if (have_sd) {
                 error_window->setText(QStringLiteral("You cannot select 2 SD pictures"));
                 return;
             }
-            pair.sd = toJPEG(picture.bytes);
+            pair.sd = std::move(picture.bytes);
             have_sd = true;
         } else {
             error_window->setText(QString::fromLatin1(dimensions_message));
@@ -142,9 +148,59 @@ void RenderView::addBGImage() {
         }
     }
 
+    addBGImagePair(std::move(pair));
+}
+
+void RenderView::addBGImagePair(p3tBGImageElement pair) {
     auto &pairs = theme.bgimagetable.bgimages;
     pairs.push_back(std::move(pair));
     global_iterators.bgimage_iterator = std::prev(pairs.end());
     selectBGImage();
     update();
+}
+
+void RenderView::addBGImageFromPicture() {
+    const QString path = platform().openFile(this, picture_type);
+    if (!path.isEmpty())
+        addBGImageFromPictureFile(path);
+}
+
+bool RenderView::addBGImageFromPictureFile(const QString &path) {
+    pictureSource picture;
+    QImage display;
+    {
+        const busyState busy(progress_indicator);
+        picture = pictureSource::fromFile(path);
+        if (!picture.isNull()) {
+            const QSize shown = picture.size().boundedTo(QSize(crop_display_side, crop_display_side));
+            display = picture.rendered(QRect(QPoint(0, 0), picture.size()),
+                                       picture.size().scaled(shown, Qt::KeepAspectRatio));
+        }
+    }
+    if (picture.isNull()) {
+        error_window->setText(tr("Could not load %1: %2.").arg(QFileInfo(path).fileName(), picture.error()));
+        return false;
+    }
+    crop_window->setPicture(display, picture.size());
+    platform().runModal(crop_window);
+    if (crop_window->result() != QDialog::Accepted)
+        return false;
+    return addBGImageCut(picture, crop_window->crops());
+}
+
+bool RenderView::addBGImageCut(const pictureSource &picture, const backgroundCrops &crops) {
+    backgroundJPEGs jpegs;
+    {
+        const busyState busy(progress_indicator);
+        jpegs = makeBackgroundPair(picture, crops);
+    }
+    if (!jpegs.error.isEmpty()) {
+        error_window->setText(tr("Could not make the background pair: %1.").arg(jpegs.error));
+        return false;
+    }
+    p3tBGImageElement pair;
+    pair.hd = toJPEG(jpegs.hd);
+    pair.sd = toJPEG(jpegs.sd);
+    addBGImagePair(std::move(pair));
+    return true;
 }

@@ -11,11 +11,7 @@
 namespace {
 
 p3tGIM picture(int width, int height, int seed) {
-    p3tGIM gim;
-    diagnosticsCapture quiet;
-    if (getImageAsGIM(patternPicture(width, height, Alpha::varied, seed), gim) != 1)
-        qFatal("fixture picture %dx%d has no GIM", width, height);
-    return gim;
+    return gimOf(patternPicture(width, height, Alpha::varied, seed));
 }
 
 void addSound(p3tTheme &theme, const std::string &id, p3tVAG left, p3tVAG right) {

@@ -74,6 +74,28 @@ void scriptedPlatform::runModal(QDialog *panel) {
     panel->exec();
 }
 
+bool scriptedPlatform::ask(QWidget *, const QString &question) {
+    questions << question;
+    if (replies.empty())
+        return false;
+    const bool reply = replies.front();
+    replies.pop_front();
+    return reply;
+}
+
+std::optional<QSize> scriptedPlatform::askSize(QWidget *, const QString &question, QSize proposed, int largest) {
+    questions << QStringLiteral("size: %1 [%2x%3 of at most %4]")
+                     .arg(question)
+                     .arg(proposed.width())
+                     .arg(proposed.height())
+                     .arg(largest);
+    if (sizes.empty())
+        return std::nullopt;
+    const std::optional<QSize> size = sizes.front();
+    sizes.pop_front();
+    return size;
+}
+
 p3tGIM makeGIM(int width, int height, QColor colour) {
     const std::uint32_t stride = 16u * ((static_cast<std::uint32_t>(width) + 3u) / 4u);
     const std::uint32_t pixels = stride * static_cast<std::uint32_t>(height);

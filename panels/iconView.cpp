@@ -34,7 +34,7 @@ bool iconView::loadFile(const QString &path) {
 }
 
 bool iconView::choosePicture() {
-    const QString path = platform().openFile(parent_window ? parent_window : window(), QStringLiteral("png"));
+    const QString path = platform().openFile(parent_window ? parent_window : window(), QStringLiteral("png"), chooser_title);
     if (path.isEmpty())
         return false;
     loadFile(path);

@@ -15,6 +15,8 @@ public:
 
     // The window that file choosers open on; the well's own window when null.
     QWidget *parent_window = nullptr;
+    // The title of the file chooser: what the picture is for.
+    QString chooser_title = tr("Choose Picture");
 
     // Shows the picture of `gim` (none for an empty or unreadable GIM) as the theme's own.
     void setIconData(const p3tGIM &gim);

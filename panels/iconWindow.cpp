@@ -4,12 +4,15 @@
 #include "tools.h"
 #include "ui_iconWindow.h"
 
+#include <utility>
+
 p3tIconPosition changed_icon_iterator;
 
 iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow) {
     ui->setupUi(this);
     image = ui->image;
     image->parent_window = this;
+    image->chooser_title = tr("Choose Icon Picture");
     connect(ui->load_button, &QPushButton::clicked, this, &iconWindow::loadIcon);
     connect(ui->clear_button, &QPushButton::clicked, this, &iconWindow::clearIcon);
     // A picture double-clicked into the well counts as loaded.
@@ -36,6 +39,8 @@ void iconWindow::showUnknownSizeInTitle() { setWindowTitle(QStringLiteral("%1 (?
 
 void iconWindow::setIconIterator(p3tIconPosition position) {
     changed_icon_iterator = position;
+    replaced_ = false;
+    replaced_src_.release();
     if (!position)
         return;
     const p3tIconElement &icon = **position;
@@ -72,13 +77,25 @@ bool iconWindow::windowShouldClose() {
     if (image->isThemePicture())
         return true;
     p3tIconElement &icon = **changed_icon_iterator;
-    icon.src.release();
+    // The element's old picture is handed to whoever can take it back (undo).
+    replaced_src_ = std::exchange(icon.src, p3tGIM());
+    replaced_size_ = icon.size;
+    replaced_ = true;
     icon.size = 0;
     if (!image->image().isNull()) {
         // A failed conversion leaves the element empty; the caller reports it.
         getImageAsGIM(image->image(), icon.src);
         icon.size = icon.src.size;
     }
+    return true;
+}
+
+bool iconWindow::takeReplaced(p3tGIM &src, std::uint32_t &size) {
+    if (!replaced_)
+        return false;
+    replaced_ = false;
+    src = std::exchange(replaced_src_, p3tGIM());
+    size = replaced_size_;
     return true;
 }
 

@@ -27,6 +27,10 @@ public:
     void setIconIterator(p3tIconPosition position);
     // The picture in the well, null when it is empty.
     QImage getIconAsImage() const;
+    // After the panel stored a picture into its element: moves out the picture and size
+    // that the element held before, for undo, and returns true. False when the last close
+    // left the element as it was.
+    bool takeReplaced(p3tGIM &src, std::uint32_t &size);
 
     iconView *image;
 
@@ -45,4 +49,7 @@ private:
     QString elementId() const;
 
     Ui::iconWindow *ui;
+    bool replaced_ = false;
+    p3tGIM replaced_src_;
+    std::uint32_t replaced_size_ = 0;
 };

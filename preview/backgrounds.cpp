@@ -3,6 +3,7 @@
 
 #include "RenderView.h"
 
+#include "editor/themeEdit.h"
 #include "errorWindow.h"
 #include "iterators.h"
 #include "platform.h"
@@ -93,7 +94,10 @@ void RenderView::removeBGImage() {
     if (!cursor)
         return;
     auto &pairs = theme.bgimagetable.bgimages;
-    pairs.erase(*cursor);
+    {
+        editStep edit(*this, tr("Remove Background"));
+        edit->erase(pairs, *cursor);
+    }
     use_hd_for_background = false;
     if (pairs.empty())
         cursor.reset();
@@ -104,9 +108,13 @@ void RenderView::removeBGImage() {
 }
 
 void RenderView::addBGImage() {
-    const QStringList paths = platform().openFiles(this, QStringLiteral("jpg"));
-    if (paths.isEmpty())
-        return;
+    const QStringList paths =
+        platform().openFiles(this, QStringLiteral("jpg"), tr("Choose Background Pictures (HD and SD)"));
+    if (!paths.isEmpty())
+        addBGImageFiles(paths);
+}
+
+void RenderView::addBGImageFiles(const QStringList &paths) {
     if (paths.size() != 2) {
         error_window->setText(QStringLiteral("Please select 2 JPG files to load"));
         return;
@@ -142,9 +150,10 @@ void RenderView::addBGImage() {
         }
     }
 
-    auto &pairs = theme.bgimagetable.bgimages;
-    pairs.push_back(std::move(pair));
-    global_iterators.bgimage_iterator = std::prev(pairs.end());
+    {
+        editStep edit(*this, tr("Add Background"));
+        global_iterators.bgimage_iterator = edit->append(theme.bgimagetable.bgimages, std::move(pair));
+    }
     selectBGImage();
     update();
 }

@@ -3,6 +3,7 @@
 
 #include "RenderView.h"
 
+#include "editor/themeEdit.h"
 #include "errorWindow.h"
 #include "iconView.h"
 #include "infoWindow.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 namespace {
 // One text of the panel by its field tag, with where it lives in a locale's record and
@@ -66,19 +68,24 @@ void RenderView::editInfo() {
     if (localization_box && localization_box->currentIndex() == -1)
         localization_box->setCurrentIndex(0);
     localizationChanged();
+    // Everything done in the panel, texts typed included, is one step.
+    editStep edit(*this, tr("Edit Theme Information"));
     platform().runModal(info_window);
 
     p3tInfoElement &info = theme.infotable.info;
     for (const infoText &text : info_texts)
-        info.*text.info = (info_window->*text.get)().toUtf8().toStdString();
+        edit->assign(info.*text.info, (info_window->*text.get)().toUtf8().toStdString());
 
     // A well that still shows the theme's own picture keeps the theme's bytes: rebuilding
     // it would swap its header for a template's, and lose a picture of a size without one.
-    const auto takeWell = [this](const iconView *well, p3tGIM &gim, std::uint32_t &size, const char *message) {
+    const auto takeWell = [this, &edit](const iconView *well, p3tGIM &gim, std::uint32_t &size,
+                                        const char *message) {
         if (well->isThemePicture())
             return;
+        p3tGIM old = std::exchange(gim, p3tGIM());
         getImageAsGIM(well->image(), gim);
-        size = gim.size;
+        edit->changed(gim, std::move(old));
+        edit->assign(size, gim.size);
         if (!well->image().isNull() && size == 0)
             error_window->setText(QString::fromLatin1(message));
     };
@@ -97,10 +104,12 @@ void RenderView::editInfo() {
             updatePointerIterator(std::string(pointer_slots[i].id), cursor, wells[i]->image(), hot_spot);
         } else if (cursor) {
             // The picture stays as the theme has it; the hot spot may still have moved.
-            (*cursor)->base_x = hotSpotPixel(hot_spot.x());
-            (*cursor)->base_y = hotSpotPixel(hot_spot.y());
+            edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
+            edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));
         }
     }
+    // The wells show the theme's pictures again, so that the next run starts from them.
+    showThemeImagesInPanel();
 }
 
 void RenderView::localizationChanged() {
@@ -108,18 +117,12 @@ void RenderView::localizationChanged() {
     const int index = localization_box ? localization_box->currentIndex() : 0;
     if (index < 0 || index >= xmb_locale_count)
         return;
-    const std::string &code = locales[index];
+    shown_locale_ = index;
+    // Choosing a locale adds no record: the first text typed for it does.
     p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
-    cursor = theme.findLocalizedInfo(code);
-    if (!cursor) {
-        auto &records = theme.infotable.localized_infos;
-        p3tLocalizedInfoElement record;
-        record.locale = code;
-        records.push_back(record);
-        cursor = std::prev(records.end());
-    }
+    cursor = theme.findLocalizedInfo(locales[std::size_t(index)]);
     for (const infoText &text : info_texts)
-        (info_window->*text.set)(QString::fromStdString((**cursor).*text.localized));
+        (info_window->*text.set)(cursor ? QString::fromStdString((**cursor).*text.localized) : QString());
 
     if (localization_box && info_window->locale_box->count() != localization_box->count()) {
         QStringList names;
@@ -131,41 +134,43 @@ void RenderView::localizationChanged() {
 }
 
 void RenderView::localizationInfoChanged(int tag) {
-    const p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
-    if (!cursor) {
-        error_window->setText(
-            QStringLiteral("Theme information update from fields failed. No localized_info_iterator exists."));
-        return;
-    }
     if (tag < 0 || tag >= info_text_count)
         return;
     const infoText &text = info_texts[tag];
-    (**cursor).*text.localized = (info_window->*text.get)().toUtf8().toStdString();
+    editStep edit(*this, tr("Edit Theme Information"));
+    p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
+    if (!cursor) {
+        p3tLocalizedInfoElement record;
+        record.locale = locales[std::size_t(shown_locale_)];
+        cursor = edit->append(theme.infotable.localized_infos, std::move(record));
+    }
+    edit->assign((**cursor).*text.localized, (info_window->*text.get)().toUtf8().toStdString());
 }
 
 void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
                                        QPointF hot_spot) {
+    editStep edit(*this, tr("Change Pointer %1").arg(QString::fromStdString(id)));
     auto &pointers = theme.pointertable.pointers;
     if (image.isNull()) {
         if (!cursor)
             return;
-        // The list's element owns its image, so erasing it releases the bytes once.
-        pointers.erase(*cursor);
+        // The element goes to the undo step whole, its image with it.
+        edit->erase(pointers, *cursor);
         cursor.reset();
         return;
     }
-    if (!cursor) {
-        pointers.push_back(p3tPointerElement{});
-        cursor = std::prev(pointers.end());
-    }
+    if (!cursor)
+        cursor = edit->append(pointers, p3tPointerElement{});
     p3tPointerElement &pointer = **cursor;
     // A failed conversion leaves the pointer without an image and without a message; the
     // writer leaves such a pointer out of the file.
+    p3tGIM old = std::exchange(pointer.src, p3tGIM());
     getImageAsGIM(image, pointer.src);
-    pointer.size = pointer.src.size;
-    pointer.id = id;
-    pointer.base_x = hotSpotPixel(hot_spot.x());
-    pointer.base_y = hotSpotPixel(hot_spot.y());
+    edit->changed(pointer.src, std::move(old));
+    edit->assign(pointer.size, pointer.src.size);
+    edit->assign(pointer.id, id);
+    edit->assign(pointer.base_x, hotSpotPixel(hot_spot.x()));
+    edit->assign(pointer.base_y, hotSpotPixel(hot_spot.y()));
 }
 
 void RenderView::showThemeImagesInPanel() {

@@ -3,6 +3,7 @@
 
 #include "RenderView.h"
 
+#include "editor/themeEdit.h"
 #include "errorWindow.h"
 #include "iterators.h"
 #include "platform.h"
@@ -102,14 +103,21 @@ void RenderView::updateSoundEffectDetails() {
 
 void RenderView::editSound() {
     updateSoundEffectDetails();
+    // Loads and clears change the theme at once; together they are one step.
+    editStep edit(*this, tr("Change Sounds"));
     platform().runModal(sound_window);
 }
 
 void RenderView::loadSoundEffect(int tag) {
     if (!validTag(tag))
         return;
-    const QString path = platform().openFile(this, QStringLiteral("vag"));
-    if (path.isEmpty())
+    const QString path = platform().openFile(this, QStringLiteral("vag"), tr("Choose Sound"));
+    if (!path.isEmpty())
+        loadSoundEffectFile(tag, path);
+}
+
+void RenderView::loadSoundEffectFile(int tag, const QString &path) {
+    if (!validTag(tag))
         return;
     p3tVAG sound;
     switch (readVAG(path, sound)) {
@@ -124,20 +132,21 @@ void RenderView::loadSoundEffect(int tag) {
     }
 
     const auto &effect = effectOf(tag);
+    editStep edit(*this, tr("Load Sound"));
     p3tSoundEffectPosition &cursor = global_iterators.*effect.member;
-    if (!cursor) {
-        auto &effects = theme.setable.sound_effects;
-        effects.push_back(p3tSoundEffectElement{std::string(effect.id), p3tVAG(), p3tVAG()});
-        cursor = std::prev(effects.end());
-    }
-    sideOf(**cursor, tag) = std::move(sound);
+    if (!cursor)
+        cursor = edit->append(theme.setable.sound_effects,
+                              p3tSoundEffectElement{std::string(effect.id), p3tVAG(), p3tVAG()});
+    edit->assign(sideOf(**cursor, tag), std::move(sound));
     updateSoundEffectDetails();
 }
 
 void RenderView::clearSoundEffect(int tag) {
     if (!validTag(tag))
         return;
-    if (const p3tSoundEffectPosition &cursor = global_iterators.*effectOf(tag).member)
-        sideOf(**cursor, tag).release();
+    if (const p3tSoundEffectPosition &cursor = global_iterators.*effectOf(tag).member) {
+        editStep edit(*this, tr("Clear Sound"));
+        edit->assign(sideOf(**cursor, tag), p3tVAG());
+    }
     updateSoundEffectDetails();
 }

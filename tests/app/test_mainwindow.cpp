@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,7 +24,10 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(app); }
+    void initTestCase() {
+        Q_INIT_RESOURCE(app);
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void cleanup() {
         clearIterators();
         theme.clear();
@@ -147,13 +152,16 @@ private slots:
         QComboBox *box = window.renderView()->localization_box;
         box->setCurrentIndex(2);
         emit box->activated(2);
-        QVERIFY(theme.findLocalizedInfo("fr"));
-        QCOMPARE(global_iterators.localized_info_iterator, theme.findLocalizedInfo("fr"));
+        QVERIFY(!theme.findLocalizedInfo("fr"));  // until a text is typed for it
         dialogs.panels.push_back([](QDialog *panel) {
             QCOMPARE(panel->findChild<QComboBox *>("locale_box")->currentIndex(), 2);
+            QTest::keyClicks(panel->findChild<QLineEdit *>("theme_name"), "Nom");
         });
         action(window, "editInfo")->trigger();
         QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "info_window"}));
+        QVERIFY(theme.findLocalizedInfo("fr"));
+        QCOMPARE(global_iterators.localized_info_iterator, theme.findLocalizedInfo("fr"));
+        QCOMPARE((*theme.findLocalizedInfo("fr"))->name, std::string("Nom"));
     }
 
     void quitClosesTheWindow() {

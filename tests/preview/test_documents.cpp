@@ -1,4 +1,5 @@
 #include "RenderView.h"
+#include "editor/editHistory.h"
 #include "iconView.h"
 #include "infoWindow.h"
 #include "iterators.h"
@@ -12,6 +13,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,7 +21,7 @@
 
 namespace {
 const QString load_message = "Could not load theme";
-const QString save_message = "Could not save theme correctly. Saved theme might be corrupt.";
+const QString save_message = "Could not save theme correctly.";
 constexpr std::uint32_t preview_bytes = 128 + 270 * 1920;
 
 p3tJPEG jpeg(int width, int height, QColor colour) {
@@ -156,7 +158,7 @@ class TestDocuments : public QObject {
     QStringList save(RenderView *view, const QString &file) {
         scriptedPlatform dialogs;
         dialogs.answers.push_back({file});
-        view->saveFile();
+        view->saveFileAs();
         return dialogs.errors;
     }
 
@@ -212,25 +214,30 @@ private slots:
         QCOMPARE(describe(theme), good_theme);
     }
 
-    void failedOpenLeavesAnEmptyTheme() {
+    // Regression: Open emptied the theme before reading, so a file that could not be
+    // read took the unsaved work with it.
+    void failedOpenKeepsTheTheme() {
         viewHost host;
         QVERIFY(open(host.view, good).isEmpty());
+        host.view->removeBGImage();  // an unsaved change
+        const QStringList before = describe(theme);
+        const auto user = global_iterators.icon_user_iterator;
         Bytes damaged = readBytes(good.toStdString());
         damaged[0] = 'X';
         const QString bad = path("bad-magic.p3t");
         QVERIFY(writeBytes(bad.toStdString(), damaged));
 
         scriptedPlatform dialogs;
+        dialogs.choices.push_back(1);  // discard the changes: the file is still not read
         dialogs.answers.push_back({bad});
         host.view->openFile();
         QCOMPARE(dialogs.errors, QStringList{load_message});
         QCOMPARE(dialogs.modal_runs, QStringList{"errorWindow"});
-        QCOMPARE(describe(theme), describe(p3tTheme()));
-        QVERIFY(allCursorsUnset());
-        // Nothing of the previous theme is shown, captured or stored from the panel later.
-        QVERIFY(background_image.isNull());
-        for (iconView *well : wells(host.panel()))
-            QVERIFY2(well->image().isNull(), qPrintable(well->objectName()));
+        QCOMPARE(describe(theme), before);
+        QCOMPARE(global_iterators.icon_user_iterator, user);
+        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());
+        QVERIFY(!host.view->history->isClean());
+        QVERIFY(host.view->history->canUndo());
     }
 
     void cancelledOpenChangesNothing() {
@@ -274,8 +281,10 @@ private slots:
         host.progress->installEventFilter(&busy);
         scriptedPlatform dialogs;
         dialogs.answers.push_back({path("saved")});
-        host.view->saveFile();
+        host.view->saveFileAs();
         QCOMPARE(dialogs.asked, QStringList{"saveFile p3t"});
+        QCOMPARE(dialogs.dialog_titles, QStringList{"Save Theme As"});
+        QCOMPARE(dialogs.save_starts, QStringList{QFileInfo(good).absoluteFilePath()});
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(busy.shown, 1);
         QVERIFY(host.progress->isHidden());
@@ -339,7 +348,13 @@ private slots:
         QVERIFY(open(host.view, good).isEmpty());
         const QStringList errors = save(host.view, target);
         QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(errors, QStringList{save_message});
+        QCOMPARE(errors.size(), 1);
+        // The message names the file and the system's reason, and says what became of the old file.
+        QVERIFY2(errors.first().startsWith(save_message + " The theme could not be written to " + target + ": "),
+                 qPrintable(errors.first()));
+        const QString ending = where == "file" ? ". No file was written." : ". The earlier file is unchanged.";
+        QVERIFY2(errors.first().endsWith(ending), qPrintable(errors.first()));
+        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());  // not the failed target
         QCOMPARE(readBytes(kept.toStdString()), old_bytes);
         // Nothing half-written is left beside the target.
         QCOMPARE(QDir(place.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);

@@ -1,4 +1,5 @@
 #include "RenderView.h"
+#include "editor/editHistory.h"
 #include "iconView.h"
 #include "infoWindow.h"
 #include "iterators.h"
@@ -20,7 +21,6 @@ const QString author_message = "Could not load AUTHOR ICON. Make sure the dimens
 const QString icon_message = "Could not load THEME ICON. Make sure the dimensions are correct and it's RGBA";
 const QString notification_message =
     "Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it's RGBA";
-const QString no_record_message = "Theme information update from fields failed. No localized_info_iterator exists.";
 
 p3tLocalizedInfoElement &record(const std::string &locale) { return **theme.findLocalizedInfo(locale); }
 
@@ -116,17 +116,24 @@ private slots:
         QCOMPARE(info.comment + info.name + info.author + info.url + info.version + info.genre, std::string("cNameauvg"));
     }
 
-    void choosingALocaleAddsItsRecordOnce() {
+    // Choosing a locale adds no record (an empty one would only be left out of the file);
+    // the first text typed for it does, once.
+    void choosingALocaleAddsNoRecord() {
         viewHost host;
         host.view->setupThemeData();
         host.locale->setCurrentIndex(2);
         host.view->localizationChanged();
+        QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(1));
+        QVERIFY(!global_iterators.localized_info_iterator);
+        QCOMPARE(host.panel()->locale_box->currentIndex(), 2);
+        QCOMPARE(host.panel()->getThemeName(), QString());
+
+        QTest::keyClicks(host.panel()->theme_name, "Nom");
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(2));
         const p3tLocalizedInfoElement &fr = theme.infotable.localized_infos.back();
         QCOMPARE(fr.locale, std::string("fr"));
-        QCOMPARE(fr.comment + fr.name + fr.author + fr.url + fr.version + fr.genre, std::string());
+        QCOMPARE(fr.name, std::string("Nom"));
         QCOMPARE(&**global_iterators.localized_info_iterator, &fr);
-        QCOMPARE(host.panel()->locale_box->currentIndex(), 2);
 
         host.locale->setCurrentIndex(0);
         host.view->localizationChanged();
@@ -134,6 +141,7 @@ private slots:
         host.view->localizationChanged();
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(2));
         QCOMPARE(&**global_iterators.localized_info_iterator, &fr);
+        QCOMPARE(host.panel()->getThemeName(), QString("Nom"));
     }
 
     // Texts go into the shown locale's record at every keystroke; the theme-wide texts
@@ -208,19 +216,16 @@ private slots:
             QCOMPARE(texts[i], std::string(i == tag ? "x" : ""));
     }
 
-    void textEditWithoutRecordOrWithUnknownTag() {
+    void textEditWithUnknownTagChangesNothing() {
         viewHost host;
         scriptedPlatform dialogs;
-        host.view->localizationInfoChanged(0);
-        QCOMPARE(dialogs.errors, QStringList{no_record_message});
-        QVERIFY(theme.infotable.localized_infos.empty());
-
         host.view->setupThemeData();
         host.panel()->setThemeName("typed");
         host.view->localizationInfoChanged(6);
         host.view->localizationInfoChanged(-1);
         QCOMPARE(record("en").name, std::string());
-        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY(dialogs.errors.isEmpty());
+        QVERIFY(host.view->history->isClean());
     }
 
     void imageWellsOnClosing_data() {

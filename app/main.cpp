@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "app/mainWindow.h"
 
 #include <QApplication>
 #include <QIcon>

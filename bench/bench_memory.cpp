@@ -2,7 +2,8 @@
 //   p3t_bench_memory open FILE        reads FILE
 //   p3t_bench_memory save FILE OUT    reads FILE, then writes it to OUT
 // Prints the theme's payload bytes and the peak resident size seen after each step.
-#include "p3t.h"
+#include "theme/iterators.h"
+#include "theme/p3t.h"
 
 #include <cstdio>
 #include <cstring>

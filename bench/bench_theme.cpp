@@ -1,14 +1,14 @@
 // The editor's file and image operations on a large theme, each beside the floor it
 // stands on (zlib, PNG encoding, memcpy of the same payloads), and a table of the ratios.
 //   p3t_bench [--write-theme FILE] [Google Benchmark options]
-#include "large_theme.h"
-
-#include "gim.h"
-#include "p3t.h"
-#include "tools.h"
-#ifdef P3T_BENCH_HAS_PREVIEW
-#include "preview_capture.h"
-#endif
+#include "bench/largeTheme.h"
+#include "bench/previewCapture.h"
+#include "media/export.h"
+#include "media/tools.h"
+#include "theme/container.h"
+#include "theme/cores.h"
+#include "theme/gim.h"
+#include "theme/p3t.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -287,7 +287,6 @@ void BM_GIMFloor(benchmark::State &state) {
     }
 }
 
-#ifdef P3T_BENCH_HAS_PREVIEW
 void BM_PreviewRedraw(benchmark::State &state) {
     previewCaptureSetUp(fixture->large);
     for (auto _ : state) {
@@ -296,7 +295,6 @@ void BM_PreviewRedraw(benchmark::State &state) {
     }
     previewCaptureTearDown();
 }
-#endif
 
 void BM_ScaleRip(benchmark::State &state, int icons) {
     const std::string &path = fixture->scale_paths.at(icons);
@@ -412,11 +410,7 @@ void printTable(const std::map<std::string, double> &s) {
         get("export/floor_png_encode_1core"), "ratio <= 1.2", 1.2);
     row("export: exportTheme / PNG encode per core", get("export/exportTheme"),
         get("export/floor_png_encode_1core") / cores, "(for reading)", 0);
-#ifdef P3T_BENCH_HAS_PREVIEW
     row("preview: full redraw 480x270", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
-#else
-    std::fprintf(report, lineFormat, "preview: full redraw 480x270", "not built", "-", "-", "< 2 ms", "-");
-#endif
     row("getImageAsGIM 256x256 / memcpy", get("gim/getImageAsGIM_256"), get("gim/floor_memcpy_256"),
         "(for reading)", 0);
     row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"),
@@ -492,9 +486,7 @@ int main(int argc, char **argv) {
     add("save/floor_deflate9_parallel", BM_SaveFloorParallel)->Unit(benchmark::kMillisecond);
     add("export/exportTheme", BM_Export)->Unit(benchmark::kMillisecond);
     add("export/floor_png_encode_1core", BM_ExportFloor)->Unit(benchmark::kMillisecond);
-#ifdef P3T_BENCH_HAS_PREVIEW
     add("preview/redraw", BM_PreviewRedraw)->Unit(benchmark::kMicrosecond);
-#endif
     add("gim/getImageAsGIM_256", BM_GetImageAsGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/createImageFromGIM_256", BM_CreateImageFromGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/floor_memcpy_256", BM_GIMFloor)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
-#include "capture.h"
+#include "cli/capture.h"
 
 #include <cstdio>
 #include <cstdlib>

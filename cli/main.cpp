@@ -1,11 +1,14 @@
-#include "layoutcheck.h"
-#include "manifest.h"
-#include "themeinfo.h"
-
-#include "p3t.h"
+#include "cli/layoutCheck.h"
+#include "cli/manifest.h"
+#include "cli/themeInfo.h"
+#include "media/export.h"
+#include "theme/p3t.h"
+#include "theme/plainFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 #include <cstdio>
@@ -23,6 +26,17 @@ void printOut(const std::string &text) { std::fwrite(text.data(), 1, text.size()
 
 void complain(const std::string &file, const std::string &message) {
     std::fprintf(stderr, "p3t: %s: %s\n", file.c_str(), message.c_str());
+}
+
+// False, with the line said, when FILE is no plain file that can be opened: a folder is
+// named as one, and a pipe is refused before it could keep the reader waiting.
+bool themeFileReadable(const std::string &path) {
+    const std::string problem = plainFileProblem(path);
+    if (problem.empty())
+        return true;
+    complain(path, problem == "it is a folder" ? "is a folder, not a theme file"
+                                               : readStatusText(1) + ": " + problem);
+    return false;
 }
 
 struct command {
@@ -46,6 +60,8 @@ void setUpInfo(QCommandLineParser &parser) {
 
 int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
     const std::string path = positional.at(0).toStdString();
+    if (!themeFileReadable(path))
+        return exitUnreadable;
     p3tReadResult result;
     if (int status = readThemeWithDiagnostics(path, result)) {
         complain(path, readStatusText(status));
@@ -74,6 +90,8 @@ void setUpCheck(QCommandLineParser &parser) {
 
 int runCheck(const QStringList &positional, const QCommandLineParser &) {
     const std::string path = positional.at(0).toStdString();
+    if (!themeFileReadable(path))
+        return exitUnreadable;
     std::vector<layoutFinding> findings;
     const int status = checkLayout(path, findings);
     if (status == layoutNoRoomStatus) {
@@ -116,6 +134,8 @@ void setUpExport(QCommandLineParser &parser) {
 int runExport(const QStringList &positional, const QCommandLineParser &) {
     const std::string path = positional.at(0).toStdString();
     const std::string folder = positional.at(1).toStdString();
+    if (!themeFileReadable(path))
+        return exitUnreadable;
     p3tReadResult result;
     if (int status = readThemeWithDiagnostics(path, result)) {
         complain(path, readStatusText(status));
@@ -146,6 +166,12 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
     reportFolder(report);
     if (!report.failures.empty())
         return exitFailure;
+    // A missing folder of OUT is made, as export makes its DIR.
+    const QString out_folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    if (!QDir().mkpath(out_folder)) {
+        complain(out_folder.toStdString(), "cannot create the folder");
+        return exitFailure;
+    }
     if (p3tBuild(path, theme) != 0) {
         complain(path, "cannot be written");
         return exitFailure;

@@ -1,10 +1,13 @@
-#include "manifest.h"
+#include "cli/manifest.h"
 
-#include "capture.h"
-#include "themefields.h"
+#include "cli/capture.h"
+#include "cli/themeFields.h"
+#include "media/export.h"
+#include "media/files.h"
+#include "media/tools.h"
+#include "theme/plainFile.h"
 
-#include "tools.h"
-
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +21,22 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
 
-std::string joinPath(const std::string &folder, const std::string &file) {
-    return folder + "/" + file;
+// A manifest of ten thousand elements takes about a megabyte.
+constexpr std::uint64_t largestManifest = 64u << 20;
+
+// Reads a file that the folder holds, as a build takes it: a plain file, not a link, of
+// at most `limit` bytes (`too_large` says why not).
+bool readFolderFile(const std::string &path, std::uint64_t limit, const std::string &too_large,
+                    std::vector<std::uint8_t> &bytes, std::string &error) {
+    if (readPlainFile(path, limit, false, bytes, error))
+        return true;
+    error = error == plainFileTooLarge ? too_large : "cannot be read: " + error;
+    return false;
 }
 
 // Texts are bytes; those that are not UTF-8 are kept as base64 so that they come back whole.
@@ -313,16 +326,27 @@ public:
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
             return {};
-        if (value.isString())
-            return value.toString().toStdString();
-        if (value.isObject() && value.toObject().size() == 1 && value.toObject().value("base64").isString()) {
+        std::optional<std::string> bytes;
+        if (value.isString()) {
+            bytes = value.toString().toStdString();
+        } else if (value.isObject() && value.toObject().size() == 1 &&
+                   value.toObject().value("base64").isString()) {
             const auto decoded = QByteArray::fromBase64Encoding(
                 value.toObject().value("base64").toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (decoded)
-                return decoded.decoded.toStdString();
+                bytes = decoded.decoded.toStdString();
         }
-        fail(where + "." + key, "must be a text, or an object holding its bytes as \"base64\"");
-        return {};
+        if (!bytes) {
+            fail(where + "." + key, "must be a text, or an object holding its bytes as \"base64\"");
+            return {};
+        }
+        // The file ends every text at a zero byte: one inside a text would cut it there and
+        // shift every text after it.
+        if (bytes->find('\0') != std::string::npos) {
+            fail(where + "." + key, "holds a zero byte, which a text of a theme cannot hold");
+            return {};
+        }
+        return *bytes;
     }
 
     std::uint32_t number(const QJsonObject &object, const char *key, const std::string &where,
@@ -357,43 +381,32 @@ public:
         return joinPath(folder_, name);
     }
 
-    // True for a plain file; otherwise the failure is noted. A folder or a pipe is refused
-    // before it is opened, so that a pipe with no writer cannot hold the build up.
-    bool plainFile(const std::string &path) {
-        const QFileInfo info(QString::fromStdString(path));
-        if (!info.exists())
-            report_.failures.push_back({path, "cannot be read: no such file"});
-        else if (!info.isFile())
-            report_.failures.push_back({path, "cannot be read: it is not a plain file"});
-        return info.isFile();
+    // The bytes of a media file of the folder. Only plain files inside it are taken: a
+    // symbolic link could bring in a file from anywhere, and a pipe could hold the build up.
+    bool media(const std::string &path, std::vector<std::uint8_t> &bytes) {
+        std::string error;
+        if (readFolderFile(path, UINT32_MAX, "is larger than a theme can hold (4 GiB)", bytes, error))
+            return true;
+        report_.failures.push_back({path, error});
+        return false;
     }
 
     p3tBuffer raw(const std::string &path) {
-        p3tBuffer bytes;
-        if (path.empty() || failed() || !plainFile(path))
-            return bytes;
-        QFile input(QString::fromStdString(path));
-        if (!input.open(QIODevice::ReadOnly)) {
-            report_.failures.push_back({path, "cannot be read: " + input.errorString().toStdString()});
-            return bytes;
-        }
-        if (input.size() > qint64(UINT32_MAX)) {
-            report_.failures.push_back({path, "is larger than a theme can hold (4 GiB)"});
-            return bytes;
-        }
-        const QByteArray data = input.readAll();
-        if (data.size() != input.size()) {
-            report_.failures.push_back({path, "cannot be read: " + input.errorString().toStdString()});
-            return bytes;
-        }
-        return p3tBuffer::copyOf(data.constData(), std::size_t(data.size()));
+        std::vector<std::uint8_t> bytes;
+        if (path.empty() || failed() || !media(path, bytes))
+            return {};
+        return p3tBuffer::copyOf(bytes.data(), bytes.size());
     }
 
     p3tGIM image(const std::string &path) {
         p3tGIM gim;
-        if (path.empty() || failed() || !plainFile(path))
+        std::vector<std::uint8_t> bytes;
+        if (path.empty() || failed() || !media(path, bytes))
             return gim;
-        QImageReader reader(QString::fromStdString(path));
+        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()),
+                                                  qsizetype(bytes.size()));
+        QBuffer device(&data);
+        QImageReader reader(&device);
         const QImage picture = reader.read();
         if (picture.isNull()) {
             report_.failures.push_back(
@@ -424,12 +437,16 @@ private:
 folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
-    QFile input(QString::fromStdString(manifest_path));
-    if (!input.open(QIODevice::ReadOnly)) {
-        report.failures.push_back({manifest_path, "cannot be read: " + input.errorString().toStdString()});
+    std::vector<std::uint8_t> bytes;
+    std::string read_error;
+    if (!readFolderFile(manifest_path, largestManifest,
+                        "is larger than a manifest can be (" + std::to_string(largestManifest >> 20) + " MiB)",
+                        bytes, read_error)) {
+        report.failures.push_back({manifest_path, read_error});
         return report;
     }
-    const QByteArray json = input.readAll();
+    const QByteArray json(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    bytes = {};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {

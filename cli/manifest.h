@@ -1,6 +1,7 @@
 #pragma once
 
-#include "p3t.h"
+#include "media/export.h"
+#include "theme/p3t.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
 // Files dropped on the preview: each drop runs the command that its menu entry runs,
 // with the same checks and messages, and is one undo step like it.
 
-#include "RenderView.h"
+#include "editor/RenderView.h"
 
-#include "render.h"
-#include "xmb.h"
+#include "preview/render.h"
+#include "preview/xmb.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,7 +1,8 @@
-#include "checks.h"
+#include "fuzz/checks.h"
 
-#include "gim.h"
-#include "p3t.h"
+#include "theme/container.h"
+#include "theme/gim.h"
+#include "theme/p3t.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 // One libFuzzer target: the check it is built with (P3T_FUZZ_CHECK, see CMakeLists.txt)
 // on every input; a property that fails aborts, so the input is kept as a failure.
-#include "checks.h"
+#include "fuzz/checks.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Writes the fuzzers' seed inputs: a valid theme, a few damaged ones, zlib streams and GIM
 // buffers, all small. Usage: fuzz_make_corpus FOLDER (makes FOLDER/<target>/...).
-#include "gim.h"
-#include "p3t.h"
-#include "tools.h"
+#include "media/tools.h"
+#include "theme/gim.h"
+#include "theme/p3t.h"
 
 #include <QImage>
 

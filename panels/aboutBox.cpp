@@ -1,10 +1,10 @@
-#include "aboutBox.h"
+#include "panels/aboutBox.h"
 
 #include "ui_aboutBox.h"
 
 aboutBox::aboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::aboutBox) { ui->setupUi(this); }
 
-aboutBox::~aboutBox() { delete ui; }
+aboutBox::~aboutBox() = default;
 
 void aboutBox::setContent(const QString &title, const QString &html) {
     setWindowTitle(title);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace Ui {
 class aboutBox;
 }
@@ -18,5 +20,5 @@ public:
     QString content() const;
 
 private:
-    Ui::aboutBox *ui;
+    std::unique_ptr<Ui::aboutBox> ui;
 };

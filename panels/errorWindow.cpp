@@ -1,14 +1,15 @@
-#include "errorWindow.h"
+#include "panels/errorWindow.h"
 
-#include "platform.h"
 #include "ui_errorWindow.h"
+
+#include "panels/platform.h"
 
 errorWindow::errorWindow(QWidget *parent) : QDialog(parent), ui(new Ui::errorWindow) {
     ui->setupUi(this);
     message_field = ui->message_field;
 }
 
-errorWindow::~errorWindow() { delete ui; }
+errorWindow::~errorWindow() = default;
 
 void errorWindow::setText(const QString &text) {
     message_field->setText(text);

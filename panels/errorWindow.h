@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 
 namespace Ui {
@@ -22,5 +24,5 @@ public:
     QLabel *message_field;
 
 private:
-    Ui::errorWindow *ui;
+    std::unique_ptr<Ui::errorWindow> ui;
 };

@@ -1,7 +1,7 @@
-#include "iconView.h"
+#include "panels/iconView.h"
 
-#include "platform.h"
-#include "tools.h"
+#include "media/tools.h"
+#include "panels/platform.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "p3t.h"
+#include "theme/p3t.h"
 
 #include <QImage>
 #include <QWidget>

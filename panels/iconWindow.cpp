@@ -1,8 +1,9 @@
-#include "iconWindow.h"
+#include "panels/iconWindow.h"
 
-#include "iconView.h"
-#include "tools.h"
 #include "ui_iconWindow.h"
+
+#include "media/tools.h"
+#include "panels/iconView.h"
 
 #include <utility>
 
@@ -24,7 +25,7 @@ iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow
     });
 }
 
-iconWindow::~iconWindow() { delete ui; }
+iconWindow::~iconWindow() = default;
 
 QString iconWindow::elementId() const {
     return changed_icon_iterator ? QString::fromStdString((*changed_icon_iterator)->id) : QString();

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "p3t.h"
+#include "theme/p3t.h"
 
 #include <QDialog>
 #include <QImage>
+
+#include <memory>
 
 class iconView;
 
@@ -48,7 +50,7 @@ private:
     void showUnknownSizeInTitle();
     QString elementId() const;
 
-    Ui::iconWindow *ui;
+    std::unique_ptr<Ui::iconWindow> ui;
     bool replaced_ = false;
     p3tGIM replaced_src_;
     std::uint32_t replaced_size_ = 0;

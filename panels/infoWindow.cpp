@@ -1,8 +1,9 @@
-#include "infoWindow.h"
+#include "panels/infoWindow.h"
 
-#include "iconView.h"
-#include "pointerView.h"
 #include "ui_infoWindow.h"
+
+#include "panels/iconView.h"
+#include "panels/pointerView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,7 +62,7 @@ infoWindow::infoWindow(QWidget *parent) : QDialog(parent), ui(new Ui::infoWindow
     connect(locale_box, &QComboBox::activated, this, &infoWindow::localeChosen);
 }
 
-infoWindow::~infoWindow() { delete ui; }
+infoWindow::~infoWindow() = default;
 
 void infoWindow::setThemeName(const QString &text) { theme_name->setText(text); }
 void infoWindow::setThemeAuthor(const QString &text) { theme_author->setText(text); }

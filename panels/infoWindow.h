@@ -1,6 +1,6 @@
 #pragma once
 
-#include "p3t.h"
+#include "theme/p3t.h"
 
 #include <QDialog>
 #include <QImage>
@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -108,5 +109,5 @@ protected:
     void done(int result) override;
 
 private:
-    Ui::infoWindow *ui;
+    std::unique_ptr<Ui::infoWindow> ui;
 };

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "panels/platform.h"
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "pointerView.h"
+#include "panels/pointerView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

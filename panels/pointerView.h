@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iconView.h"
+#include "panels/iconView.h"
 
 #include <QPointF>
 

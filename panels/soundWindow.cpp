@@ -1,7 +1,7 @@
-#include "soundWindow.h"
+#include "panels/soundWindow.h"
 
 #include "ui_soundWindow.h"
 
 soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWindow) { ui->setupUi(this); }
 
-soundWindow::~soundWindow() { delete ui; }
+soundWindow::~soundWindow() = default;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace Ui {
 class soundWindow;
 }
@@ -18,5 +20,5 @@ public:
     ~soundWindow() override;
 
 private:
-    Ui::soundWindow *ui;
+    std::unique_ptr<Ui::soundWindow> ui;
 };

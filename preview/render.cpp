@@ -1,7 +1,7 @@
-#include "render.h"
+#include "preview/render.h"
 
-#include "tools.h"
-#include "xmb.h"
+#include "media/tools.h"
+#include "preview/xmb.h"
 
 #include <QColor>
 #include <QPainter>

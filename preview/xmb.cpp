@@ -1,4 +1,4 @@
-#include "xmb.h"
+#include "preview/xmb.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iterators.h"
+#include "theme/iterators.h"
 
 #include <array>
 #include <cstdint>

@@ -1,24 +1,12 @@
-#include "p3t.h"
+#include "theme/atomicFile.h"
+#include "theme/compressionPool.h"
+#include "theme/container.h"
+#include "theme/writer.h"
 
-#include "bytes.h"
-#include "gim.h"
-
-#include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <map>
-#include <mutex>
-#include <new>
-#include <optional>
-#include <thread>
-#include <unordered_map>
+#include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 p3tStringTable strings;
 p3tStringTable ids;
@@ -31,101 +19,7 @@ std::uint32_t file_offset = 0;
 
 namespace {
 
-p3tBuffer compressCopy(const std::uint8_t *bytes, std::uint32_t count) {
-    p3tBuffer copy;
-    try {
-        copy = p3tBuffer::allocate(compressGIMBound(count));
-    } catch (const std::bad_alloc &) {
-        return {};
-    }
-    const int stored = compressGIMBuffer(bytes, count, copy.bytes(), copy.size);
-    if (stored < 0)
-        return {};
-    copy.size = std::uint32_t(stored);
-    return copy;
-}
-
-// The GIM payloads of one build, compressed on all cores while the tree is built and the
-// file is written. Jobs are taken in file order, so the writer mostly finds the next
-// payload ready; each stream is what a one-core build makes, so the file is the same.
-class Compressions {
-public:
-    ~Compressions() { finish(); }
-
-    void start(const p3tTheme &theme) {
-        finish();
-        sources_.clear();
-        job_of_.clear();
-        for (const p3tGIM *gim : themeGIMs(theme))
-            if (job_of_.emplace(gim->bytes(), sources_.size()).second)
-                sources_.push_back(gim);
-
-        results_ = std::vector<p3tBuffer>(sources_.size());
-        done_ = std::vector<char>(sources_.size(), 0);
-        next_ = 0;
-        const std::size_t workers =
-            std::min<std::size_t>(p3tUsableCores(), sources_.size());
-        try {
-            for (std::size_t i = 0; i < workers; ++i)
-                pool_.emplace_back([this] { work(); });
-        } catch (const std::system_error &) {
-            // Fewer threads only make the build slower; take() compresses what none took.
-        }
-    }
-
-    // The job of the payload whose bytes start at `bytes`, if one was started.
-    std::optional<std::size_t> jobOf(const std::uint8_t *bytes) const {
-        const auto found = job_of_.find(bytes);
-        if (found == job_of_.end())
-            return std::nullopt;
-        return found->second;
-    }
-
-    // Waits for job `i` and hands over its stream (empty when it could not be made).
-    p3tBuffer take(std::size_t i) {
-        if (pool_.empty()) {
-            results_[i] = compressCopy(sources_[i]->bytes(), sources_[i]->size);
-            return std::move(results_[i]);
-        }
-        std::unique_lock lock(mutex_);
-        ready_.wait(lock, [&] { return done_[i] != 0; });
-        return std::move(results_[i]);
-    }
-
-    // Stops the workers once the jobs in hand are done; the rest are dropped.
-    void finish() {
-        next_ = sources_.size();
-        for (auto &thread : pool_)
-            thread.join();
-        pool_.clear();
-        results_.clear();
-        job_of_.clear();
-    }
-
-private:
-    void work() {
-        for (std::size_t i; (i = next_.fetch_add(1)) < sources_.size();) {
-            p3tBuffer stream = compressCopy(sources_[i]->bytes(), sources_[i]->size);
-            {
-                const std::lock_guard lock(mutex_);
-                results_[i] = std::move(stream);
-                done_[i] = 1;
-            }
-            ready_.notify_all();
-        }
-    }
-
-    std::vector<const p3tGIM *> sources_;
-    std::unordered_map<const std::uint8_t *, std::size_t> job_of_;
-    std::vector<p3tBuffer> results_;
-    std::vector<char> done_;
-    std::atomic<std::size_t> next_{0};
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::vector<std::thread> pool_;
-};
-
-Compressions compressions;
+compressionPool compressions;
 
 // GIM attributes of the tree whose streams are still being made: (element offset,
 // attribute index) to the job that makes it. Their offsets and lengths are set when the
@@ -295,80 +189,6 @@ void buildTree(const p3tTheme &theme) {
     buildIntegerAttribute(color, "selection", theme.color_selection);
 }
 
-// The whole file goes to a temporary file beside the target, which replaces the target
-// only once every byte is written and flushed.
-class AtomicFile {
-public:
-    explicit AtomicFile(const std::string &path) : path_(path), temporary_(path + ".XXXXXX") {
-        const int fd = mkstemp(temporary_.data());
-        if (fd < 0)
-            return;
-        // mkstemp makes the file private; give it the mode that a plain create would.
-        struct stat existing;
-        mode_t mode;
-        if (stat(path.c_str(), &existing) == 0) {
-            mode = existing.st_mode & 07777;
-        } else {
-            const mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
-        }
-        fchmod(fd, mode);
-        file_ = fdopen(fd, "wb");
-        if (!file_) {
-            close(fd);
-            unlink(temporary_.c_str());
-        }
-    }
-    ~AtomicFile() {
-        if (file_) {
-            std::fclose(file_);
-            unlink(temporary_.c_str());
-        }
-    }
-    bool open() const { return file_ != nullptr; }
-
-    void write(const void *bytes, std::size_t count) {
-        if (ok_ && count && std::fwrite(bytes, 1, count, file_) != count)
-            ok_ = false;
-        written_ += count;
-    }
-    void writeWord(std::uint32_t word) {
-        std::uint8_t raw[4];
-        writeBE32(raw, word);
-        write(raw, 4);
-    }
-    void padTo(std::uint64_t position) {
-        static const std::uint8_t zeros[16] = {};
-        while (written_ < position)
-            write(zeros, std::min<std::uint64_t>(16, position - written_));
-    }
-    std::uint64_t written() const { return written_; }
-    // Goes on writing at `position`; bytes skipped over are filled in later.
-    void seek(std::uint64_t position) {
-        if (ok_ && fseeko(file_, off_t(position), SEEK_SET) != 0)
-            ok_ = false;
-        written_ = position;
-    }
-
-    bool commit() {
-        bool ok = ok_ && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-        ok = std::fclose(file_) == 0 && ok;
-        file_ = nullptr;
-        if (ok && std::rename(temporary_.c_str(), path_.c_str()) == 0)
-            return true;
-        unlink(temporary_.c_str());
-        return false;
-    }
-
-private:
-    std::string path_;
-    std::string temporary_;
-    std::FILE *file_ = nullptr;
-    bool ok_ = true;
-    std::uint64_t written_ = 0;
-};
-
 // What writeFile gives when a stream still being made could not be made: the tree has
 // a place for it, so the build starts again without it.
 constexpr int streamMissing = 2;
@@ -376,7 +196,7 @@ constexpr int streamMissing = 2;
 // Writes the payloads first, each as soon as it is ready, then the header and tables in
 // front of them; their sizes do not depend on the payloads' compressed lengths.
 int writeFile(const std::string &path) {
-    AtomicFile out(path);
+    atomicFile out(path);
     if (!out.open())
         return 1;
     p3tHeader header;
@@ -535,7 +355,7 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
             appendAttribute(element, std::move(attribute));
             return;
         }
-        attribute.owned = compressCopy(bytes, count);
+        attribute.owned = compressGIMCopy(bytes, count);
         // A copy that could not be made leaves the attribute out; its name stays interned.
         if (attribute.owned.empty())
             return;

@@ -1,4 +1,4 @@
-#include "gim.h"
+#include "theme/gim.h"
 
 #include <zlib.h>
 
@@ -65,8 +65,10 @@ int uncompressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
 
 int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length,
                               std::uint32_t ceiling, std::unique_ptr<std::uint8_t[]> &result,
-                              bool &exceeded) {
+                              bool &exceeded, std::uint64_t *produced_out) {
     result.reset();
+    if (produced_out)
+        *produced_out = 0;
     exceeded = false;
     ceiling = std::min(ceiling, gimInflateCeiling);
     z_stream stream{};
@@ -103,6 +105,8 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
         stream.avail_out = static_cast<uInt>(wanted - produced);
         capacity = wanted;
     }
+    if (produced_out)
+        *produced_out = stream.total_out;
     if (code != Z_STREAM_END) {
         std::printf("*** Uncompress failure: =%d\n", code);
         std::fflush(stdout);

@@ -26,7 +26,8 @@ int uncompressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
                         std::unique_ptr<std::uint8_t[]> &result);
 
 // The same with a lower ceiling of its own; `exceeded` tells whether the stream failed
-// only because it would inflate past `ceiling`.
+// only because it would inflate past `ceiling`. `produced`, when given, receives the bytes
+// that inflate made, also when it failed: the work that the attempt cost.
 int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length,
                               std::uint32_t ceiling, std::unique_ptr<std::uint8_t[]> &result,
-                              bool &exceeded);
+                              bool &exceeded, std::uint64_t *produced = nullptr);

@@ -1,5 +1,7 @@
-#include "iterators.h"
+#include "theme/iterators.h"
 
+// Constructed before the cursors into it, destroyed after them.
+p3tTheme theme;
 globalIterators global_iterators;
 
 void clearIterators() { global_iterators = globalIterators{}; }

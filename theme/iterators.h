@@ -1,6 +1,6 @@
 #pragma once
 
-#include "p3t.h"
+#include "theme/p3t.h"
 
 #include <array>
 #include <string_view>
@@ -91,6 +91,9 @@ struct globalIterators {
     p3tSoundEffectPosition se_decide_iterator;
 };
 
+// The one theme being edited, and the cursors into it. Code that only reads or writes a
+// theme it is handed takes a p3tTheme& and never needs these.
+extern p3tTheme theme;
 extern globalIterators global_iterators;
 
 // Unsets all 80 cursors; called before the theme is emptied.

@@ -1,16 +1,8 @@
-#include "p3t.h"
+#include "theme/p3t.h"
 
-#include "bytes.h"
-
-#include <algorithm>
 #include <cstring>
 #include <new>
-#include <thread>
 #include <vector>
-
-#include <sched.h>
-
-p3tTheme theme;
 
 p3tBuffer p3tBuffer::copyOf(const void *bytes, std::size_t count) {
     if (count == 0)
@@ -105,93 +97,14 @@ std::uint64_t themePayloadBytes(const p3tTheme &theme) {
     return total;
 }
 
-unsigned p3tUsableCores() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        return std::max(1, CPU_COUNT(&allowed));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
-int loadP3THeader(std::FILE *file, p3tHeader &header) {
-    std::uint8_t raw[p3tHeaderSize];
-    if (std::fread(raw, 1, sizeof raw, file) != sizeof raw) {
-        std::fclose(file);
-        return 3;
+std::string p3tStatusText(int status) {
+    switch (status) {
+    case p3tCannotOpen: return "cannot be opened for reading";
+    case p3tNoMemory: return "its tables are too large to be held in memory";
+    case p3tShortHeader: return "is shorter than the 64-byte header of a theme";
+    case p3tShortStringTable: return "its string table is cut short";
+    case p3tShortIdTable: return "its id table is cut short";
+    case p3tNotATheme: return "is not a theme file (it does not begin with \"P3TF\")";
+    default: return "cannot be read (status " + std::to_string(status) + ")";
     }
-    std::uint32_t *words[] = {
-        &header.magic,               &header.format_version,      &header.element_table_offset,
-        &header.element_table_size,  &header.id_table_offset,     &header.id_table_size,
-        &header.string_table_offset, &header.string_table_size,   &header.spare_table1_offset,
-        &header.spare_table1_size,   &header.spare_table2_offset, &header.spare_table2_size,
-        &header.file_table_offset,   &header.file_table_size,     &header.reserved0,
-        &header.reserved1,
-    };
-    for (std::size_t i = 0; i < 16; ++i)
-        *words[i] = readBE32(raw + 4 * i);
-    return 0;
-}
-
-namespace {
-// Reads a whole table into memory. A table that reaches past the end of the file is
-// a short read, found before anything is allocated for it.
-int readTable(std::FILE *file, std::uint32_t offset, std::uint32_t size, int short_status,
-              std::vector<std::uint8_t> &bytes) {
-    if (std::fseek(file, 0, SEEK_END) != 0) {
-        std::fclose(file);
-        return short_status;
-    }
-    const long end = std::ftell(file);
-    if (end < 0 || std::uint64_t(offset) + size > std::uint64_t(end)) {
-        std::fclose(file);
-        return short_status;
-    }
-    try {
-        bytes.resize(size);
-    } catch (const std::bad_alloc &) {
-        std::fclose(file);
-        return 2;
-    }
-    if (std::fseek(file, long(offset), SEEK_SET) != 0 ||
-        std::fread(bytes.data(), 1, size, file) != size) {
-        std::fclose(file);
-        return short_status;
-    }
-    return 0;
-}
-
-// Texts end at their zero byte or at the table's end, whichever comes first.
-std::size_t textEnd(const std::vector<std::uint8_t> &bytes, std::size_t from) {
-    const void *zero = std::memchr(bytes.data() + from, 0, bytes.size() - from);
-    return zero ? std::size_t(static_cast<const std::uint8_t *>(zero) - bytes.data()) : bytes.size();
-}
-}  // namespace
-
-int loadP3TStringTable(std::FILE *file, const p3tHeader &header, p3tStringTable &strings) {
-    std::vector<std::uint8_t> bytes;
-    if (int status = readTable(file, header.string_table_offset, header.string_table_size, 4, bytes))
-        return status;
-    std::size_t position = 0;
-    while (position < bytes.size()) {
-        const std::size_t end = textEnd(bytes, position);
-        strings.emplace_hint(strings.end(), std::uint32_t(position),
-                             std::string(bytes.begin() + position, bytes.begin() + end));
-        position = end + 1;
-    }
-    return 0;
-}
-
-int loadP3TIdTable(std::FILE *file, const p3tHeader &header, p3tStringTable &ids) {
-    std::vector<std::uint8_t> bytes;
-    if (int status = readTable(file, header.id_table_offset, header.id_table_size, 5, bytes))
-        return status;
-    std::size_t position = 0;
-    // An entry whose owner word is cut off by the table's end ends the parse.
-    while (position + 4 <= bytes.size()) {
-        const std::size_t end = textEnd(bytes, position + 4);
-        ids.emplace_hint(ids.end(), std::uint32_t(position),
-                         std::string(bytes.begin() + position + 4, bytes.begin() + end));
-        position = end + 1;
-    }
-    return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <list>
 #include <map>
 #include <memory>
@@ -148,8 +147,6 @@ public:
     void clear();
 };
 
-extern p3tTheme theme;
-
 // The theme's GIM payloads in the order a file holds them (those that a save compresses).
 std::vector<const p3tGIM *> themeGIMs(const p3tTheme &theme);
 // Its sounds and background pictures, stored as they are, in the order a file holds them.
@@ -157,146 +154,66 @@ std::vector<const p3tBuffer *> themeRawPayloads(const p3tTheme &theme);
 // Bytes of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
 std::uint64_t themePayloadBytes(const p3tTheme &theme);
 
-// The cores this process may run on (its CPU affinity, which a container or taskset may
-// narrow), at least 1: the size of the pools that share a save or an export.
-unsigned p3tUsableCores();
+// Statuses of the file functions. The reader gives 0 to 6 (the table loaders the part of
+// them that concerns their table); the writer gives p3tOk or p3tBuildFailed.
+constexpr int p3tOk = 0;
+constexpr int p3tCannotOpen = 1;
+constexpr int p3tNoMemory = 2;
+constexpr int p3tShortHeader = 3;
+constexpr int p3tShortStringTable = 4;
+constexpr int p3tShortIdTable = 5;
+constexpr int p3tNotATheme = 6;
+constexpr int p3tBuildFailed = 1;
 
-// ---- P3T container records -------------------------------------------------
+// What a status of the reader means, as words that follow a file's name
+// ("cannot be opened for reading"); a status it does not know is given with its number.
+std::string p3tStatusText(int status);
 
-constexpr std::uint32_t p3tNone = 0xFFFFFFFFu;
-constexpr std::uint32_t p3tMagic = 0x50335446u;  // "P3TF"
-constexpr std::uint32_t p3tFormatVersion = 0x00000110u;
+// Reads the file at `path` into `theme`, which must be empty. Returns p3tOk on success,
+// one of the statuses above on failure; on failure the theme is left unchanged. The
+// theme owns every payload it receives.
+int p3tRip(const std::string &path, p3tTheme &theme);
 
-enum p3tAttributeType : std::uint32_t {
-    p3tIntegerType = 1,
-    p3tFloatType = 2,
-    p3tStringType = 3,
-    p3tFileType = 6,
-    p3tIdType = 7,
+// A payload that the file names but that could not be read: cut off by the end of the
+// file, damaged, over the inflate ceiling or beyond the reading budget of the file.
+struct p3tDroppedPayload {
+    std::string element;    // the element's name, "icon"
+    std::string id;         // its id attribute, empty when it has none
+    std::string attribute;  // the file attribute's name, "src"
 };
 
-enum p3tPayloadKind : std::uint32_t {
-    p3tCompressedGIM = 0,
-    p3tRawBackground = 1,
-    p3tRawSound = 2,
+// What reading left out, beside the status: the payloads dropped and, when the element
+// table ends before its declared size, the file offset of the first record not read whole.
+struct p3tRipReport {
+    std::vector<p3tDroppedPayload> dropped;
+    std::optional<std::uint64_t> element_table_cut_at;
 };
 
-struct p3tHeader {
-    std::uint32_t magic = 0;
-    std::uint32_t format_version = 0;
-    std::uint32_t element_table_offset = 0;
-    std::uint32_t element_table_size = 0;
-    std::uint32_t id_table_offset = 0;
-    std::uint32_t id_table_size = 0;
-    std::uint32_t string_table_offset = 0;
-    std::uint32_t string_table_size = 0;
-    std::uint32_t spare_table1_offset = 0;
-    std::uint32_t spare_table1_size = 0;
-    std::uint32_t spare_table2_offset = 0;
-    std::uint32_t spare_table2_size = 0;
-    std::uint32_t file_table_offset = 0;
-    std::uint32_t file_table_size = 0;
-    std::uint32_t reserved0 = 0;
-    std::uint32_t reserved1 = 0;
-};
+// p3tRip that also tells what was left out; `report` is filled on p3tOk only.
+int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report);
 
-constexpr std::size_t p3tHeaderSize = 64;
-constexpr std::size_t p3tElementRecordSize = 28;
-constexpr std::size_t p3tAttributeRecordSize = 16;
+// Payload bytes that reading one file may read or inflate in all: 64 MiB plus 1033 times
+// the file's size (deflate expands at most 1032-fold, and each payload is read before it
+// is inflated), and never more than p3tReadCeiling. Failed attempts count as well.
+constexpr std::uint64_t p3tReadCeiling = 1024ull * 1024u * 1024u;
+std::uint64_t p3tReadBudget(std::uint64_t file_size);
 
-struct p3tAttribute {
-    std::uint32_t name = 0;
-    std::uint32_t type = 0;
-    std::uint32_t value = 0;
-    std::uint32_t length = 0;
-    // File attributes only: the payload bytes. `data` points either into `owned`
-    // (a buffer made by the reader or a compressed copy made by the writer) or,
-    // for raw sounds and backgrounds being written, into the theme's own buffer.
-    const std::uint8_t *data = nullptr;
-    std::uint32_t data_size = 0;
-    std::uint32_t payload_kind = p3tCompressedGIM;
-    p3tBuffer owned;
-};
+// Writes `theme` to `path`. Returns p3tOk when the whole file was written, p3tBuildFailed
+// otherwise. The file is written beside the target and renamed over it only when
+// complete, so a failed build leaves any earlier file at `path` untouched. The theme is
+// only read.
+int p3tBuild(const std::string &path, const p3tTheme &theme);
 
-struct p3tElement {
-    std::uint32_t name = 0;
-    std::uint32_t attribute_count = 0;
-    std::uint32_t parent = p3tNone;
-    std::uint32_t prev_sibling = p3tNone;
-    std::uint32_t next_sibling = p3tNone;
-    std::uint32_t first_child = p3tNone;
-    std::uint32_t last_child = p3tNone;
-    std::list<p3tAttribute> attributes;
-    std::uint32_t offset = 0;
-};
-
+// The records of the file's tables (theme/container.h) that p3tReadTables fills.
+struct p3tHeader;
+struct p3tElement;
 using p3tStringTable = std::map<std::uint32_t, std::string>;
 using p3tElementTable = std::map<std::uint32_t, p3tElement>;
-
-constexpr std::uint32_t align16(std::uint32_t x) { return (x + 15u) & ~15u; }
-
-// The table loaders return 0 on success; on failure they close `file` and return
-// 3 (short header), 2 (no memory), 4 (short string table) or 5 (short id table).
-int loadP3THeader(std::FILE *file, p3tHeader &header);
-int loadP3TStringTable(std::FILE *file, const p3tHeader &header, p3tStringTable &strings);
-int loadP3TIdTable(std::FILE *file, const p3tHeader &header, p3tStringTable &ids);
-
-// ---- Reading ---------------------------------------------------------------
-
-// Reads the file at `path` into `theme`, which must be empty. Returns 0 on success,
-// 1 to 6 on failure (see the status table of the reader); on failure the theme is
-// left unchanged. The theme owns every payload it receives.
-int p3tRip(const std::string &path, p3tTheme &theme);
 
 // The first stage of reading on its own, for tools that look at the file's layout: the
 // header, both text tables and every element whole, with the same statuses as p3tRip.
 // With `inflate` false, GIM payloads stay as stored (zlib streams, payload kind 0).
+// `report`, when given, receives what was left out, as for p3tRip.
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true);
-
-void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
-                           const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);
-void extractInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                        p3tElementTable &, p3tElement &);
-void extractLocalizedInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                                 p3tElementTable &, p3tElement &);
-void extractSoundEffectElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                               p3tElementTable &, p3tElement &);
-void extractIconElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                        p3tElementTable &, p3tElement &);
-void extractPointerElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                           p3tElementTable &, p3tElement &);
-void extractNotificationElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                                p3tElementTable &, p3tElement &);
-void extractBGImageElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                           p3tElementTable &, p3tElement &);
-void extractFontElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                        p3tElementTable &, p3tElement &);
-void extractColorElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                         p3tElementTable &, p3tElement &);
-
-// ---- Writing ---------------------------------------------------------------
-
-// The writer's state: emptied at the start of every build, left behind until the next.
-extern p3tStringTable strings;
-extern p3tStringTable ids;
-extern std::map<std::uint32_t, std::uint32_t> idParents;
-extern p3tElementTable elements;
-extern std::uint32_t element_offset;
-extern std::uint32_t string_offset;
-extern std::uint32_t ids_offset;
-extern std::uint32_t file_offset;
-
-// Writes `theme` to `path`. Returns 0 when the whole file was written, 1 otherwise.
-// The file is written beside the target and renamed over it only when complete, so a
-// failed build leaves any earlier file at `path` untouched. The theme is only read.
-int p3tBuild(const std::string &path, const p3tTheme &theme);
-
-std::uint32_t buildString(const std::string &text);
-p3tElement &buildElement(const std::string &name, std::uint32_t parent, std::uint32_t prev_sibling);
-void buildIntegerAttribute(p3tElement &element, const std::string &name, std::uint32_t number);
-void buildFloatAttribute(p3tElement &element, const std::string &name, float number);
-void buildStringAttribute(p3tElement &element, const std::string &name, const std::string &text);
-void buildIdAttribute(p3tElement &element, const std::string &name, const std::string &text);
-void buildFileAttribute(p3tElement &element, const std::string &name, const std::uint8_t *bytes,
-                        std::uint32_t count);
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
+                  p3tRipReport *report = nullptr);

@@ -1,12 +1,14 @@
-#include "p3t.h"
-
-#include "bytes.h"
-#include "gim.h"
+#include "theme/bytes.h"
+#include "theme/container.h"
+#include "theme/gim.h"
+#include "theme/plainFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -15,7 +17,8 @@ namespace {
 // so nothing is used that was not read and nothing is allocated that the file cannot supply.
 class RipReader {
 public:
-    RipReader(std::FILE *file, std::uint64_t file_size) : file_(file), file_size_(file_size) {}
+    RipReader(std::FILE *file, std::uint64_t file_size)
+        : budget(p3tReadBudget(file_size)), file_(file), file_size_(file_size) {}
 
     // Copies `count` bytes at `offset` into `out`; false when they are not all in the file.
     // Small reads go through the window, which then moves to `offset`; a payload is read
@@ -43,9 +46,12 @@ public:
         return offset <= file_size_ && count <= file_size_ - offset;
     }
 
-    // Payload bytes that one file may still make the reader hold or inflate. Many
-    // attributes naming one small, highly compressed payload cannot add up without end.
-    std::uint64_t budget = 1024ull * 1024u * 1024u;
+    // Payload bytes that one file may still make the reader read or inflate. Many
+    // attributes naming one small, highly compressed payload cannot add up without end,
+    // and neither can many failed attempts at one large damaged stream.
+    std::uint64_t budget;
+
+    void charge(std::uint64_t bytes) { budget -= std::min(budget, bytes); }
 
 private:
     static constexpr std::size_t windowSize = 256 * 1024;
@@ -98,8 +104,8 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
     }
+    reader.charge(attribute.length);
     if (attribute.payload_kind != p3tCompressedGIM || !inflate) {
-        reader.budget -= attribute.length;
         attribute.owned = std::move(stored);
         attribute.data = attribute.owned.bytes();
         attribute.data_size = attribute.owned.size;
@@ -108,16 +114,19 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
     std::unique_ptr<std::uint8_t[]> inflated;
     const auto ceiling = std::uint32_t(std::min<std::uint64_t>(reader.budget, gimInflateCeiling));
     bool exceeded = false;
+    std::uint64_t produced = 0;
     int count;
     try {
         count = uncompressGIMBufferWithin(stored.bytes(), attribute.length, ceiling, inflated,
-                                          exceeded);
+                                          exceeded, &produced);
     } catch (const std::bad_alloc &) {
         std::printf("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
+        reader.charge(ceiling);
         return;
     }
     stored.release();
-    reader.budget -= count >= 0 ? std::uint64_t(count) : exceeded ? ceiling : 0;
+    // A stream that failed late cost as much as one that succeeded.
+    reader.charge(exceeded ? std::max<std::uint64_t>(produced, ceiling) : produced);
     if (count < 0) {
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
@@ -129,16 +138,40 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
     attribute.data_size = attribute.owned.size;
 }
 
+// Notes the file attributes of `element` whose payload could not be read.
+void noteDropped(const p3tElement &element, const std::string &element_name,
+                 const p3tStringTable &strings, const p3tStringTable &ids, p3tRipReport &report) {
+    std::string id;
+    for (const p3tAttribute &attribute : element.attributes)
+        if (attribute.type == p3tIdType && lookup(strings, attribute.name) == "id")
+            id = lookup(ids, attribute.value);
+    for (const p3tAttribute &attribute : element.attributes)
+        if (attribute.type == p3tFileType && attribute.length != 0 && attribute.data == nullptr)
+            report.dropped.push_back({element_name, id, lookup(strings, attribute.name)});
+}
+
+void reportCut(std::uint64_t at, std::uint64_t position, const p3tHeader &header,
+               p3tRipReport &report) {
+    report.element_table_cut_at = at;
+    std::printf("*** Element table cut short at file offset 0x%llx: %llu of its %u bytes read\n",
+                (unsigned long long)at, (unsigned long long)position,
+                unsigned(header.element_table_size));
+}
+
 // Reads element records until the declared table size is used up or a record cannot be
-// read whole; an element cut short is dropped.
+// read whole; an element cut short is dropped, and the cut is reported.
 void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTable &strings,
-                  bool inflate, p3tElementTable &elements) {
+                  const p3tStringTable &ids, bool inflate, p3tElementTable &elements,
+                  p3tRipReport &report) {
     std::uint64_t position = 0;
     const std::uint64_t base = header.element_table_offset;
     while (position < header.element_table_size) {
+        const std::uint64_t element_position = position;
         std::uint8_t record[p3tElementRecordSize];
-        if (!reader.readAt(base + position, record, sizeof record))
+        if (!reader.readAt(base + position, record, sizeof record)) {
+            reportCut(base + position, position, header, report);
             return;
+        }
         p3tElement element;
         element.name = readBE32(record);
         element.attribute_count = readBE32(record + 4);
@@ -152,8 +185,10 @@ void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTab
         const std::string &element_name = lookup(strings, element.name);
         for (std::uint32_t i = 0; i < element.attribute_count; ++i) {
             std::uint8_t raw[p3tAttributeRecordSize];
-            if (!reader.readAt(base + position, raw, sizeof raw))
+            if (!reader.readAt(base + position, raw, sizeof raw)) {
+                reportCut(base + element_position, element_position, header, report);
                 return;
+            }
             position += p3tAttributeRecordSize;
             p3tAttribute &attribute = element.attributes.emplace_back();
             attribute.name = readBE32(raw);
@@ -163,6 +198,7 @@ void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTab
             if (attribute.type == p3tFileType)
                 loadPayload(reader, header, element_name, strings, inflate, attribute);
         }
+        noteDropped(element, element_name, strings, ids, report);
         // A later record at the same offset can only come from a damaged table; the first stays.
         elements.emplace(element.offset, std::move(element));
     }
@@ -170,11 +206,27 @@ void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTab
 
 }  // namespace
 
+std::uint64_t p3tReadBudget(std::uint64_t file_size) {
+    constexpr std::uint64_t floor = 64ull * 1024u * 1024u;
+    constexpr std::uint64_t most_expansion = 1033;
+    if (file_size >= p3tReadCeiling / most_expansion)
+        return p3tReadCeiling;
+    return std::min(p3tReadCeiling, floor + most_expansion * file_size);
+}
+
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate) {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate,
+                  p3tRipReport *report) {
+    // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
+    std::string refused;
+    const int fd = openPlainFile(path, true, refused);
+    if (fd < 0)
         return 1;
+    std::FILE *file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        return 1;
+    }
     if (int status = loadP3THeader(file, header))
         return status;
     if (header.magic != p3tMagic) {
@@ -192,19 +244,29 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
         file_size = end < 0 ? 0 : std::uint64_t(end);
     }
     RipReader reader(file, file_size);
-    readElements(reader, header, ripped_strings, inflate, ripped_elements);
+    p3tRipReport unused;
+    readElements(reader, header, ripped_strings, ripped_ids, inflate, ripped_elements,
+                 report ? *report : unused);
     std::fclose(file);
     std::fflush(stdout);
     return 0;
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme) {
+    p3tRipReport report;
+    return p3tRip(path, theme, report);
+}
+
+int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report) {
     p3tHeader header;
     p3tStringTable ripped_strings;
     p3tStringTable ripped_ids;
     p3tElementTable ripped_elements;
-    if (int status = p3tReadTables(path, header, ripped_strings, ripped_ids, ripped_elements))
+    p3tRipReport found;
+    if (int status = p3tReadTables(path, header, ripped_strings, ripped_ids, ripped_elements,
+                                   true, &found))
         return status;
+    report = std::move(found);
     extractRippedElements(theme, ripped_strings, ripped_ids, ripped_elements);
     std::fflush(stdout);
     // Payloads that no model field took are released with the map.

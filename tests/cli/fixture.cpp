@@ -1,8 +1,7 @@
-#include "fixture.h"
+#include "tests/cli/fixture.h"
 
-#include "support.h"
-
-#include "tools.h"
+#include "media/tools.h"
+#include "tests/support/support.h"
 
 #include <QProcess>
 

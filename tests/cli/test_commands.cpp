@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/cli/fixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,10 +1,12 @@
-#include "fixture.h"
-#include "support.h"
-
-#include "tools.h"
+#include "media/tools.h"
+#include "tests/cli/fixture.h"
+#include "tests/support/support.h"
+#include "theme/container.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 
 namespace {
@@ -278,7 +280,9 @@ void TestLayoutCheck::reportsPlantedFaults() {
 void TestLayoutCheck::unreadableFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << QByteArray() << "cannot be opened for reading";
+    QTest::newRow("missing") << QByteArray() << "cannot be opened for reading: no such file";
+    QTest::newRow("folder") << QByteArray("folder") << "is a folder, not a theme file";
+    QTest::newRow("pipe") << QByteArray("pipe") << "cannot be opened for reading: it is not a plain file";
     QTest::newRow("short") << QByteArray(10, 0) << "is shorter than the 64-byte header of a theme";
     QByteArray cut(64, 0);
     cut.replace(0, 4, "P3TF");
@@ -290,7 +294,11 @@ void TestLayoutCheck::unreadableFiles() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     const QString file = path(QString(QTest::currentDataTag()).replace(' ', '_') + ".p3t");
-    if (!bytes.isEmpty())
+    if (bytes == "folder")
+        QVERIFY(QDir().mkdir(file));
+    else if (bytes == "pipe")  // with no writer: reading it would wait for ever
+        QCOMPARE(mkfifo(file.toLocal8Bit().constData(), 0600), 0);
+    else if (!bytes.isEmpty())
         QVERIFY(writeBytes(file.toStdString(), Bytes(bytes.begin(), bytes.end())));
     const cliResult run = runCli({"check", file});
     QCOMPARE(run.exit_code, 2);

@@ -1,8 +1,8 @@
-#include "fixture.h"
-#include "support.h"
-
-#include "manifest.h"
-#include "tools.h"
+#include "cli/manifest.h"
+#include "media/export.h"
+#include "media/tools.h"
+#include "tests/cli/fixture.h"
+#include "tests/support/support.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -220,7 +222,19 @@ void TestManifest::buildFailures_data() {
                                    << "cannot be read: no such file";
     QTest::newRow("folder in place of a picture")
         << "theme.json" << QByteArray("{\"icon\": [{\"id\": \"icon_user\", \"src\": \"sub\"}]}") << "sub"
-        << "cannot be read: it is not a plain file";
+        << "cannot be read: it is a folder";
+    // Only plain files inside the folder are taken: a link could bring in any file, a pipe
+    // or a device could keep the build reading for ever.
+    QTest::newRow("link in place of a picture") << "icon_user.png" << QByteArray("@link:../window.p3t")
+                                                << "icon_user.png" << "cannot be read: it is a symbolic link";
+    QTest::newRow("manifest linked to an endless device") << "theme.json" << QByteArray("@link:/dev/zero")
+                                                          << "theme.json" << "cannot be read: it is a symbolic link";
+    QTest::newRow("pipe as manifest") << "theme.json" << QByteArray("@fifo") << "theme.json"
+                                      << "cannot be read: it is not a plain file";
+    QTest::newRow("zero byte in a text") << "theme.json" << QByteArray("{\"info\": {\"name\": \"a\\u0000b\"}}")
+                                         << "theme.json" << "\"info.name\" holds a zero byte, which a text of a theme cannot hold";
+    QTest::newRow("zero byte in an id") << "theme.json" << QByteArray("{\"icon\": [{\"id\": {\"base64\": \"aWNvbgBf\"}}]}")
+                                        << "theme.json" << "\"icon[0].id\" holds a zero byte, which a text of a theme cannot hold";
     QTest::newRow("missing manifest") << "theme.json" << QByteArray() << "theme.json" << "cannot be read: ";
     QTest::newRow("JSON error") << "theme.json" << QByteArray("{\n  \"info\": {\n    \"name\": \"x\",\n  }\n}")
                                 << "theme.json:4:4" << "JSON error: object is missing after a comma";
@@ -244,10 +258,15 @@ void TestManifest::buildFailures() {
     const QString folder = exportedFixture(QString("build-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]"), "_"));
     QVERIFY(!folder.isEmpty());
     QVERIFY(QDir(folder).mkdir("sub"));  // a folder that a manifest may name in place of a file
-    if (content.isEmpty())
-        QVERIFY(QFile::remove(folder + "/" + file));
-    else
-        QVERIFY(writeText(folder + "/" + file, content));
+    const QString replaced = folder + "/" + file;
+    if (content.isEmpty() || content.startsWith('@'))
+        QVERIFY(QFile::remove(replaced));
+    if (content.startsWith("@link:"))
+        QVERIFY(QFile::link(QString::fromUtf8(content.mid(6)), replaced));
+    else if (content == "@fifo")
+        QCOMPARE(mkfifo(replaced.toLocal8Bit().constData(), 0600), 0);
+    else if (!content.isEmpty())
+        QVERIFY(writeText(replaced, content));
 
     const QString out = folder + ".rebuilt.p3t";
     const cliResult run = runCli({"build", folder, out});
@@ -275,7 +294,7 @@ void TestManifest::exportFailures() {
     QString folder = path("export-failure" + tag);
     QString expected;
     if (kind == 0) {
-        expected = "p3t: " + theme + ": cannot be opened for reading\n";
+        expected = "p3t: " + theme + ": cannot be opened for reading: no such file\n";
     } else if (kind == 1) {
         QVERIFY(writeFixtureTheme(theme.toStdString()));
         QVERIFY(writeText(path("a-file"), "x"));
@@ -291,13 +310,16 @@ void TestManifest::exportFailures() {
         QCOMPARE(p3tBuild(theme.toStdString(), damaged), 0);
         expected = "p3t: " + folder + "/icon_user.png: cannot be written: the theme's GIM image for it is damaged\n";
     } else {
-        // Building into a folder that does not exist.
+        // Building into a folder that cannot be made; a missing one is made, as export does.
         const QString exported = exportedFixture("export-failure-source");
         QVERIFY(!exported.isEmpty());
-        const QString out = path("no-such-folder/out.p3t");
-        const cliResult run = runCli({"build", exported, out});
+        QVERIFY(writeText(path("not-a-folder"), "x"));
+        const cliResult run = runCli({"build", exported, path("not-a-folder/out.p3t")});
         QCOMPARE(run.exit_code, 1);
-        QCOMPARE(QString::fromUtf8(run.err), "p3t: " + out + ": cannot be written\n");
+        QCOMPARE(QString::fromUtf8(run.err), "p3t: " + path("not-a-folder") + ": cannot create the folder\n");
+        const QString out = path("no-such-folder/below/out.p3t");
+        QCOMPARE(runCli({"build", exported, out}).exit_code, 0);
+        QVERIFY(QFile::exists(out));
         return;
     }
     const cliResult run = runCli({"export", theme, folder});

@@ -1,5 +1,6 @@
-#include "fixture.h"
-#include "support.h"
+#include "tests/cli/fixture.h"
+#include "tests/support/support.h"
+#include "theme/container.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -137,7 +138,7 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
 void TestThemeInfo::unreadableFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << QByteArray() << "cannot be opened for reading";
+    QTest::newRow("missing") << QByteArray() << "cannot be opened for reading: no such file";
     QTest::newRow("short") << QByteArray(63, 'P') << "is shorter than the 64-byte header of a theme";
     RawP3T raw;
     raw.magic = 0x50335458;  // "P3TX"

@@ -1,7 +1,7 @@
 #include "editor/editHistory.h"
 #include "editor/themeEdit.h"
 
-#include "support.h"
+#include "tests/support/support.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -153,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEditHistory)
+QTEST_MAIN(TestEditHistory)
 #include "test_editHistory.moc"

@@ -1,7 +1,7 @@
 // Replays the fuzzers' seed inputs and every failing input they found (tests/fuzz/data)
 // through the same checks, under the normal build.
-#include "checks.h"
-#include "support.h"
+#include "fuzz/checks.h"
+#include "tests/support/support.h"
 
 #include <QDir>
 #include <QObject>
@@ -17,9 +17,7 @@ struct Target {
 const Target targets[] = {
     {"fuzz_rip", checkRipBytes},
     {"fuzz_uncompress", checkInflateBytes},
-#ifdef P3T_FUZZ_HAS_MEDIA
     {"fuzz_gim", checkGIMBytes},
-#endif
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "tools.h"
+#include "media/tools.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 
 #include <cstdint>
 
@@ -38,6 +39,16 @@ inline QByteArray encodePNG(const QImage &image) {
     device.open(QIODevice::WriteOnly);
     image.save(&device, "PNG");
     return png;
+}
+
+// `image` as a file of `format` ("jpeg", "webp", ...); empty when Qt cannot write it.
+inline QByteArray encodeImage(const QImage &image, const char *format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, format);
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
 }
 
 inline QImage decodedPicture(int width, int height, Alpha alpha, int seed = 0) {

@@ -1,6 +1,7 @@
-#include "pictures.h"
-#include "support.h"
-#include "tools.h"
+#include "media/export.h"
+#include "media/tools.h"
+#include "tests/media/pictures.h"
+#include "tests/support/support.h"
 
 #include <QtTest>
 

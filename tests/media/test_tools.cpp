@@ -1,6 +1,6 @@
-#include "pictures.h"
-#include "support.h"
-#include "tools.h"
+#include "media/tools.h"
+#include "tests/media/pictures.h"
+#include "tests/support/support.h"
 
 #include <QtTest>
 

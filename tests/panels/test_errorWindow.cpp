@@ -1,5 +1,5 @@
-#include "errorWindow.h"
-#include "window_support.h"
+#include "panels/errorWindow.h"
+#include "tests/panels/windowSupport.h"
 
 #include <QApplication>
 #include <QLabel>

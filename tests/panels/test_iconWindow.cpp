@@ -1,8 +1,9 @@
-#include "iconView.h"
-#include "iconWindow.h"
-#include "support.h"
-#include "tools.h"
-#include "window_support.h"
+#include "media/tools.h"
+#include "panels/iconView.h"
+#include "panels/iconWindow.h"
+#include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
+#include "theme/iterators.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

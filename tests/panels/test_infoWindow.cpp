@@ -1,7 +1,7 @@
-#include "iconView.h"
-#include "infoWindow.h"
-#include "pointerView.h"
-#include "window_support.h"
+#include "panels/iconView.h"
+#include "panels/infoWindow.h"
+#include "panels/pointerView.h"
+#include "tests/panels/windowSupport.h"
 
 #include <QAction>
 #include <QComboBox>

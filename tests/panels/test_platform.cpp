@@ -1,5 +1,5 @@
-#include "platform.h"
-#include "window_support.h"
+#include "panels/platform.h"
+#include "tests/panels/windowSupport.h"
 
 #include <QApplication>
 #include <QDir>

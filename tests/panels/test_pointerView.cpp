@@ -1,6 +1,6 @@
-#include "iconView.h"
-#include "pointerView.h"
-#include "window_support.h"
+#include "panels/iconView.h"
+#include "panels/pointerView.h"
+#include "tests/panels/windowSupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "iterators.h"
-#include "render.h"
-#include "support.h"
-#include "window_support.h"
-#include "xmb.h"
+#include "preview/render.h"
+#include "preview/xmb.h"
+#include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
+#include "theme/iterators.h"
 
 #include <QPainter>
 #include <QtTest>

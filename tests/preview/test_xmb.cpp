@@ -1,5 +1,5 @@
-#include "iterators.h"
-#include "xmb.h"
+#include "preview/xmb.h"
+#include "theme/iterators.h"
 
 #include <QtTest>
 

@@ -1,4 +1,6 @@
-#include "support.h"
+#include "tests/support/support.h"
+
+#include "theme/container.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "p3t.h"
+#include "theme/container.h"
+#include "theme/p3t.h"
 
 #include <QMetaType>
 

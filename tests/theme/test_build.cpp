@@ -1,6 +1,7 @@
-#include "p3t.h"
-#include "gim.h"
-#include "support.h"
+#include "tests/support/support.h"
+#include "theme/container.h"
+#include "theme/gim.h"
+#include "theme/p3t.h"
 
 #include <QtTest>
 

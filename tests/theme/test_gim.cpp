@@ -1,5 +1,5 @@
-#include "gim.h"
-#include "support.h"
+#include "tests/support/support.h"
+#include "theme/gim.h"
 
 #include <QtTest>
 

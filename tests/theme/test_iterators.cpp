@@ -1,4 +1,4 @@
-#include "iterators.h"
+#include "theme/iterators.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "p3t.h"
-#include "support.h"
+#include "tests/support/support.h"
+#include "theme/p3t.h"
 
 #include <QtTest>
 

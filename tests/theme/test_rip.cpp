@@ -1,14 +1,19 @@
-#include "p3t.h"
-#include "support.h"
+#include "tests/support/support.h"
+#include "theme/container.h"
+#include "theme/p3t.h"
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
-int rip(const Bytes &file, p3tTheme &into, std::string *printed = nullptr) {
+int rip(const Bytes &file, p3tTheme &into, std::string *printed = nullptr,
+        p3tRipReport *report = nullptr) {
     const std::string path = scratchPath("rip.p3t");
     writeBytes(path, file);
     StdoutCapture capture;
-    const int status = p3tRip(path, into);
+    p3tRipReport unused;
+    const int status = p3tRip(path, into, report ? *report : unused);
     const std::string out = capture.finish();
     if (printed)
         *printed = out;
@@ -32,6 +37,7 @@ private slots:
     void statuses_data();
     void statuses();
     void loadersParseTheirTables();
+    void folderAndPipeAreRefused();
     void unknownAttributesAreReported_data();
     void unknownAttributesAreReported();
     void damagedPayloadLeavesAnEmptyImage();
@@ -39,6 +45,9 @@ private slots:
     void payloadsOutsideTheFileAreNotRead();
     void truncatedElementTableKeepsWholeRecords();
     void manyReferencesToOneBombStayBounded();
+    void failedInflatesAreChargedToTheBudget();
+    void budgetFollowsTheFileSize();
+    void droppedPayloadsAreReported();
     void referencesIntoTheMiddleOfAStringReadEmpty();
     void unextractedElementsNeverReachTheModel();
     void elementsAndAttributesInAnyOrder();
@@ -109,6 +118,18 @@ void TestRip::loadersParseTheirTables() {
     QCOMPARE(loadP3TStringTable(file, header, texts), 0);
     QVERIFY(texts.empty());
     std::fclose(file);
+}
+
+void TestRip::folderAndPipeAreRefused() {
+    // A pipe that nobody writes to would keep the reader waiting for ever.
+    const std::string pipe = scratchPath("pipe.p3t");
+    QCOMPARE(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = scratchPath("folder.p3t");
+    QCOMPARE(mkdir(folder.c_str(), 0700), 0);
+    for (const std::string &path : {pipe, folder}) {
+        p3tTheme t;
+        QCOMPARE(p3tRip(path, t), 1);
+    }
 }
 
 void TestRip::unknownAttributesAreReported_data() {
@@ -233,10 +254,25 @@ void TestRip::truncatedElementTableKeepsWholeRecords() {
     file.resize(element_at, 0);
     file.insert(file.end(), f.raw.elements.begin(), f.raw.elements.end() - 20);
     p3tTheme t;
-    QCOMPARE(rip(file, t), 0);
+    std::string out;
+    p3tRipReport report;
+    QCOMPARE(rip(file, t, &out, &report), 0);
     QCOMPARE(t.font_selection, 7u);
     QCOMPARE(t.icontable.icons.size(), std::size_t(2));
     QCOMPARE(t.icontable.icons.back().size, 1u);
+    // The third icon's record starts 28 + 16 + 2 * (28 + 16) bytes into the table.
+    const std::uint64_t cut = element_at + 132;
+    QCOMPARE(report.element_table_cut_at, std::optional<std::uint64_t>(cut));
+    QCOMPARE(QString::fromStdString(out),
+             QString("*** Element table cut short at file offset 0x%1: 132 of its 16777215 bytes read\n")
+                 .arg(cut, 0, 16));
+
+    // A whole table is not reported.
+    p3tTheme whole;
+    report = {};
+    QCOMPARE(rip(f.raw.bytes(), whole, &out, &report), 0);
+    QVERIFY(!report.element_table_cut_at);
+    QVERIFY(out.empty());
 }
 
 void TestRip::manyReferencesToOneBombStayBounded() {
@@ -262,6 +298,78 @@ void TestRip::manyReferencesToOneBombStayBounded() {
     QVERIFY(t.icontable.icons.front().src.size == (64u << 20));
     QVERIFY(t.icontable.icons.back().src.empty());
     QVERIFY(out.find("*** Element=icon AttributeName=src Type=6\n\n") != std::string::npos);
+}
+
+void TestRip::failedInflatesAreChargedToTheBudget() {
+    // One stream that inflates to 16 MiB and only then fails (its checksum is wrong), named
+    // by 20 icons: the failed attempts use up the budget as successful ones would, so the
+    // reader stops trying long before the twentieth.
+    const std::uint32_t inflated = 16u << 20;
+    Bytes broken = zlibCompress(Bytes(inflated, 0));
+    broken.back() ^= 0xFF;
+    IconFile f;
+    const std::uint32_t at = f.raw.file(broken);
+    for (int i = 0; i < 20; ++i) {
+        f.raw.element(f.icon, 1);
+        f.raw.attribute(f.src, p3tFileType, at, std::uint32_t(broken.size()));
+    }
+    const Bytes file = f.raw.bytes();
+    p3tTheme t;
+    std::string out;
+    p3tRipReport report;
+    QCOMPARE(rip(file, t, &out, &report), 0);
+    QCOMPARE(report.dropped.size(), std::size_t(20));
+    const QString printed = QString::fromStdString(out);
+    const qsizetype attempts = printed.count("*** Uncompress failure");
+    const std::uint64_t allowed = p3tReadBudget(file.size()) / inflated + 1;
+    QVERIFY2(attempts >= 1 && std::uint64_t(attempts) <= allowed,
+             qPrintable(QString("%1 attempts").arg(attempts)));
+    QVERIFY(attempts < 20);
+    QCOMPARE(printed.count("*** Element=icon AttributeName=src Type=6\n\n"), 20);
+}
+
+void TestRip::budgetFollowsTheFileSize() {
+    QCOMPARE(p3tReadBudget(0), 64ull << 20);
+    QCOMPARE(p3tReadBudget(1000), (64ull << 20) + 1033000);
+    QCOMPARE(p3tReadBudget(1ull << 20), p3tReadCeiling);
+    QCOMPARE(p3tReadBudget(~0ull), p3tReadCeiling);
+}
+
+void TestRip::droppedPayloadsAreReported() {
+    RawP3T raw;
+    const std::uint32_t icon = raw.string("icon"), se = raw.string("se"),
+                        info = raw.string("info");
+    const std::uint32_t src = raw.string("src"), id = raw.string("id"),
+                        left = raw.string("left"), preview = raw.string("preview");
+    Bytes damaged = zlibCompress(Bytes(4096, 3));
+    damaged[0] ^= 0xFF;
+    const std::uint32_t bad = raw.file(damaged);
+    const std::uint32_t good = raw.file(zlibCompress(Bytes(4096, 3)));
+    const std::uint32_t good_length = std::uint32_t(zlibCompress(Bytes(4096, 3)).size());
+    raw.element(info, 1);
+    raw.attribute(preview, p3tFileType, bad, std::uint32_t(damaged.size()));
+    raw.element(icon, 2);  // the id comes after the payload it names
+    raw.attribute(src, p3tFileType, bad, std::uint32_t(damaged.size()));
+    raw.attribute(id, p3tIdType, raw.id("icon_user", 28 + 16), 0);
+    raw.element(icon, 2);
+    raw.attribute(src, p3tFileType, good, good_length);
+    raw.attribute(id, p3tIdType, raw.id("icon_game", 28 + 16 + 28 + 32), 0);
+    raw.element(se, 2);
+    raw.attribute(left, p3tFileType, 0, 1u << 30);  // far past the end of the file
+    raw.attribute(id, p3tIdType, raw.id("se_cursor", 28 + 16 + 2 * (28 + 32)), 0);
+    p3tTheme t;
+    p3tRipReport report;
+    QCOMPARE(rip(raw.bytes(), t, nullptr, &report), 0);
+    QCOMPARE(report.dropped.size(), std::size_t(3));
+    auto is = [&](std::size_t i, const char *element, const char *which, const char *attribute) {
+        return report.dropped[i].element == element && report.dropped[i].id == which &&
+               report.dropped[i].attribute == attribute;
+    };
+    QVERIFY(is(0, "info", "", "preview"));
+    QVERIFY(is(1, "icon", "icon_user", "src"));
+    QVERIFY(is(2, "se", "se_cursor", "left"));
+    QCOMPARE(t.icontable.icons.back().src.size, 4096u);
+    QVERIFY(!report.element_table_cut_at);
 }
 
 void TestRip::referencesIntoTheMiddleOfAStringReadEmpty() {

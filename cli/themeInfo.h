@@ -1,0 +1,29 @@
+#pragma once
+
+#include "theme/container.h"
+#include "theme/p3t.h"
+
+#include <QJsonObject>
+
+#include <string>
+#include <vector>
+
+// A theme read from a file, with the header words and the diagnostic lines that the
+// reader printed while reading it.
+struct p3tReadResult {
+    p3tHeader header;
+    p3tTheme theme;
+    std::vector<std::string> diagnostics;
+};
+
+// Reads the file at `path` as the editor's Open does. Returns the reader's status (0 when
+// read; then `result` holds the theme and what the reader printed instead of printing it).
+int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result);
+
+// Why the reader gave `status`, as a short phrase for an error line.
+std::string readStatusText(int status);
+
+// Everything `info` shows: header words, texts, payloads with their sizes, the settings and
+// the diagnostics. The text form holds the same as the JSON form, one item a line.
+QJsonObject themeInfoJson(const p3tReadResult &result);
+std::string themeInfoText(const p3tReadResult &result);

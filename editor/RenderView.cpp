@@ -1,0 +1,286 @@
+#include "editor/RenderView.h"
+
+#include "editor/editHistory.h"
+#include "editor/themeEdit.h"
+#include "media/tools.h"
+#include "panels/aboutBox.h"
+#include "panels/errorWindow.h"
+#include "panels/iconView.h"
+#include "panels/iconWindow.h"
+#include "panels/platform.h"
+#include "preview/render.h"
+#include "preview/xmb.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace {
+const char *const locale_names[xmb_locale_count] = {
+    "English",  "Japanese", "French",  "Spanish",  "German",  "Italian", "Dutch",  "Portuguese",
+    "Russian",  "Korean",   "Chinese (traditional)", "Chinese (simplified)", "Finnish", "Swedish",
+    "Danish",   "Norwegian"};
+
+const char about_text[] = R"(
+<h2>P3T Theme Studio</h2>
+<p>An editor for the menu themes of the game console, stored as P3T files.</p>
+<p>The window shows a 480&times;270 preview of the console's cross-shaped menu: the row of
+ten categories and, under the selected one, the column of its items, drawn with the theme's own
+icons over its background picture.</p>
+<p>Besides the icons, a theme holds its texts in sixteen locales, an author icon, a theme icon,
+a notification template, six pointers with their hot spots, background pairs of one HD
+(1920&times;1080) and one SD (640&times;480) JPEG picture, and five sound effects of one left and
+one right VAG sound each. The editor opens and saves P3T files and exports every picture and
+sound of a theme into a folder.</p>
+)";
+
+const char help_text[] = R"(
+<h2>Using P3T Theme Studio</h2>
+<h3>The preview</h3>
+<ul>
+<li><b>Click</b> a category in the row to select it; its items appear in the column below.
+Each category remembers the item that was selected in it.</li>
+<li><b>Click</b> an item of the column to select it: it moves to just under the row.</li>
+<li><b>Right-click</b>, or <b>Ctrl+click</b>, a category or an item to open its icon. The
+selection does not change.</li>
+</ul>
+<h3>The icon panel</h3>
+<ul>
+<li><b>Load PNG&hellip;</b> (or a double-click on the picture) replaces the picture with a PNG
+file; the title shows its size. <b>Clear</b> empties the well.</li>
+<li>Closing the panel stores the picture in the theme. An empty well removes the icon. A picture
+is accepted when the editor has a GIM header for its width and height and the picture has an alpha
+channel (RGBA); otherwise the editor says so and the icon is removed.</li>
+<li>Closing the panel without loading or clearing keeps the icon exactly as it was.</li>
+</ul>
+<h3>Commands</h3>
+<ul>
+<li><b>File</b>: New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S), Export the theme's media into a
+folder, Quit (Ctrl+Q).</li>
+<li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
+pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
+Remove, Next and Previous. The label beside the preview tells whether the HD or the SD picture is
+shown.</li>
+<li><b>Help</b>: this page (F1) and About.</li>
+</ul>
+)";
+}  // namespace
+
+RenderView::RenderView(QWidget *parent) : QWidget(parent) {
+    setFixedSize(preview_width, preview_height);
+    setObjectName(QStringLiteral("render_view"));
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    buildXMBLayout();
+    history = new editHistory(this);
+    connect(history, &editHistory::themeRestored, this, &RenderView::followTheme);
+
+    createInfoWindow();
+    icon_window = new iconWindow(this);
+    about_box = new aboutBox(this);
+    about_box->setObjectName(QStringLiteral("about_box"));
+    about_box->setContent(tr("About P3T Theme Studio"), QString::fromUtf8(about_text));
+    help_box = new aboutBox(this);
+    help_box->setObjectName(QStringLiteral("help_box"));
+    help_box->setContent(tr("P3T Theme Studio Help"), QString::fromUtf8(help_text));
+    error_window = new errorWindow(this);
+    createSoundWindow();
+}
+
+RenderView::~RenderView() = default;
+
+RenderView::editStep::editStep(RenderView &view, const QString &text) : view_(view), edit_(view.open_edit_) {
+    if (edit_)
+        return;
+    own_ = std::make_unique<themeEdit>(text);
+    edit_ = own_.get();
+    view_.open_edit_ = edit_;
+}
+
+RenderView::editStep::~editStep() {
+    if (!own_)
+        return;
+    view_.open_edit_ = nullptr;
+    view_.history->push(std::move(own_));
+}
+
+void RenderView::setZoom(int factor) {
+    zoom_ = std::max(1, factor);
+    setFixedSize(preview_width * zoom_, preview_height * zoom_);
+    update();
+}
+
+void RenderView::setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization) {
+    definition_text = definition;
+    progress_indicator = progress;
+    localization_box = localization;
+    if (localization_box) {
+        localization_box->clear();
+        // The entry's index is the index into `locales`.
+        for (int i = 0; i < xmb_locale_count; ++i)
+            localization_box->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(locale_names[i]),
+                                                                    QString::fromStdString(locales[i])));
+    }
+}
+
+void RenderView::showAboutBox() { platform().runModal(about_box); }
+
+void RenderView::showHelptBox() { platform().runModal(help_box); }
+
+void RenderView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    // Without a background the frames stand on a neutral backdrop that shows both colours.
+    if (background_image.isNull())
+        painter.fillRect(rect(), QColor(92, 108, 146));
+    // The menu is drawn in its own units; the painter maps them onto the screen's pixels.
+    painter.scale(zoom_, zoom_);
+    drawPreview(painter, preview_width, preview_height);
+}
+
+QPointF RenderView::menuPoint(QPointF at) const {
+    return QPointF(at.x() / zoom_, preview_height - at.y() / zoom_);
+}
+
+QString RenderView::describeSlotAt(QPointF at) const {
+    const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height));
+    if (hit.kind == xmbHit::Kind::nothing)
+        return {};
+    const horizontalIcon &row = horizontal_icons[hit.category];
+    const bool category = hit.kind == xmbHit::Kind::category;
+    const p3tIconPosition *cursor = category ? row.icon_iterator : row.vertical_icons[hit.item].icon_iterator;
+    const std::string &id = category ? row.id : row.vertical_icons[hit.item].id;
+    QString size = tr("no icon");
+    if (cursor && *cursor && !(**cursor)->src.empty()) {
+        const QSizeF pixels = getGIMSize((**cursor)->src);
+        size = QStringLiteral("%1x%2").arg(int(pixels.width())).arg(int(pixels.height()));
+    }
+    const QString action = cursor && *cursor ? tr("right-click to change the icon, or drop a picture on it")
+                                             : tr("right-click to add an icon, or drop a picture on it");
+    return QStringLiteral("%1 (%2): %3").arg(QString::fromStdString(id), size, action);
+}
+
+void RenderView::mouseMoveEvent(QMouseEvent *event) {
+    emit hoverTextChanged(describeSlotAt(event->position()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void RenderView::leaveEvent(QEvent *event) {
+    emit hoverTextChanged(QString());
+    QWidget::leaveEvent(event);
+}
+
+void RenderView::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        mouseDown(event);
+    else if (event->button() == Qt::RightButton)
+        rightMouseDown(event);
+}
+
+void RenderView::mouseDown(QMouseEvent *event) {
+    mouseDownHandler(event, event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+void RenderView::rightMouseDown(QMouseEvent *event) { mouseDownHandler(event, true); }
+
+void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
+    const xmbHit hit = hitTestPreview(menuPoint(event->position()), QSizeF(preview_width, preview_height));
+    switch (hit.kind) {
+    case xmbHit::Kind::nothing:
+        return;
+    case xmbHit::Kind::category:
+        if (alter) {
+            alterIcon(true, hit.category, 0);
+        } else {
+            selected_horizontal_icon = hit.category;
+            update();
+        }
+        return;
+    case xmbHit::Kind::item:
+        if (alter) {
+            alterIcon(false, hit.category, hit.item);
+        } else {
+            horizontal_icons[hit.category].selected_vertical_icon = hit.item;
+            update();
+        }
+        return;
+    }
+}
+
+void RenderView::alterIcon(bool category, int c, int j, const QString &picture) {
+    if (c < 0 || c >= static_cast<int>(horizontal_icons.size()))
+        return;
+    horizontalIcon &row = horizontal_icons[c];
+    if (!category && (j < 0 || j >= static_cast<int>(row.vertical_icons.size())))
+        return;
+    p3tIconPosition *cursor = category ? row.icon_iterator : row.vertical_icons[j].icon_iterator;
+    const std::string &id = category ? row.id : row.vertical_icons[j].id;
+    if (!cursor)
+        return;
+
+    editStep edit(*this, tr("Change Icon %1").arg(QString::fromStdString(id)));
+    auto &icons = theme.icontable.icons;
+    // A new element becomes part of the step only once it holds a picture.
+    const bool created = !*cursor;
+    if (created) {
+        icons.push_back(p3tIconElement{p3tGIM(), id, 0});
+        *cursor = std::prev(icons.end());
+    }
+    icon_window->setIconIterator(*cursor);
+    if (picture.isEmpty()) {
+        platform().runModal(icon_window);
+    } else {
+        icon_window->image->loadFile(picture);
+        icon_window->windowShouldClose();
+    }
+    p3tIconElement &icon = ***cursor;
+    p3tGIM old_src;
+    std::uint32_t old_size = 0;
+    const bool replaced = icon_window->takeReplaced(old_src, old_size);
+    if (replaced && !created) {
+        edit->changed(icon.src, std::move(old_src));
+        edit->changed(icon.size, old_size);
+    }
+
+    if (!icon.src.empty()) {
+        if (created)
+            edit->added(icons, cursor->value());
+        update();
+        return;
+    }
+    if (created)
+        icons.erase(cursor->value());
+    else
+        edit->erase(icons, cursor->value());
+    cursor->reset();
+    if (!icon_window->getIconAsImage().isNull())
+        error_window->setText(QStringLiteral("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
+    update();
+}
+
+void RenderView::followTheme() {
+    bindIterators(theme);
+    // A list cursor whose element undo took out of the theme goes back to the list's start.
+    const auto inList = [](auto &list, auto &cursor) {
+        if (!cursor)
+            return;
+        for (auto &element : list)
+            if (&element == &**cursor)
+                return;
+        if (list.empty())
+            cursor.reset();
+        else
+            cursor = list.begin();
+    };
+    inList(theme.bgimagetable.bgimages, global_iterators.bgimage_iterator);
+    if (!global_iterators.bgimage_iterator && !theme.bgimagetable.bgimages.empty())
+        global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
+    global_iterators.localized_info_iterator = theme.findLocalizedInfo(locales[std::size_t(shown_locale_)]);
+    selectBGImage();
+    updateSoundEffectDetails();
+    showThemeImagesInPanel();
+    update();
+}

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "theme/p3t.h"
+
+#include <QPointF>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QImage;
+class QLabel;
+class QMimeData;
+class QMouseEvent;
+class QProgressBar;
+class aboutBox;
+class editHistory;
+class errorWindow;
+class infoWindow;
+class iconWindow;
+class soundWindow;
+class themeEdit;
+
+// The local files that a drag carries, in its order; none when any of them is not a local file.
+QStringList droppedFiles(const QMimeData *mime);
+
+// Which picture of the current background pair is shown: the HD one when true.
+extern bool use_hd_for_background;
+
+// The main view: the 480x270 menu preview and the target of the editor's commands. Its
+// creation lays out the menu; a click selects, a secondary or Control click opens the
+// icon under the pointer in the icon panel.
+class RenderView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RenderView(QWidget *parent = nullptr);
+
+    ~RenderView() override;
+
+    // Takes the window's controls that the commands report to, and lists the locales.
+    void setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization);
+
+    // The undo history of every edit; its clean state is the saved state of the document.
+    editHistory *history;
+    // The file the theme was read from or last saved to; empty for a theme never saved.
+    QString document_path;
+
+    // The undo step that a command adds its changes to: the step of the panel that is
+    // open, so that everything done in a panel is one step, or else one of its own that
+    // goes onto the history when the command ends.
+    class editStep {
+    public:
+        editStep(RenderView &view, const QString &text);
+        ~editStep();
+        editStep(const editStep &) = delete;
+        editStep &operator=(const editStep &) = delete;
+        themeEdit *operator->() const { return edit_; }
+        themeEdit &operator*() const { return *edit_; }
+
+    private:
+        RenderView &view_;
+        std::unique_ptr<themeEdit> own_;
+        themeEdit *edit_;
+    };
+
+    // Device-independent pixels per preview unit, a whole factor from 1; clicks and
+    // drawing stay in the 480x270 units of the menu at every zoom.
+    int zoom() const { return zoom_; }
+    void setZoom(int factor);
+
+    infoWindow *info_window;
+    iconWindow *icon_window;
+    aboutBox *about_box;
+    aboutBox *help_box;
+    errorWindow *error_window;
+    QLabel *definition_text = nullptr;
+    QProgressBar *progress_indicator = nullptr;
+    QComboBox *localization_box = nullptr;
+
+    // The sound panel and its ten size fields, one per side of the five effects.
+    soundWindow *sound_window;
+    QLabel *se_option_menu_left = nullptr;
+    QLabel *se_option_menu_right = nullptr;
+    QLabel *se_system_ok_left = nullptr;
+    QLabel *se_system_ok_right = nullptr;
+    QLabel *se_cancel_left = nullptr;
+    QLabel *se_cancel_right = nullptr;
+    QLabel *se_cursor_left = nullptr;
+    QLabel *se_cursor_right = nullptr;
+    QLabel *se_decide_left = nullptr;
+    QLabel *se_decide_right = nullptr;
+
+public slots:
+    void showAboutBox();
+    void showHelptBox();
+
+    // Background pairs: add one from two chosen JPEG files, remove the shown one, and
+    // step through the cycle of pictures.
+    void addBGImage();
+    void removeBGImage();
+    void nextBGImage();
+    void previousBGImage();
+
+    // Sound effects: `tag` names one side, 0 to 9 (effect times two, plus one for the
+    // right side); other tags do nothing.
+    void editSound();
+    void loadSoundEffect(int tag);
+    void clearSoundEffect(int tag);
+    // Loads the VAG file at `path` into a side, as Load does once the file is chosen.
+    void loadSoundEffectFile(int tag, const QString &path);
+
+    // Writes every picture and sound of the theme into a chosen folder.
+    void ripTheme();
+
+    // Theme information: runs the panel and takes its pictures and pointers back when it
+    // closes; texts go into the chosen locale's record as they are typed.
+    void editInfo();
+    // Binds the locale record chosen in `localization_box` (adding an empty one) and shows it.
+    void localizationChanged();
+    // Copies the panel's text field of `tag` (0 name ... 5 comment) into the locale's record.
+    void localizationInfoChanged(int tag);
+
+    // Documents: New and Open replace the theme and open the information panel, after
+    // asking what to do with unsaved changes. Save captures the preview into the theme
+    // and writes it to the file it came from (asking for one the first time); Save As
+    // always asks.
+    void newFile();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+
+public:
+    // Opens the theme file at `path` after the unsaved-changes prompt; false when the
+    // user kept the theme or the file could not be read (the theme is then unchanged).
+    bool openPath(const QString &path);
+    // Asks Save / Discard / Cancel when the theme has unsaved changes; true when the
+    // theme may go (saved or discarded), false to keep it.
+    bool maybeSave();
+    // Writes the theme to `path`; false after telling the user why it failed.
+    bool saveTo(const QString &path);
+    // Adds a background pair from two chosen JPEG files, as Add Background does.
+    void addBGImageFiles(const QStringList &paths);
+
+signals:
+    // The file the theme was last opened from or saved to; empty when it has none.
+    void documentNameChanged(const QString &file_name);
+    // What the pointer is over, for the status bar; empty over nothing.
+    void hoverTextChanged(const QString &text);
+
+public:
+    // Brings the pointer `id` at `cursor` in line with a well showing `image` (null for
+    // none) and `hot_spot`: the element is added, converted or removed.
+    void updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
+                               QPointF hot_spot);
+    // Prepares a new or just read theme: default "en" record, every cursor bound, the
+    // information panel filled, the first background pair shown.
+    void setupThemeData();
+
+private:
+    void createInfoWindow();
+    // Reads `path` and makes it the theme, without asking; false (the theme unchanged)
+    // after telling the user that it could not be read.
+    bool loadTheme(const QString &path);
+    // Hands the theme's author icon, theme icon, pointers (through their cursors) and
+    // notification to the information panel.
+    void showThemeImagesInPanel();
+    void showDocumentName(const QString &path);
+
+public:
+    void mouseDown(QMouseEvent *event);
+    void rightMouseDown(QMouseEvent *event);
+    void mouseDownHandler(QMouseEvent *event, bool alter);
+    // Opens the icon panel on category `c` itself when `category` is set, else on its
+    // item `j`. With `picture`, the panel loads that file and closes without being shown:
+    // the same checks and messages as when the user loads it (a dropped picture).
+    void alterIcon(bool category, int c, int j, const QString &picture = QString());
+    // What the status bar says about the point of the preview `at` (widget pixels).
+    QString describeSlotAt(QPointF at) const;
+    // Decodes the picture at the background cursor into the preview and sets the label.
+    void selectBGImage();
+    // Shows the size of each of the ten sounds in its field.
+    void updateSoundEffectDetails();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Makes the sound panel, takes its size fields and connects its buttons.
+    void createSoundWindow();
+    // A widget point in the menu's units, y upward from the bottom edge.
+    QPointF menuPoint(QPointF at) const;
+    // Brings the cursors and everything shown in line with a theme that undo or redo changed.
+    void followTheme();
+    // Hands the dropped files to the command that the menu would run; false when
+    // nothing here takes them.
+    bool dropFiles(const QStringList &paths, QPointF at, bool act);
+
+    themeEdit *open_edit_ = nullptr;
+    int zoom_ = 1;
+    // The locale that the panel shows, whose record may not exist yet.
+    int shown_locale_ = 0;
+};

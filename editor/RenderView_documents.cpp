@@ -1,0 +1,157 @@
+// The document commands of the main view (New, Open, Save, Save As) and the set-up that
+// binds a new or just read theme to the view and its panels.
+
+#include "editor/RenderView.h"
+
+#include "editor/busyState.h"
+#include "editor/editHistory.h"
+#include "editor/recentFiles.h"
+#include "media/tools.h"
+#include "panels/errorWindow.h"
+#include "panels/platform.h"
+#include "preview/render.h"
+#include "theme/iterators.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+namespace {
+std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
+}  // namespace
+
+void RenderView::setupThemeData() {
+    auto &records = theme.infotable.localized_infos;
+    if (records.empty()) {
+        const p3tInfoElement &info = theme.infotable.info;
+        records.push_back(p3tLocalizedInfoElement{"en", info.comment, info.name, info.author, info.url,
+                                                  info.version, info.genre});
+    }
+    if (localization_box)
+        localization_box->setCurrentIndex(0);
+    localizationChanged();
+
+    bindIterators(theme);
+    showThemeImagesInPanel();
+
+    use_hd_for_background = false;
+    auto &pairs = theme.bgimagetable.bgimages;
+    if (pairs.empty())
+        global_iterators.bgimage_iterator.reset();
+    else
+        global_iterators.bgimage_iterator = pairs.begin();
+    selectBGImage();
+    update();
+}
+
+void RenderView::newFile() {
+    if (!maybeSave())
+        return;
+    clearIterators();
+    theme.clear();
+    document_path.clear();
+    showDocumentName(QString());
+    setupThemeData();
+    history->clear();
+    editInfo();
+}
+
+void RenderView::openFile() {
+    if (!maybeSave())
+        return;
+    const QString path = platform().openFile(this, QStringLiteral("p3t"), tr("Open Theme"));
+    if (!path.isEmpty())
+        loadTheme(path);
+}
+
+bool RenderView::openPath(const QString &path) { return maybeSave() && loadTheme(path); }
+
+bool RenderView::loadTheme(const QString &path) {
+    // Read into a theme of its own: a file that cannot be read leaves the one being
+    // edited as it was, unsaved changes included.
+    p3tTheme read;
+    if (p3tRip(filePath(path), read) != 0) {
+        error_window->setText(QStringLiteral("Could not load theme"));
+        return false;
+    }
+    clearIterators();
+    // The lists' nodes change hands with their contents: nothing is copied.
+    std::swap(theme, read);
+    document_path = QFileInfo(path).absoluteFilePath();
+    recentFiles::add(document_path);
+    showDocumentName(document_path);
+    setupThemeData();
+    history->clear();
+    editInfo();
+    return true;
+}
+
+bool RenderView::maybeSave() {
+    if (history->isClean())
+        return true;
+    const QString name = document_path.isEmpty() ? tr("The new theme") : QFileInfo(document_path).fileName();
+    const int choice = platform().ask(this, tr("Unsaved Changes"),
+                                      tr("%1 has changes that are not saved. Save them?").arg(name),
+                                      {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
+    if (choice == 0) {
+        saveFile();
+        // A cancelled or failed save keeps the theme.
+        return history->isClean();
+    }
+    return choice == 1;
+}
+
+void RenderView::saveFile() {
+    if (document_path.isEmpty())
+        saveFileAs();
+    else
+        saveTo(document_path);
+}
+
+void RenderView::saveFileAs() {
+    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), document_path);
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool RenderView::saveTo(const QString &path) {
+    const bool existed = QFileInfo::exists(path);
+    int status = 0;
+    int reason = 0;
+    {
+        busyState busy(progress_indicator);
+        p3tInfoElement &info = theme.infotable.info;
+        // A failed conversion leaves the theme without a preview; the file is saved all the same.
+        getImageAsGIM(renderPreview(), info.preview);
+        info.previewsize = info.preview.size;
+        errno = 0;
+        status = p3tBuild(filePath(path), theme);
+        reason = errno;
+    }
+    if (status != 0) {
+        // The file is written beside the target and renamed over it only when complete.
+        QString message = QStringLiteral("Could not save theme correctly. The theme could not be written to %1")
+                              .arg(QDir::toNativeSeparators(path));
+        if (reason != 0)
+            message += QStringLiteral(": %1").arg(QString::fromLocal8Bit(std::strerror(reason)));
+        message += existed ? QStringLiteral(". The earlier file is unchanged.") : QStringLiteral(". No file was written.");
+        error_window->setText(message);
+        return false;
+    }
+    document_path = QFileInfo(path).absoluteFilePath();
+    recentFiles::add(document_path);
+    history->setClean();
+    showDocumentName(document_path);
+    return true;
+}
+
+void RenderView::showDocumentName(const QString &path) {
+    emit documentNameChanged(path.isEmpty() ? QString() : QFileInfo(path).fileName());
+}

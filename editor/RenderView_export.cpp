@@ -1,0 +1,55 @@
+// The export command of the main view: every picture and sound of the theme into a folder.
+
+#include "editor/RenderView.h"
+
+#include "editor/busyState.h"
+#include "media/export.h"
+#include "panels/errorWindow.h"
+#include "panels/platform.h"
+#include "theme/iterators.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QStringList>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+namespace {
+// Beyond this many names the message only counts the rest, so that the panel stays readable.
+constexpr std::size_t listed_failures = 20;
+
+QString failureMessage(const std::vector<std::string> &failed) {
+    QStringList names;
+    for (std::size_t i = 0; i < failed.size() && i < listed_failures; ++i)
+        names << QString::fromStdString(failed[i]);
+    QString text = QStringLiteral("Could not write %1 %2: %3")
+                       .arg(failed.size())
+                       .arg(failed.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"), names.join(", "));
+    if (failed.size() > listed_failures)
+        text += QStringLiteral(" and %1 more").arg(failed.size() - listed_failures);
+    return text;
+}
+}  // namespace
+
+void RenderView::ripTheme() {
+    const QString folder = platform().openFolder(this, tr("Choose Export Folder"));
+    if (folder.isEmpty())
+        return;
+    std::vector<std::string> failed;
+    {
+        const busyState busy(progress_indicator);
+        failed = exportTheme(folder.toStdString(), theme);
+    }
+    if (!failed.empty()) {
+        error_window->setText(failureMessage(failed));
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (platform().ask(this, tr("Export Done"), tr("The theme's pictures and sounds are in %1.").arg(shown),
+                       {tr("OK"), tr("&Open Folder")}, 0) == 1)
+        platform().openUrl(QUrl::fromLocalFile(folder));
+}

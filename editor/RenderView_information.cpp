@@ -1,0 +1,189 @@
+// The theme information commands of the main view: texts per locale, the author icon,
+// theme icon and notification template, and the six pointers with their hot spots.
+
+#include "editor/RenderView.h"
+
+#include "editor/themeEdit.h"
+#include "media/tools.h"
+#include "panels/errorWindow.h"
+#include "panels/iconView.h"
+#include "panels/infoWindow.h"
+#include "panels/platform.h"
+#include "panels/pointerView.h"
+#include "preview/xmb.h"
+#include "theme/iterators.h"
+
+#include <QComboBox>
+
+#include <cstdint>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
+namespace {
+// One text of the panel by its field tag, with where it lives in a locale's record and
+// in the theme-wide information.
+struct infoText {
+    void (infoWindow::*set)(const QString &);
+    QString (infoWindow::*get)() const;
+    std::string p3tLocalizedInfoElement::*localized;
+    std::string p3tInfoElement::*info;
+};
+
+const infoText info_texts[] = {
+    {&infoWindow::setThemeName, &infoWindow::getThemeName, &p3tLocalizedInfoElement::name, &p3tInfoElement::name},
+    {&infoWindow::setThemeAuthor, &infoWindow::getThemeAuthor, &p3tLocalizedInfoElement::author, &p3tInfoElement::author},
+    {&infoWindow::setThemeVersion, &infoWindow::getThemeVersion, &p3tLocalizedInfoElement::version, &p3tInfoElement::version},
+    {&infoWindow::setThemeGenre, &infoWindow::getThemeGenre, &p3tLocalizedInfoElement::genre, &p3tInfoElement::genre},
+    {&infoWindow::setThemeURL, &infoWindow::getThemeURL, &p3tLocalizedInfoElement::url, &p3tInfoElement::url},
+    {&infoWindow::setThemeComment, &infoWindow::getThemeComment, &p3tLocalizedInfoElement::comment, &p3tInfoElement::comment},
+};
+constexpr int info_text_count = int(std::size(info_texts));
+
+static_assert(std::tuple_size_v<decltype(pointer_slots)> == 6, "one pointer well for each pointer cursor");
+
+// A hot-spot coordinate as the theme stores it: truncated toward zero, negative as 0.
+std::uint32_t hotSpotPixel(qreal value) {
+    if (!(value > 0))
+        return 0;
+    if (value >= 4294967295.0)
+        return UINT32_MAX;
+    return static_cast<std::uint32_t>(value);
+}
+}  // namespace
+
+void RenderView::createInfoWindow() {
+    info_window = new infoWindow(this);
+    info_window->setObjectName(QStringLiteral("info_window"));
+    connect(info_window, &infoWindow::localizationInfoChanged, this, &RenderView::localizationInfoChanged);
+    // Choosing in the panel is choosing in the view's own box.
+    connect(info_window, &infoWindow::localeChosen, this, [this](int index) {
+        if (localization_box)
+            localization_box->setCurrentIndex(index);
+        localizationChanged();
+    });
+}
+
+void RenderView::editInfo() {
+    if (localization_box && localization_box->currentIndex() == -1)
+        localization_box->setCurrentIndex(0);
+    localizationChanged();
+    // Everything done in the panel, texts typed included, is one step.
+    editStep edit(*this, tr("Edit Theme Information"));
+    platform().runModal(info_window);
+
+    p3tInfoElement &info = theme.infotable.info;
+    for (const infoText &text : info_texts)
+        edit->assign(info.*text.info, (info_window->*text.get)().toUtf8().toStdString());
+
+    // A well that still shows the theme's own picture keeps the theme's bytes: rebuilding
+    // it would swap its header for a template's, and lose a picture of a size without one.
+    const auto takeWell = [this, &edit](const iconView *well, p3tGIM &gim, std::uint32_t &size,
+                                        const char *message) {
+        if (well->isThemePicture())
+            return;
+        p3tGIM old = std::exchange(gim, p3tGIM());
+        getImageAsGIM(well->image(), gim);
+        edit->changed(gim, std::move(old));
+        edit->assign(size, gim.size);
+        if (!well->image().isNull() && size == 0)
+            error_window->setText(QString::fromLatin1(message));
+    };
+    takeWell(info_window->theme_author_icon, info.authoricon, info.authoriconsize,
+             "Could not load AUTHOR ICON. Make sure the dimensions are correct and it's RGBA");
+    takeWell(info_window->theme_icon, info.icon, info.iconsize,
+             "Could not load THEME ICON. Make sure the dimensions are correct and it's RGBA");
+    takeWell(info_window->theme_notification, theme.notification, theme.notification_size,
+             "Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it's RGBA");
+
+    const auto wells = info_window->pointerWells();
+    for (std::size_t i = 0; i < wells.size(); ++i) {
+        const QPointF hot_spot = wells[i]->getPoint();
+        p3tPointerPosition &cursor = global_iterators.*pointer_slots[i].member;
+        if (!wells[i]->isThemePicture()) {
+            updatePointerIterator(std::string(pointer_slots[i].id), cursor, wells[i]->image(), hot_spot);
+        } else if (cursor) {
+            // The picture stays as the theme has it; the hot spot may still have moved.
+            edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
+            edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));
+        }
+    }
+    // The wells show the theme's pictures again, so that the next run starts from them.
+    showThemeImagesInPanel();
+}
+
+void RenderView::localizationChanged() {
+    // Without the view's box (a view outside the window) the first locale is the one.
+    const int index = localization_box ? localization_box->currentIndex() : 0;
+    if (index < 0 || index >= xmb_locale_count)
+        return;
+    shown_locale_ = index;
+    // Choosing a locale adds no record: the first text typed for it does.
+    p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
+    cursor = theme.findLocalizedInfo(locales[std::size_t(index)]);
+    for (const infoText &text : info_texts)
+        (info_window->*text.set)(cursor ? QString::fromStdString((**cursor).*text.localized) : QString());
+
+    if (localization_box && info_window->locale_box->count() != localization_box->count()) {
+        QStringList names;
+        for (int i = 0; i < localization_box->count(); ++i)
+            names << localization_box->itemText(i);
+        info_window->setLocales(names);
+    }
+    info_window->showLocale(index);
+}
+
+void RenderView::localizationInfoChanged(int tag) {
+    if (tag < 0 || tag >= info_text_count)
+        return;
+    const infoText &text = info_texts[tag];
+    editStep edit(*this, tr("Edit Theme Information"));
+    p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
+    if (!cursor) {
+        p3tLocalizedInfoElement record;
+        record.locale = locales[std::size_t(shown_locale_)];
+        cursor = edit->append(theme.infotable.localized_infos, std::move(record));
+    }
+    edit->assign((**cursor).*text.localized, (info_window->*text.get)().toUtf8().toStdString());
+}
+
+void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
+                                       QPointF hot_spot) {
+    editStep edit(*this, tr("Change Pointer %1").arg(QString::fromStdString(id)));
+    auto &pointers = theme.pointertable.pointers;
+    if (image.isNull()) {
+        if (!cursor)
+            return;
+        // The element goes to the undo step whole, its image with it.
+        edit->erase(pointers, *cursor);
+        cursor.reset();
+        return;
+    }
+    if (!cursor)
+        cursor = edit->append(pointers, p3tPointerElement{});
+    p3tPointerElement &pointer = **cursor;
+    // A failed conversion leaves the pointer without an image and without a message; the
+    // writer leaves such a pointer out of the file.
+    p3tGIM old = std::exchange(pointer.src, p3tGIM());
+    getImageAsGIM(image, pointer.src);
+    edit->changed(pointer.src, std::move(old));
+    edit->assign(pointer.size, pointer.src.size);
+    edit->assign(pointer.id, id);
+    edit->assign(pointer.base_x, hotSpotPixel(hot_spot.x()));
+    edit->assign(pointer.base_y, hotSpotPixel(hot_spot.y()));
+}
+
+void RenderView::showThemeImagesInPanel() {
+    const p3tInfoElement &info = theme.infotable.info;
+    info_window->setAuthorIcon(info.authoricon);
+    info_window->setThemeIcon(info.icon);
+    const auto wells = info_window->pointerWells();
+    for (std::size_t i = 0; i < wells.size(); ++i) {
+        const p3tPointerPosition &cursor = global_iterators.*pointer_slots[i].member;
+        if (cursor)
+            wells[i]->setIconData((*cursor)->src, QPointF((*cursor)->base_x, (*cursor)->base_y));
+        else
+            wells[i]->setIconData(p3tGIM(), QPointF(0, 0));
+    }
+    info_window->setNotification(theme.notification);
+}

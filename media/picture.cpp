@@ -1,0 +1,254 @@
+#include "media/picture.h"
+
+#include "media/tools.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// An SVG is told by its contents: an XML document with an <svg> element near its start,
+// or a gzip stream (an .svgz). Anything else is not handed to the SVG parser, which
+// would otherwise warn about every photograph that fails to decode.
+bool looksLikeSVG(const QByteArray &bytes) {
+    if (bytes.startsWith("\x1f\x8b"))
+        return true;
+    return bytes.left(4096).contains("<svg");
+}
+
+// A picture that says it is in another colour space needs converting; one that says
+// nothing is taken to be sRGB already.
+bool needsConversion(const QColorSpace &space) {
+    return space.isValid() && space != QColorSpace(QColorSpace::SRgb);
+}
+
+// `image`'s pixels, which are in `space`, converted to sRGB.
+QImage inSRGB(QImage image, const QColorSpace &space) {
+    if (!needsConversion(space))
+        return image;
+    image.setColorSpace(space);
+    image.convertToColorSpace(QColorSpace::SRgb);
+    return image;
+}
+
+QSize svgSize(const QSvgRenderer &svg) {
+    const QSize size = svg.defaultSize();
+    return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+// The largest rectangle of `source`'s shape inside `target`, centred.
+QRectF fittedRect(QSizeF source, QSizeF target) {
+    const QSizeF scaled = source.scaled(target, Qt::KeepAspectRatio);
+    return QRectF((target.width() - scaled.width()) / 2, (target.height() - scaled.height()) / 2, scaled.width(),
+                  scaled.height());
+}
+
+}  // namespace
+
+pictureSource::pictureSource() = default;
+pictureSource::~pictureSource() = default;
+pictureSource::pictureSource(const pictureSource &) = default;
+pictureSource &pictureSource::operator=(const pictureSource &) = default;
+
+pictureSource pictureSource::fromFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        pictureSource failed;
+        failed.error_ = file.errorString();
+        return failed;
+    }
+    return fromData(file.readAll());
+}
+
+pictureSource pictureSource::fromData(const QByteArray &bytes) {
+    pictureSource source;
+    if (looksLikeSVG(bytes)) {
+        auto svg = std::make_shared<QSvgRenderer>(bytes);
+        if (svg->isValid() && svgSize(*svg).isValid()) {
+            source.svg_ = std::move(svg);
+            return source;
+        }
+    }
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    // A photograph taken sideways is stored sideways with a note saying so.
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        source.error_ = QStringLiteral("it is not a picture that can be read");
+        // A decoder that knew the format may say what is wrong with the file.
+        const QString reason = reader.errorString();
+        if (reader.error() != QImageReader::UnsupportedFormatError && !reason.isEmpty() &&
+            reason != QLatin1String("Unknown error"))
+            source.error_ += QStringLiteral(": ") + reason;
+        return source;
+    }
+    source.space_ = image.colorSpace();
+    source.bitmap_ = std::move(image);
+    return source;
+}
+
+pictureSource pictureSource::fromImage(const QImage &image) {
+    pictureSource source;
+    if (image.isNull())
+        source.error_ = QStringLiteral("there is no picture");
+    else {
+        source.bitmap_ = image;
+        source.space_ = image.colorSpace();
+    }
+    return source;
+}
+
+bool pictureSource::isNull() const { return !svg_ && bitmap_.isNull(); }
+
+bool pictureSource::isVector() const { return svg_ != nullptr; }
+
+QSize pictureSource::size() const {
+    if (svg_)
+        return svgSize(*svg_);
+    return bitmap_.size();
+}
+
+bool pictureSource::hasAlphaChannel() const { return svg_ || bitmap_.hasAlphaChannel(); }
+
+QImage pictureSource::image() const {
+    if (!svg_)
+        return inSRGB(bitmap_, space_);
+    return rendered(QRect(QPoint(0, 0), size()), size());
+}
+
+QImage pictureSource::rendered(const QRect &crop, QSize target) const {
+    if (isNull() || crop.isEmpty() || target.isEmpty())
+        return {};
+    const bool alpha = hasAlphaChannel();
+    if (svg_) {
+        QImage canvas(target, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // The whole drawing is laid out so that `crop` lands on the canvas exactly.
+        const double sx = double(target.width()) / crop.width();
+        const double sy = double(target.height()) / crop.height();
+        const QSize whole = size();
+        svg_->render(&painter, QRectF(-crop.x() * sx, -crop.y() * sy, whole.width() * sx, whole.height() * sy));
+        return canvas;
+    }
+
+    // A view of the crop's rows without copying them.
+    const QRect inside = crop.intersected(bitmap_.rect());
+    if (inside != crop)
+        return {};
+    QImage source = bitmap_;
+    const QImage::Format working = alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (source.format() != working)
+        source = source.convertToFormat(working);
+    const QImage view(source.constScanLine(crop.y()) + std::size_t(crop.x()) * 4, crop.width(), crop.height(),
+                      source.bytesPerLine(), working);
+    // Colours are converted after scaling: the same result within rounding, on far fewer
+    // pixels than a photograph has.
+    if (crop.size() == target)
+        return inSRGB(view.copy(), space_);
+    return inSRGB(view.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), space_);
+}
+
+QImage pictureSource::fitted(QSize target) const {
+    if (isNull() || target.isEmpty())
+        return {};
+    const QSize own = size();
+    const QRectF place = fittedRect(QSizeF(own), QSizeF(target));
+    QImage canvas(target, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    // Whole pixels on the canvas, so that a picture that already fits is copied as it is.
+    const QRect pixels(int(std::lround(place.x())), int(std::lround(place.y())),
+                       std::max(1, int(std::lround(place.width()))), std::max(1, int(std::lround(place.height()))));
+    const QImage drawn = rendered(QRect(QPoint(0, 0), own), pixels.size());
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(pixels.topLeft(), drawn);
+    }
+    return canvas.convertToFormat(QImage::Format_RGBA8888);
+}
+
+pictureSlotSizes slotSizes(pictureSlot slot) {
+    switch (slot) {
+    case pictureSlot::icon:
+        return {QSize(128, 128), QSize(256, 256), "an icon"};
+    case pictureSlot::authorIcon:
+        return {QSize(128, 128), QSize(256, 256), "an author icon"};
+    case pictureSlot::themeIcon:
+        return {QSize(128, 128), QSize(256, 256), "a theme icon"};
+    case pictureSlot::notification:
+        return {QSize(64, 64), QSize(256, 256), "a notification template"};
+    case pictureSlot::pointer:
+        return {QSize(64, 64), QSize(128, 128), "a pointer"};
+    }
+    return {QSize(128, 128), QSize(256, 256), "a picture"};
+}
+
+QString sizeText(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize replaced) {
+    pictureIntake plan;
+    if (picture.isNull())
+        return plan;
+    const pictureSlotSizes sizes = slotSizes(slot);
+    const QSize size = picture.size();
+    plan.opaque = !picture.hasAlphaChannel();
+    const bool templated = gimHeaderTemplate(size.width(), size.height()).has_value();
+    const bool larger = size.width() > sizes.largest.width() || size.height() > sizes.largest.height();
+    plan.proposed = replaced.isValid() && !replaced.isEmpty() ? replaced : sizes.usual;
+    if (!templated) {
+        plan.fit = true;
+        plan.why = QStringLiteral("This picture is %1, a size that has no GIM header: each side must be from %2 to "
+                                  "%3 pixels.")
+                       .arg(sizeText(size))
+                       .arg(gim_smallest_side)
+                       .arg(gim_largest_side);
+    } else if (larger) {
+        plan.fit = true;
+        plan.why = QStringLiteral("This picture is %1, larger than %2 shows (%3).")
+                       .arg(sizeText(size), QString::fromLatin1(sizes.name), sizeText(sizes.largest));
+    } else if (picture.isVector()) {
+        // Drawn at its own size, an SVG needs no question.
+        plan.proposed = size;
+    }
+    return plan;
+}
+
+QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit) {
+    if (picture.isNull() || (fit && fit->isEmpty()))
+        return {};
+    if (fit && *fit != picture.size())
+        return picture.fitted(*fit);
+    QImage image = picture.image();
+    if (image.hasAlphaChannel() && !picture.isVector())
+        return image;
+    // RGBA8888 keeps the samples as they are and adds alpha 255 to an opaque picture.
+    image = image.convertToFormat(QImage::Format_RGBA8888);
+    image.setColorSpace(QColorSpace());
+    return image;
+}
+
+QString gimRefusal(const QImage &image) {
+    if (image.isNull())
+        return QStringLiteral("there is no picture");
+    if (!gimHeaderTemplate(image.width(), image.height()))
+        return QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
+            .arg(sizeText(image.size()))
+            .arg(gim_smallest_side)
+            .arg(gim_largest_side);
+    if (!image.hasAlphaChannel())
+        return QStringLiteral("it has no alpha channel");
+    return {};
+}

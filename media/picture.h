@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColorSpace>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSvgRenderer;
+
+// A picture that the user brings, read from any format Qt decodes (PNG, JPEG, WebP, TIFF,
+// GIF, BMP, ...; turned upright as its EXIF orientation says) or an SVG document, which is
+// drawn afresh at whatever size is asked, never scaled from a small bitmap. Colours come
+// out in sRGB whatever profile the file carries. Copies share the decoded picture.
+class pictureSource {
+public:
+    pictureSource();
+    ~pictureSource();
+    pictureSource(const pictureSource &);
+    pictureSource &operator=(const pictureSource &);
+
+    // Reads the file at `path`; on failure the source is null and error() says why.
+    static pictureSource fromFile(const QString &path);
+    static pictureSource fromData(const QByteArray &bytes);
+    // A picture already in memory (its colour space is taken into account as a file's).
+    static pictureSource fromImage(const QImage &image);
+
+    bool isNull() const;
+    // Why the picture could not be read ("it is not a picture that can be read", or the
+    // decoder's own reason); empty when it was.
+    QString error() const { return error_; }
+    bool isVector() const;
+    // The picture's own size in pixels; an SVG's default size.
+    QSize size() const;
+    // False for a bitmap without an alpha channel, such as a JPEG; an SVG always has one.
+    bool hasAlphaChannel() const;
+
+    // The picture at its own size in sRGB, exactly as decoded otherwise (a bitmap's pixels
+    // are not touched); an SVG drawn at its default size on a transparent ground.
+    QImage image() const;
+    // The part `crop` of the picture (in its own pixels, inside size()) drawn into exactly
+    // `target` pixels, stretched when their shapes differ: area averaging when shrinking,
+    // on premultiplied samples so that transparent pixels do not bleed their colour. Format
+    // ARGB32_Premultiplied for a picture with alpha, RGB32 otherwise; null for an empty
+    // crop or target.
+    QImage rendered(const QRect &crop, QSize target) const;
+    // The whole picture scaled to fit `target` with its aspect ratio kept, centred on
+    // transparent padding; Format_RGBA8888. Null for an empty target.
+    QImage fitted(QSize target) const;
+
+private:
+    QImage bitmap_;
+    QColorSpace space_;  // the bitmap's own, converted from on the way out
+    std::shared_ptr<QSvgRenderer> svg_;
+    QString error_;
+};
+
+// The picture slots of a theme that take a user's picture, each becoming a GIM.
+enum class pictureSlot { icon, authorIcon, themeIcon, notification, pointer };
+
+// What the editor proposes for a slot: `usual` when there is no picture to replace, and
+// `largest` as the size beyond which a picture is offered scaled down (the console shows
+// no more of it). `name` is the slot's name in messages ("an icon", "a pointer").
+struct pictureSlotSizes {
+    QSize usual;
+    QSize largest;
+    const char *name;
+};
+pictureSlotSizes slotSizes(pictureSlot slot);
+
+// The smallest and largest side that a GIM header template exists for.
+constexpr int gim_smallest_side = 1;
+constexpr int gim_largest_side = 1024;
+
+// What must be asked before `picture` can go into `slot`, where `replaced` is the size of
+// the picture it replaces (invalid when there is none).
+struct pictureIntake {
+    // No alpha channel: the user is asked whether to take it as an opaque picture.
+    bool opaque = false;
+    // Its size has no header template, or it is larger than the slot shows: it is offered
+    // scaled to fit `proposed`, for the reason `why` ("This picture is 2000x2000, ...").
+    bool fit = false;
+    QString why;
+    QSize proposed;
+};
+pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize replaced);
+
+// The picture as a slot takes it: scaled to fit `fit` when one is given (an SVG drawn at
+// that size), otherwise at its own size (an SVG at its default size); a picture without
+// alpha becomes RGBA with alpha 255. Always a picture with an alpha channel, null when
+// the source is null or `fit` is empty.
+QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit);
+
+// Why `image` cannot become a GIM ("its size, 2000x2000, has no GIM header: each side
+// must be from 1 to 1024 pixels", "it has no alpha channel"); empty when it can.
+QString gimRefusal(const QImage &image);
+
+// `size` as "WxH".
+QString sizeText(QSize size);

@@ -1,0 +1,296 @@
+#include "editor/RenderView.h"
+#include "media/tools.h"
+#include "panels/aboutBox.h"
+#include "panels/iconWindow.h"
+#include "preview/render.h"
+#include "preview/xmb.h"
+#include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
+#include "theme/iterators.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString icon_message = "Could not load ICON. Make sure it has the correct dimensions and it's RGBA";
+}
+
+class TestRenderView : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString png64, png128, png_opaque, png_huge, not_png;
+    std::unique_ptr<QWidget> host;
+    RenderView *view = nullptr;
+
+    // `point` is measured from the view's bottom edge upward, as the menu is laid out.
+    // Clicks go to the window: right clicks reach the view that way, and QTest would
+    // read a point (0, 0) as the centre.
+    void click(QPoint point, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
+        const QPoint local(point.x(), view->height() - point.y());
+        QTest::mouseClick(host->windowHandle(), button, modifiers, view->mapTo(host.get(), local));
+    }
+
+    static void bindIcon(const std::string &id, p3tGIM gim) {
+        const std::uint32_t size = gim.size;
+        theme.icontable.icons.push_back(p3tIconElement{std::move(gim), id, size});
+        *iconIteratorFor(id) = std::prev(theme.icontable.icons.end());
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        const pictureFiles pictures = writePictureFiles(folder.path());
+        QVERIFY(pictures.written());
+        png64 = pictures.rgba64;
+        png128 = writePNG(folder.path(), "a128", solidImage(128, 128, QColor(200, 10, 30)));
+        png_opaque = pictures.opaque;
+        png_huge = pictures.untemplated;
+        not_png = pictures.undecodable;
+        QVERIFY(!gimHeaderTemplate(2000, 2));
+    }
+
+    void init() {
+        host = std::make_unique<QWidget>();
+        view = new RenderView(host.get());
+        view->move(10, 10);
+        host->resize(500, 290);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        selected_horizontal_icon = 1;
+    }
+
+    void cleanup() {
+        host.reset();
+        view = nullptr;
+        clearIterators();
+        theme.clear();
+        changed_icon_iterator.reset();
+    }
+
+    void viewIsTheFixedPreview() {
+        QCOMPARE(view->size(), QSize(480, 270));
+        QVERIFY(view->icon_window && view->about_box && view->help_box && view->error_window);
+        QVERIFY(view->about_box != view->help_box);
+        QVERIFY(!view->about_box->windowTitle().isEmpty());
+    }
+
+    void plainClickHitZones_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("icon_width");  // of the item that the click aims at; 0 for no icon
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("hit");     // "category", "item" or "" for an ignored click
+        QTest::addColumn<int>("index");
+
+        QTest::newRow("row: px 68 is beyond category 0") << 1 << 0 << 0 << QPoint(68, 170) << "" << -1;
+        QTest::newRow("row: px 69 category 0") << 1 << 0 << 0 << QPoint(69, 170) << "category" << 0;
+        QTest::newRow("row: px 100 category 0") << 1 << 0 << 0 << QPoint(100, 170) << "category" << 0;
+        QTest::newRow("row: px 205 category 0") << 1 << 0 << 0 << QPoint(205, 170) << "category" << 0;
+        QTest::newRow("row: px 206 category 1") << 1 << 0 << 0 << QPoint(206, 170) << "category" << 1;
+        QTest::newRow("row: px 274 category 1") << 1 << 0 << 0 << QPoint(274, 170) << "category" << 1;
+        QTest::newRow("row: px 275 category 2") << 1 << 0 << 0 << QPoint(275, 170) << "category" << 2;
+        QTest::newRow("row: px 412 category 3") << 1 << 0 << 0 << QPoint(412, 170) << "category" << 3;
+        QTest::newRow("row: px 413 category 4") << 1 << 0 << 0 << QPoint(413, 170) << "category" << 4;
+        QTest::newRow("row: px 479 category 4") << 1 << 0 << 0 << QPoint(479, 170) << "category" << 4;
+        QTest::newRow("row: py 135 is its bottom") << 1 << 0 << 0 << QPoint(240, 135) << "category" << 1;
+        QTest::newRow("row: py 203 is its top") << 1 << 0 << 0 << QPoint(240, 203) << "category" << 1;
+        QTest::newRow("row: px 274 from category 9") << 9 << 0 << 0 << QPoint(274, 170) << "category" << 9;
+        QTest::newRow("row: nothing right of category 9") << 9 << 0 << 0 << QPoint(300, 170) << "" << -1;
+
+        QTest::newRow("item 0: py 134") << 1 << 0 << 0 << QPoint(240, 134) << "item" << 0;
+        QTest::newRow("item 0: py 67") << 1 << 0 << 0 << QPoint(240, 67) << "item" << 0;
+        QTest::newRow("item 1: py 66") << 1 << 0 << 0 << QPoint(240, 66) << "item" << 1;
+        QTest::newRow("item 1: py 1") << 1 << 0 << 0 << QPoint(240, 1) << "item" << 1;
+        QTest::newRow("item 0 above the row: py 204") << 1 << 0 << 0 << QPoint(240, 204) << "item" << 0;
+        QTest::newRow("item 0 above the row: py 270") << 1 << 0 << 0 << QPoint(240, 270) << "item" << 0;
+        QTest::newRow("item 2 selected: py 204 item 1") << 1 << 2 << 0 << QPoint(240, 204) << "item" << 1;
+        QTest::newRow("item 2 selected: py 270 item 1") << 1 << 2 << 0 << QPoint(240, 270) << "item" << 1;
+        QTest::newRow("item 2 selected: py 100 item 2") << 1 << 2 << 0 << QPoint(240, 100) << "item" << 2;
+        QTest::newRow("item 2 selected: py 50 item 3") << 1 << 2 << 0 << QPoint(240, 50) << "item" << 3;
+        QTest::newRow("category 0 has no item 2") << 0 << 1 << 0 << QPoint(240, 1) << "" << -1;
+
+        QTest::newRow("no icon: px 222") << 1 << 0 << 0 << QPoint(222, 100) << "item" << 0;
+        QTest::newRow("no icon: px 221") << 1 << 0 << 0 << QPoint(221, 100) << "" << -1;
+        QTest::newRow("no icon: px 258") << 1 << 0 << 0 << QPoint(258, 100) << "item" << 0;
+        QTest::newRow("no icon: px 259") << 1 << 0 << 0 << QPoint(259, 100) << "" << -1;
+        QTest::newRow("128 wide: px 206") << 1 << 0 << 128 << QPoint(206, 100) << "item" << 0;
+        QTest::newRow("128 wide: px 205") << 1 << 0 << 128 << QPoint(205, 100) << "" << -1;
+        QTest::newRow("128 wide: px 274") << 1 << 0 << 128 << QPoint(274, 100) << "item" << 0;
+        QTest::newRow("128 wide: px 275") << 1 << 0 << 128 << QPoint(275, 100) << "" << -1;
+    }
+
+    void plainClickHitZones() {
+        QFETCH(int, category);
+        QFETCH(int, item);
+        QFETCH(int, icon_width);
+        QFETCH(QPoint, point);
+        QFETCH(QString, hit);
+        QFETCH(int, index);
+        scriptedPlatform dialogs;
+        selected_horizontal_icon = category;
+        horizontal_icons[category].selected_vertical_icon = item;
+        if (icon_width)
+            bindIcon(horizontal_icons[category].vertical_icons[item].id, makeGIM(icon_width, 64, Qt::red));
+
+        click(point);
+        const int expected_category = hit == "category" ? index : category;
+        const int expected_item = hit == "item" ? index : item;
+        QCOMPARE(selected_horizontal_icon, expected_category);
+        QCOMPARE(horizontal_icons[category].selected_vertical_icon, expected_item);
+        QVERIFY(dialogs.modal_runs.isEmpty());
+    }
+
+    void selectionIsKeptPerCategory() {
+        click({240, 30});  // item 1 of category 1
+        QCOMPARE(horizontal_icons[1].selected_vertical_icon, 1);
+        click({240, 30});  // now item 2
+        QCOMPARE(horizontal_icons[1].selected_vertical_icon, 2);
+        click({290, 170});  // category 2, shown for the first time
+        QCOMPARE(selected_horizontal_icon, 2);
+        QCOMPARE(horizontal_icons[2].selected_vertical_icon, 0);
+        click({240, 30});
+        QCOMPARE(horizontal_icons[2].selected_vertical_icon, 1);
+        click({150, 170});  // back to category 1
+        QCOMPARE(selected_horizontal_icon, 1);
+        QCOMPARE(horizontal_icons[1].selected_vertical_icon, 2);
+        QCOMPARE(horizontal_icons[2].selected_vertical_icon, 1);
+    }
+
+    void alterClicksOpenTheIconPanel_data() {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("title");  // "" when no panel opens
+        for (bool right : {true, false}) {
+            const char *how = right ? "right click" : "control click";
+            QTest::addRow("%s on category 3", how) << right << QPoint(370, 170) << "icon_music (?x?)";
+            QTest::addRow("%s on category 0 beyond its slot", how) << right << QPoint(80, 150) << "icon_user (?x?)";
+            QTest::addRow("%s on item 1", how) << right << QPoint(240, 30) << "icon_game_setting (?x?)";
+            QTest::addRow("%s above the row on item 0", how) << right << QPoint(240, 240) << "icon_update (?x?)";
+            QTest::addRow("%s outside every zone", how) << right << QPoint(30, 170) << "";
+        }
+    }
+
+    void alterClicksOpenTheIconPanel() {
+        QFETCH(bool, right);
+        QFETCH(QPoint, point);
+        QFETCH(QString, title);
+        scriptedPlatform dialogs;
+        if (right)
+            click(point, Qt::RightButton);
+        else
+            click(point, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(dialogs.titles, title.isEmpty() ? QStringList() : QStringList{title});
+        QCOMPARE(dialogs.stuck, 0);
+        // Closed with an empty well: the icon made for the panel is gone again.
+        QVERIFY(theme.icontable.icons.empty());
+        for (const auto &slot : icon_slots)
+            QVERIFY(!(global_iterators.*slot.member));
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(selected_horizontal_icon, 1);
+        QCOMPARE(horizontal_icons[1].selected_vertical_icon, 0);
+    }
+
+    void iconIsCreatedReplacedAndRemoved() {
+        scriptedPlatform dialogs;
+        const auto load = [](QDialog *panel) { static_cast<iconWindow *>(panel)->loadIcon(); };
+        const auto clear = [](QDialog *panel) { static_cast<iconWindow *>(panel)->clearIcon(); };
+
+        dialogs.answers.push_back({png64});
+        dialogs.panels.push_back(load);
+        click({150, 170}, Qt::RightButton);  // category 0, icon_user
+        QVERIFY(global_iterators.icon_user_iterator);
+        QCOMPARE(theme.icontable.icons.size(), std::size_t(1));
+        const p3tIconElement &icon = theme.icontable.icons.front();
+        QCOMPARE(icon.id, std::string("icon_user"));
+        QCOMPARE(getGIMSize(icon.src), QSizeF(64, 64));
+        QCOMPARE(icon.size, icon.src.size);
+        QCOMPARE(selected_horizontal_icon, 1);
+        // The preview shows it in category 0's slot.
+        QCOMPARE(renderPreview().pixelColor(140 + 20, 270 - 138 - 64 + 20), QColor(10, 200, 30));
+
+        dialogs.answers.push_back({png128});
+        dialogs.panels.push_back(load);
+        click({150, 170}, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(theme.icontable.icons.size(), std::size_t(1));
+        QCOMPARE(getGIMSize(theme.icontable.icons.front().src), QSizeF(128, 128));
+
+        dialogs.panels.push_back(clear);
+        click({150, 170}, Qt::RightButton);
+        QVERIFY(theme.icontable.icons.empty());
+        QVERIFY(!global_iterators.icon_user_iterator);
+
+        QCOMPARE(dialogs.titles, (QStringList{"icon_user (?x?)", "icon_user (64x64)", "icon_user (128x128)"}));
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(dialogs.stuck, 0);
+    }
+
+    void unconvertiblePictureRemovesTheIcon_data() {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("new icon, picture without alpha") << false << png_opaque << QStringList{icon_message};
+        QTest::newRow("existing icon, picture without alpha") << true << png_opaque << QStringList{icon_message};
+        QTest::newRow("existing icon, size without template") << true << png_huge << QStringList{icon_message};
+        QTest::newRow("undecodable file: removed silently") << true << not_png << QStringList();
+    }
+
+    void unconvertiblePictureRemovesTheIcon() {
+        QFETCH(bool, existing);
+        QFETCH(QString, picture);
+        QFETCH(QStringList, errors);
+        if (existing)
+            bindIcon("icon_poweroff", makeGIM(64, 64, Qt::red));
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({picture});
+        dialogs.panels.push_back([](QDialog *panel) { static_cast<iconWindow *>(panel)->loadIcon(); });
+        selected_horizontal_icon = 0;
+        click({240, 100}, Qt::RightButton);  // item 0 of category 0
+        QCOMPARE(dialogs.errors, errors);
+        QCOMPARE(dialogs.modal_runs.size(), 1 + errors.size());
+        QVERIFY(theme.icontable.icons.empty());
+        QVERIFY(!global_iterators.icon_poweroff_iterator);
+        QCOMPARE(dialogs.stuck, 0);
+    }
+
+    // Regression: closing the panel used to rebuild the icon from the well, which swapped
+    // its header for a template's and destroyed icons of a size without template.
+    void untouchedIconSurvivesThePanel_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("size without template") << QSize(2000, 3);
+        QTest::newRow("64x64 with its own header") << QSize(64, 64);
+    }
+
+    void untouchedIconSurvivesThePanel() {
+        QFETCH(QSize, size);
+        p3tGIM gim = makeGIM(size.width(), size.height(), QColor(9, 8, 7, 6));
+        gim.bytes()[116] = 0x77;  // padding no template has
+        bindIcon("icon_user", std::move(gim));
+        const QString path = folder.path() + "/untouched.p3t";
+        QCOMPARE(p3tBuild(path.toStdString(), theme), 0);
+        const Bytes file = readBytes(path.toStdString());
+        clearIterators();
+        theme.clear();
+        QCOMPARE(p3tRip(path.toStdString(), theme), 0);
+        bindIterators(theme);
+        QVERIFY(global_iterators.icon_user_iterator);
+        const Bytes before = toBytes((*global_iterators.icon_user_iterator)->src);
+        const std::uint32_t size_before = (*global_iterators.icon_user_iterator)->size;
+        QCOMPARE(getGIMSize((*global_iterators.icon_user_iterator)->src), QSizeF(size));
+
+        scriptedPlatform dialogs;
+        click({150, 170}, Qt::RightButton);
+        QCOMPARE(dialogs.modal_runs.size(), 1);
+        QVERIFY(dialogs.errors.isEmpty());
+        QVERIFY(global_iterators.icon_user_iterator);
+        QCOMPARE(toBytes((*global_iterators.icon_user_iterator)->src), before);
+        QCOMPARE((*global_iterators.icon_user_iterator)->size, size_before);
+        QCOMPARE(p3tBuild(path.toStdString(), theme), 0);
+        QCOMPARE(readBytes(path.toStdString()), file);
+    }
+};
+
+QTEST_MAIN(TestRenderView)
+#include "test_RenderView.moc"

@@ -1,0 +1,215 @@
+#include "editor/RenderView.h"
+#include "panels/errorWindow.h"
+#include "preview/render.h"
+#include "tests/panels/windowSupport.h"
+#include "theme/iterators.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString dimensions_message =
+    "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480";
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray bufferBytes(const p3tJPEG &jpeg) {
+    return QByteArray(reinterpret_cast<const char *>(jpeg.bytes()), int(jpeg.size));
+}
+}  // namespace
+
+// The background commands, driven through the view with scripted file choosers.
+class TestBackgrounds : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString hd1, sd1, hd2, sd2, odd, broken;
+    std::unique_ptr<QWidget> host;
+    RenderView *view = nullptr;
+    QLabel *label = nullptr;
+
+    QString writeJPEG(const QString &name, int width, int height, QColor colour) {
+        const QString path = folder.path() + "/" + name + ".jpg";
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(colour);
+        if (!picture.save(path, "JPG"))
+            return {};
+        return path;
+    }
+
+    // Adds the pair chosen as `files` and returns the error panels it showed.
+    QStringList add(const QStringList &files) {
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back(files);
+        view->addBGImage();
+        return dialogs.errors;
+    }
+
+    // The picture on display as "<pair index> HD|SD", or "none".
+    QString shown() const {
+        const auto &cursor = global_iterators.bgimage_iterator;
+        if (!cursor)
+            return QStringLiteral("none");
+        const auto &pairs = theme.bgimagetable.bgimages;
+        const int index = int(std::distance(pairs.begin(), std::list<p3tBGImageElement>::const_iterator(*cursor)));
+        return QStringLiteral("%1 %2").arg(index + 1).arg(use_hd_for_background ? "HD" : "SD");
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        hd1 = writeJPEG("hd1", 1920, 1080, Qt::red);
+        sd1 = writeJPEG("sd1", 640, 480, Qt::green);
+        hd2 = writeJPEG("hd2", 1920, 1080, Qt::blue);
+        sd2 = writeJPEG("sd2", 640, 480, Qt::yellow);
+        odd = writeJPEG("odd", 1024, 768, Qt::gray);
+        QVERIFY(!hd1.isEmpty() && !sd1.isEmpty() && !hd2.isEmpty() && !sd2.isEmpty() && !odd.isEmpty());
+        broken = folder.path() + "/broken.jpg";
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xff\xd8 not really a picture");
+    }
+
+    void init() {
+        clearIterators();
+        theme.clear();
+        use_hd_for_background = false;
+        background_image = QImage();
+        host = std::make_unique<QWidget>();
+        view = new RenderView(host.get());
+        label = new QLabel(QStringLiteral("SD"), host.get());
+        view->setControls(label, nullptr, nullptr);
+    }
+
+    void cleanup() {
+        host.reset();
+        clearIterators();
+        theme.clear();
+    }
+
+    void pairStoredByteForByteInEitherOrder_data() {
+        QTest::addColumn<bool>("sd_first");
+        QTest::newRow("HD then SD") << false;
+        QTest::newRow("SD then HD") << true;
+    }
+    void pairStoredByteForByteInEitherOrder() {
+        QFETCH(bool, sd_first);
+        QCOMPARE(add(sd_first ? QStringList{sd1, hd1} : QStringList{hd1, sd1}), QStringList());
+        QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
+        const p3tBGImageElement &pair = theme.bgimagetable.bgimages.front();
+        QCOMPARE(bufferBytes(pair.hd), fileBytes(hd1));
+        QCOMPARE(bufferBytes(pair.sd), fileBytes(sd1));
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        QCOMPARE(background_image.size(), QSize(640, 480));
+        QCOMPARE(label->text(), QStringLiteral("SD"));
+    }
+
+    void refusedChoicesChangeNothing_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("message");
+        const QString count = QStringLiteral("Please select 2 JPG files to load");
+        QTest::newRow("one file") << QStringList{hd2} << count;
+        QTest::newRow("three files") << QStringList{hd2, sd2, sd1} << count;
+        QTest::newRow("odd size second") << QStringList{hd2, odd} << dimensions_message;
+        QTest::newRow("odd size first") << QStringList{odd, hd2} << dimensions_message;
+        QTest::newRow("undecodable") << QStringList{broken, sd2} << dimensions_message;
+        QTest::newRow("two HD") << QStringList{hd2, hd1} << QStringLiteral("You cannot select 2 HD pictures");
+        QTest::newRow("two SD") << QStringList{sd2, sd1} << QStringLiteral("You cannot select 2 SD pictures");
+    }
+    void refusedChoicesChangeNothing() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, message);
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        view->nextBGImage();
+        const QImage before = background_image;
+        QCOMPARE(add(files), QStringList{message});
+        QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
+        QCOMPARE(shown(), QStringLiteral("1 HD"));
+        QCOMPARE(background_image, before);
+        QCOMPARE(label->text(), QStringLiteral("HD"));
+    }
+
+    void cancelledChooserChangesNothing() {
+        QCOMPARE(add({}), QStringList());
+        QVERIFY(theme.bgimagetable.bgimages.empty());
+        QCOMPARE(shown(), QStringLiteral("none"));
+    }
+
+    void browsingFollowsTheCycle() {
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        QCOMPARE(add({sd2, hd2}), QStringList());
+        // Added while SD pictures are shown: the new pair's SD picture.
+        QCOMPARE(shown(), QStringLiteral("2 SD"));
+        global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
+        view->selectBGImage();
+
+        QStringList forward;
+        for (int step = 0; step < 4; ++step) {
+            view->nextBGImage();
+            forward << shown() + " " + label->text();
+        }
+        QCOMPARE(forward, (QStringList{"1 HD HD", "2 SD SD", "2 HD HD", "1 SD SD"}));
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("2 HD"));
+        QCOMPARE(background_image.size(), QSize(1920, 1080));
+        QCOMPARE(background_image.pixelColor(10, 10).blue() > 200, true);
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("2 SD"));
+
+        // Added while an HD picture is shown: the new pair's HD picture.
+        view->nextBGImage();
+        QCOMPARE(add({hd1, sd2}), QStringList());
+        QCOMPARE(shown(), QStringLiteral("3 HD"));
+    }
+
+    void singlePairSwitchesSides() {
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        view->previousBGImage();
+        QCOMPARE(shown() + " " + label->text(), QStringLiteral("1 HD HD"));
+        view->previousBGImage();
+        QCOMPARE(shown() + " " + label->text(), QStringLiteral("1 SD SD"));
+        view->nextBGImage();
+        QCOMPARE(shown(), QStringLiteral("1 HD"));
+    }
+
+    void removingShowsFirstRemainingSD() {
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        QCOMPARE(add({hd2, sd2}), QStringList());
+        view->nextBGImage();
+        QCOMPARE(shown(), QStringLiteral("2 HD"));
+        view->removeBGImage();
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        QCOMPARE(bufferBytes(theme.bgimagetable.bgimages.front().sd), fileBytes(sd1));
+
+        // Removing the last pair empties the picture and leaves the label alone.
+        view->nextBGImage();
+        view->removeBGImage();
+        QVERIFY(theme.bgimagetable.bgimages.empty());
+        QCOMPARE(shown(), QStringLiteral("none"));
+        QVERIFY(background_image.isNull());
+        QCOMPARE(label->text(), QStringLiteral("HD"));
+        view->nextBGImage();
+        view->previousBGImage();
+        view->removeBGImage();
+        QCOMPARE(shown(), QStringLiteral("none"));
+        QCOMPARE(label->text(), QStringLiteral("HD"));
+    }
+
+    void emptySideShowsNoPicture() {
+        theme.bgimagetable.bgimages.push_back(p3tBGImageElement{});
+        global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
+        background_image = QImage(4, 4, QImage::Format_RGB32);
+        view->selectBGImage();
+        QVERIFY(background_image.isNull());
+        QCOMPARE(label->text(), QStringLiteral("SD"));
+    }
+};
+
+QTEST_MAIN(TestBackgrounds)
+#include "test_backgrounds.moc"

@@ -1,0 +1,400 @@
+#include "editor/RenderView.h"
+#include "editor/editHistory.h"
+#include "media/tools.h"
+#include "panels/iconView.h"
+#include "panels/infoWindow.h"
+#include "panels/pointerView.h"
+#include "preview/render.h"
+#include "tests/editor/viewHost.h"
+#include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
+#include "theme/iterators.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+const QString load_message = "Could not load theme";
+const QString save_message = "Could not save theme correctly.";
+constexpr std::uint32_t preview_bytes = 128 + 270 * 1920;
+
+p3tJPEG jpeg(int width, int height, QColor colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    picture.save(&device, "JPG");
+    return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size()));
+}
+
+QString digest(const p3tBuffer &payload) {
+    const QByteArray bytes(reinterpret_cast<const char *>(payload.bytes()), qsizetype(payload.size));
+    return QString::number(payload.size) + ":" + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+QString text(const std::string &s) { return QString::fromStdString(s); }
+
+// Everything a theme holds, one line per element, payloads by size and digest. The
+// preview comes first so that a comparison can leave it out.
+QStringList describe(const p3tTheme &t) {
+    const p3tInfoElement &i = t.infotable.info;
+    QStringList lines{QStringLiteral("preview %1 %2").arg(i.previewsize).arg(digest(i.preview))};
+    lines << QStringList{text(i.comment), text(i.name), text(i.author), text(i.url), text(i.version),
+                         text(i.mtime), text(i.genre)}.join('|');
+    lines << QStringLiteral("author icon %1 %2, icon %3 %4")
+                 .arg(i.authoriconsize).arg(digest(i.authoricon)).arg(i.iconsize).arg(digest(i.icon));
+    for (const auto &r : t.infotable.localized_infos)
+        lines << QStringList{text(r.locale), text(r.comment), text(r.name), text(r.author), text(r.url),
+                             text(r.version), text(r.genre)}.join('|');
+    for (const auto &s : t.setable.sound_effects)
+        lines << QStringLiteral("se %1 %2 %3").arg(text(s.id), digest(s.left), digest(s.right));
+    for (const auto &c : t.icontable.icons)
+        lines << QStringLiteral("icon %1 %2 %3").arg(text(c.id)).arg(c.size).arg(digest(c.src));
+    for (const auto &p : t.pointertable.pointers)
+        lines << QStringLiteral("pointer %1 %2 %3 (%4, %5)")
+                     .arg(text(p.id)).arg(p.size).arg(digest(p.src)).arg(p.base_x).arg(p.base_y);
+    lines << QStringLiteral("notification %1 %2").arg(t.notification_size).arg(digest(t.notification));
+    for (const auto &b : t.bgimagetable.bgimages)
+        lines << QStringLiteral("bgimage %1 %2").arg(digest(b.hd), digest(b.sd));
+    lines << QStringLiteral("font %1 color %2").arg(t.font_selection).arg(t.color_selection);
+    return lines;
+}
+
+template <class Element>
+void add(std::list<Element> &list, Element element) {
+    list.push_back(std::move(element));
+}
+
+// A theme with something in every slot that the editor shows, and some it does not.
+void fill(p3tTheme &t) {
+    p3tInfoElement &info = t.infotable.info;
+    info.name = "Sky";
+    info.author = "Ann";
+    info.version = "1.0";
+    info.genre = "Art";
+    info.url = "https://example.org/";
+    info.comment = "Blue";
+    info.mtime = "20240101";
+    info.authoricon = makeGIM(64, 64, QColor(1, 2, 3, 255));
+    info.authoriconsize = info.authoricon.size;
+    info.icon = makeGIM(64, 64, QColor(4, 5, 6, 255));
+    info.icon.bytes()[120] = 0x33;  // not a template's header
+    info.iconsize = info.icon.size;
+    add(t.infotable.localized_infos, {"en", "Blue", "Sky", "Ann", "https://example.org/", "1.0", "Art"});
+    add(t.infotable.localized_infos, {"fr", "Bleu", "Ciel", "Anne", "", "1.0", "Art"});
+    add(t.setable.sound_effects, {"se_cursor", patternPayload(300, 1), patternPayload(301, 2)});
+    add(t.setable.sound_effects, {"se_decide", patternPayload(302, 3), {}});
+    add(t.icontable.icons, {makeGIM(64, 64, Qt::red), "icon_user", 128 + 256 * 64});
+    add(t.icontable.icons, {makeGIM(128, 64, Qt::blue), "icon_tv", 128 + 512 * 64});
+    add(t.icontable.icons, {makeGIM(64, 64, Qt::green), "icon_user", 128 + 256 * 64});
+    add(t.icontable.icons, {makeGIM(8, 8, Qt::white), "icon_custom", 128 + 32 * 8});
+    add(t.pointertable.pointers, {3, makeGIM(32, 32, Qt::black), 128 + 128 * 32, "pointer_arrow", 4});
+    add(t.pointertable.pointers, {0, makeGIM(16, 24, Qt::gray), 128 + 64 * 24, "pointer_pen", 20});
+    t.notification = makeGIM(300, 40, QColor(9, 9, 9, 128));
+    t.notification_size = t.notification.size;
+    add(t.bgimagetable.bgimages, {jpeg(1920, 1080, Qt::red), jpeg(640, 480, Qt::green)});
+    add(t.bgimagetable.bgimages, {jpeg(1920, 1080, Qt::blue), jpeg(640, 480, Qt::yellow)});
+    t.font_selection = 2;
+    t.color_selection = 5;
+}
+
+bool allCursorsUnset() {
+    for (const auto &slot : icon_slots)
+        if (global_iterators.*slot.member)
+            return false;
+    for (const auto &slot : pointer_slots)
+        if (global_iterators.*slot.member)
+            return false;
+    for (const auto &slot : sound_effect_slots)
+        if (global_iterators.*slot.member)
+            return false;
+    return !global_iterators.bgimage_iterator && !global_iterators.localized_info_iterator;
+}
+
+QList<iconView *> wells(infoWindow *panel) {
+    QList<iconView *> all{panel->theme_author_icon, panel->theme_icon, panel->theme_notification};
+    for (pointerView *well : panel->pointerWells())
+        all << well;
+    return all;
+}
+
+// Counts how often a widget was shown.
+class showCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+}  // namespace
+
+// New, Open and Save through the view's commands, with scripted dialogs and panels.
+class TestDocuments : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString good;
+    QStringList good_theme;
+
+    QString path(const QString &name) const { return folder.path() + "/" + name; }
+
+    // Opens `file` through the view's command; the information panel is closed untouched.
+    QStringList open(RenderView *view, const QString &file) {
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({file});
+        view->openFile();
+        return dialogs.errors;
+    }
+
+    QStringList save(RenderView *view, const QString &file) {
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({file});
+        view->saveFileAs();
+        return dialogs.errors;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        p3tTheme fixture;
+        fill(fixture);
+        good = path("good.p3t");
+        QCOMPARE(p3tBuild(good.toStdString(), fixture), 0);
+        good_theme = describe(fixture);
+    }
+
+    void openBindsShowsAndOpensThePanel() {
+        viewHost host;
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({good});
+        QStringList shown;
+        dialogs.panels.push_back([&shown](QDialog *panel) {
+            infoWindow *info = asInfoWindow(panel);
+            shown << info->getThemeName() << info->getThemeComment()
+                  << QString::number(info->theme_pointer_arrow->image().width())
+                  << QString::number(info->theme_pointer_pen->getPoint().y())
+                  << QString::number(info->theme_notification->image().width())
+                  << (info->theme_pointer_hand->image().isNull() ? "no hand" : "hand");
+        });
+        host.view->openFile();
+        QCOMPARE(dialogs.asked, QStringList{"openFile p3t"});
+        QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(shown, (QStringList{"Sky", "Blue", "32", "20", "300", "no hand"}));
+
+        for (const auto &slot : icon_slots)
+            QCOMPARE(global_iterators.*slot.member, theme.findIcon(std::string(slot.id)));
+        for (const auto &slot : pointer_slots)
+            QCOMPARE(global_iterators.*slot.member, theme.findPointerIcon(std::string(slot.id)));
+        for (const auto &slot : sound_effect_slots)
+            QCOMPARE(global_iterators.*slot.member, theme.findSoundEffect(std::string(slot.id)));
+        QVERIFY(global_iterators.icon_user_iterator && global_iterators.icon_tv_iterator);
+        QVERIFY(!global_iterators.icon_game_iterator);
+        QCOMPARE((*global_iterators.icon_user_iterator)->src.bytes()[128], std::uint8_t(255));  // the red one
+        QVERIFY(global_iterators.se_decide_iterator && !global_iterators.se_cancel_iterator);
+        QCOMPARE(global_iterators.localized_info_iterator, theme.findLocalizedInfo("en"));
+
+        QCOMPARE(global_iterators.bgimage_iterator, std::optional(theme.bgimagetable.bgimages.begin()));
+        QVERIFY(!use_hd_for_background);
+        QCOMPARE(background_image.size(), QSize(640, 480));
+        const QColor sd = background_image.pixelColor(320, 240);
+        QVERIFY2(sd.green() > 200 && sd.red() < 60 && sd.blue() < 60, qPrintable(sd.name()));
+        QCOMPARE(host.definition->text(), QString("SD"));
+
+        // Opening and closing the panel leaves the theme exactly as read.
+        QCOMPARE(describe(theme), good_theme);
+    }
+
+    // Regression: Open emptied the theme before reading, so a file that could not be
+    // read took the unsaved work with it.
+    void failedOpenKeepsTheTheme() {
+        viewHost host;
+        QVERIFY(open(host.view, good).isEmpty());
+        host.view->removeBGImage();  // an unsaved change
+        const QStringList before = describe(theme);
+        const auto user = global_iterators.icon_user_iterator;
+        Bytes damaged = readBytes(good.toStdString());
+        damaged[0] = 'X';
+        const QString bad = path("bad-magic.p3t");
+        QVERIFY(writeBytes(bad.toStdString(), damaged));
+
+        scriptedPlatform dialogs;
+        dialogs.choices.push_back(1);  // discard the changes: the file is still not read
+        dialogs.answers.push_back({bad});
+        host.view->openFile();
+        QCOMPARE(dialogs.errors, QStringList{load_message});
+        QCOMPARE(dialogs.modal_runs, QStringList{"errorWindow"});
+        QCOMPARE(describe(theme), before);
+        QCOMPARE(global_iterators.icon_user_iterator, user);
+        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());
+        QVERIFY(!host.view->history->isClean());
+        QVERIFY(host.view->history->canUndo());
+    }
+
+    void cancelledOpenChangesNothing() {
+        viewHost host;
+        QVERIFY(open(host.view, good).isEmpty());
+        const auto user = global_iterators.icon_user_iterator;
+        scriptedPlatform dialogs;
+        host.view->openFile();
+        QCOMPARE(dialogs.asked, QStringList{"openFile p3t"});
+        QVERIFY(dialogs.modal_runs.isEmpty());
+        QCOMPARE(describe(theme), good_theme);
+        QCOMPARE(global_iterators.icon_user_iterator, user);
+    }
+
+    void newGivesOneEmptyEnglishRecord() {
+        viewHost host;
+        QVERIFY(open(host.view, good).isEmpty());
+        scriptedPlatform dialogs;
+        host.view->newFile();
+        QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
+        p3tTheme expected;
+        expected.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
+        QCOMPARE(describe(theme), describe(expected));
+        QCOMPARE(global_iterators.localized_info_iterator, theme.findLocalizedInfo("en"));
+        global_iterators.localized_info_iterator.reset();
+        QVERIFY(allCursorsUnset());
+        QVERIFY(background_image.isNull());
+        for (iconView *well : wells(host.panel()))
+            QVERIFY(well->image().isNull());
+        QCOMPARE(host.panel()->getThemeName(), QString());
+        // The user icon's slot is empty again: inside its frame nothing is drawn.
+        QCOMPARE(renderPreview().pixelColor(140 + 32, 270 - 138 - 32), QColor(Qt::transparent));
+    }
+
+    void saveThenOpenGivesTheSameTheme() {
+        viewHost host;
+        QVERIFY(open(host.view, good).isEmpty());
+        host.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        showCounter busy;
+        host.progress->installEventFilter(&busy);
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({path("saved")});
+        host.view->saveFileAs();
+        QCOMPARE(dialogs.asked, QStringList{"saveFile p3t"});
+        QCOMPARE(dialogs.dialog_titles, QStringList{"Save Theme As"});
+        QCOMPARE(dialogs.save_starts, QStringList{QFileInfo(good).absoluteFilePath()});
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(busy.shown, 1);
+        QVERIFY(host.progress->isHidden());
+
+        const p3tInfoElement &info = theme.infotable.info;
+        QCOMPARE(info.preview.size, preview_bytes);
+        QCOMPARE(info.previewsize, preview_bytes);
+        QCOMPARE(getGIMSize(info.preview), QSizeF(480, 270));
+        // The capture shows what the preview draws: the first pair's SD picture behind the menu.
+        const QColor corner = createImageFromGIM(info.preview).pixelColor(5, 5);
+        QVERIFY2(corner.green() > 200 && corner.red() < 60 && corner.alpha() == 255, qPrintable(corner.name()));
+        const QStringList saved = describe(theme);
+        QCOMPARE(saved.mid(1), good_theme.mid(1));
+
+        QVERIFY(open(host.view, path("saved.p3t")).isEmpty());
+        QCOMPARE(describe(theme), saved);
+
+        // Saving again replaces the preview with a new capture of the same size.
+        QVERIFY(save(host.view, path("again.p3t")).isEmpty());
+        QCOMPARE(theme.infotable.info.previewsize, preview_bytes);
+        QCOMPARE(readBytes(path("again.p3t").toStdString()), readBytes(path("saved.p3t").toStdString()));
+    }
+
+    void failedSaveKeepsWhatWasThere_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("parent is a regular file") << "file";
+        QTest::newRow("folder in the target's place") << "folder";
+        QTest::newRow("read-only folder") << "read-only";
+    }
+
+    void failedSaveKeepsWhatWasThere() {
+        QFETCH(QString, where);
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const Bytes old_bytes = readBytes(good.toStdString());
+        QString target;
+        QString kept;  // the file whose bytes must stay old_bytes
+        if (where == "file") {
+            kept = place.path() + "/not-a-folder";
+            target = kept + "/theme.p3t";
+        } else if (where == "folder") {
+            target = place.path() + "/theme.p3t";
+            QVERIFY(QDir().mkdir(target));
+            kept = target + "/inside.p3t";
+        } else {
+            kept = target = place.path() + "/theme.p3t";
+        }
+        QVERIFY(writeBytes(kept.toStdString(), old_bytes));
+        if (where == "read-only") {
+            QVERIFY(QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::ExeOwner));
+            QFile probe(place.path() + "/probe");
+            const bool writable = probe.open(QIODevice::WriteOnly);
+            if (writable) {
+                probe.remove();
+                QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("this user writes into read-only folders (root)");
+            }
+        }
+
+        viewHost host;
+        QVERIFY(open(host.view, good).isEmpty());
+        const QStringList errors = save(host.view, target);
+        QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(errors.size(), 1);
+        // The message names the file and the system's reason, and says what became of the old file.
+        QVERIFY2(errors.first().startsWith(save_message + " The theme could not be written to " + target + ": "),
+                 qPrintable(errors.first()));
+        const QString ending = where == "file" ? ". No file was written." : ". The earlier file is unchanged.";
+        QVERIFY2(errors.first().endsWith(ending), qPrintable(errors.first()));
+        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());  // not the failed target
+        QCOMPARE(readBytes(kept.toStdString()), old_bytes);
+        // Nothing half-written is left beside the target.
+        QCOMPARE(QDir(place.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(host.progress->isHidden());
+        // The theme stays in memory for further editing, with its new preview.
+        QCOMPARE(describe(theme).mid(1), good_theme.mid(1));
+        QCOMPARE(theme.infotable.info.previewsize, preview_bytes);
+        QVERIFY(global_iterators.icon_user_iterator);
+    }
+
+    // Regression: the information panel rebuilt every image from its well when it closed,
+    // so opening a theme lost each picture whose size has no header template.
+    void imagesWithoutTemplatesSurviveOpenAndSave() {
+        p3tTheme fixture;
+        fixture.notification = makeGIM(2000, 2, QColor(200, 100, 50, 25));
+        fixture.notification.bytes()[116] = 0x77;
+        fixture.notification_size = fixture.notification.size;
+        fixture.pointertable.pointers.push_back({7, makeGIM(3, 2000, Qt::cyan), 0, "pointer_finger", 1});
+        fixture.pointertable.pointers.back().size = fixture.pointertable.pointers.back().src.size;
+        QVERIFY(!gimHeaderTemplate(2000, 2) && !gimHeaderTemplate(3, 2000));
+        const Bytes notification = toBytes(fixture.notification);
+        const Bytes finger = toBytes(fixture.pointertable.pointers.back().src);
+        const QString first = path("untemplated.p3t");
+        QCOMPARE(p3tBuild(first.toStdString(), fixture), 0);
+
+        viewHost host;
+        QVERIFY(open(host.view, first).isEmpty());
+        QVERIFY(save(host.view, path("untemplated-saved.p3t")).isEmpty());
+        QVERIFY(open(host.view, path("untemplated-saved.p3t")).isEmpty());
+
+        QCOMPARE(toBytes(theme.notification), notification);
+        QCOMPARE(theme.notification_size, std::uint32_t(notification.size()));
+        QVERIFY(global_iterators.pointer_finger_iterator);
+        const p3tPointerElement &pointer = **global_iterators.pointer_finger_iterator;
+        QCOMPARE(toBytes(pointer.src), finger);
+        QCOMPARE(pointer.size, std::uint32_t(finger.size()));
+        QCOMPARE(pointer.base_x, 7u);
+        QCOMPARE(pointer.base_y, 1u);
+    }
+};
+
+QTEST_MAIN(TestDocuments)
+#include "test_documents.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/RenderView.h"
+#include "panels/infoWindow.h"
+#include "preview/render.h"
+#include "theme/iterators.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <memory>
+
+// The main view in a window of its own with the controls that the window gives it, for
+// tests that drive its commands. Leaves the theme and its cursors empty when it goes.
+struct viewHost {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    RenderView *view = new RenderView(window.get());
+    QLabel *definition = new QLabel(QStringLiteral("SD"), window.get());
+    QProgressBar *progress = new QProgressBar(window.get());
+    QComboBox *locale = new QComboBox(window.get());
+
+    viewHost() {
+        // Opening and saving remember recent files: in the tests' own settings.
+        QStandardPaths::setTestModeEnabled(true);
+        progress->setRange(0, 0);
+        progress->hide();
+        view->setControls(definition, progress, locale);
+    }
+    ~viewHost() {
+        window.reset();
+        clearIterators();
+        theme.clear();
+        use_hd_for_background = false;
+        background_image = QImage();
+    }
+    viewHost(const viewHost &) = delete;
+    viewHost &operator=(const viewHost &) = delete;
+
+    infoWindow *panel() const { return view->info_window; }
+};
+
+// The information panel as a scripted modal run hands it over.
+inline infoWindow *asInfoWindow(QDialog *panel) { return qobject_cast<infoWindow *>(panel); }

@@ -1,0 +1,308 @@
+#include "media/picture.h"
+#include "media/tools.h"
+#include "tests/media/pictures.h"
+#include "tests/support/support.h"
+
+#include <QColorSpace>
+#include <QColorTransform>
+#include <QtTest>
+
+#include <cstdlib>
+
+namespace {
+
+// A red disc of radius 6 on a transparent 16x16 canvas.
+const QByteArray disc_svg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
+    "<circle cx=\"8\" cy=\"8\" r=\"6\" fill=\"#d03020\"/></svg>";
+
+QImage solidImage(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGBA8888) {
+    QImage image(width, height, format);
+    image.fill(colour);
+    return image;
+}
+
+// Pixels of one row whose alpha lies strictly between nearly clear and nearly solid: how
+// wide the disc's edge is drawn.
+int blurredEdgePixels(const QImage &image, int row) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    int count = 0;
+    for (int x = 0; x < rgba.width(); ++x) {
+        const int alpha = rgba.constScanLine(row)[4 * x + 3];
+        if (alpha > 20 && alpha < 235)
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEveryFormatQtDecodes_data();
+    void readsEveryFormatQtDecodes();
+    void undecodableBytesSayWhy_data();
+    void undecodableBytesSayWhy();
+    void jpegTakenSidewaysIsTurnedUpright();
+
+    void svgIsDrawnAtTheSizeAsked();
+    void opaqueJPEGIconStoresAlpha255();
+    void pictureOfATemplateSizeWithAlphaIsTakenAsItIs();
+    void fittedKeepsTheShapeOnTransparentPadding();
+    void plan_data();
+    void plan();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
+
+    void colourProfileIsConvertedToSRGB();
+};
+
+void TestPicture::readsEveryFormatQtDecodes_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("png with alpha") << QByteArray("png") << true;
+    QTest::newRow("png without alpha") << QByteArray("png") << false;
+    QTest::newRow("jpeg") << QByteArray("jpeg") << false;
+    QTest::newRow("webp with alpha") << QByteArray("webp") << true;
+    QTest::newRow("tiff with alpha") << QByteArray("tiff") << true;
+    QTest::newRow("bmp") << QByteArray("bmp") << false;
+    QTest::newRow("ico with alpha") << QByteArray("ico") << true;
+}
+
+void TestPicture::readsEveryFormatQtDecodes() {
+    QFETCH(QByteArray, format);
+    QFETCH(bool, alpha);
+    const QImage picture = patternPicture(40, 30, alpha ? Alpha::varied : Alpha::none);
+    const QByteArray bytes = encodeImage(picture, format.constData());
+    QVERIFY2(!bytes.isEmpty(), "Qt cannot write the format: is qt6-image-formats-plugins installed?");
+
+    const pictureSource source = pictureSource::fromData(bytes);
+    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QVERIFY(!source.isVector());
+    QCOMPARE(source.size(), QSize(40, 30));
+    QCOMPARE(source.hasAlphaChannel(), alpha);
+    QCOMPARE(source.image().size(), QSize(40, 30));
+}
+
+void TestPicture::undecodableBytesSayWhy_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("text") << QByteArray("not a picture at all") << "it is not a picture that can be read";
+    QTest::newRow("empty") << QByteArray() << "it is not a picture that can be read";
+    QTest::newRow("svg without a size") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>")
+                                        << "it is not a picture that can be read";
+    QByteArray cut = encodePNG(patternPicture(64, 64, Alpha::varied));
+    cut.truncate(cut.size() / 2);
+    QTest::newRow("png cut short") << cut << "it is not a picture that can be read: Unable to read image data";
+}
+
+void TestPicture::undecodableBytesSayWhy() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const pictureSource source = pictureSource::fromData(bytes);
+    QVERIFY(source.isNull());
+    QCOMPARE(source.error(), error);
+    QVERIFY(source.image().isNull());
+    QVERIFY(intakePicture(source, std::nullopt).isNull());
+    QVERIFY(source.fitted(QSize(16, 16)).isNull());
+}
+
+// A camera stores a portrait photograph as a landscape one with an orientation tag.
+void TestPicture::jpegTakenSidewaysIsTurnedUpright() {
+    QByteArray jpeg = encodeImage(solidImage(60, 20, Qt::white, QImage::Format_RGB32), "jpeg", 90);
+    QVERIFY(jpeg.startsWith("\xFF\xD8"));
+    // APP1 Exif, big-endian TIFF with one IFD entry: Orientation (0x0112) = 6, turn right.
+    const QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                          "\x00\x00\x00\x00",
+                          26);
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF)).append(payload);
+    jpeg.insert(2, segment);
+
+    const pictureSource source = pictureSource::fromData(jpeg);
+    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QCOMPARE(source.size(), QSize(20, 60));
+}
+
+// Drawn at 128x128 the disc's edge is a pixel or two wide; a 16x16 drawing scaled up
+// smears it over several.
+void TestPicture::svgIsDrawnAtTheSizeAsked() {
+    const pictureSource source = pictureSource::fromData(disc_svg);
+    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QVERIFY(source.isVector());
+    QVERIFY(source.hasAlphaChannel());
+    QCOMPARE(source.size(), QSize(16, 16));
+
+    const QImage sharp = intakePicture(source, QSize(128, 128));
+    QCOMPARE(sharp.size(), QSize(128, 128));
+    QVERIFY(sharp.hasAlphaChannel());
+    const QImage upscaled = intakePicture(source, QSize(16, 16))
+                                .scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    // The middle row crosses the edge twice.
+    QVERIFY2(blurredEdgePixels(sharp, 64) <= 4, qPrintable(QString::number(blurredEdgePixels(sharp, 64))));
+    QVERIFY2(blurredEdgePixels(upscaled, 64) >= 8, qPrintable(QString::number(blurredEdgePixels(upscaled, 64))));
+    QVERIFY(sharp != upscaled.convertToFormat(sharp.format()));
+    // The disc is where the drawing puts it: solid red at the centre, clear in the corner.
+    QCOMPARE(sharp.pixelColor(64, 64), QColor(0xd0, 0x30, 0x20));
+    QCOMPARE(sharp.pixelColor(2, 2).alpha(), 0);
+
+    p3tGIM gim;
+    StdoutCapture quiet;
+    QCOMPARE(getImageAsGIM(sharp, gim), 1);
+    quiet.finish();
+    QCOMPARE(getGIMSize(gim), QSizeF(128, 128));
+}
+
+void TestPicture::opaqueJPEGIconStoresAlpha255() {
+    const QByteArray jpeg = encodeImage(patternPicture(64, 64, Alpha::none), "jpeg", 90);
+    const pictureSource source = pictureSource::fromData(jpeg);
+    QVERIFY(!source.isNull());
+    QVERIFY(!source.hasAlphaChannel());
+    const pictureIntake plan = planIntake(source, pictureSlot::icon, QSize());
+    QVERIFY(plan.opaque);
+    QVERIFY(!plan.fit);
+
+    const QImage taken = intakePicture(source, std::nullopt);
+    QVERIFY(taken.hasAlphaChannel());
+    p3tGIM gim;
+    StdoutCapture quiet;
+    QCOMPARE(getImageAsGIM(taken, gim), 1);
+    quiet.finish();
+    const QByteArray pixels = gimPixels(gim);
+    QCOMPARE(pixels.size(), 64 * 64 * 4);
+    for (int i = 3; i < pixels.size(); i += 4)
+        QVERIFY2(std::uint8_t(pixels[i]) == 255, qPrintable(QString("pixel %1").arg(i / 4)));
+    // The colours are the JPEG's own, untouched by the alpha that was added.
+    const QImage decoded = QImage::fromData(jpeg).convertToFormat(QImage::Format_RGBX8888);
+    QCOMPARE(pixels, imagePixels(decoded));
+}
+
+// The old path stays byte for byte: a PNG with alpha of a size that has a template.
+void TestPicture::pictureOfATemplateSizeWithAlphaIsTakenAsItIs() {
+    const QImage picture = decodedPicture(30, 30, Alpha::varied);
+    const pictureSource source = pictureSource::fromData(encodePNG(picture));
+    const pictureIntake plan = planIntake(source, pictureSlot::icon, QSize(128, 128));
+    QVERIFY(!plan.opaque);
+    QVERIFY(!plan.fit);
+    QCOMPARE(imagePixels(intakePicture(source, std::nullopt)), imagePixels(picture));
+    // Asked to fit its own size, it is still taken as it is.
+    QCOMPARE(imagePixels(intakePicture(source, QSize(30, 30))), imagePixels(picture));
+}
+
+void TestPicture::fittedKeepsTheShapeOnTransparentPadding() {
+    QImage wide(200, 100, QImage::Format_RGB32);
+    wide.fill(QColor(10, 200, 30));
+    const QImage fitted = intakePicture(pictureSource::fromImage(wide), QSize(128, 128));
+    QCOMPARE(fitted.size(), QSize(128, 128));
+    QCOMPARE(fitted.format(), QImage::Format_RGBA8888);
+    // 128x64 of picture, with 32 clear rows above and below.
+    for (int y : {0, 31, 96, 127})
+        QCOMPARE(fitted.pixelColor(64, y).alpha(), 0);
+    for (int y : {32, 64, 95})
+        for (int x : {0, 64, 127})
+            QCOMPARE(fitted.pixelColor(x, y), QColor(10, 200, 30));
+
+    const QImage tall = intakePicture(pictureSource::fromData(disc_svg), QSize(64, 32));
+    QCOMPARE(tall.size(), QSize(64, 32));
+    QCOMPARE(tall.pixelColor(5, 16).alpha(), 0);  // left padding
+    QCOMPARE(tall.pixelColor(32, 16), QColor(0xd0, 0x30, 0x20));
+}
+
+void TestPicture::plan_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QSize>("replaced");
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<QSize>("proposed");
+    QTest::addColumn<QString>("why");
+    const int icon = int(pictureSlot::icon);
+    const int pointer = int(pictureSlot::pointer);
+    QTest::newRow("fits as it is") << QSize(64, 64) << true << icon << QSize(128, 128) << false << false
+                                   << QSize(128, 128) << QString();
+    QTest::newRow("opaque") << QSize(64, 64) << false << icon << QSize() << true << false << QSize(128, 128)
+                            << QString();
+    QTest::newRow("no template: the replaced size")
+        << QSize(2000, 2000) << true << icon << QSize(96, 96) << false << true << QSize(96, 96)
+        << "This picture is 2000x2000, a size that has no GIM header: each side must be from 1 to 1024 pixels.";
+    QTest::newRow("no template: the usual size")
+        << QSize(2000, 2) << true << icon << QSize() << false << true << QSize(128, 128)
+        << "This picture is 2000x2, a size that has no GIM header: each side must be from 1 to 1024 pixels.";
+    QTest::newRow("larger than an icon shows")
+        << QSize(512, 300) << false << icon << QSize() << true << true << QSize(128, 128)
+        << "This picture is 512x300, larger than an icon shows (256x256).";
+    QTest::newRow("larger than a pointer shows")
+        << QSize(200, 100) << true << pointer << QSize(32, 32) << false << true << QSize(32, 32)
+        << "This picture is 200x100, larger than a pointer shows (128x128).";
+    QTest::newRow("as large as a pointer shows") << QSize(128, 128) << true << pointer << QSize() << false << false
+                                                 << QSize(64, 64) << QString();
+}
+
+void TestPicture::plan() {
+    QFETCH(QSize, size);
+    QFETCH(bool, alpha);
+    QFETCH(int, slot);
+    QFETCH(QSize, replaced);
+    QImage picture(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const pictureIntake plan = planIntake(pictureSource::fromImage(picture), pictureSlot(slot), replaced);
+    QTEST(plan.opaque, "opaque");
+    QTEST(plan.fit, "fit");
+    QTEST(plan.proposed, "proposed");
+    QTEST(plan.why, "why");
+}
+
+void TestPicture::refusalSaysWhy_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("can become a GIM") << solidImage(64, 64, Qt::red) << QString();
+    QTest::newRow("no template") << solidImage(2000, 2, Qt::red)
+                                 << "its size, 2000x2, has no GIM header: each side must be from 1 to 1024 pixels";
+    QTest::newRow("no alpha") << solidImage(64, 64, Qt::red, QImage::Format_RGB888) << "it has no alpha channel";
+    QTest::newRow("nothing") << QImage() << "there is no picture";
+}
+
+// What it says agrees with what the conversion does.
+void TestPicture::refusalSaysWhy() {
+    QFETCH(QImage, image);
+    QFETCH(QString, why);
+    QCOMPARE(gimRefusal(image), why);
+    p3tGIM gim;
+    StdoutCapture quiet;
+    const int converted = getImageAsGIM(image, gim);
+    quiet.finish();
+    QCOMPARE(converted == 1 && !gim.empty(), why.isEmpty());
+}
+
+// A JPEG that carries an Adobe RGB profile comes out in sRGB: its grey, whose curve
+// differs, changes by what Qt's own transform says.
+void TestPicture::colourProfileIsConvertedToSRGB() {
+    QImage tagged(32, 32, QImage::Format_RGB32);
+    tagged.fill(QColor(60, 120, 180));
+    tagged.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    const QByteArray jpeg = encodeImage(tagged, "jpeg", 100);
+    QVERIFY(jpeg.contains("ICC_PROFILE"));
+    const QImage decoded = QImage::fromData(jpeg);
+    QVERIFY(decoded.colorSpace().isValid());
+    const QColor stored = decoded.pixelColor(16, 16);
+
+    const pictureSource source = pictureSource::fromData(jpeg);
+    const QColor expected =
+        QColorSpace(QColorSpace::AdobeRgb).transformationToColorSpace(QColorSpace::SRgb).map(stored);
+    for (const QImage &out : {source.image(), source.rendered(QRect(0, 0, 32, 32), QSize(8, 8)),
+                              intakePicture(source, std::nullopt)}) {
+        const QColor got = out.pixelColor(4, 4);
+        QVERIFY2(std::abs(got.red() - expected.red()) <= 1 && std::abs(got.green() - expected.green()) <= 1 &&
+                     std::abs(got.blue() - expected.blue()) <= 1,
+                 qPrintable(QString("%1 where %2 was expected").arg(got.name(), expected.name())));
+    }
+    QVERIFY(stored != expected);
+}
+
+QTEST_GUILESS_MAIN(TestPicture)
+#include "test_picture.moc"

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "panels/platform.h"
+#include "theme/p3t.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+// Stands in for the platform's dialogs while it lives: choosers take their answers from
+// `answers`, and each modal run is a real QDialog::exec that the next script of `panels`
+// acts on once the panel is up; the panel is closed afterwards if the script left it open.
+// A panel still open after a few seconds is closed by a watchdog and counted in `stuck`.
+class scriptedPlatform : public p3tPlatform {
+public:
+    scriptedPlatform();
+    ~scriptedPlatform() override;
+
+    // One entry per chooser, in order; an empty entry (or none left) is a cancel.
+    std::deque<QStringList> answers;
+    // One entry per modal run, in order; none left just closes the panel.
+    std::deque<std::function<void(QDialog *)>> panels;
+    // One entry per question, the index of the choice; none left is the cancel.
+    std::deque<int> choices;
+
+    QStringList asked;        // "openFile png", "openFiles jpg", "openFolder", "saveFile p3t"
+    QStringList dialog_titles;  // the title of every chooser, in the same order
+    QStringList save_starts;  // where each save dialog started
+    QStringList questions;    // the text of every question asked
+    QStringList opened_urls;  // every URL handed to the desktop
+    QStringList modal_runs;   // the object name of every panel run, or its class name
+    QStringList titles;       // the window title of every panel run, as it opened
+    QStringList errors;       // the message of every error panel run
+    int stuck = 0;
+
+    QString openFile(QWidget *parent, const QString &type, const QString &title = {}) override;
+    QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) override;
+    QString openFolder(QWidget *parent, const QString &title = {}) override;
+    QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
+                     const QString &start = {}) override;
+    void runModal(QDialog *panel) override;
+    int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
+            int cancel) override;
+    bool openUrl(const QUrl &url) override;
+
+private:
+    QStringList nextAnswer();
+    p3tPlatform *previous_;
+};
+
+// A GIM laid out as the editor stores them: a 128-byte header for `width` x `height`
+// (sizes at bytes 72 to 75) and rows of 16-byte aligned RGBA, every pixel `colour`.
+p3tGIM makeGIM(int width, int height, QColor colour);
+// A picture filled with one colour, in the given format.
+QImage solidImage(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGBA8888);
+// Writes `image` as a PNG file and returns its path.
+QString writePNG(const QString &folder, const QString &name, const QImage &image);
+
+// The picture files that the tests choose: a 64x64 RGBA one of colour (10, 200, 30), one
+// without alpha, one of 2000x2 (a size without header template) and a file that does not
+// decode. A path is empty when its file could not be written.
+struct pictureFiles {
+    QString rgba64, opaque, untemplated, undecodable;
+    bool written() const;
+};
+pictureFiles writePictureFiles(const QString &folder);

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "theme/p3t.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <string>
+
+constexpr std::uint32_t p3tNone = 0xFFFFFFFFu;
+constexpr std::uint32_t p3tMagic = 0x50335446u;  // "P3TF"
+constexpr std::uint32_t p3tFormatVersion = 0x00000110u;
+
+enum p3tAttributeType : std::uint32_t {
+    p3tIntegerType = 1,
+    p3tFloatType = 2,
+    p3tStringType = 3,
+    p3tFileType = 6,
+    p3tIdType = 7,
+};
+
+enum p3tPayloadKind : std::uint32_t {
+    p3tCompressedGIM = 0,
+    p3tRawBackground = 1,
+    p3tRawSound = 2,
+};
+
+struct p3tHeader {
+    std::uint32_t magic = 0;
+    std::uint32_t format_version = 0;
+    std::uint32_t element_table_offset = 0;
+    std::uint32_t element_table_size = 0;
+    std::uint32_t id_table_offset = 0;
+    std::uint32_t id_table_size = 0;
+    std::uint32_t string_table_offset = 0;
+    std::uint32_t string_table_size = 0;
+    std::uint32_t spare_table1_offset = 0;
+    std::uint32_t spare_table1_size = 0;
+    std::uint32_t spare_table2_offset = 0;
+    std::uint32_t spare_table2_size = 0;
+    std::uint32_t file_table_offset = 0;
+    std::uint32_t file_table_size = 0;
+    std::uint32_t reserved0 = 0;
+    std::uint32_t reserved1 = 0;
+};
+
+constexpr std::size_t p3tHeaderSize = 64;
+constexpr std::size_t p3tElementRecordSize = 28;
+constexpr std::size_t p3tAttributeRecordSize = 16;
+
+struct p3tAttribute {
+    std::uint32_t name = 0;
+    std::uint32_t type = 0;
+    std::uint32_t value = 0;
+    std::uint32_t length = 0;
+    // File attributes only: the payload bytes. `data` points either into `owned`
+    // (a buffer made by the reader or a compressed copy made by the writer) or,
+    // for raw sounds and backgrounds being written, into the theme's own buffer.
+    const std::uint8_t *data = nullptr;
+    std::uint32_t data_size = 0;
+    std::uint32_t payload_kind = p3tCompressedGIM;
+    p3tBuffer owned;
+};
+
+struct p3tElement {
+    std::uint32_t name = 0;
+    std::uint32_t attribute_count = 0;
+    std::uint32_t parent = p3tNone;
+    std::uint32_t prev_sibling = p3tNone;
+    std::uint32_t next_sibling = p3tNone;
+    std::uint32_t first_child = p3tNone;
+    std::uint32_t last_child = p3tNone;
+    std::list<p3tAttribute> attributes;
+    std::uint32_t offset = 0;
+};
+
+constexpr std::uint32_t align16(std::uint32_t x) { return (x + 15u) & ~15u; }
+
+// The table loaders return 0 on success; on failure they close `file` and return
+// 3 (short header), 2 (no memory), 4 (short string table) or 5 (short id table).
+int loadP3THeader(std::FILE *file, p3tHeader &header);
+int loadP3TStringTable(std::FILE *file, const p3tHeader &header, p3tStringTable &strings);
+int loadP3TIdTable(std::FILE *file, const p3tHeader &header, p3tStringTable &ids);
+
+// The second stage of reading: each element of the table handed by name to the function
+// that moves it into `theme`; the payloads pass from the elements to the theme.
+void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
+                           const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);
+void extractInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                        p3tElementTable &, p3tElement &);
+void extractLocalizedInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                                 p3tElementTable &, p3tElement &);
+void extractSoundEffectElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                               p3tElementTable &, p3tElement &);
+void extractIconElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                        p3tElementTable &, p3tElement &);
+void extractPointerElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                           p3tElementTable &, p3tElement &);
+void extractNotificationElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                                p3tElementTable &, p3tElement &);
+void extractBGImageElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                           p3tElementTable &, p3tElement &);
+void extractFontElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                        p3tElementTable &, p3tElement &);
+void extractColorElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+                         p3tElementTable &, p3tElement &);
+

@@ -3,6 +3,7 @@
 //   p3t_bench [--write-theme FILE] [Google Benchmark options]
 #include "bench/largeTheme.h"
 #include "bench/previewCapture.h"
+#include "bench/soundCodec.h"
 #include "media/export.h"
 #include "media/tools.h"
 #include "theme/container.h"
@@ -415,6 +416,10 @@ void printTable(const std::map<std::string, double> &s) {
         "(for reading)", 0);
     row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"),
         get("gim/floor_memcpy_256"), "(for reading)", 0);
+    row("vag: encodeVAG, 1 s at 48 kHz", get("vag/encodeVAG"), noFloor, "< 100 ms", 0.1);
+    row("vag: encodeVAG / memcpy of the PCM", get("vag/encodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
+    row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
+    row("vag: decodeVAG / memcpy of the PCM", get("vag/decodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
     for (const char *kind : {"p3tRip", "p3tBuild"}) {
         const std::string base = std::string("scale/") + kind + "/";
         const double small = get(base + std::to_string(scaleSizes.front()));
@@ -490,6 +495,7 @@ int main(int argc, char **argv) {
     add("gim/getImageAsGIM_256", BM_GetImageAsGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/createImageFromGIM_256", BM_CreateImageFromGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/floor_memcpy_256", BM_GIMFloor)->Unit(benchmark::kMicrosecond);
+    registerSoundBenchmarks();
     for (auto scaled : {BM_ScaleRip, BM_ScaleBuild})
         for (int n : scaleSizes)
             benchmark::RegisterBenchmark(

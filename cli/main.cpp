@@ -1,6 +1,8 @@
 #include "cli/layoutCheck.h"
 #include "cli/manifest.h"
+#include "cli/soundCommands.h"
 #include "cli/themeInfo.h"
+#include "media/audio.h"
 #include "media/export.h"
 #include "theme/p3t.h"
 #include "theme/plainFile.h"
@@ -179,12 +181,58 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
     return exitOk;
 }
 
+void setUpSound(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        "Converts sounds between VAG files, which themes hold, and ordinary audio files.\n"
+        "  p3t sound decode IN.vag OUT.wav   writes the VAG file IN as a 16-bit mono WAV file at\n"
+        "                                    its own rate; a damaged IN is decoded as far as it\n"
+        "                                    goes, with a warning that says where it stopped.\n"
+        "  p3t sound encode IN OUT.vag       encodes the audio file IN (WAV, FLAC, Ogg Vorbis,\n"
+        "                                    AIFF, ...) as a VAG file; a stereo IN gives\n"
+        "                                    OUT_left.vag and OUT_right.vag.\n"
+        "Each output file is replaced only once it is complete.");
+    parser.addPositionalArgument("ACTION", "decode or encode.");
+    parser.addPositionalArgument("IN", "The file to read.");
+    parser.addPositionalArgument("OUT", "The file to write.");
+    parser.addOption({"rate",
+                      "encode: the sample rate of the VAG, from 4000 to 96000 (default: IN's own rate, at "
+                      "most 48000).",
+                      "HZ"});
+}
+
+int runSound(const QStringList &positional, const QCommandLineParser &parser) {
+    const QString &action = positional.at(0);
+    const std::string in = positional.at(1).toStdString();
+    const std::string out = positional.at(2).toStdString();
+    if (action != "decode" && action != "encode") {
+        std::fprintf(stderr, "p3t sound: the ACTION \"%s\" is neither decode nor encode (see \"p3t sound --help\")\n",
+                     action.toLocal8Bit().constData());
+        return exitUsage;
+    }
+    std::uint32_t rate = 0;
+    if (parser.isSet("rate")) {
+        bool number = false;
+        const uint value = parser.value("rate").toUInt(&number);
+        if (action != "encode" || !number || value < audioLowestRate || value > audioHighestRate) {
+            std::fprintf(stderr, "p3t sound: --rate is for encode, a whole number from %u to %u (see \"p3t sound --help\")\n",
+                         unsigned(audioLowestRate), unsigned(audioHighestRate));
+            return exitUsage;
+        }
+        rate = value;
+    }
+    const soundReport report = action == "decode" ? decodeSoundCommand(in, out) : encodeSoundCommand(in, out, rate);
+    reportFolder(report);
+    return report.failures.empty() ? exitOk : exitFailure;
+}
+
 const command commands[] = {
     {"info", "show what a theme holds", "FILE [--json]", 1, setUpInfo, runInfo},
     {"check", "list where a theme's layout departs from the writer's", "FILE", 1, setUpCheck, runCheck},
     {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, setUpExport,
      runExport},
     {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, setUpBuild, runBuild},
+    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3,
+     setUpSound, runSound},
 };
 
 const command *findCommand(const QString &name) {

@@ -2,6 +2,7 @@
 
 #include "cli/capture.h"
 #include "cli/themeFields.h"
+#include "media/audio.h"
 #include "media/export.h"
 #include "media/files.h"
 #include "media/tools.h"
@@ -398,6 +399,20 @@ public:
         return p3tBuffer::copyOf(bytes.data(), bytes.size());
     }
 
+    // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
+    // the side taking its own channel of a stereo file.
+    p3tVAG sound(const std::string &path, bool right) {
+        if (path.empty() || failed() || isVAGFile(path))
+            return raw(path);
+        encodedSound encoded;
+        if (std::string problem = encodeSoundFile(path, 0, encoded); !problem.empty()) {
+            report_.failures.push_back({path, "cannot be used as a sound: " + problem});
+            return {};
+        }
+        const std::vector<std::uint8_t> &vag = right ? encoded.vags.back() : encoded.vags.front();
+        return p3tBuffer::copyOf(vag.data(), vag.size());
+    }
+
     p3tGIM image(const std::string &path) {
         p3tGIM gim;
         std::vector<std::uint8_t> bytes;
@@ -492,8 +507,8 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     in.each(root, "se", {"id", "left", "right"}, [&](const QJsonObject &object, const std::string &where) {
         p3tSoundEffectElement record;
         record.id = in.text(object, "id", where);
-        record.left = in.raw(in.file(object, "left", where));
-        record.right = in.raw(in.file(object, "right", where));
+        record.left = in.sound(in.file(object, "left", where), false);
+        record.right = in.sound(in.file(object, "right", where), true);
         theme.setable.sound_effects.push_back(std::move(record));
     });
     in.each(root, "icon", {"id", "size", "src"}, [&](const QJsonObject &object, const std::string &where) {

@@ -3,6 +3,7 @@
 #include "cli/capture.h"
 #include "cli/themeFields.h"
 #include "media/tools.h"
+#include "media/vag.h"
 #include "theme/container.h"
 
 #include <QJsonArray>
@@ -81,6 +82,40 @@ std::string rawText(const p3tBuffer &buffer) {
     return buffer.empty() ? std::string("none") : formatted("%u bytes", unsigned(buffer.size));
 }
 
+// A sound's bytes with what its VAG header and frames say: rate, seconds and frames, and
+// what the decoder found wrong. `decoded` is false for bytes that are no VAG file.
+QJsonValue soundJson(const p3tVAG &vag) {
+    if (vag.empty())
+        return QJsonValue::Null;
+    vagSound sound;
+    QJsonObject object{{"bytes", qint64(vag.size)}};
+    const bool decoded = decodeVAG(vag.bytes(), vag.size, sound);
+    object.insert("vag", decoded);
+    if (!decoded)
+        return object;
+    object.insert("rate", qint64(sound.header.sample_rate));
+    object.insert("seconds", sound.duration());
+    object.insert("frames", qint64(sound.frames));
+    QJsonArray problems;
+    for (const std::string &line : vagProblemLines(sound))
+        problems.append(QString::fromStdString(line));
+    if (!problems.isEmpty())
+        object.insert("problems", problems);
+    return object;
+}
+
+std::string soundText(const p3tVAG &vag, std::vector<std::string> &problems, const char *side) {
+    if (vag.empty())
+        return "none";
+    vagSound sound;
+    if (!decodeVAG(vag.bytes(), vag.size, sound))
+        return rawText(vag) + " (no VAG sound)";
+    for (const std::string &line : vagProblemLines(sound))
+        problems.push_back(std::string(side) + ": " + line);
+    return rawText(vag) + formatted(" (%u Hz, %.3f s, %zu frames)", unsigned(sound.header.sample_rate),
+                                    sound.duration(), sound.frames);
+}
+
 }  // namespace
 
 QJsonObject themeInfoJson(const p3tReadResult &result) {
@@ -109,8 +144,8 @@ QJsonObject themeInfoJson(const p3tReadResult &result) {
     QJsonArray sounds;
     for (const auto &effect : theme.setable.sound_effects)
         sounds.append(QJsonObject{{"id", utf8Text(effect.id)},
-                                  {"left", rawJson(effect.left)},
-                                  {"right", rawJson(effect.right)}});
+                                  {"left", soundJson(effect.left)},
+                                  {"right", soundJson(effect.right)}});
     QJsonArray icons;
     for (const auto &icon : theme.icontable.icons)
         icons.append(QJsonObject{
@@ -166,9 +201,13 @@ std::string themeInfoText(const p3tReadResult &result) {
         for (const auto &[name, field] : localizedTexts)
             out += formatted("  %-11s ", name) + quoted(record.*field) + "\n";
     }
-    for (const auto &effect : theme.setable.sound_effects)
-        out += "se " + quoted(effect.id) + ": left " + rawText(effect.left) + ", right " +
-               rawText(effect.right) + "\n";
+    for (const auto &effect : theme.setable.sound_effects) {
+        std::vector<std::string> problems;
+        out += "se " + quoted(effect.id) + ": left " + soundText(effect.left, problems, "left") + ", right " +
+               soundText(effect.right, problems, "right") + "\n";
+        for (const std::string &line : problems)
+            out += "  " + line + "\n";
+    }
     for (const auto &icon : theme.icontable.icons)
         out += "icon " + quoted(icon.id) + ": " + gimText(icon.src) +
                formatted(" (size %u)\n", unsigned(icon.size));

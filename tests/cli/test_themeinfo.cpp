@@ -97,7 +97,7 @@ void TestThemeInfo::textFormHoldsTheSame() {
     QCOMPARE(run.exit_code, 0);
     const QString out = QString::fromUtf8(run.out);
     for (const char *line : {"  author      \"Zoë Tester\"", "  preview     518528 bytes, 480x270 (previewsize 518528)",
-                             "se \"se_cancel\": left 700 bytes, right none",
+                             "se \"se_cancel\": left 700 bytes (no VAG sound), right none",
                              "pointer \"pointer_arrow\": 4224 bytes, 32x32, hot spot (3, 5) (size 4224)",
                              "bgimage 2: hd none, sd 800 bytes", "font selection 2", "color selection 7",
                              "diagnostics: 0"})

@@ -1,0 +1,95 @@
+#include "cli/soundCommands.h"
+
+#include "media/audio.h"
+#include "media/files.h"
+#include "media/vag.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool endsWithVAG(const std::string &path) {
+    return path.size() > 4 && QString::fromStdString(path.substr(path.size() - 4)).compare(".vag", Qt::CaseInsensitive) == 0;
+}
+
+// The whole file, or the reason it cannot be read in `failures`. A folder or a pipe is
+// refused before it is opened.
+QByteArray readInput(const std::string &path, soundReport &report) {
+    const QFileInfo info(QString::fromStdString(path));
+    QFile input(info.filePath());
+    std::string problem;
+    if (!info.exists())
+        problem = "no such file";
+    else if (!info.isFile())
+        problem = "it is not a plain file";
+    else if (!input.open(QIODevice::ReadOnly))
+        problem = input.errorString().toStdString();
+    QByteArray bytes;
+    if (problem.empty()) {
+        bytes = input.readAll();
+        if (bytes.size() != input.size())
+            problem = input.errorString().toStdString();
+    }
+    if (!problem.empty())
+        report.failures.push_back({path, "cannot be read: " + problem});
+    return bytes;
+}
+
+}  // namespace
+
+soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
+    soundReport report;
+    const QByteArray bytes = readInput(in, report);
+    if (!report.failures.empty())
+        return report;
+    vagSound sound;
+    const bool decoded = decodeVAG(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()), sound);
+    if (!decoded) {
+        report.failures.push_back({in, "cannot be decoded: " + sound.problems.front().message});
+        return report;
+    }
+    for (const std::string &line : vagProblemLines(sound))
+        report.warnings.push_back({in, line});
+    std::vector<std::uint8_t> wav;
+    if (std::string problem = wavFileBytes(sound.samples, sound.header.sample_rate, wav); !problem.empty()) {
+        report.failures.push_back({in, "cannot be decoded: " + problem});
+        return report;
+    }
+    if (!writeFileAtomically(out, reinterpret_cast<const char *>(wav.data()), std::int64_t(wav.size()))) {
+        report.failures.push_back({out, "cannot be written"});
+        return report;
+    }
+    report.written.push_back(out);
+    return report;
+}
+
+std::vector<std::string> encodedSoundPaths(const std::string &out, std::size_t channels) {
+    if (channels < 2)
+        return {out};
+    const std::string stem = endsWithVAG(out) ? out.substr(0, out.size() - 4) : out;
+    return {stem + "_left.vag", stem + "_right.vag"};
+}
+
+soundReport encodeSoundCommand(const std::string &in, const std::string &out, std::uint32_t rate) {
+    soundReport report;
+    if (isVAGFile(in)) {
+        report.failures.push_back({in, "is a VAG file already; \"p3t sound decode\" makes a WAV file of it"});
+        return report;
+    }
+    encodedSound sound;
+    if (std::string problem = encodeSoundFile(in, rate, sound); !problem.empty()) {
+        report.failures.push_back({in, "cannot be encoded: " + problem});
+        return report;
+    }
+    const std::vector<std::string> paths = encodedSoundPaths(out, sound.vags.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::vector<std::uint8_t> &vag = sound.vags[i];
+        if (!writeFileAtomically(paths[i], reinterpret_cast<const char *>(vag.data()), std::int64_t(vag.size()))) {
+            report.failures.push_back({paths[i], "cannot be written"});
+            return report;
+        }
+        report.written.push_back(paths[i]);
+    }
+    return report;
+}

@@ -1,0 +1,199 @@
+#include "media/audio.h"
+#include "media/vag.h"
+#include "tests/media/audioFiles.h"
+#include "tests/media/signals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+class TestAudio : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(folder.isValid()); }
+
+    void defaultRate_data() {
+        QTest::addColumn<std::uint32_t>("file_rate");
+        QTest::addColumn<std::uint32_t>("rate");
+        QTest::newRow("11025") << 11025u << 11025u;
+        QTest::newRow("44100") << 44100u << 44100u;
+        QTest::newRow("48000") << 48000u << 48000u;
+        QTest::newRow("96000") << 96000u << 48000u;
+        QTest::newRow("192000") << 192000u << 48000u;
+    }
+    void defaultRate() {
+        QFETCH(std::uint32_t, file_rate);
+        QFETCH(std::uint32_t, rate);
+        QCOMPARE(defaultSoundRate(file_rate), rate);
+    }
+
+    // Lossless kinds come back sample for sample at their own rate; Ogg Vorbis close to it.
+    void readsEveryKind_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("lossless");
+        QTest::newRow("WAV") << "tone.wav" << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << true;
+        QTest::newRow("WAV of floats") << "float.wav" << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << true;
+        QTest::newRow("FLAC") << "tone.flac" << (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << true;
+        QTest::newRow("AIFF") << "tone.aiff" << (SF_FORMAT_AIFF | SF_FORMAT_PCM_16) << true;
+        QTest::newRow("Ogg Vorbis") << "tone.ogg" << (SF_FORMAT_OGG | SF_FORMAT_VORBIS) << false;
+    }
+    void readsEveryKind() {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        QFETCH(bool, lossless);
+        const Samples left = sine(22050, 440, 12000, 22050);
+        const Samples right = sine(22050, 660, -8000, 22050);
+        QVERIFY(writeAudio(path(name), format, 22050, {left, right}));
+        audioClip clip;
+        QCOMPARE(readAudioFile(path(name).toStdString(), 0, clip), std::string());
+        QCOMPARE(clip.sample_rate, 22050u);
+        QCOMPARE(clip.channels.size(), std::size_t(2));
+        if (lossless) {
+            QCOMPARE(clip.channels[0], left);
+            QCOMPARE(clip.channels[1], right);
+        } else {
+            QVERIFY(std::abs(double(clip.channels[0].size()) - 22050) < 2048);
+            QVERIFY(snrDecibels(left, clip.channels[0]) > 15);
+            QVERIFY(snrDecibels(right, clip.channels[1]) > 15);
+        }
+    }
+
+    // A 96 kHz file comes down to 48 kHz by default, or to the rate asked for, keeping
+    // its pitch: the tone matches one made at the new rate.
+    void resamples_data() {
+        QTest::addColumn<int>("file_rate");
+        QTest::addColumn<std::uint32_t>("asked");
+        QTest::addColumn<std::uint32_t>("rate");
+        QTest::newRow("96000 by default") << 96000 << 0u << 48000u;
+        QTest::newRow("48000 to 22050") << 48000 << 22050u << 22050u;
+        QTest::newRow("22050 up to 44100") << 22050 << 44100u << 44100u;
+    }
+    void resamples() {
+        QFETCH(int, file_rate);
+        QFETCH(std::uint32_t, asked);
+        QFETCH(std::uint32_t, rate);
+        const double seconds = 0.5;
+        QVERIFY(writeAudio(path("rate.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, file_rate,
+                           {sine(std::size_t(file_rate * seconds), 440, 10000, file_rate)}));
+        audioClip clip;
+        QCOMPARE(readAudioFile(path("rate.wav").toStdString(), asked, clip), std::string());
+        QCOMPARE(clip.sample_rate, rate);
+        QCOMPARE(clip.channels.size(), std::size_t(1));
+        const Samples &got = clip.channels[0];
+        QVERIFY2(std::abs(double(got.size()) - rate * seconds) <= 2, qPrintable(QString::number(got.size())));
+        // The filter's edges ring; the middle must be the same tone at the new rate.
+        const Samples expected = sine(got.size(), 440, 10000, rate);
+        const std::size_t edge = rate / 20;
+        const Samples middle(got.begin() + std::ptrdiff_t(edge), got.end() - std::ptrdiff_t(edge));
+        const Samples wanted(expected.begin() + std::ptrdiff_t(edge), expected.end() - std::ptrdiff_t(edge));
+        const double snr = snrDecibels(wanted, middle);
+        QVERIFY2(snr > 40, qPrintable(QString("%1 dB").arg(snr)));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::uint32_t>("rate");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "gone.wav" << 0u << "no such file";
+        QTest::newRow("a folder") << "folder.wav" << 0u << "it is not a plain file";
+        QTest::newRow("text") << "notes.wav" << 0u << "";  // libsndfile's own reason
+        QTest::newRow("six channels") << "surround.wav" << 0u << "it has 6 channels";
+        QTest::newRow("rate too low") << "tone.wav" << 1000u << "a rate of 1000 Hz cannot be used";
+        QTest::newRow("rate too high") << "tone.wav" << 192000u << "a rate of 192000 Hz cannot be used";
+    }
+    void refusals() {
+        QFETCH(QString, name);
+        QFETCH(std::uint32_t, rate);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(folder.path()).mkpath("folder.wav"));
+        QFile notes(path("notes.wav"));
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a sound at all\n") > 0);
+        notes.close();
+        QVERIFY(writeAudio(path("surround.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000,
+                           std::vector<Samples>(6, Samples(100, 1))));
+        QVERIFY(writeAudio(path("tone.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, {Samples(100, 1)}));
+        audioClip clip;
+        const std::string got = readAudioFile(path(name).toStdString(), rate, clip);
+        QVERIFY(!got.empty());
+        QVERIFY2(QString::fromStdString(got).startsWith(reason), got.c_str());
+        QVERIFY(clip.channels.empty());
+        encodedSound sound;
+        QCOMPARE(encodeSoundFile(path(name).toStdString(), rate, sound), got);
+        QVERIFY(sound.vags.empty());
+    }
+
+    void tellsVAGFilesApart_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("vag");
+        QTest::newRow("vag by name, any bytes") << "x.vag" << QByteArray("RIFF....") << true;
+        QTest::newRow("VAG in capitals") << "X.VAG" << QByteArray() << true;
+        QTest::newRow("vag by magic") << "sound.bin" << QByteArray("VAGp\0\0\0\x20", 8) << true;
+        QTest::newRow("a wav") << "sound.wav" << QByteArray("RIFF\0\0\0\0WAVE", 12) << false;
+        QTest::newRow("short") << "s.wav" << QByteArray("VAG") << false;
+    }
+    void tellsVAGFilesApart() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, vag);
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(isVAGFile(path(name).toStdString()), vag);
+    }
+
+    // A stereo file gives a left and a right VAG, each its own channel at the rate.
+    void encodesEachChannel() {
+        const Samples left = sine(4410, 440, 12000, 44100);
+        const Samples right(4410, 0);
+        QVERIFY(writeAudio(path("pair.flac"), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, {left, right}));
+        encodedSound sound;
+        QCOMPARE(encodeSoundFile(path("pair.flac").toStdString(), 0, sound), std::string());
+        QCOMPARE(sound.sample_rate, 44100u);
+        QCOMPARE(sound.vags.size(), std::size_t(2));
+        vagSound decoded_left, decoded_right;
+        QVERIFY(decodeVAG(sound.vags[0].data(), sound.vags[0].size(), decoded_left));
+        QVERIFY(decodeVAG(sound.vags[1].data(), sound.vags[1].size(), decoded_right));
+        QVERIFY(decoded_left.problems.empty() && decoded_right.problems.empty());
+        QCOMPARE(decoded_left.header.sample_rate, 44100u);
+        QCOMPARE(decoded_left.header.name, std::string("pair"));
+        const Samples played(decoded_left.samples.begin() + 28, decoded_left.samples.begin() + 28 + 4410);
+        QVERIFY(snrDecibels(left, played) > 35);
+        for (std::int16_t sample : decoded_right.samples)
+            QCOMPARE(sample, std::int16_t(0));
+    }
+
+    // The decoder's output read back by libsndfile as the WAV it wrote.
+    void wavOfSamples() {
+        const Samples samples = sine(1000, 1000, 20000, 32000);
+        std::vector<std::uint8_t> bytes;
+        QCOMPARE(wavFileBytes(samples, 32000, bytes), std::string());
+        QFile file(path("out.wav"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
+        file.close();
+        audioClip clip;
+        QCOMPARE(readAudioFile(path("out.wav").toStdString(), 0, clip), std::string());
+        QCOMPARE(clip.sample_rate, 32000u);
+        QCOMPARE(clip.channels, std::vector<Samples>{samples});
+        QVERIFY(!wavFileBytes(samples, 0, bytes).empty());
+        QVERIFY(bytes.empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAudio)
+#include "test_audio.moc"

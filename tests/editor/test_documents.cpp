@@ -240,6 +240,57 @@ private slots:
         QVERIFY(host.view->history->canUndo());
     }
 
+    // New and Open ask before they drop unsaved changes: Save writes them first (Save As
+    // for a theme without a file), Discard drops them, Cancel keeps everything.
+    void newAndOpenAskAboutUnsavedChanges_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("choice");  // 0 Save, 1 Discard, 2 Cancel
+        for (const char *command : {"new", "open"}) {
+            QTest::addRow("%s, save", command) << command << 0;
+            QTest::addRow("%s, discard", command) << command << 1;
+            QTest::addRow("%s, cancel", command) << command << 2;
+        }
+    }
+
+    void newAndOpenAskAboutUnsavedChanges() {
+        QFETCH(QString, command);
+        QFETCH(int, choice);
+        viewHost host;
+        QVERIFY(open(host.view, good).isEmpty());
+        const QString copy = path("prompt-" + command + QString::number(choice) + ".p3t");
+        QVERIFY(save(host.view, copy).isEmpty());
+        host.view->removeBGImage();
+        const QStringList changed = describe(theme);
+
+        scriptedPlatform dialogs;
+        dialogs.choices.push_back(choice);
+        dialogs.answers.push_back({good});  // the file to open
+        if (command == "new")
+            host.view->newFile();
+        else
+            host.view->openFile();
+        QCOMPARE(dialogs.questions, QStringList{QFileInfo(copy).fileName() + " has changes that are not saved. Save them?"});
+        if (choice == 2) {
+            QVERIFY(dialogs.asked.isEmpty() && dialogs.modal_runs.isEmpty());
+            QCOMPARE(describe(theme), changed);
+            QVERIFY(!host.view->history->isClean());
+            return;
+        }
+        QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
+        QVERIFY(host.view->history->isClean());
+        QVERIFY(!host.view->history->canUndo());
+        // Saved to the theme's own file without a dialog, or left as it was.
+        p3tTheme stored;
+        QCOMPARE(p3tRip(copy.toStdString(), stored), 0);
+        QCOMPARE(stored.bgimagetable.bgimages.size(), std::size_t(choice == 0 ? 1 : 2));
+        QCOMPARE(describe(theme), command == "new" ? describe([] {
+            p3tTheme fresh;
+            fresh.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
+            return fresh;
+        }())
+                                                   : good_theme);
+    }
+
     void cancelledOpenChangesNothing() {
         viewHost host;
         QVERIFY(open(host.view, good).isEmpty());

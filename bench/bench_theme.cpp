@@ -8,6 +8,7 @@
 #include "media/tools.h"
 #include "theme/container.h"
 #include "theme/cores.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
@@ -36,8 +37,8 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
+
 
 namespace {
 
@@ -66,8 +67,8 @@ struct Fixture {
 };
 
 Fixture *fixture = nullptr;
-// The report's own copy of standard output; standard output itself takes the diagnostics
-// that the core and the conversions print, which would bury the report.
+// Where the report goes; the diagnostics of the core and the conversions, which would bury
+// it, are dropped (see main).
 std::FILE *report = stdout;
 
 // The benchmark library's stream, written through `report`.
@@ -442,15 +443,7 @@ void printTable(const std::map<std::string, double> &s) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::fflush(stdout);
-    const int report_fd = dup(STDOUT_FILENO);
-    const int null_fd = open("/dev/null", O_WRONLY);
-    if (report_fd < 0 || null_fd < 0 || dup2(null_fd, STDOUT_FILENO) < 0 ||
-        !(report = fdopen(report_fd, "w"))) {
-        std::perror("p3t_bench: standard output");
-        return 1;
-    }
-    close(null_fd);
+    const diagnosticsRedirect dropped([](std::string_view) {});
     ReportBuffer report_buffer;
     std::ostream report_stream(&report_buffer);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
@@ -505,7 +498,7 @@ int main(int argc, char **argv) {
 
     int count = int(rest.size());
     benchmark::Initialize(&count, rest.data());
-    TableReporter reporter(isatty(report_fd) == 1);
+    TableReporter reporter(isatty(fileno(report)) == 1);
     reporter.SetOutputStream(&report_stream);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report_stream.flush();

@@ -1,9 +1,9 @@
 #include "cli/layoutCheck.h"
 
-#include "cli/capture.h"
 #include "cli/themeInfo.h"
 #include "theme/bytes.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -29,7 +30,7 @@ struct storedTables {
 
 int readStored(const std::string &path, storedTables &tables) {
     // What the reader prints about payloads is found again, more precisely, below.
-    outputCapture quiet;
+    diagnosticsCapture quiet;
     return p3tReadTables(path, tables.header, tables.strings, tables.ids, tables.elements, false);
 }
 
@@ -62,7 +63,7 @@ struct streamFacts {
     int result = Z_OK;
     std::uint64_t consumed = 0;
     std::uint64_t produced = 0;
-    std::uint8_t head[76] = {};
+    std::uint8_t head[gimSizeFieldsEnd] = {};
     std::size_t head_size = 0;
 };
 
@@ -169,34 +170,32 @@ private:
         return "\"" + textAt(file_.strings, a.name) + "\" of " + label(e);
     }
 
-    void expectWord(std::uint64_t at, const char *name, std::uint64_t is, std::uint64_t expected,
-                    const char *why) {
+    void expectWord(std::uint32_t p3tHeader::*field, std::uint64_t expected, const char *why) {
+        const p3tHeaderWord &word = p3tHeaderWordOf(field);
+        const std::uint64_t is = file_.header.*field;
         if (is != expected)
-            add(at, formatted("%s is %s where the writer stores %s%s", name, hex(is).c_str(),
-                              hex(expected).c_str(), why));
+            add(word.offset, formatted("%s is %s where the writer stores %s%s", word.name,
+                                       hex(is).c_str(), hex(expected).c_str(), why));
     }
 
     void checkHeader() {
         const p3tHeader &h = file_.header;
-        expectWord(4, "format_version", h.format_version, p3tFormatVersion, "");
-        expectWord(8, "element_table_offset", h.element_table_offset, p3tHeaderSize, "");
-        expectWord(16, "id_table_offset", h.id_table_offset,
-                   align16Wide(p3tHeaderSize + std::uint64_t(h.element_table_size)),
+        expectWord(&p3tHeader::format_version, p3tFormatVersion, "");
+        expectWord(&p3tHeader::element_table_offset, p3tHeaderSize, "");
+        expectWord(&p3tHeader::id_table_offset, align16Wide(p3tHeaderSize + std::uint64_t(h.element_table_size)),
                    " (the element table's end, aligned to 16)");
-        expectWord(24, "string_table_offset", h.string_table_offset,
-                   align16Wide(std::uint64_t(h.id_table_offset) + h.id_table_size),
+        expectWord(&p3tHeader::string_table_offset, align16Wide(std::uint64_t(h.id_table_offset) + h.id_table_size),
                    " (the id table's end, aligned to 16)");
-        expectWord(48, "file_table_offset", h.file_table_offset,
-                   align16Wide(std::uint64_t(h.string_table_offset) + h.string_table_size),
+        expectWord(&p3tHeader::file_table_offset, align16Wide(std::uint64_t(h.string_table_offset) + h.string_table_size),
                    " (the string table's end, aligned to 16)");
-        expectWord(32, "spare_table1_offset", h.spare_table1_offset, h.file_table_offset,
+        expectWord(&p3tHeader::spare_table1_offset, h.file_table_offset,
                    " (file_table_offset)");
-        expectWord(36, "spare_table1_size", h.spare_table1_size, 0, "");
-        expectWord(40, "spare_table2_offset", h.spare_table2_offset, h.file_table_offset,
+        expectWord(&p3tHeader::spare_table1_size, 0, "");
+        expectWord(&p3tHeader::spare_table2_offset, h.file_table_offset,
                    " (file_table_offset)");
-        expectWord(44, "spare_table2_size", h.spare_table2_size, 0, "");
-        expectWord(56, "reserved0", h.reserved0, 0, "");
-        expectWord(60, "reserved1", h.reserved1, 0, "");
+        expectWord(&p3tHeader::spare_table2_size, 0, "");
+        expectWord(&p3tHeader::reserved0, 0, "");
+        expectWord(&p3tHeader::reserved1, 0, "");
 
         const std::uint64_t expected = std::uint64_t(h.file_table_offset) + h.file_table_size;
         if (fileSize() != expected)
@@ -272,10 +271,8 @@ private:
     }
 
     static bool knownElement(const std::string &name) {
-        static const std::set<std::string> known = {
-            "theme", "infotable", "info", "localizedinfo", "setable", "se", "icontable", "icon",
-            "pointertable", "pointer", "notification", "bgimagetable", "bgimage", "font", "color"};
-        return known.count(name) != 0;
+        return std::find(std::begin(p3tElementNames), std::end(p3tElementNames), name) !=
+               std::end(p3tElementNames);
     }
 
     void checkElements() {
@@ -548,21 +545,22 @@ private:
                 formatted("size attribute \"%s\" of %s is %u where its GIM inflates to %llu bytes",
                           textAt(file_.strings, size->name).c_str(), label(e).c_str(),
                           unsigned(size->value), (unsigned long long)facts.produced));
-        if (facts.head_size < 76) {
+        if (facts.head_size < gimSizeFieldsEnd) {
             add(start, formatted("GIM payload %s inflates to %llu bytes, too few to hold a width "
                                  "and a height",
                                  what.c_str(), (unsigned long long)facts.produced));
             return;
         }
-        const unsigned width = facts.head[72] * 256u + facts.head[73];
-        const unsigned height = facts.head[74] * 256u + facts.head[75];
-        const std::uint64_t stride = 16 * ((std::uint64_t(width) + 3) / 4);
-        const std::uint64_t expected = 128 + stride * height;
+        const gimDimensions size = gimDimensionsOf(facts.head, facts.head_size);
+        const std::uint64_t stride = gimStride(size.width);
+        const std::uint64_t expected = gimLength(size.width, size.height);
         if (facts.produced != expected)
             add(start, formatted("GIM payload %s inflates to %llu bytes where a %ux%u image takes "
-                                 "128 + %llu x %u = %llu",
-                                 what.c_str(), (unsigned long long)facts.produced, width, height,
-                                 (unsigned long long)stride, height, (unsigned long long)expected));
+                                 "%u + %llu x %u = %llu",
+                                 what.c_str(), (unsigned long long)facts.produced, unsigned(size.width),
+                                 unsigned(size.height), unsigned(gimHeaderSize),
+                                 (unsigned long long)stride, unsigned(size.height),
+                                 (unsigned long long)expected));
     }
 
     void checkPayloads() {

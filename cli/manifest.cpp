@@ -1,11 +1,11 @@
 #include "cli/manifest.h"
 
-#include "cli/capture.h"
 #include "cli/themeFields.h"
 #include "media/audio.h"
 #include "media/export.h"
 #include "media/files.h"
 #include "media/tools.h"
+#include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
 #include <QBuffer>
@@ -83,7 +83,7 @@ std::string spareName(const std::string &file, std::set<std::string> &taken) {
 bool buildsBack(const std::string &path, const p3tGIM &gim) {
     const QImage picture(QString::fromStdString(path));
     p3tGIM back;
-    outputCapture quiet;
+    diagnosticsCapture quiet;
     if (!getImageAsGIM(picture, back))
         return false;
     return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
@@ -428,7 +428,7 @@ public:
                 {path, "cannot be decoded as a picture: " + reader.errorString().toStdString()});
             return gim;
         }
-        outputCapture quiet;
+        diagnosticsCapture quiet;
         const int converted = getImageAsGIM(picture, gim);
         quiet.finish();
         if (!converted) {

@@ -1,10 +1,10 @@
 #include "cli/themeInfo.h"
 
-#include "cli/capture.h"
 #include "cli/themeFields.h"
 #include "media/tools.h"
 #include "media/vag.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -16,12 +16,26 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result) {
     p3tStringTable strings_read;
     p3tStringTable ids_read;
     p3tElementTable elements_read;
-    outputCapture capture;
+    diagnosticsCapture capture;
     const int status = p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());
     return status;
+}
+
+std::vector<std::string> nonEmptyLines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::string readStatusText(int status) { return p3tStatusText(status); }
@@ -30,22 +44,10 @@ namespace {
 
 // The header in file order, so that both forms list the words the same way.
 std::vector<std::pair<const char *, std::uint32_t>> headerWords(const p3tHeader &h) {
-    return {{"magic", h.magic},
-            {"format_version", h.format_version},
-            {"element_table_offset", h.element_table_offset},
-            {"element_table_size", h.element_table_size},
-            {"id_table_offset", h.id_table_offset},
-            {"id_table_size", h.id_table_size},
-            {"string_table_offset", h.string_table_offset},
-            {"string_table_size", h.string_table_size},
-            {"spare_table1_offset", h.spare_table1_offset},
-            {"spare_table1_size", h.spare_table1_size},
-            {"spare_table2_offset", h.spare_table2_offset},
-            {"spare_table2_size", h.spare_table2_size},
-            {"file_table_offset", h.file_table_offset},
-            {"file_table_size", h.file_table_size},
-            {"reserved0", h.reserved0},
-            {"reserved1", h.reserved1}};
+    std::vector<std::pair<const char *, std::uint32_t>> words;
+    for (const p3tHeaderWord &word : p3tHeaderWords)
+        words.emplace_back(word.name, h.*word.field);
+    return words;
 }
 
 QJsonValue gimJson(const p3tGIM &gim) {

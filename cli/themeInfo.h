@@ -23,6 +23,9 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result);
 // Why the reader gave `status`, as a short phrase for an error line.
 std::string readStatusText(int status);
 
+// The non-empty lines of `text`, without their line breaks.
+std::vector<std::string> nonEmptyLines(const std::string &text);
+
 // Everything `info` shows: header words, texts, payloads with their sizes, the settings and
 // the diagnostics. The text form holds the same as the JSON form, one item a line.
 QJsonObject themeInfoJson(const p3tReadResult &result);

@@ -1,6 +1,7 @@
 #include "fuzz/checks.h"
 
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
@@ -259,7 +260,9 @@ std::string makePrivateFolder(const char *prefix) {
     return pattern;
 }
 
-void silenceStandardOutput() {
-    if (!std::getenv("P3T_FUZZ_VERBOSE") && !std::freopen("/dev/null", "w", stdout))
-        std::perror("freopen");
+void silenceDiagnostics() {
+    if (std::getenv("P3T_FUZZ_VERBOSE"))
+        return;
+    // Lives as long as the process: every input's lines are dropped.
+    static diagnosticsRedirect dropped([](std::string_view) {});
 }

@@ -25,4 +25,4 @@ std::string checkGIMBytes(const std::uint8_t *data, std::size_t size);
 std::string makePrivateFolder(const char *prefix);
 
 // Reading a file prints its diagnostics on standard output; a fuzzer sends them away.
-void silenceStandardOutput();
+void silenceDiagnostics();

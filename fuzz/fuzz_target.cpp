@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    silenceStandardOutput();
+    silenceDiagnostics();
     return 0;
 }
 

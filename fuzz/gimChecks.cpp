@@ -1,5 +1,6 @@
 #include "fuzz/checks.h"
 #include "media/tools.h"
+#include "theme/gim.h"
 
 #include <QImage>
 
@@ -21,13 +22,14 @@ std::string checkGIMBytes(const std::uint8_t *data, std::size_t size) {
     p3tGIM gim = p3tBuffer::copyOf(data, size);
 
     const QSizeF gim_size = getGIMSize(gim);
-    const int width = size >= 76 ? data[72] * 256 + data[73] : 0;
-    const int height = size >= 76 ? data[74] * 256 + data[75] : 0;
+    const gimDimensions fields = gimDimensionsOf(data, size);
+    const int width = int(fields.width);
+    const int height = int(fields.height);
     if (gim_size != QSizeF(width, height))
-        return "getGIMSize does not read bytes 72 to 75";
+        return "getGIMSize does not read the size fields";
 
-    const std::uint64_t stride = 16u * ((std::uint64_t(width) + 3) / 4);
-    const bool whole = width > 0 && height > 0 && 128 + stride * std::uint64_t(height) <= size;
+    const std::uint64_t stride = gimStride(width);
+    const bool whole = width > 0 && height > 0 && gimLength(width, height) <= size;
     const QImage image = createImageFromGIM(gim);
     if (image.isNull() != !whole)
         return whole ? "createImageFromGIM refused a whole GIM" : "createImageFromGIM read a short GIM";
@@ -38,7 +40,7 @@ std::string checkGIMBytes(const std::uint8_t *data, std::size_t size) {
         return "createImageFromGIM made a picture of the wrong size or format";
     const std::size_t row_bytes = std::size_t(width) * 4;
     for (int r = 0; r < height; ++r)
-        if (std::memcmp(image.constScanLine(r), data + 128 + stride * r, row_bytes) != 0)
+        if (std::memcmp(image.constScanLine(r), data + gimHeaderSize + stride * r, row_bytes) != 0)
             return "createImageFromGIM changed the pixels of row " + std::to_string(r);
 
     // The picture converts back to the same rows wherever a header exists for its size.
@@ -49,11 +51,11 @@ std::string checkGIMBytes(const std::uint8_t *data, std::size_t size) {
         return "getImageAsGIM gave " + std::to_string(converted) + " for a picture with alpha";
     if (!header)
         return back.empty() ? std::string() : "a failed getImageAsGIM kept the old image";
-    if (back.size != 128 + stride * height ||
-        std::memcmp(back.bytes(), header->constData(), 128) != 0)
+    if (back.size != gimLength(width, height) ||
+        std::memcmp(back.bytes(), header->constData(), gimHeaderSize) != 0)
         return "getImageAsGIM made a GIM of the wrong size or header";
     for (int r = 0; r < height; ++r)
-        if (std::memcmp(back.bytes() + 128 + stride * r, data + 128 + stride * r, row_bytes) != 0)
+        if (std::memcmp(back.bytes() + gimHeaderSize + stride * r, data + gimHeaderSize + stride * r, row_bytes) != 0)
             return "getImageAsGIM changed the pixels of row " + std::to_string(r);
 
     // The exported PNG decodes to the same pixels.

@@ -185,11 +185,11 @@ int main(int argc, char **argv) {
     writeFile(g / "30x3-padded.gim", bytesOf(gimOf(30, 3, 7)));
     writeFile(g / "1x1.gim", bytesOf(gimOf(1, 1, 8)));
     writeFile(g / "cut-rows.gim", Bytes(gim.begin(), gim.begin() + 200));
-    writeFile(g / "size-fields-only.gim", Bytes(gim.begin(), gim.begin() + 76));
+    writeFile(g / "size-fields-only.gim", Bytes(gim.begin(), gim.begin() + gimSizeFieldsEnd));
     Bytes wide = bytesOf(gimOf(4, 1, 9));
-    wide[72] = 0x07;  // 2000 pixels wide: no header template for that size
-    wide[73] = 0xD0;
-    wide.resize(128 + 16 * 500, 0x80);
+    wide[gimWidthOffset] = 0x07;  // 2000 pixels wide: no header template for that size
+    wide[gimWidthOffset + 1] = 0xD0;
+    wide.resize(gimLength(2000, 1), 0x80);
     writeFile(g / "no-template.gim", wide);
     std::printf("corpus written to %s\n", root.string().c_str());
     return 0;

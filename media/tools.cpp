@@ -1,6 +1,8 @@
 #include "media/tools.h"
 
 #include "media/files.h"
+#include "theme/diagnostics.h"
+#include "theme/gim.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -11,15 +13,10 @@
 
 namespace {
 
-constexpr std::int64_t gimHeaderSize = 128;
-// Bytes 72 to 75 hold the size; a buffer shorter than that has none.
-constexpr std::uint32_t gimSizeFieldsEnd = 76;
 // The largest side a template is served for; beyond it a picture cannot be converted.
 constexpr int gimLargestSide = 1024;
 // 96 dots per inch.
 constexpr int png_dots_per_meter = 3780;
-
-std::int64_t gimStride(std::int64_t width) { return 16 * ((width + 3) / 4); }
 
 void putBE16(char *at, std::uint32_t value) {
     at[0] = static_cast<char>((value >> 8) & 0xFF);
@@ -57,8 +54,8 @@ std::optional<QByteArray> gimHeaderTemplate(int width, int height) {
     putBE32(at + 36, 0x60 + pixels);
     putBE32(at + 52, 0x50 + pixels);
     putBE32(at + 56, 0x50 + pixels);
-    putBE16(at + 72, static_cast<std::uint32_t>(width));
-    putBE16(at + 74, static_cast<std::uint32_t>(height));
+    putBE16(at + gimWidthOffset, static_cast<std::uint32_t>(width));
+    putBE16(at + gimHeightOffset, static_cast<std::uint32_t>(height));
     putBE32(at + 96, 0x40 + pixels);
     return header;
 }
@@ -87,18 +84,16 @@ int getImageAsGIM(const QImage &image, p3tGIM &gim) {
             return 0;
         bytes_per_row = bitmap.bytesPerLine();
     }
-    std::printf("%d\n", static_cast<int>(bytes_per_row));
-    std::fflush(stdout);
+    p3tDiagnostic("%d\n", static_cast<int>(bytes_per_row));
     if (bytes_per_row != row_bytes) {
-        std::printf("not compatible bytePerRow need:%d is:%d\n", static_cast<int>(stride),
+        p3tDiagnostic("not compatible bytePerRow need:%d is:%d\n", static_cast<int>(stride),
                     static_cast<int>(bytes_per_row));
-        std::fflush(stdout);
         return 0;
     }
 
-    if (header->size() < gimHeaderSize)
+    if (header->size() < qsizetype{gimHeaderSize})
         return 0;
-    const std::int64_t total = gimHeaderSize + stride * height;
+    const std::int64_t total = std::int64_t(gimLength(width, height));
     if (total > static_cast<std::int64_t>(UINT32_MAX))
         return 0;
 
@@ -117,10 +112,8 @@ int getImageAsGIM(const QImage &image, p3tGIM &gim) {
 }
 
 QSizeF getGIMSize(const p3tGIM &gim) {
-    if (gim.empty() || gim.size < gimSizeFieldsEnd)
-        return QSizeF(0, 0);
-    const std::uint8_t *b = gim.bytes();
-    return QSizeF(b[72] * 256 + b[73], b[74] * 256 + b[75]);
+    const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
+    return QSizeF(size.width, size.height);
 }
 
 QImage wrapGIMPixels(const p3tGIM &gim) {

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-// Images of a theme are GIM files: a 128-byte header made for the exact width and
+// Images of a theme are GIM files (theme/gim.h): a header made for the exact width and
 // height, then RGBA rows (8 bits a sample, not premultiplied) padded to 16 bytes.
 
-// The header template looked up as "header%dx%d" of type "gim": the first 128 bytes of
-// a GIM of that size, or none for a size the editor does not accept (a side of 0 or
+// The header template looked up as "header%dx%d" of type "gim": the header (gimHeaderSize
+// bytes) of a GIM of that size, or none for a size the editor does not accept (a side of 0 or
 // beyond 1024 pixels).
 std::optional<QByteArray> gimHeaderTemplate(int width, int height);
 
@@ -23,7 +23,7 @@ std::optional<QByteArray> gimHeaderTemplate(int width, int height);
 // has no template or the picture has no alpha channel (with the diagnostic lines).
 int getImageAsGIM(const QImage &image, p3tGIM &gim);
 
-// Width and height from bytes 72 to 75; (0, 0) for an empty GIM or one under 76 bytes.
+// Width and height from the header; (0, 0) for an empty GIM or one too short to hold them.
 QSizeF getGIMSize(const p3tGIM &gim);
 
 // The GIM's pixel rows seen as a picture (Format_RGBA8888) without copying them, for

@@ -4,6 +4,7 @@
 #include "theme/writer.h"
 
 #include <cstring>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -53,12 +54,31 @@ void linkUnder(p3tElement &parent, p3tElement *previous, p3tElement &child) {
 }
 
 bool hasText(const p3tLocalizedInfoElement &record) {
-    return !record.comment.empty() || !record.name.empty() || !record.author.empty() ||
-           !record.url.empty() || !record.version.empty() || !record.genre.empty();
+    for (const auto &[name, field] : localizedTexts)
+        if (!(record.*field).empty())
+            return true;
+    return false;
 }
 
 void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
     buildFileAttribute(element, name, payload.bytes(), payload.size);
+}
+
+// One element `name` under `table` for each record that `keep` accepts, in list order and
+// linked as siblings after `previous` (none: they are the table's first children); `fill`
+// gives each its attributes.
+template <class Record, class Keep, class Fill>
+void buildChildren(p3tElement &table, p3tElement *previous, const char *name,
+                   const std::list<Record> &records, Keep keep, Fill fill) {
+    for (const Record &record : records) {
+        if (!keep(record))
+            continue;
+        p3tElement &child =
+            buildElement(name, table.offset, previous ? previous->offset : p3tNone);
+        linkUnder(table, previous, child);
+        fill(child, record);
+        previous = &child;
+    }
 }
 
 void buildTree(const p3tTheme &theme) {
@@ -89,71 +109,52 @@ void buildTree(const p3tTheme &theme) {
     if (!info.icon.empty())
         buildFile(info_element, "icon", info.icon);
 
-    p3tElement *previous = &info_element;
-    for (const auto &record : theme.infotable.localized_infos) {
-        if (!hasText(record))
-            continue;
-        p3tElement &localized = buildElement("localizedinfo", infotable.offset, previous->offset);
-        linkUnder(infotable, previous, localized);
-        buildIdAttribute(localized, "locale", record.locale);
-        buildStringAttribute(localized, "comment", record.comment);
-        buildStringAttribute(localized, "name", record.name);
-        buildStringAttribute(localized, "author", record.author);
-        buildStringAttribute(localized, "url", record.url);
-        buildStringAttribute(localized, "version", record.version);
-        buildStringAttribute(localized, "genre", record.genre);
-        previous = &localized;
-    }
+    buildChildren(infotable, &info_element, "localizedinfo", theme.infotable.localized_infos,
+                  hasText, [](p3tElement &e, const p3tLocalizedInfoElement &record) {
+                      buildIdAttribute(e, "locale", record.locale);
+                      for (const auto &[name, field] : localizedTexts)
+                          buildStringAttribute(e, name, record.*field);
+                  });
 
     p3tElement &setable = buildElement("setable", root.offset, infotable.offset);
     infotable.next_sibling = setable.offset;
-    previous = nullptr;
-    for (const auto &effect : theme.setable.sound_effects) {
-        if (effect.left.empty() && effect.right.empty())
-            continue;
-        p3tElement &se = buildElement("se", setable.offset, previous ? previous->offset : p3tNone);
-        linkUnder(setable, previous, se);
-        if (!effect.left.empty() && !effect.right.empty()) {
-            buildFile(se, "left", effect.left);
-            buildIdAttribute(se, "id", effect.id);
-            buildFile(se, "right", effect.right);
-        } else {
-            buildFile(se, "src", effect.left.empty() ? effect.right : effect.left);
-            buildIdAttribute(se, "id", effect.id);
-        }
-        previous = &se;
-    }
+    buildChildren(
+        setable, nullptr, "se", theme.setable.sound_effects,
+        [](const p3tSoundEffectElement &effect) { return !effect.left.empty() || !effect.right.empty(); },
+        [](p3tElement &e, const p3tSoundEffectElement &effect) {
+            if (!effect.left.empty() && !effect.right.empty()) {
+                buildFile(e, "left", effect.left);
+                buildIdAttribute(e, "id", effect.id);
+                buildFile(e, "right", effect.right);
+            } else {
+                buildFile(e, "src", effect.left.empty() ? effect.right : effect.left);
+                buildIdAttribute(e, "id", effect.id);
+            }
+        });
 
     p3tElement &icontable = buildElement("icontable", root.offset, setable.offset);
     setable.next_sibling = icontable.offset;
-    previous = nullptr;
-    for (const auto &icon : theme.icontable.icons) {
-        if (icon.src.empty())
-            continue;
-        p3tElement &e = buildElement("icon", icontable.offset, previous ? previous->offset : p3tNone);
-        linkUnder(icontable, previous, e);
-        buildFile(e, "src", icon.src);
-        buildIdAttribute(e, "id", icon.id);
-        buildIntegerAttribute(e, "size", icon.size);
-        previous = &e;
-    }
+    buildChildren(
+        icontable, nullptr, "icon", theme.icontable.icons,
+        [](const p3tIconElement &icon) { return !icon.src.empty(); },
+        [](p3tElement &e, const p3tIconElement &icon) {
+            buildFile(e, "src", icon.src);
+            buildIdAttribute(e, "id", icon.id);
+            buildIntegerAttribute(e, "size", icon.size);
+        });
 
     p3tElement &pointertable = buildElement("pointertable", root.offset, icontable.offset);
     icontable.next_sibling = pointertable.offset;
-    previous = nullptr;
-    for (const auto &pointer : theme.pointertable.pointers) {
-        if (pointer.src.empty())
-            continue;
-        p3tElement &e =
-            buildElement("pointer", pointertable.offset, previous ? previous->offset : p3tNone);
-        linkUnder(pointertable, previous, e);
-        buildIntegerAttribute(e, "base_x", pointer.base_x);
-        buildFile(e, "src", pointer.src);
-        buildIntegerAttribute(e, "size", pointer.size);
-        buildIdAttribute(e, "id", pointer.id);
-        buildIntegerAttribute(e, "base_y", pointer.base_y);
-        previous = &e;
-    }
+    buildChildren(
+        pointertable, nullptr, "pointer", theme.pointertable.pointers,
+        [](const p3tPointerElement &pointer) { return !pointer.src.empty(); },
+        [](p3tElement &e, const p3tPointerElement &pointer) {
+            buildIntegerAttribute(e, "base_x", pointer.base_x);
+            buildFile(e, "src", pointer.src);
+            buildIntegerAttribute(e, "size", pointer.size);
+            buildIdAttribute(e, "id", pointer.id);
+            buildIntegerAttribute(e, "base_y", pointer.base_y);
+        });
 
     p3tElement *before_backgrounds = &pointertable;
     if (!theme.notification.empty()) {
@@ -166,19 +167,15 @@ void buildTree(const p3tTheme &theme) {
 
     p3tElement &bgimagetable = buildElement("bgimagetable", root.offset, before_backgrounds->offset);
     before_backgrounds->next_sibling = bgimagetable.offset;
-    previous = nullptr;
-    for (const auto &pair : theme.bgimagetable.bgimages) {
-        if (pair.hd.empty() && pair.sd.empty())
-            continue;
-        p3tElement &e =
-            buildElement("bgimage", bgimagetable.offset, previous ? previous->offset : p3tNone);
-        linkUnder(bgimagetable, previous, e);
-        if (!pair.hd.empty())
-            buildFile(e, "hd", pair.hd);
-        if (!pair.sd.empty())
-            buildFile(e, "sd", pair.sd);
-        previous = &e;
-    }
+    buildChildren(
+        bgimagetable, nullptr, "bgimage", theme.bgimagetable.bgimages,
+        [](const p3tBGImageElement &pair) { return !pair.hd.empty() || !pair.sd.empty(); },
+        [](p3tElement &e, const p3tBGImageElement &pair) {
+            if (!pair.hd.empty())
+                buildFile(e, "hd", pair.hd);
+            if (!pair.sd.empty())
+                buildFile(e, "sd", pair.sd);
+        });
 
     p3tElement &font = buildElement("font", root.offset, bgimagetable.offset);
     bgimagetable.next_sibling = font.offset;
@@ -242,13 +239,9 @@ int writeFile(const std::string &path) {
     header.file_table_size = file_offset;
 
     out.seek(0);
-    for (std::uint32_t word :
-         {header.magic, header.format_version, header.element_table_offset,
-          header.element_table_size, header.id_table_offset, header.id_table_size,
-          header.string_table_offset, header.string_table_size, header.spare_table1_offset,
-          header.spare_table1_size, header.spare_table2_offset, header.spare_table2_size,
-          header.file_table_offset, header.file_table_size, header.reserved0, header.reserved1})
-        out.writeWord(word);
+    std::uint8_t raw_header[p3tHeaderSize];
+    p3tHeaderToBytes(header, raw_header);
+    out.write(raw_header, sizeof raw_header);
 
     for (auto &[offset, element] : elements) {
         element.attribute_count = std::uint32_t(element.attributes.size());

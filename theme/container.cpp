@@ -2,9 +2,30 @@
 
 #include "theme/bytes.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
+
+p3tHeader p3tHeaderFromBytes(const std::uint8_t *raw) {
+    p3tHeader header;
+    for (const p3tHeaderWord &word : p3tHeaderWords)
+        header.*word.field = readBE32(raw + word.offset);
+    return header;
+}
+
+void p3tHeaderToBytes(const p3tHeader &header, std::uint8_t *raw) {
+    for (const p3tHeaderWord &word : p3tHeaderWords)
+        writeBE32(raw + word.offset, header.*word.field);
+}
+
+const p3tHeaderWord &p3tHeaderWordOf(std::uint32_t p3tHeader::*field) {
+    for (const p3tHeaderWord &word : p3tHeaderWords)
+        if (word.field == field)
+            return word;
+    // Every field of p3tHeader has its row; a new field without one is our own mistake.
+    std::abort();
+}
 
 int loadP3THeader(std::FILE *file, p3tHeader &header) {
     std::uint8_t raw[p3tHeaderSize];
@@ -12,16 +33,7 @@ int loadP3THeader(std::FILE *file, p3tHeader &header) {
         std::fclose(file);
         return p3tShortHeader;
     }
-    std::uint32_t *words[] = {
-        &header.magic,               &header.format_version,      &header.element_table_offset,
-        &header.element_table_size,  &header.id_table_offset,     &header.id_table_size,
-        &header.string_table_offset, &header.string_table_size,   &header.spare_table1_offset,
-        &header.spare_table1_size,   &header.spare_table2_offset, &header.spare_table2_size,
-        &header.file_table_offset,   &header.file_table_size,     &header.reserved0,
-        &header.reserved1,
-    };
-    for (std::size_t i = 0; i < 16; ++i)
-        *words[i] = readBE32(raw + 4 * i);
+    header = p3tHeaderFromBytes(raw);
     return 0;
 }
 

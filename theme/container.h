@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <list>
 #include <map>
 #include <string>
@@ -12,6 +13,12 @@
 constexpr std::uint32_t p3tNone = 0xFFFFFFFFu;
 constexpr std::uint32_t p3tMagic = 0x50335446u;  // "P3TF"
 constexpr std::uint32_t p3tFormatVersion = 0x00000110u;
+
+// The names of the elements that the editor reads and writes, in the order of the tree.
+inline constexpr const char *p3tElementNames[] = {
+    "theme",   "infotable",    "info",   "localizedinfo", "setable",      "se",      "icontable",
+    "icon",    "pointertable", "pointer", "notification", "bgimagetable", "bgimage", "font",
+    "color"};
 
 enum p3tAttributeType : std::uint32_t {
     p3tIntegerType = 1,
@@ -47,6 +54,39 @@ struct p3tHeader {
 };
 
 constexpr std::size_t p3tHeaderSize = 64;
+
+// The header's words in file order, each a big-endian word at `offset`, under its name.
+struct p3tHeaderWord {
+    const char *name;
+    std::uint32_t offset;
+    std::uint32_t p3tHeader::*field;
+};
+inline constexpr p3tHeaderWord p3tHeaderWords[] = {
+    {"magic", 0x00, &p3tHeader::magic},
+    {"format_version", 0x04, &p3tHeader::format_version},
+    {"element_table_offset", 0x08, &p3tHeader::element_table_offset},
+    {"element_table_size", 0x0C, &p3tHeader::element_table_size},
+    {"id_table_offset", 0x10, &p3tHeader::id_table_offset},
+    {"id_table_size", 0x14, &p3tHeader::id_table_size},
+    {"string_table_offset", 0x18, &p3tHeader::string_table_offset},
+    {"string_table_size", 0x1C, &p3tHeader::string_table_size},
+    {"spare_table1_offset", 0x20, &p3tHeader::spare_table1_offset},
+    {"spare_table1_size", 0x24, &p3tHeader::spare_table1_size},
+    {"spare_table2_offset", 0x28, &p3tHeader::spare_table2_offset},
+    {"spare_table2_size", 0x2C, &p3tHeader::spare_table2_size},
+    {"file_table_offset", 0x30, &p3tHeader::file_table_offset},
+    {"file_table_size", 0x34, &p3tHeader::file_table_size},
+    {"reserved0", 0x38, &p3tHeader::reserved0},
+    {"reserved1", 0x3C, &p3tHeader::reserved1},
+};
+static_assert(std::size(p3tHeaderWords) * 4 == p3tHeaderSize);
+
+// The header held in the p3tHeaderSize bytes at `raw`, and the other way round.
+p3tHeader p3tHeaderFromBytes(const std::uint8_t *raw);
+void p3tHeaderToBytes(const p3tHeader &header, std::uint8_t *raw);
+// The row of p3tHeaderWords for one field of the header.
+const p3tHeaderWord &p3tHeaderWordOf(std::uint32_t p3tHeader::*field);
+
 constexpr std::size_t p3tElementRecordSize = 28;
 constexpr std::size_t p3tAttributeRecordSize = 16;
 

@@ -1,5 +1,7 @@
 #include "theme/gim.h"
 
+#include "theme/diagnostics.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -9,8 +11,7 @@
 namespace {
 // Inflate's buffer starts with this much room even for a tiny stream.
 constexpr std::uint64_t minimumInflateCapacity = 64;
-// A GIM's header: its signature, and its width and height at bytes 72 to 75.
-constexpr std::size_t gimHeadLength = 128;
+// A GIM's header starts with its signature.
 constexpr std::uint8_t gimSignature[4] = {0x2E, 0x47, 0x49, 0x4D};
 
 // Deflate never expands data by more than about this factor.
@@ -19,13 +20,12 @@ constexpr std::uint64_t deflateMostExpansion = 1032;
 // The length that a GIM header declares (RGBA rows padded to 16 bytes after it), or 0
 // when `head` is no GIM header or a stream of `source_length` bytes cannot hold that
 // much. Only room to reserve: the stream decides the length.
-std::uint64_t declaredGIMLength(const std::uint8_t (&head)[gimHeadLength],
+std::uint64_t declaredGIMLength(const std::uint8_t (&head)[gimHeaderSize],
                                 std::uint32_t source_length) {
     if (std::memcmp(head, gimSignature, sizeof gimSignature) != 0)
         return 0;
-    const std::uint64_t width = head[72] * 256u + head[73];
-    const std::uint64_t height = head[74] * 256u + head[75];
-    const std::uint64_t length = gimHeadLength + 16 * ((width + 3) / 4) * height;
+    const gimDimensions size = gimDimensionsOf(head, sizeof head);
+    const std::uint64_t length = gimLength(size.width, size.height);
     return length <= deflateMostExpansion * source_length ? length : 0;
 }
 
@@ -81,7 +81,7 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
     // One pass over the stream. Its first bytes land in `head`: when they are a GIM header,
     // the rest inflates straight into a buffer of the length it declares; otherwise the
     // buffer starts at twice the stream and doubles whenever it is full.
-    std::uint8_t head[gimHeadLength];
+    std::uint8_t head[gimHeaderSize];
     std::unique_ptr<std::uint8_t[]> buffer;
     std::uint64_t capacity = std::min<std::uint64_t>(sizeof head, ceiling);
     stream.next_out = head;
@@ -108,8 +108,7 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
     if (produced_out)
         *produced_out = stream.total_out;
     if (code != Z_STREAM_END) {
-        std::printf("*** Uncompress failure: =%d\n", code);
-        std::fflush(stdout);
+        p3tDiagnostic("*** Uncompress failure: =%d\n", code);
         return -6;
     }
     const std::uint64_t produced = stream.total_out;

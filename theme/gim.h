@@ -4,6 +4,36 @@
 #include <cstdint>
 #include <memory>
 
+// A GIM image as the editor makes and reads it: a header of gimHeaderSize bytes whose width
+// and height are big-endian 16-bit numbers at gimWidthOffset and gimHeightOffset, then one
+// row of gimStride(width) bytes for each line (RGBA, 4 bytes a pixel, padded to 16).
+constexpr std::uint32_t gimHeaderSize = 128;
+constexpr std::size_t gimWidthOffset = 72;
+constexpr std::size_t gimHeightOffset = 74;
+// A GIM shorter than this holds no size.
+constexpr std::size_t gimSizeFieldsEnd = 76;
+
+constexpr std::uint64_t gimStride(std::uint64_t width) { return 16 * ((width + 3) / 4); }
+
+// Bytes of a whole GIM of `width` x `height`: the header and every row.
+constexpr std::uint64_t gimLength(std::uint64_t width, std::uint64_t height) {
+    return gimHeaderSize + gimStride(width) * height;
+}
+
+struct gimDimensions {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// The width and height that the `count` bytes at `bytes` give; 0 x 0 when they are too
+// few to hold them.
+inline gimDimensions gimDimensionsOf(const std::uint8_t *bytes, std::size_t count) {
+    if (!bytes || count < gimSizeFieldsEnd)
+        return {};
+    return {std::uint32_t(bytes[gimWidthOffset] * 256u + bytes[gimWidthOffset + 1]),
+            std::uint32_t(bytes[gimHeightOffset] * 256u + bytes[gimHeightOffset + 1])};
+}
+
 // GIM images are stored in a P3T file as one complete zlib stream each.
 
 // Inflated output never grows past this: a stream that would give more is refused

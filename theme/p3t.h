@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One payload held in memory: the complete bytes of a GIM, VAG or JPEG file.
@@ -113,6 +114,20 @@ struct p3tPointerTableElement {
 struct p3tBGImageTableElement {
     std::list<p3tBGImageElement> bgimages;
 };
+
+// The texts of the theme-wide record and of a locale's record, under the names of their
+// attributes and in the order the writer emits them, so that every command lists,
+// writes and reads the same fields.
+inline constexpr std::pair<const char *, std::string p3tInfoElement::*> infoTexts[] = {
+    {"comment", &p3tInfoElement::comment}, {"name", &p3tInfoElement::name},
+    {"author", &p3tInfoElement::author},   {"url", &p3tInfoElement::url},
+    {"version", &p3tInfoElement::version}, {"mtime", &p3tInfoElement::mtime},
+    {"genre", &p3tInfoElement::genre}};
+
+inline constexpr std::pair<const char *, std::string p3tLocalizedInfoElement::*> localizedTexts[] = {
+    {"comment", &p3tLocalizedInfoElement::comment}, {"name", &p3tLocalizedInfoElement::name},
+    {"author", &p3tLocalizedInfoElement::author},   {"url", &p3tLocalizedInfoElement::url},
+    {"version", &p3tLocalizedInfoElement::version}, {"genre", &p3tLocalizedInfoElement::genre}};
 
 // A position in one of the theme's lists, or none. None is not the list's end,
 // so an unset position can never be mistaken for a valid one.

@@ -1,10 +1,12 @@
 #include "theme/bytes.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/plainFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -78,7 +80,7 @@ const std::string &lookup(const p3tStringTable &table, std::uint32_t offset) {
 }
 
 void reportUnreadable(const std::string &element, const std::string &attribute, std::uint32_t type) {
-    std::printf("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(),
+    p3tDiagnostic("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(),
                 int(type));
 }
 
@@ -120,7 +122,7 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
         count = uncompressGIMBufferWithin(stored.bytes(), attribute.length, ceiling, inflated,
                                           exceeded, &produced);
     } catch (const std::bad_alloc &) {
-        std::printf("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
+        p3tDiagnostic("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
         reader.charge(ceiling);
         return;
     }
@@ -153,7 +155,7 @@ void noteDropped(const p3tElement &element, const std::string &element_name,
 void reportCut(std::uint64_t at, std::uint64_t position, const p3tHeader &header,
                p3tRipReport &report) {
     report.element_table_cut_at = at;
-    std::printf("*** Element table cut short at file offset 0x%llx: %llu of its %u bytes read\n",
+    p3tDiagnostic("*** Element table cut short at file offset 0x%llx: %llu of its %u bytes read\n",
                 (unsigned long long)at, (unsigned long long)position,
                 unsigned(header.element_table_size));
 }
@@ -248,7 +250,6 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
     readElements(reader, header, ripped_strings, ripped_ids, inflate, ripped_elements,
                  report ? *report : unused);
     std::fclose(file);
-    std::fflush(stdout);
     return 0;
 }
 
@@ -268,7 +269,6 @@ int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report) {
         return status;
     report = std::move(found);
     extractRippedElements(theme, ripped_strings, ripped_ids, ripped_elements);
-    std::fflush(stdout);
     // Payloads that no model field took are released with the map.
     return 0;
 }
@@ -307,7 +307,7 @@ p3tBuffer takePayload(p3tAttribute &attribute) {
 }
 
 void reportUnknown(const char *format, const std::string &name) {
-    std::printf(format, name.c_str());
+    p3tDiagnostic(format, name.c_str());
 }
 }  // namespace
 
@@ -340,14 +340,16 @@ void extractLocalizedInfoElement(p3tTheme &theme, const p3tStringTable &strings,
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
         const std::string &text = lookup(strings, attribute.value);
-        if (name == "locale") record.locale = lookup(ids, attribute.value);
-        else if (name == "comment") record.comment = text;
-        else if (name == "name") record.name = text;
-        else if (name == "author") record.author = text;
-        else if (name == "url") record.url = text;
-        else if (name == "version") record.version = text;
-        else if (name == "genre") record.genre = text;
-        else reportUnknown("*** Unknown LocalizedInfoElement attribute: %s\n", name);
+        if (name == "locale") {
+            record.locale = lookup(ids, attribute.value);
+            continue;
+        }
+        const auto field = std::find_if(std::begin(localizedTexts), std::end(localizedTexts),
+                                        [&](const auto &entry) { return name == entry.first; });
+        if (field != std::end(localizedTexts))
+            record.*field->second = text;
+        else
+            reportUnknown("*** Unknown LocalizedInfoElement attribute: %s\n", name);
     }
     theme.infotable.localized_infos.push_back(std::move(record));
 }

@@ -2,6 +2,7 @@
 
 #include "media/tools.h"
 #include "tests/support/support.h"
+#include "theme/diagnostics.h"
 
 #include <QProcess>
 
@@ -16,7 +17,7 @@ QImage fixturePicture(int width, int height, int seed) {
 
 p3tGIM fixtureGIM(int width, int height, int seed) {
     p3tGIM gim;
-    StdoutCapture quiet;
+    diagnosticsCapture quiet;
     getImageAsGIM(fixturePicture(width, height, seed), gim);
     return gim;
 }

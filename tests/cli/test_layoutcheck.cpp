@@ -2,6 +2,7 @@
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,7 +19,7 @@ struct recordMap {
     p3tElementTable elements;
 
     explicit recordMap(const std::string &path) {
-        StdoutCapture quiet;
+        diagnosticsCapture quiet;
         p3tReadTables(path, header, strings, ids, elements, false);
     }
     std::string idOf(const p3tElement &e) const {

@@ -3,6 +3,7 @@
 #include "media/tools.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
+#include "theme/diagnostics.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +125,7 @@ void TestManifest::exportMatchesTheWindowsExport() {
     // The window exports the theme as Open leaves it.
     p3tTheme theme;
     {
-        StdoutCapture quiet;
+        diagnosticsCapture quiet;
         QCOMPARE(p3tRip(path("window.p3t").toStdString(), theme), 0);
     }
     const QString window = path("window-export");

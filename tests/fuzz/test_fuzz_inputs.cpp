@@ -2,6 +2,7 @@
 // through the same checks, under the normal build.
 #include "fuzz/checks.h"
 #include "tests/support/support.h"
+#include "theme/diagnostics.h"
 
 #include <QDir>
 #include <QObject>
@@ -50,7 +51,7 @@ private slots:
         QFETCH(int, target);
         QFETCH(QString, path);
         const Bytes bytes = readBytes(path.toStdString());
-        StdoutCapture diagnostics;
+        diagnosticsCapture diagnostics;
         const std::string fault = targets[target].check(bytes.data(), bytes.size());
         diagnostics.finish();
         QVERIFY2(fault.empty(), fault.c_str());

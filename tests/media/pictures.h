@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/tools.h"
+#include "theme/gim.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -60,10 +61,10 @@ inline QByteArray gimPixels(const p3tGIM &gim) {
     const QSizeF size = getGIMSize(gim);
     const int width = int(size.width());
     const int height = int(size.height());
-    const int stride = 16 * ((width + 3) / 4);
+    const std::uint64_t stride = gimStride(width);
     QByteArray rows;
     for (int r = 0; r < height; ++r)
-        rows.append(reinterpret_cast<const char *>(gim.bytes()) + 128 + r * stride, width * 4);
+        rows.append(reinterpret_cast<const char *>(gim.bytes()) + gimHeaderSize + r * stride, width * 4);
     return rows;
 }
 

@@ -2,6 +2,7 @@
 #include "media/tools.h"
 #include "tests/media/pictures.h"
 #include "tests/support/support.h"
+#include "theme/diagnostics.h"
 
 #include <QtTest>
 
@@ -11,7 +12,7 @@ namespace {
 
 p3tGIM picture(int width, int height, int seed) {
     p3tGIM gim;
-    StdoutCapture quiet;
+    diagnosticsCapture quiet;
     if (getImageAsGIM(patternPicture(width, height, Alpha::varied, seed), gim) != 1)
         qFatal("fixture picture %dx%d has no GIM", width, height);
     return gim;

@@ -2,6 +2,7 @@
 #include "media/tools.h"
 #include "tests/media/pictures.h"
 #include "tests/support/support.h"
+#include "theme/diagnostics.h"
 
 #include <QColorSpace>
 #include <QColorTransform>
@@ -151,7 +152,7 @@ void TestPicture::svgIsDrawnAtTheSizeAsked() {
     QCOMPARE(sharp.pixelColor(2, 2).alpha(), 0);
 
     p3tGIM gim;
-    StdoutCapture quiet;
+    diagnosticsCapture quiet;
     QCOMPARE(getImageAsGIM(sharp, gim), 1);
     quiet.finish();
     QCOMPARE(getGIMSize(gim), QSizeF(128, 128));
@@ -169,7 +170,7 @@ void TestPicture::opaqueJPEGIconStoresAlpha255() {
     const QImage taken = intakePicture(source, std::nullopt);
     QVERIFY(taken.hasAlphaChannel());
     p3tGIM gim;
-    StdoutCapture quiet;
+    diagnosticsCapture quiet;
     QCOMPARE(getImageAsGIM(taken, gim), 1);
     quiet.finish();
     const QByteArray pixels = gimPixels(gim);
@@ -273,7 +274,7 @@ void TestPicture::refusalSaysWhy() {
     QFETCH(QString, why);
     QCOMPARE(gimRefusal(image), why);
     p3tGIM gim;
-    StdoutCapture quiet;
+    diagnosticsCapture quiet;
     const int converted = getImageAsGIM(image, gim);
     quiet.finish();
     QCOMPARE(converted == 1 && !gim.empty(), why.isEmpty());

@@ -1,6 +1,7 @@
 #include "media/tools.h"
 #include "tests/media/pictures.h"
 #include "tests/support/support.h"
+#include "theme/diagnostics.h"
 
 #include <QtTest>
 
@@ -146,7 +147,7 @@ void TestTools::noTemplateBeyondTheLargestSize() {
 
 void TestTools::nullImageEmptiesTheGIM() {
     p3tGIM gim = patternPayload(300, 1);
-    StdoutCapture out;
+    diagnosticsCapture out;
     QCOMPARE(getImageAsGIM(QImage(), gim), 1);
     QCOMPARE(out.finish(), std::string());
     QVERIFY(gim.empty());
@@ -171,7 +172,7 @@ void TestTools::rgbaPictureBecomesRows() {
     QVERIFY(picture.hasAlphaChannel());
 
     p3tGIM gim = patternPayload(64, 2);
-    StdoutCapture out;
+    diagnosticsCapture out;
     QCOMPARE(getImageAsGIM(picture, gim), 1);
     QCOMPARE(out.finish(), std::to_string(width * 4) + "\n");
 
@@ -205,7 +206,7 @@ void TestTools::pictureWithoutAlphaFails() {
     QVERIFY(!picture.hasAlphaChannel());
 
     p3tGIM gim = patternPayload(500, 3);
-    StdoutCapture out;
+    diagnosticsCapture out;
     QCOMPARE(getImageAsGIM(picture, gim), 0);
     QCOMPARE(QString::fromStdString(out.finish()), output);
     QVERIFY(gim.empty());
@@ -230,7 +231,7 @@ void TestTools::sizeWithoutTemplateFailsSilently() {
     QCOMPARE(picture.size(), QSize(width, height));
 
     p3tGIM gim = patternPayload(500, 4);
-    StdoutCapture out;
+    diagnosticsCapture out;
     QCOMPARE(getImageAsGIM(picture, gim), 0);
     QCOMPARE(out.finish(), std::string());
     QVERIFY(gim.empty());
@@ -316,7 +317,7 @@ void TestTools::opaqueRoundTripIsByteForByte() {
     const QImage picture = createImageFromGIM(first);
     QCOMPARE(picture.size(), QSize(width, height));
     p3tGIM second;
-    StdoutCapture out;
+    diagnosticsCapture out;
     QCOMPARE(getImageAsGIM(picture, second), 1);
     QCOMPARE(out.finish(), std::to_string(width * 4) + "\n");
     QCOMPARE(toBytes(second), toBytes(first));

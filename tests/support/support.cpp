@@ -8,36 +8,8 @@
 
 #include <zlib.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-StdoutCapture::StdoutCapture() {
-    std::fflush(stdout);
-    char name[] = "/tmp/p3t-stdout-XXXXXX";
-    const int fd = mkstemp(name);
-    path_ = name;
-    saved_ = dup(1);
-    dup2(fd, 1);
-    close(fd);
-}
-
-StdoutCapture::~StdoutCapture() { finish(); }
-
-std::string StdoutCapture::finish() {
-    if (done_)
-        return {};
-    done_ = true;
-    std::fflush(stdout);
-    dup2(saved_, 1);
-    close(saved_);
-    Bytes bytes = readBytes(path_);
-    unlink(path_.c_str());
-    return std::string(bytes.begin(), bytes.end());
-}
 
 Bytes readBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -123,14 +95,22 @@ void RawP3T::attribute(std::uint32_t name, std::uint32_t type, std::uint32_t val
 }
 
 Bytes RawP3T::bytes() const {
-    const std::uint32_t id_at = align16(64 + std::uint32_t(elements.size()));
+    const std::uint32_t id_at = align16(p3tHeaderSize + std::uint32_t(elements.size()));
     const std::uint32_t string_at = align16(id_at + std::uint32_t(ids.size()));
     const std::uint32_t file_at = align16(string_at + std::uint32_t(strings.size()));
-    Bytes out;
-    for (std::uint32_t word : {magic, p3tFormatVersion, 64u, std::uint32_t(elements.size()), id_at,
-                               std::uint32_t(ids.size()), string_at, std::uint32_t(strings.size()),
-                               file_at, 0u, file_at, 0u, file_at, std::uint32_t(files.size()), 0u, 0u})
-        appendBE32(out, word);
+    p3tHeader header;
+    header.magic = magic;
+    header.format_version = p3tFormatVersion;
+    header.element_table_offset = p3tHeaderSize;
+    header.element_table_size = std::uint32_t(elements.size());
+    header.id_table_offset = id_at;
+    header.id_table_size = std::uint32_t(ids.size());
+    header.string_table_offset = string_at;
+    header.string_table_size = std::uint32_t(strings.size());
+    header.spare_table1_offset = header.spare_table2_offset = header.file_table_offset = file_at;
+    header.file_table_size = std::uint32_t(files.size());
+    Bytes out(p3tHeaderSize);
+    p3tHeaderToBytes(header, out.data());
     out.insert(out.end(), elements.begin(), elements.end());
     out.resize(id_at, 0);
     out.insert(out.end(), ids.begin(), ids.end());

@@ -12,20 +12,6 @@
 using Bytes = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
 
-// Collects what the code under test prints on standard output (file descriptor 1).
-class StdoutCapture {
-public:
-    StdoutCapture();
-    ~StdoutCapture();
-    // Stops capturing and returns everything printed since construction.
-    std::string finish();
-
-private:
-    int saved_ = -1;
-    std::string path_;
-    bool done_ = false;
-};
-
 Bytes readBytes(const std::string &path);
 bool writeBytes(const std::string &path, const Bytes &bytes);
 

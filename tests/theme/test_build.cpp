@@ -1,5 +1,6 @@
 #include "tests/support/support.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
@@ -55,15 +56,7 @@ void fill(p3tTheme &t) {
 }
 
 p3tHeader headerOf(const Bytes &file) {
-    p3tHeader h;
-    std::uint32_t *words[] = {&h.magic, &h.format_version, &h.element_table_offset,
-                              &h.element_table_size, &h.id_table_offset, &h.id_table_size,
-                              &h.string_table_offset, &h.string_table_size, &h.spare_table1_offset,
-                              &h.spare_table1_size, &h.spare_table2_offset, &h.spare_table2_size,
-                              &h.file_table_offset, &h.file_table_size, &h.reserved0, &h.reserved1};
-    for (int i = 0; i < 16; ++i)
-        *words[i] = wordAt(file, 4 * i);
-    return h;
+    return file.size() < p3tHeaderSize ? p3tHeader{} : p3tHeaderFromBytes(file.data());
 }
 }  // namespace
 
@@ -86,7 +79,7 @@ void TestBuild::roundTripGivesBackTheTheme() {
     const std::string path = scratchPath("round.p3t");
     QCOMPARE(p3tBuild(path, t), 0);
     p3tTheme back;
-    StdoutCapture quiet;
+    diagnosticsCapture quiet;
     QCOMPARE(p3tRip(path, back), 0);
     QCOMPARE(QString::fromStdString(quiet.finish()), QString());
 

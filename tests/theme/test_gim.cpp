@@ -1,4 +1,5 @@
 #include "tests/support/support.h"
+#include "theme/diagnostics.h"
 #include "theme/gim.h"
 
 #include <QtTest>
@@ -113,7 +114,7 @@ void TestGim::damagedStreamsFail() {
     QFETCH(Bytes, stream);
     QFETCH(QString, printed);
     std::unique_ptr<std::uint8_t[]> plain(new std::uint8_t[1]);
-    StdoutCapture capture;
+    diagnosticsCapture capture;
     const int result = uncompressGIMBuffer(stream.data(), std::uint32_t(stream.size()), plain);
     QCOMPARE(QString::fromStdString(capture.finish()), printed);
     QCOMPARE(result, -6);
@@ -125,7 +126,7 @@ void TestGim::inflateStopsAtTheCeiling() {
     const Bytes bomb = zeroStream(300ull << 20);
     QVERIFY(bomb.size() < (1 << 20));
     std::unique_ptr<std::uint8_t[]> plain;
-    StdoutCapture capture;
+    diagnosticsCapture capture;
     const int result = uncompressGIMBuffer(bomb.data(), std::uint32_t(bomb.size()), plain);
     QCOMPARE(QString::fromStdString(capture.finish()), QString("*** Uncompress failure: =-5\n"));
     QCOMPARE(result, -6);

@@ -1,5 +1,6 @@
 #include "tests/support/support.h"
 #include "theme/container.h"
+#include "theme/diagnostics.h"
 #include "theme/p3t.h"
 
 #include <QtTest>
@@ -11,7 +12,7 @@ int rip(const Bytes &file, p3tTheme &into, std::string *printed = nullptr,
         p3tRipReport *report = nullptr) {
     const std::string path = scratchPath("rip.p3t");
     writeBytes(path, file);
-    StdoutCapture capture;
+    diagnosticsCapture capture;
     p3tRipReport unused;
     const int status = p3tRip(path, into, report ? *report : unused);
     const std::string out = capture.finish();

@@ -1,0 +1,55 @@
+#include "theme/diagnostics.h"
+
+#include <QtTest>
+
+#include <string>
+#include <thread>
+
+class TestDiagnostics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void innermostCaptureReceives() {
+        diagnosticsCapture outer;
+        p3tDiagnostic("*** outer %d\n", 1);
+        std::string inner_text;
+        {
+            diagnosticsCapture inner;
+            p3tDiagnostic("*** inner %s\n", "two");
+            inner_text = inner.finish();
+        }
+        p3tDiagnostic("*** outer %d\n", 3);
+        QCOMPARE(inner_text, std::string("*** inner two\n"));
+        QCOMPARE(outer.finish(), std::string("*** outer 1\n*** outer 3\n"));
+    }
+
+    void finishEndsTheCapture() {
+        diagnosticsCapture outer;
+        diagnosticsCapture inner;
+        p3tDiagnostic("kept\n");
+        QCOMPARE(inner.finish(), std::string("kept\n"));
+        p3tDiagnostic("after\n");
+        QCOMPARE(inner.finish(), std::string());
+        QCOMPARE(outer.finish(), std::string("after\n"));
+    }
+
+    void redirectTakesEveryThread() {
+        std::string seen;
+        {
+            diagnosticsRedirect redirect([&](std::string_view text) { seen.append(text); });
+            std::thread worker([] { p3tDiagnostic("*** Uncompress failure: =%d\n", -3); });
+            worker.join();
+        }
+        QCOMPARE(seen, std::string("*** Uncompress failure: =-3\n"));
+    }
+
+    void longLinesStayWhole() {
+        const std::string name(3000, 'x');
+        diagnosticsCapture capture;
+        p3tDiagnostic("*** Unknown IconElement attribute: %s\n", name.c_str());
+        QCOMPARE(capture.finish(), "*** Unknown IconElement attribute: " + name + "\n");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDiagnostics)
+#include "test_diagnostics.moc"

@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +31,10 @@ constexpr std::uint64_t largestManifest = 64u << 20;
 
 // Reads a file that the folder holds, as a build takes it: a plain file, not a link, of
 // at most `limit` bytes (`too_large` says why not).
+// `bytes` is a byte vector or a payload, which is read straight into.
+template <class Into>
 bool readFolderFile(const std::string &path, std::uint64_t limit, const std::string &too_large,
-                    std::vector<std::uint8_t> &bytes, std::string &error) {
+                    Into &bytes, std::string &error) {
     if (readPlainFile(path, limit, false, bytes, error))
         return true;
     error = error == plainFileTooLarge ? too_large : "cannot be read: " + error;
@@ -50,21 +51,7 @@ QJsonValue textJson(const std::string &bytes) {
 }
 
 bool writeWhole(const std::string &path, const QByteArray &bytes, std::string &error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, bytes.constData(), bytes.size(), &error);
 }
 
 // A name that no file of the export uses: "icon_user.2.png" beside "icon_user.png".
@@ -384,7 +371,8 @@ public:
 
     // The bytes of a media file of the folder. Only plain files inside it are taken: a
     // symbolic link could bring in a file from anywhere, and a pipe could hold the build up.
-    bool media(const std::string &path, std::vector<std::uint8_t> &bytes) {
+    template <class Into>
+    bool media(const std::string &path, Into &bytes) {
         std::string error;
         if (readFolderFile(path, UINT32_MAX, "is larger than a theme can hold (4 GiB)", bytes, error))
             return true;
@@ -393,10 +381,10 @@ public:
     }
 
     p3tBuffer raw(const std::string &path) {
-        std::vector<std::uint8_t> bytes;
+        p3tBuffer bytes;
         if (path.empty() || failed() || !media(path, bytes))
             return {};
-        return p3tBuffer::copyOf(bytes.data(), bytes.size());
+        return bytes;
     }
 
     // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),

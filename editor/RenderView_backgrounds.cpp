@@ -8,14 +8,16 @@
 #include "panels/platform.h"
 #include "preview/render.h"
 #include "theme/iterators.h"
+#include "theme/plainFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 
 #include <iterator>
 #include <limits>
+#include <string>
+#include <utility>
 
 bool use_hd_for_background = false;
 
@@ -30,24 +32,21 @@ const char dimensions_message[] =
 // when they do not decode). The size is taken from the same bytes that go into the theme.
 struct pictureFile {
     bool readable = false;
-    QByteArray bytes;
+    p3tJPEG bytes;
     QSize size;
 };
 
 pictureFile readPicture(const QString &path) {
     pictureFile picture;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return picture;
-    picture.bytes = file.readAll();
-    picture.readable = file.error() == QFileDevice::NoError &&
-                       picture.bytes.size() <= std::numeric_limits<std::uint32_t>::max();
+    std::string error;
+    picture.readable = readPlainFile(path.toStdString(), UINT32_MAX, true, picture.bytes, error);
     if (picture.readable)
-        picture.size = QImage::fromData(picture.bytes).size();
+        picture.size = QImage::fromData(QByteArray::fromRawData(
+                                            reinterpret_cast<const char *>(picture.bytes.bytes()),
+                                            qsizetype(picture.bytes.size)))
+                           .size();
     return picture;
 }
-
-p3tJPEG toJPEG(const QByteArray &bytes) { return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size())); }
 }  // namespace
 
 void RenderView::selectBGImage() {
@@ -125,7 +124,7 @@ void RenderView::addBGImageFiles(const QStringList &paths) {
     bool have_hd = false;
     bool have_sd = false;
     for (const QString &path : paths) {
-        const pictureFile picture = readPicture(path);
+        pictureFile picture = readPicture(path);
         if (!picture.readable) {
             error_window->setText(QStringLiteral("Could not read the picture file %1").arg(QFileInfo(path).fileName()));
             return;
@@ -135,14 +134,14 @@ void RenderView::addBGImageFiles(const QStringList &paths) {
                 error_window->setText(QStringLiteral("You cannot select 2 HD pictures"));
                 return;
             }
-            pair.hd = toJPEG(picture.bytes);
+            pair.hd = std::move(picture.bytes);
             have_hd = true;
         } else if (picture.size == sd_size) {
             if (have_sd) {
                 error_window->setText(QStringLiteral("You cannot select 2 SD pictures"));
                 return;
             }
-            pair.sd = toJPEG(picture.bytes);
+            pair.sd = std::move(picture.bytes);
             have_sd = true;
         } else {
             error_window->setText(QString::fromLatin1(dimensions_message));

@@ -8,16 +8,17 @@
 #include "panels/platform.h"
 #include "panels/soundWindow.h"
 #include "theme/iterators.h"
+#include "theme/plainFile.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
+#include <cerrno>
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <new>
+#include <string>
 
 namespace {
 constexpr int side_count = 10;
@@ -53,22 +54,11 @@ enum class vagRead { ok, unreadable, too_large };
 // Reads the whole file into `vag`, which is left alone on failure. A file whose length
 // does not fit the 32-bit size, or whose bytes cannot be allocated, is too large.
 vagRead readVAG(const QString &path, p3tVAG &vag) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return vagRead::unreadable;
-    const qint64 size = file.size();
-    if (size > qint64(std::numeric_limits<std::uint32_t>::max()))
-        return vagRead::too_large;
-    p3tVAG bytes;
-    try {
-        bytes = p3tBuffer::allocate(std::uint32_t(size));
-    } catch (const std::bad_alloc &) {
-        return vagRead::too_large;
-    }
-    if (size > 0 && file.read(reinterpret_cast<char *>(bytes.bytes()), size) != size)
-        return vagRead::unreadable;
-    vag = std::move(bytes);
-    return vagRead::ok;
+    std::string error;
+    if (readPlainFile(path.toStdString(), UINT32_MAX, true, vag, error))
+        return vagRead::ok;
+    return error == plainFileTooLarge || error == systemReason(ENOMEM) ? vagRead::too_large
+                                                                       : vagRead::unreadable;
 }
 }  // namespace
 

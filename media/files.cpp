@@ -1,18 +1,17 @@
 #include "media/files.h"
 
-#include <QSaveFile>
-#include <QString>
+#include "theme/atomicFile.h"
 
-// Replaces the file at `path` as a whole, or leaves it as it was.
-bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (count > 0 && file.write(bytes, count) != count) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
+                         std::string *problem) {
+    atomicFile file(path);
+    if (file.open() && count > 0)
+        file.write(bytes, std::size_t(count));
+    if (file.commit())
+        return true;
+    if (problem)
+        *problem = file.problem();
+    return false;
 }
 
 std::string joinPath(const std::string &folder, const std::string &file) {

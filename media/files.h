@@ -4,8 +4,10 @@
 #include <string>
 
 // Replaces the file at `path` as a whole with `count` bytes, or leaves it as it was;
-// false when it could not be written.
-bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count);
+// false when it could not be written, with the reason in `problem` when one is given.
+// Whole files are read with readPlainFile (theme/plainFile.h).
+bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
+                         std::string *problem = nullptr);
 
 // "<folder>/<file>".
 std::string joinPath(const std::string &folder, const std::string &file);

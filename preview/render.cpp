@@ -10,13 +10,29 @@
 QImage background_image;
 
 namespace {
-constexpr int slot = 64;
-constexpr int pitch = 69;
+constexpr int slot = xmb_icon_slot;
+constexpr int pitch = xmb_pitch;
+// How far outside an icon's frame a click still hits it.
+constexpr float hit_margin = 2.0f;
 
-// Rectangles are worked out from the bottom edge upward, as the menu is laid out;
-// the painter's rows run downward from the top.
+// A rectangle as the menu is laid out: from its lower-left corner, y upward.
+struct layoutRect {
+    float left;
+    float bottom;
+    float width;
+    float height;
+};
+
+// The painter's rows run downward from the top of a view `height` high.
 QRectF topDown(float left, float bottom, float w, float h, int height) {
     return QRectF(left, height - bottom - h, w, h);
+}
+QRectF topDown(const layoutRect &r, int height) { return topDown(r.left, r.bottom, r.width, r.height, height); }
+
+// Where an item's icon `icon_width` pixels wide goes in the slot whose lower-left corner is
+// (left, bottom): the full slot height but only half its width, centred on the slot.
+layoutRect itemIconRect(float left, float bottom, float icon_width) {
+    return {left + (icon_width * 0.5f - slot) * (-0.5f), bottom, icon_width * 0.5f, float(slot)};
 }
 
 // A 1-unit line along the inside of the rectangle's four edges.
@@ -61,7 +77,7 @@ void drawIcon(QPainter &painter, const p3tIconElement &icon, const QRectF &targe
 }  // namespace
 
 xmbLines referenceLines(float width, float height) {
-    return {static_cast<int>(((height - 64.0f) * 2.0f) / 3.0f), static_cast<int>((width - 64.0f) * 0.5f)};
+    return {static_cast<int>(((height - slot) * 2.0f) / 3.0f), static_cast<int>((width - slot) * 0.5f)};
 }
 
 void drawPreview(QPainter &painter, int width, int height) {
@@ -97,13 +113,11 @@ void drawPreview(QPainter &painter, int width, int height) {
     for (int j = 0; j < static_cast<int>(category.vertical_icons.size()); ++j) {
         float y = static_cast<float>(y0);
         if (j >= selected_item)
-            y -= 69.0f;
+            y -= pitch;
         frames(painter, C, y, height);
         if (const p3tIconElement *icon = iconOf(category.vertical_icons[j].icon_iterator)) {
-            // Item icons keep the full slot height but only half their width, centred on the slot.
             const float w = static_cast<float>(getGIMSize(icon->src).width());
-            const float left = (C + 1) + (w * 0.5f - 64.0f) * (-0.5f);
-            drawIcon(painter, *icon, topDown(left, y + 1, w * 0.5f, slot, height));
+            drawIcon(painter, *icon, topDown(itemIconRect(C + 1, y + 1, w), height));
         }
         y0 -= pitch;
     }
@@ -134,14 +148,17 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
     const horizontalIcon &category = horizontal_icons[selected];
     const int selected_item = category.selected_vertical_icon;
 
+    // The category row and its margins; items lie above and below it.
+    const float row_top = R + slot + hit_margin;
+    const float row_bottom = R - hit_margin;
     int r = 0;
-    if (py > R + 66.0f) {
-        r = static_cast<int>(selected_item - (py - (R + 66.0f)) / 69.0);
-    } else if (py < R - 2.0f) {
-        r = static_cast<int>(selected_item + ((R - 2.0f) - py) / 69.0);
+    if (py > row_top) {
+        r = static_cast<int>(selected_item - (py - row_top) / double(pitch));
+    } else if (py < row_bottom) {
+        r = static_cast<int>(selected_item + (row_bottom - py) / double(pitch));
     } else {
         // Truncation toward zero lets category 0's zone reach one pitch further left.
-        const int c = static_cast<int>(selected + (px - (C - 2.0f)) / 69.0);
+        const int c = static_cast<int>(selected + (px - (C - hit_margin)) / double(pitch));
         if (c < 0 || c >= count)
             return {};
         return {xmbHit::Kind::category, c, 0};
@@ -149,12 +166,13 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
 
     if (r < 0 || r >= static_cast<int>(category.vertical_icons.size()))
         return {};
-    float w = 64.0f;
+    float w = slot;
     if (const p3tIconElement *icon = iconOf(category.vertical_icons[r].icon_iterator))
         w = static_cast<float>(getGIMSize(icon->src).width());
-    const int dw = static_cast<int>(w * 0.5f);
-    const int left = static_cast<int>(C + (w * 0.5f - 64.0f) * (-0.5f));
-    if (px < left - 2 || px > left + dw + 2)
+    const layoutRect icon = itemIconRect(C, 0, w);
+    const int dw = static_cast<int>(icon.width);
+    const int left = static_cast<int>(icon.left);
+    if (px < left - hit_margin || px > left + dw + hit_margin)
         return {};
     return {xmbHit::Kind::item, selected, r};
 }

@@ -8,6 +8,9 @@ class QPainter;
 
 constexpr int preview_width = 480;
 constexpr int preview_height = 270;
+// The side of an icon's square slot in the menu, and the distance from one slot to the next.
+constexpr int xmb_icon_slot = 64;
+constexpr int xmb_pitch = 69;
 
 // The current background picture, stretched over the whole preview; null draws none.
 extern QImage background_image;

@@ -1,8 +1,10 @@
 #include "theme/atomicFile.h"
 
 #include "theme/bytes.h"
+#include "theme/plainFile.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +12,10 @@
 
 atomicFile::atomicFile(const std::string &path) : path_(path), temporary_(path + ".XXXXXX") {
     const int fd = mkstemp(temporary_.data());
-    if (fd < 0)
+    if (fd < 0) {
+        failed();
         return;
+    }
     // mkstemp makes the file private; give it the mode that a plain create would.
     struct stat existing;
     mode_t mode;
@@ -25,6 +29,7 @@ atomicFile::atomicFile(const std::string &path) : path_(path), temporary_(path +
     fchmod(fd, mode);
     file_ = fdopen(fd, "wb");
     if (!file_) {
+        failed();
         close(fd);
         unlink(temporary_.c_str());
     }
@@ -39,7 +44,7 @@ atomicFile::~atomicFile() {
 
 void atomicFile::write(const void *bytes, std::size_t count) {
     if (ok_ && count && std::fwrite(bytes, 1, count, file_) != count)
-        ok_ = false;
+        failed();
     written_ += count;
 }
 
@@ -57,18 +62,30 @@ void atomicFile::padTo(std::uint64_t position) {
 
 void atomicFile::seek(std::uint64_t position) {
     if (ok_ && fseeko(file_, off_t(position), SEEK_SET) != 0)
-        ok_ = false;
+        failed();
     written_ = position;
 }
 
 bool atomicFile::commit() {
     if (!file_)
         return false;
-    bool ok = ok_ && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-    ok = std::fclose(file_) == 0 && ok;
+    if (ok_ && (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0))
+        failed();
+    if (std::fclose(file_) != 0 && ok_)
+        failed();
     file_ = nullptr;
-    if (ok && std::rename(temporary_.c_str(), path_.c_str()) == 0)
+    if (ok_ && std::rename(temporary_.c_str(), path_.c_str()) == 0)
         return true;
+    if (ok_)
+        failed();
     unlink(temporary_.c_str());
     return false;
 }
+
+void atomicFile::failed() {
+    if (ok_)
+        error_ = errno;
+    ok_ = false;
+}
+
+std::string atomicFile::problem() const { return error_ ? systemReason(error_) : std::string(); }

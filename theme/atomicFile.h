@@ -29,10 +29,16 @@ public:
     // Flushes, closes and renames over the target; false (target untouched) on any failure.
     bool commit();
 
+    // The system's words for the first failure ("No space left on device"); empty if none.
+    std::string problem() const;
+
 private:
     std::string path_;
     std::string temporary_;
     std::FILE *file_ = nullptr;
     bool ok_ = true;
+    int error_ = 0;
+
+    void failed();
     std::uint64_t written_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "theme/plainFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -45,22 +47,32 @@ std::string plainFileProblem(const std::string &path, bool follow_links) {
     return error;
 }
 
-bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links,
-                   std::vector<std::uint8_t> &bytes, std::string &error) {
-    bytes.clear();
+namespace {
+// Reads the whole plain file into the room that `allocate(size)` gives for its size (null:
+// no memory), which `release()` frees again on failure.
+template <class Allocate, class Release>
+bool readWhole(const std::string &path, std::uint64_t limit, bool follow_links, std::string &error,
+               Allocate allocate, Release release) {
     const int fd = openPlainFile(path, follow_links, error);
     if (fd < 0)
         return false;
     struct stat status;
     bool ok = fstat(fd, &status) == 0;
+    if (!ok)
+        error = systemReason(errno);
     if (ok && std::uint64_t(status.st_size) > limit) {
         error = plainFileTooLarge;
         ok = false;
     }
+    std::uint8_t *room = nullptr;
+    const std::size_t size = ok ? std::size_t(status.st_size) : 0;
     if (ok) {
         try {
-            bytes.resize(std::size_t(status.st_size));
+            room = allocate(size);
         } catch (const std::bad_alloc &) {
+            room = nullptr;
+        }
+        if (!room && size > 0) {
             error = systemReason(ENOMEM);
             ok = false;
         }
@@ -68,8 +80,8 @@ bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_lin
     // The size read first is all that is taken: a file that grows meanwhile cannot
     // make the read go past `limit`.
     std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+    while (ok && done < size) {
+        const ssize_t got = read(fd, room + done, size - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {
@@ -80,6 +92,34 @@ bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_lin
     }
     close(fd);
     if (!ok)
-        bytes.clear();
+        release();
+    return ok;
+}
+}  // namespace
+
+bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links,
+                   std::vector<std::uint8_t> &bytes, std::string &error) {
+    bytes.clear();
+    return readWhole(
+        path, limit, follow_links, error,
+        [&](std::size_t size) {
+            bytes.resize(size);
+            return bytes.data();
+        },
+        [&] { bytes.clear(); });
+}
+
+bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links,
+                   p3tBuffer &payload, std::string &error) {
+    p3tBuffer read;
+    const bool ok = readWhole(
+        path, std::min<std::uint64_t>(limit, UINT32_MAX), follow_links, error,
+        [&](std::size_t size) {
+            read = p3tBuffer::allocate(std::uint32_t(size));
+            return read.bytes();
+        },
+        [&] { read.release(); });
+    if (ok)
+        payload = std::move(read);
     return ok;
 }

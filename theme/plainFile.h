@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/p3t.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,11 @@ std::string plainFileProblem(const std::string &path, bool follow_links = true);
 inline constexpr const char *plainFileTooLarge = "it is larger than the limit";
 bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links,
                    std::vector<std::uint8_t> &bytes, std::string &error);
+
+// The same straight into a payload's own bytes, with no second copy; `payload` is left as
+// it was on failure, and `limit` is at most the largest payload (4 GiB - 1).
+bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links,
+                   p3tBuffer &payload, std::string &error);
 
 // Opens `path` for reading as a plain file: -1 with `error` set when it is not one or
 // cannot be opened. The caller closes the descriptor.

@@ -9,8 +9,8 @@ class QWidget;
 
 // What the editor asks of the platform's dialogs. The program uses Qt's own dialogs;
 // tests put a scripted one in place with setPlatform. Every chooser returns an empty
-// result when the user cancels. `type` is a file extension without the dot ("png");
-// `title` says what the dialog is for ("Open Theme").
+// result when the user cancels. `type` is a file extension without the dot ("png"), or
+// sound_type; `title` says what the dialog is for ("Open Theme").
 class p3tPlatform {
 public:
     virtual ~p3tPlatform() = default;
@@ -34,6 +34,9 @@ public:
     // Hands `url` to the desktop (a folder opens in the file manager); false when nothing took it.
     virtual bool openUrl(const QUrl &url) = 0;
 };
+
+// The chooser type of sounds: VAG files and the audio files that can be made into them.
+inline const QString sound_type = QStringLiteral("sound");
 
 // The dialogs of Qt (QFileDialog, QMessageBox, QDialog::exec, QDesktopServices).
 class qtPlatform : public p3tPlatform {

@@ -179,7 +179,7 @@ private slots:
         QVERIFY(window.isWindowModified());
         action(window, "saveFile")->trigger();  // to the file it came from, without a dialog
         QVERIFY(!window.isWindowModified());
-        QCOMPARE(dialogs.asked, (QStringList{"saveFile p3t", "openFile p3t", "openFile p3t", "openFile vag"}));
+        QCOMPARE(dialogs.asked, (QStringList{"saveFile p3t", "openFile p3t", "openFile p3t", "openFile sound"}));
 
         action(window, "newFile")->trigger();
         QCOMPARE(window.windowTitle(), QString("P3T Theme Studio[*]"));

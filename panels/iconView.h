@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
-// An image well: shows its picture centred at its natural size, and a double-click lets
-// the user replace it with a PNG file.
+// An image well: shows its picture centred at its natural size, and a double-click (or a
+// picture file dropped on it) lets the user replace it.
 class iconView : public QWidget {
     Q_OBJECT
 
@@ -35,6 +35,8 @@ public:
     bool isThemePicture() const { return from_theme_; }
 
     QSize sizeHint() const override;
+    // Screen pixels per picture pixel: 1, the picture at its natural size.
+    virtual int pictureScale() const { return 1; }
 
 signals:
     // The user put another picture into the well (or emptied it).
@@ -43,9 +45,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // Where the picture's top-left corner stands inside the well.
     QPointF pictureOrigin() const;
+    // The picture's size in picture pixels, and as shown.
     QSizeF pictureSize() const;
+    QSizeF shownSize() const { return pictureSize() * pictureScale(); }
 
 private:
     QImage picture_;

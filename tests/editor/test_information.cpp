@@ -43,10 +43,12 @@ void pressWell(QWidget *well, QPointF point) {
     QTest::mouseRelease(well->window()->windowHandle(), Qt::LeftButton, {}, at);
 }
 
-// Where the well shows the top-left corner of its picture.
-QPointF pictureCorner(const iconView *well) {
-    const QSize picture = well->image().size();
-    return QPointF((well->width() - picture.width()) * 0.5, (well->height() - picture.height()) * 0.5);
+// Where the well shows the point `at` of its picture (picture pixels from its top-left
+// corner), at whatever scale the well shows it.
+QPointF pictureCorner(const iconView *well, QPointF at = QPointF()) {
+    const QSize picture = well->image().size() * well->pictureScale();
+    return QPointF((well->width() - picture.width()) * 0.5, (well->height() - picture.height()) * 0.5) +
+           at * well->pictureScale();
 }
 }  // namespace
 
@@ -326,7 +328,7 @@ private slots:
             const QPoint centre(well->width() / 2, well->height() / 2);
             QTest::mouseDClick(panel->windowHandle(), Qt::LeftButton, {}, well->mapTo(panel, centre));
             QCOMPARE(well->image().size(), QSize(16, 16));
-            pressWell(well, pictureCorner(well) + QPointF(5, 6));
+            pressWell(well, pictureCorner(well, QPointF(5, 6)));
         });
         host.view->editInfo();
         QCOMPARE(dialogs.asked, QStringList{"openFile png"});
@@ -346,7 +348,7 @@ private slots:
         dialogs.panels.push_back([](QDialog *panel) {
             pointerView *well = asInfoWindow(panel)->theme_pointer_hand;
             QCOMPARE(well->getPoint(), QPointF(5, 6));
-            pressWell(well, pictureCorner(well) + QPointF(9, 2));
+            pressWell(well, pictureCorner(well, QPointF(9, 2)));
         });
         host.view->editInfo();
         QVERIFY(cursor);

@@ -109,6 +109,8 @@ void RenderView::createSoundWindow() {
         sound_window->showPlaying(-1);
     });
     connect(sound_player, &soundPlayer::outputsChanged, this, &RenderView::updateSoundEffectDetails);
+    // A file dropped on a side's row loads as Load would load it.
+    connect(sound_window, &soundWindow::soundDropped, this, &RenderView::loadSoundEffectFile);
 }
 
 void RenderView::updateSoundEffectDetails() {

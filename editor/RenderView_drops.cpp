@@ -68,12 +68,7 @@ bool RenderView::dropFiles(const QStringList &paths, QPointF at, bool act) {
     return false;
 }
 
-void RenderView::dragEnterEvent(QDragEnterEvent *event) {
-    if (dropFiles(droppedFiles(event->mimeData()), event->position(), false))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
+void RenderView::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 
 void RenderView::dragMoveEvent(QDragMoveEvent *event) {
     if (dropFiles(droppedFiles(event->mimeData()), event->position(), false))

@@ -81,7 +81,9 @@ QString droppedPicture(const QMimeData *mime) {
 }
 }  // namespace
 
-void iconView::dragEnterEvent(QDragEnterEvent *event) {
+void iconView::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
+
+void iconView::dragMoveEvent(QDragMoveEvent *event) {
     if (!droppedPicture(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else

@@ -84,6 +84,7 @@ QString droppedFile(const QMimeData *mime) {
 }
 }  // namespace
 
+// Entering anywhere is fine: the row under the pointer decides as it moves.
 void soundWindow::dragEnterEvent(QDragEnterEvent *event) {
     if (!droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();

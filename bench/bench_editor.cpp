@@ -26,7 +26,7 @@ public:
     QString openFolder(QWidget *, const QString &) override { return {}; }
     QString saveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     void runModal(QDialog *) override {}
-    int ask(QWidget *, const QString &, const QString &, const QStringList &, int cancel) override { return cancel; }
+    int choose(QWidget *, const QString &, const QString &, const QStringList &, int cancel) override { return cancel; }
     bool openUrl(const QUrl &) override { return false; }
 
 private:

@@ -2,27 +2,32 @@
 
 #include "cli/themeFields.h"
 #include "media/audio.h"
+#include "media/background.h"
 #include "media/export.h"
 #include "media/files.h"
+#include "media/picture.h"
 #include "media/tools.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
-#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
+
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +59,24 @@ bool writeWhole(const std::string &path, const QByteArray &bytes, std::string &e
     return writeFileAtomically(path, bytes.constData(), bytes.size(), &error);
 }
 
+// The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
+QString pictureHash(const std::vector<std::uint8_t> &png) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArrayView(png.data(), qsizetype(png.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+}
+
+// The GIM that building makes from PNG data, compared with `gim`.
+bool buildsBack(const std::vector<std::uint8_t> &png, const p3tGIM &gim) {
+    const QImage picture = QImage::fromData(QByteArrayView(png.data(), qsizetype(png.size())), "PNG");
+    p3tGIM back;
+    diagnosticsCapture quiet;
+    if (!getImageAsGIM(picture, back))
+        return false;
+    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
+}
+
 // A name that no file of the export uses: "icon_user.2.png" beside "icon_user.png".
 std::string spareName(const std::string &file, std::set<std::string> &taken) {
     const std::size_t dot = file.rfind('.');
@@ -64,16 +87,6 @@ std::string spareName(const std::string &file, std::set<std::string> &taken) {
         if (taken.insert(name).second)
             return name;
     }
-}
-
-// The GIM that building would make from the PNG file at `path`, compared with `gim`.
-bool buildsBack(const std::string &path, const p3tGIM &gim) {
-    const QImage picture(QString::fromStdString(path));
-    p3tGIM back;
-    diagnosticsCapture quiet;
-    if (!getImageAsGIM(picture, back))
-        return false;
-    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
 }
 
 }  // namespace
@@ -93,6 +106,13 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
 
     if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir()) {
         report.failures.push_back({folder, "cannot create the folder"});
+        return report;
+    }
+    // The manifest goes first and comes back last: a folder whose export failed half way
+    // holds no manifest, so it cannot be built into a mix of the old theme and the new.
+    const std::string manifest_path = joinPath(folder, manifestFileName);
+    if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT) {
+        report.failures.push_back({manifest_path, "cannot be removed: " + systemReason(errno)});
         return report;
     }
 
@@ -118,25 +138,64 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
         }
     }
 
-    for (const std::string &failed : exportTheme(folder, theme))
-        report.failures.push_back({joinPath(folder, failed), "cannot be written"});
+    std::vector<folderProblem> failed;
+    std::vector<std::string> reasons;
+    const std::vector<std::string> failed_names = exportTheme(folder, theme, &reasons);
+    for (std::size_t i = 0; i < failed_names.size(); ++i)
+        failed.push_back({joinPath(folder, failed_names[i]), reasons[i]});
     for (const exportFile &spare : spares) {
         const std::string path = joinPath(folder, spare.file);
-        bool written;
-        if (spare.image) {
-            written = exportGIMFileAsPNG(folder, spare.file.substr(0, spare.file.size() - 4), *spare.payload);
-        } else {
-            std::string error;
-            written = writeWhole(path,
-                                 QByteArray(reinterpret_cast<const char *>(spare.payload->bytes()),
-                                            qsizetype(spare.payload->size)),
-                                 error);
-        }
-        if (!written)
-            report.failures.push_back({path, "cannot be written"});
+        std::string error;
+        const QByteArray bytes =
+            spare.image ? encodeGIMAsPNG(*spare.payload)
+                        : QByteArray(reinterpret_cast<const char *>(spare.payload->bytes()),
+                                     qsizetype(spare.payload->size));
+        if (!writeWhole(path, bytes, error))
+            failed.push_back({path, error});
     }
-    if (!report.failures.empty())
+
+    // A GIM whose PNG does not build back into its very bytes (a header of another writer,
+    // row padding that is not zero, a size without template) is kept beside the picture;
+    // building takes it for as long as the picture is unchanged.
+    QJsonObject stored;
+    for (const auto &[payload, name] : holder) {
+        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
+            return f.payload == payload && f.image;
+        });
+        if (!image || !failed.empty())
+            continue;
+        std::vector<std::uint8_t> png;
+        std::string error;
+        if (!readPlainFile(joinPath(folder, name), UINT32_MAX, false, png, error)) {
+            failed.push_back({joinPath(folder, name), "cannot be read back: " + error});
+            continue;
+        }
+        if (buildsBack(png, *payload))
+            continue;
+        const std::string kept = name.substr(0, name.size() - 4) + ".gim";
+        if (!writeWhole(joinPath(folder, kept),
+                        QByteArray(reinterpret_cast<const char *>(payload->bytes()), qsizetype(payload->size)),
+                        error)) {
+            failed.push_back({joinPath(folder, kept), error});
+            continue;
+        }
+        stored.insert(utf8Text(name), QJsonObject{{"gim", utf8Text(kept)}, {"png_sha256", pictureHash(png)}});
+    }
+
+    if (!failed.empty()) {
+        // A folder that takes no file at all is one failure, not one for each file.
+        const bool one_reason = std::all_of(failed.begin(), failed.end(), [&](const folderProblem &p) {
+            return p.message == failed.front().message;
+        });
+        if (one_reason && failed.size() > 1) {
+            report.failures.push_back({folder, "cannot be written: " + failed.front().message + " (" +
+                                                   std::to_string(failed.size()) + " files)"});
+        } else {
+            for (folderProblem &problem : failed)
+                report.failures.push_back({problem.file, "cannot be written: " + problem.message});
+        }
         return report;
+    }
 
     auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
         if (payload.empty())
@@ -217,33 +276,13 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
                                {"bgimage", backgrounds},
                                {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
                                {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}}};
+    QJsonObject written = manifest;
+    if (!stored.isEmpty())
+        written.insert(storedGIMKey, stored);
 
-    const std::string manifest_path = joinPath(folder, manifestFileName);
     std::string error;
-    if (!writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented), error)) {
+    if (!writeWhole(manifest_path, QJsonDocument(written).toJson(QJsonDocument::Indented), error))
         report.failures.push_back({manifest_path, "cannot be written: " + error});
-        return report;
-    }
-
-    // Only an image made by the editor (its header template, zero row padding) comes back
-    // byte for byte; say which will not.
-    for (const auto &[payload, name] : holder) {
-        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
-            return f.payload == payload && f.image;
-        });
-        if (!image || buildsBack(joinPath(folder, name), *payload))
-            continue;
-        const QSizeF size = getGIMSize(*payload);
-        const int width = int(size.width());
-        const int height = int(size.height());
-        report.warnings.push_back(
-            {joinPath(folder, name),
-             gimHeaderTemplate(width, height)
-                 ? std::string("will not build back into the same GIM bytes (its header or row "
-                               "padding is not the editor's)")
-                 : "has a size (" + std::to_string(width) + "x" + std::to_string(height) +
-                       ") that has no GIM header template, so it cannot be built back"});
-    }
     return report;
 }
 
@@ -387,6 +426,26 @@ public:
         return bytes;
     }
 
+    // Reads the manifest's list of kept GIMs; the files it names are read when used.
+    void storedGIMs(const QJsonValue &value) {
+        if (value.isUndefined())
+            return;
+        if (!value.isObject()) {
+            fail(storedGIMKey, "must be an object");
+            return;
+        }
+        const QJsonObject list = value.toObject();
+        for (auto it = list.begin(); it != list.end() && !failed(); ++it) {
+            const std::string where = std::string(storedGIMKey) + "." + it.key().toStdString();
+            const QJsonObject entry = object(it.value(), where, {"gim", "png_sha256"});
+            const std::string gim = file(entry, "gim", where);
+            const QJsonValue hash = entry.value("png_sha256");
+            if (!failed() && (gim.empty() || !hash.isString()))
+                fail(where, "must name its \"gim\" file and the \"png_sha256\" of its picture");
+            stored_[joinPath(folder_, it.key().toStdString())] = {gim, hash.toString()};
+        }
+    }
+
     // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
     // the side taking its own channel of a stereo file.
     p3tVAG sound(const std::string &path, bool right) {
@@ -401,38 +460,122 @@ public:
         return p3tBuffer::copyOf(vag.data(), vag.size());
     }
 
-    p3tGIM image(const std::string &path) {
+    // Whole numbers at `key`: `count` of them from `least` to `most`, or none when the key
+    // is left out.
+    std::optional<std::vector<int>> numbers(const QJsonObject &object, const char *key, const std::string &where,
+                                            qsizetype count, int least, int most, const char *shape) {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            return std::nullopt;
+        const QJsonArray items = value.toArray();
+        std::vector<int> result;
+        for (const QJsonValue &item : items) {
+            const double number = item.toDouble(-1);
+            if (!item.isDouble() || number < least || number > most || std::floor(number) != number)
+                break;
+            result.push_back(int(number));
+        }
+        if (!value.isArray() || items.size() != count || qsizetype(result.size()) != count) {
+            fail(where + "." + key, std::string("must be ") + shape + ", each a whole number from " +
+                                        std::to_string(least) + " to " + std::to_string(most));
+            return std::nullopt;
+        }
+        return result;
+    }
+
+    // "fit": [W, H], the size a picture is drawn or scaled into.
+    std::optional<QSize> fit(const QJsonObject &object, const std::string &where) {
+        const auto sides = numbers(object, "fit", where, 2, gim_smallest_side, gim_largest_side, "[width, height]");
+        if (!sides)
+            return std::nullopt;
+        return QSize((*sides)[0], (*sides)[1]);
+    }
+
+    // A crop [x, y, w, h] in a picture's pixels; none when the key is left out.
+    std::optional<QRect> crop(const QJsonObject &object, const char *key, const std::string &where) {
+        const auto values = numbers(object, key, where, 4, 0, std::numeric_limits<int>::max(), "[x, y, width, height]");
+        if (!values)
+            return std::nullopt;
+        return QRect((*values)[0], (*values)[1], (*values)[2], (*values)[3]);
+    }
+
+    // A picture file of the folder, in any format Qt reads, or a failure noted; its bytes
+    // stay in `bytes`.
+    pictureSource picture(const std::string &path, std::vector<std::uint8_t> &bytes) {
+        if (path.empty() || failed() || !media(path, bytes))
+            return {};
+        pictureSource source = pictureSource::fromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+        if (source.isNull())
+            report_.failures.push_back({path, "cannot be decoded as a picture: " + source.error().toStdString()});
+        return source;
+    }
+
+    // A picture made into a GIM as the window makes it: one without alpha taken as an
+    // opaque picture, drawn or scaled into `fit` when it is given (an SVG is drawn at its
+    // own size otherwise), a PNG with alpha of a templated size taken as it is.
+    p3tGIM image(const std::string &path, std::optional<QSize> fit = std::nullopt) {
         p3tGIM gim;
         std::vector<std::uint8_t> bytes;
-        if (path.empty() || failed() || !media(path, bytes))
+        const pictureSource source = picture(path, bytes);
+        if (source.isNull())
             return gim;
-        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()),
-                                                  qsizetype(bytes.size()));
-        QBuffer device(&data);
-        QImageReader reader(&device);
-        const QImage picture = reader.read();
-        if (picture.isNull()) {
-            report_.failures.push_back(
-                {path, "cannot be decoded as a picture: " + reader.errorString().toStdString()});
-            return gim;
+        // The GIM that the picture came from, as long as the picture is unchanged.
+        const auto kept = stored_.find(path);
+        if (kept != stored_.end() && !fit && pictureHash(bytes) == kept->second.second) {
+            std::vector<std::uint8_t> original;
+            if (!media(kept->second.first, original))
+                return gim;
+            return p3tBuffer::copyOf(original.data(), original.size());
         }
+        const QImage taken = intakePicture(source, fit);
         diagnosticsCapture quiet;
-        const int converted = getImageAsGIM(picture, gim);
+        const int converted = getImageAsGIM(taken, gim);
         quiet.finish();
         if (!converted) {
-            const std::string size = std::to_string(picture.width()) + "x" + std::to_string(picture.height());
-            report_.failures.push_back(
-                {path, gimHeaderTemplate(picture.width(), picture.height())
-                           ? "is a picture without an alpha channel; the editor takes only pictures with one"
-                           : "is " + size + ", a size that has no GIM header template"});
+            const std::string size = std::to_string(taken.width()) + "x" + std::to_string(taken.height());
+            report_.failures.push_back({path, "is " + size +
+                                                  ", a size that has no GIM header template (\"fit\": [width, "
+                                                  "height] scales it to one)"});
         }
         return gim;
+    }
+
+    // A background pair cut from one picture as the window's crop panel cuts it, the
+    // frames being the largest centred ones unless the manifest gives them.
+    void backgroundFromPicture(const QJsonObject &object, const std::string &where, p3tBGImageElement &pair) {
+        if (object.contains("hd") || object.contains("sd")) {
+            fail(where, "holds \"picture\" beside \"hd\" or \"sd\": a pair comes from one or the other");
+            return;
+        }
+        const std::string path = file(object, "picture", where);
+        const std::optional<QRect> hd = crop(object, "hd_crop", where);
+        const std::optional<QRect> sd = crop(object, "sd_crop", where);
+        const std::uint32_t quality = number(object, "quality", where, background_default_quality);
+        if (quality < 1 || quality > 100)
+            fail(where + ".quality", "must be a JPEG quality from 1 to 100");
+        std::vector<std::uint8_t> bytes;
+        const pictureSource source = picture(path, bytes);
+        if (source.isNull() || failed())
+            return;
+        backgroundCrops crops = defaultCrops(source.size());
+        crops.hd = hd.value_or(crops.hd);
+        crops.sd = sd.value_or(crops.sd);
+        crops.quality = int(quality);
+        const backgroundJPEGs jpegs = makeBackgroundPair(source, crops);
+        if (!jpegs.error.isEmpty()) {
+            report_.failures.push_back({path, "cannot be made into a background pair: " + jpegs.error.toStdString()});
+            return;
+        }
+        pair.hd = p3tBuffer::copyOf(jpegs.hd.constData(), std::size_t(jpegs.hd.size()));
+        pair.sd = p3tBuffer::copyOf(jpegs.sd.constData(), std::size_t(jpegs.sd.size()));
     }
 
 private:
     std::string folder_;
     std::string manifest_;
     folderReport &report_;
+    std::map<std::string, std::pair<std::string, QString>> stored_;  // picture: (GIM, hash)
 };
 
 }  // namespace
@@ -462,11 +605,12 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     manifestReader in(folder, report);
     const QJsonObject root = in.object(document.object(), "theme",
                                        {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
-                                        "notification", "bgimage", "font", "color"});
+                                        "notification", "bgimage", "font", "color", storedGIMKey});
     if (!document.isObject())
         in.fail("theme", "must be an object");
     if (in.number(root, "manifest", "theme", 1) != 1)
         in.fail("theme.manifest", "is a manifest version this program does not know (it knows 1)");
+    in.storedGIMs(root.value(storedGIMKey));
 
     if (root.contains("info")) {
         const QJsonObject info =
@@ -499,34 +643,41 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
         record.right = in.sound(in.file(object, "right", where), true);
         theme.setable.sound_effects.push_back(std::move(record));
     });
-    in.each(root, "icon", {"id", "size", "src"}, [&](const QJsonObject &object, const std::string &where) {
+    in.each(root, "icon", {"id", "size", "src", "fit"}, [&](const QJsonObject &object, const std::string &where) {
         p3tIconElement record;
         record.id = in.text(object, "id", where);
-        record.src = in.image(in.file(object, "src", where));
+        record.src = in.image(in.file(object, "src", where), in.fit(object, where));
         record.size = in.number(object, "size", where, record.src.size);
         theme.icontable.icons.push_back(std::move(record));
     });
-    in.each(root, "pointer", {"id", "base_x", "base_y", "size", "src"},
+    in.each(root, "pointer", {"id", "base_x", "base_y", "size", "src", "fit"},
             [&](const QJsonObject &object, const std::string &where) {
                 p3tPointerElement record;
                 record.id = in.text(object, "id", where);
                 record.base_x = in.number(object, "base_x", where);
                 record.base_y = in.number(object, "base_y", where);
-                record.src = in.image(in.file(object, "src", where));
+                record.src = in.image(in.file(object, "src", where), in.fit(object, where));
                 record.size = in.number(object, "size", where, record.src.size);
                 theme.pointertable.pointers.push_back(std::move(record));
             });
 
     if (root.contains("notification") && !in.failed()) {
-        const QJsonObject object = in.object(root.value("notification"), "notification", {"size", "src"});
-        theme.notification = in.image(in.file(object, "src", "notification"));
+        const QJsonObject object = in.object(root.value("notification"), "notification", {"size", "src", "fit"});
+        theme.notification = in.image(in.file(object, "src", "notification"), in.fit(object, "notification"));
         theme.notification_size = in.number(object, "size", "notification", theme.notification.size);
     }
 
-    in.each(root, "bgimage", {"hd", "sd"}, [&](const QJsonObject &object, const std::string &where) {
+    in.each(root, "bgimage", {"hd", "sd", "picture", "hd_crop", "sd_crop", "quality"},
+            [&](const QJsonObject &object, const std::string &where) {
         p3tBGImageElement record;
-        record.hd = in.raw(in.file(object, "hd", where));
-        record.sd = in.raw(in.file(object, "sd", where));
+        if (object.contains("picture")) {
+            in.backgroundFromPicture(object, where, record);
+        } else {
+            if (object.contains("hd_crop") || object.contains("sd_crop") || object.contains("quality"))
+                in.fail(where, "holds a crop or a quality without the \"picture\" they apply to");
+            record.hd = in.raw(in.file(object, "hd", where));
+            record.sd = in.raw(in.file(object, "sd", where));
+        }
         theme.bgimagetable.bgimages.push_back(std::move(record));
     });
 

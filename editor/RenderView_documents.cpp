@@ -17,14 +17,27 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QStringList>
 
-#include <cerrno>
-#include <cstring>
 #include <iterator>
 #include <utility>
 
 namespace {
 std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
+
+// The payloads that an Open could not read, one for each element: "icon_user (src)", or
+// "info (preview)" for an element without id.
+QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
+    QStringList names;
+    for (const p3tDroppedPayload &payload : dropped) {
+        const std::string &who = payload.id.empty() ? payload.element : payload.id;
+        names << QString::fromUtf8(who.data(), qsizetype(who.size())) + " (" +
+                     QString::fromUtf8(payload.attribute.data(), qsizetype(payload.attribute.size())) + ")";
+    }
+    return QStringLiteral("Some pictures or sounds of this theme could not be read (damaged, cut short or "
+                          "too large) and were left out: %1. Saving the theme will leave them out.")
+        .arg(names.join(", "));
+}
 }  // namespace
 
 void RenderView::setupThemeData() {
@@ -77,7 +90,8 @@ bool RenderView::loadTheme(const QString &path) {
     // Read into a theme of its own: a file that cannot be read leaves the one being
     // edited as it was, unsaved changes included.
     p3tTheme read;
-    if (p3tRip(filePath(path), read) != 0) {
+    p3tRipReport report;
+    if (p3tRip(filePath(path), read, report) != 0) {
         error_window->setText(QStringLiteral("Could not load theme"));
         return false;
     }
@@ -89,6 +103,10 @@ bool RenderView::loadTheme(const QString &path) {
     showDocumentName(document_path);
     setupThemeData();
     history->clear();
+    // What the file named but could not give is gone from the theme: say so now, before
+    // a save leaves it out for good.
+    if (!report.dropped.empty())
+        error_window->setText(droppedPayloadsMessage(report.dropped));
     editInfo();
     return true;
 }
@@ -97,9 +115,9 @@ bool RenderView::maybeSave() {
     if (history->isClean())
         return true;
     const QString name = document_path.isEmpty() ? tr("The new theme") : QFileInfo(document_path).fileName();
-    const int choice = platform().ask(this, tr("Unsaved Changes"),
-                                      tr("%1 has changes that are not saved. Save them?").arg(name),
-                                      {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
+    const int choice = platform().choose(this, tr("Unsaved Changes"),
+                                         tr("%1 has changes that are not saved. Save them?").arg(name),
+                                         {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
     if (choice == 0) {
         saveFile();
         // A cancelled or failed save keeps the theme.
@@ -122,25 +140,23 @@ void RenderView::saveFileAs() {
 }
 
 bool RenderView::saveTo(const QString &path) {
-    const bool existed = QFileInfo::exists(path);
+    const bool existed = QFileInfo(path).isFile();
     int status = 0;
-    int reason = 0;
+    std::string reason;
     {
         busyState busy(progress_indicator);
         p3tInfoElement &info = theme.infotable.info;
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
         getImageAsGIM(renderPreview(), info.preview);
         info.previewsize = info.preview.size;
-        errno = 0;
-        status = p3tBuild(filePath(path), theme);
-        reason = errno;
+        status = p3tBuild(filePath(path), theme, reason);
     }
     if (status != 0) {
         // The file is written beside the target and renamed over it only when complete.
         QString message = QStringLiteral("Could not save theme correctly. The theme could not be written to %1")
                               .arg(QDir::toNativeSeparators(path));
-        if (reason != 0)
-            message += QStringLiteral(": %1").arg(QString::fromLocal8Bit(std::strerror(reason)));
+        if (!reason.empty())
+            message += QStringLiteral(": %1").arg(QString::fromStdString(reason));
         message += existed ? QStringLiteral(". The earlier file is unchanged.") : QStringLiteral(". No file was written.");
         error_window->setText(message);
         return false;

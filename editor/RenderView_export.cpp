@@ -49,7 +49,7 @@ void RenderView::ripTheme() {
         return;
     }
     const QString shown = QDir::toNativeSeparators(folder);
-    if (platform().ask(this, tr("Export Done"), tr("The theme's pictures and sounds are in %1.").arg(shown),
+    if (platform().choose(this, tr("Export Done"), tr("The theme's pictures and sounds are in %1.").arg(shown),
                        {tr("OK"), tr("&Open Folder")}, 0) == 1)
         platform().openUrl(QUrl::fromLocalFile(folder));
 }

@@ -85,12 +85,14 @@ void RenderView::editInfo() {
                                         const char *message) {
         if (well->isThemePicture())
             return;
-        p3tGIM old = std::exchange(gim, p3tGIM());
-        getImageAsGIM(well->image(), gim);
-        edit->changed(gim, std::move(old));
-        edit->assign(size, gim.size);
-        if (!well->image().isNull() && size == 0)
+        // Made beside the old picture, which stays when the new one cannot be converted.
+        p3tGIM made;
+        if (!getImageAsGIM(well->image(), made)) {
             error_window->setText(QString::fromLatin1(message));
+            return;
+        }
+        edit->assign(gim, std::move(made));
+        edit->assign(size, gim.size);
     };
     takeWell(info_window->theme_author_icon, info.authoricon, info.authoriconsize,
              "Could not load AUTHOR ICON. Make sure the dimensions are correct and it's RGBA");
@@ -164,14 +166,24 @@ void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition
         cursor.reset();
         return;
     }
+    // Made beside the old picture: a picture that cannot be converted is reported and the
+    // pointer keeps what it had (a new one is not added), for the writer would drop a
+    // pointer without an image from the file.
+    p3tGIM made;
+    if (!getImageAsGIM(image, made)) {
+        error_window->setText(
+            QStringLiteral("Could not load POINTER %1. Make sure the dimensions are correct and it's RGBA")
+                .arg(QString::fromStdString(id)));
+        if (cursor) {
+            edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
+            edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));
+        }
+        return;
+    }
     if (!cursor)
         cursor = edit->append(pointers, p3tPointerElement{});
     p3tPointerElement &pointer = **cursor;
-    // A failed conversion leaves the pointer without an image and without a message; the
-    // writer leaves such a pointer out of the file.
-    p3tGIM old = std::exchange(pointer.src, p3tGIM());
-    getImageAsGIM(image, pointer.src);
-    edit->changed(pointer.src, std::move(old));
+    edit->assign(pointer.src, std::move(made));
     edit->assign(pointer.size, pointer.src.size);
     edit->assign(pointer.id, id);
     edit->assign(pointer.base_x, hotSpotPixel(hot_spot.x()));

@@ -71,6 +71,7 @@ void iconWindow::clearIcon() {
 }
 
 bool iconWindow::windowShouldClose() {
+    refused_ = false;
     if (!changed_icon_iterator)
         return true;
     // Rebuilding an untouched picture would swap the element's header for a template's,
@@ -78,16 +79,18 @@ bool iconWindow::windowShouldClose() {
     if (image->isThemePicture())
         return true;
     p3tIconElement &icon = **changed_icon_iterator;
+    // Made beside the old picture, which stays when the new one cannot be converted; the
+    // caller reports that.
+    p3tGIM made;
+    if (!getImageAsGIM(image->image(), made)) {
+        refused_ = true;
+        return true;
+    }
     // The element's old picture is handed to whoever can take it back (undo).
-    replaced_src_ = std::exchange(icon.src, p3tGIM());
+    replaced_src_ = std::exchange(icon.src, std::move(made));
     replaced_size_ = icon.size;
     replaced_ = true;
-    icon.size = 0;
-    if (!image->image().isNull()) {
-        // A failed conversion leaves the element empty; the caller reports it.
-        getImageAsGIM(image->image(), icon.src);
-        icon.size = icon.src.size;
-    }
+    icon.size = icon.src.size;
     return true;
 }
 

@@ -33,6 +33,9 @@ public:
     // that the element held before, for undo, and returns true. False when the last close
     // left the element as it was.
     bool takeReplaced(p3tGIM &src, std::uint32_t &size);
+    // True when the last close could not convert the well's picture, so that the element
+    // kept the picture it had.
+    bool refusedPicture() const { return refused_; }
 
     iconView *image;
 
@@ -49,6 +52,8 @@ private:
     void showSizeInTitle();
     void showUnknownSizeInTitle();
     QString elementId() const;
+
+    bool refused_ = false;
 
     std::unique_ptr<Ui::iconWindow> ui;
     bool replaced_ = false;

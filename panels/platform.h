@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QDialog;
 class QUrl;
@@ -10,7 +13,7 @@ class QWidget;
 // What the editor asks of the platform's dialogs. The program uses Qt's own dialogs;
 // tests put a scripted one in place with setPlatform. Every chooser returns an empty
 // result when the user cancels. `type` is a file extension without the dot ("png"), or
-// sound_type; `title` says what the dialog is for ("Open Theme").
+// picture_type or sound_type; `title` says what the dialog is for ("Open Theme").
 class p3tPlatform {
 public:
     virtual ~p3tPlatform() = default;
@@ -27,14 +30,22 @@ public:
                              const QString &start = {}) = 0;
     // Runs `panel` modally; returns once the panel has been closed.
     virtual void runModal(QDialog *panel) = 0;
+    // A question of yes or no; true for yes (closing the box is no). A platform that
+    // cannot ask answers no.
+    virtual bool ask(QWidget *parent, const QString &question);
+    // A width and a height, each side from 1 to `largest`, offered as `proposed`; none
+    // when the user cancels, or on a platform that cannot ask.
+    virtual std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest);
     // Asks `text` with one button per choice, the first being the default; returns the
     // index of the choice, or `cancel` when the box is closed without one (Escape).
-    virtual int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
-                    int cancel) = 0;
+    virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
+                       int cancel) = 0;
     // Hands `url` to the desktop (a folder opens in the file manager); false when nothing took it.
     virtual bool openUrl(const QUrl &url) = 0;
 };
 
+// The chooser type of every picture format Qt reads (PNG, JPEG, WebP, TIFF, SVG, ...).
+inline const QString picture_type = QStringLiteral("picture");
 // The chooser type of sounds: VAG files and the audio files that can be made into them.
 inline const QString sound_type = QStringLiteral("sound");
 
@@ -47,8 +58,10 @@ public:
     QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
                      const QString &start = {}) override;
     void runModal(QDialog *panel) override;
-    int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
-            int cancel) override;
+    bool ask(QWidget *parent, const QString &question) override;
+    std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) override;
+    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
+               int cancel) override;
     bool openUrl(const QUrl &url) override;
 };
 

@@ -88,9 +88,12 @@ bool writeFixtureTheme(const std::string &path) {
     return p3tBuild(path, theme) == 0;
 }
 
-cliResult runCli(const QStringList &arguments, const QString &output_file) {
+cliResult runCli(const QStringList &arguments, const QString &output_file,
+                 const std::function<void()> &in_child) {
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
+    if (in_child)
+        process.setChildProcessModifier(in_child);
     if (!output_file.isEmpty())
         process.setStandardOutputFile(output_file);
     process.start(QStringLiteral(P3T_CLI_PATH), arguments);

@@ -5,6 +5,7 @@
 #include "tests/support/support.h"
 #include "theme/diagnostics.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -42,11 +46,12 @@ private slots:
     void exportMatchesTheWindowsExport();
     void manifestHoldsWhatIsNotMedia();
     void replacedPictureBringsItsSize();
+    void buildConvertsPicturesAsTheWindowDoes();
     void buildFailures_data();
     void buildFailures();
     void exportFailures_data();
     void exportFailures();
-    void exportWarnsWhatWillNotComeBack();
+    void foreignGIMsRoundTripLosslessly();
     void jsonErrorLineAndColumn_data();
     void jsonErrorLineAndColumn();
 
@@ -195,6 +200,76 @@ void TestManifest::replacedPictureBringsItsSize() {
     QCOMPARE(icon["src"].toObject()["width"].toInt(), 32);
 }
 
+// Any picture Qt reads, as the window takes it: opaque ones with alpha 255, "fit" drawing
+// an SVG or scaling a picture into a size with transparent padding, and a background pair
+// cut from one photograph with the crops given or the largest centred ones.
+void TestManifest::buildConvertsPicturesAsTheWindowDoes() {
+    const QString folder = path("pictures");
+    QVERIFY(QDir().mkpath(folder));
+    // White on the left half, blue on the right.
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(20, 60, 200));
+    for (int y = 0; y < 3000; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(photo.scanLine(y)), 2000, qRgb(255, 255, 255));
+    QVERIFY(photo.save(folder + "/photo.jpg", "JPEG", 90));
+    QImage opaque(64, 64, QImage::Format_RGB32);
+    opaque.fill(QColor(250, 10, 10));
+    QVERIFY(opaque.save(folder + "/opaque.jpg", "JPEG", 100));
+    QVERIFY(opaque.save(folder + "/opaque.webp", "WEBP", 100));
+    QVERIFY(fixturePicture(2000, 1000, 3).save(folder + "/huge.png"));
+    QVERIFY(writeText(folder + "/arrow.svg",
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                      "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/></svg>"));
+    QVERIFY(writeText(folder + "/theme.json", R"({
+        "icon": [ { "id": "icon_user", "src": "opaque.jpg" },
+                  { "id": "icon_game", "src": "huge.png", "fit": [128, 128] } ],
+        "pointer": [ { "id": "pointer_arrow", "src": "arrow.svg", "fit": [32, 32], "base_x": 1, "base_y": 2 } ],
+        "notification": { "src": "opaque.webp" },
+        "bgimage": [ { "picture": "photo.jpg" },
+                     { "picture": "photo.jpg", "hd_crop": [100, 100, 1600, 900], "sd_crop": [0, 0, 400, 300],
+                       "quality": 70 } ]
+    })"));
+    const QString out = path("pictures.p3t");
+    const cliResult run = runCli({"build", folder, out});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exit_code, 0);
+
+    p3tTheme built;
+    QCOMPARE(p3tRip(out.toStdString(), built), 0);
+    QCOMPARE(built.icontable.icons.size(), std::size_t(2));
+    const QImage user = createImageFromGIM(built.icontable.icons.front().src);
+    QCOMPARE(user.size(), QSize(64, 64));
+    const QImage notification = createImageFromGIM(built.notification);
+    QCOMPARE(notification.size(), QSize(64, 64));
+    for (const QImage &taken : {user, notification})
+        for (int y = 0; y < 64; y += 9)
+            for (int x = 0; x < 64; x += 9)
+                QCOMPARE(taken.pixelColor(x, y).alpha(), 255);
+    // 2000x1000 fitted into 128x128: 128x64 of picture between clear bands.
+    const QImage game = createImageFromGIM(built.icontable.icons.back().src);
+    QCOMPARE(game.size(), QSize(128, 128));
+    QCOMPARE(game.pixelColor(64, 10).alpha(), 0);
+    QVERIFY(game.pixelColor(64, 64).alpha() > 0);
+    const QImage arrow = createImageFromGIM(built.pointertable.pointers.front().src);
+    QCOMPARE(arrow.size(), QSize(32, 32));
+    QCOMPARE(arrow.pixelColor(16, 16), QColor(0, 255, 0));
+    QCOMPARE(built.pointertable.pointers.front().base_y, 2u);
+
+    QCOMPARE(built.bgimagetable.bgimages.size(), std::size_t(2));
+    std::vector<QImage> sides;
+    for (const p3tBGImageElement &pair : built.bgimagetable.bgimages) {
+        sides.push_back(QImage::fromData(pair.hd.bytes(), int(pair.hd.size), "JPEG"));
+        sides.push_back(QImage::fromData(pair.sd.bytes(), int(pair.sd.size), "JPEG"));
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        QCOMPARE(sides[i].size(), i % 2 ? QSize(640, 480) : QSize(1920, 1080));
+    // The largest centred frames hold both halves; the chosen crops only the white one.
+    QCOMPARE(qGray(sides[0].pixel(100, 540)) > 240, true);
+    QCOMPARE(qBlue(sides[0].pixel(1800, 540)) > 180 && qRed(sides[0].pixel(1800, 540)) < 60, true);
+    QCOMPARE(qGray(sides[2].pixel(1800, 540)) > 240, true);
+    QCOMPARE(qGray(sides[3].pixel(600, 440)) > 240, true);
+}
+
 void TestManifest::buildFailures_data() {
     QTest::addColumn<QString>("file");       // the file of the folder to replace ("" for none)
     QTest::addColumn<QByteArray>("content");  // its new content; empty to delete it
@@ -208,17 +283,35 @@ void TestManifest::buildFailures_data() {
         picture.save(&buffer, "PNG");
         return bytes;
     };
-    QImage opaque(64, 64, QImage::Format_RGB32);
-    opaque.fill(Qt::red);
-
     QTest::newRow("missing picture") << "icon_user.png" << QByteArray() << "icon_user.png"
                                      << "cannot be read: no such file";
     QTest::newRow("undecodable picture") << "icon_user.png" << QByteArray("not a picture") << "icon_user.png"
                                          << "cannot be decoded as a picture: ";
     QTest::newRow("size without a template") << "pointer_arrow.png" << png(fixturePicture(1100, 4, 1))
                                              << "pointer_arrow.png" << "is 1100x4, a size that has no GIM header template";
-    QTest::newRow("picture without alpha") << "icon.png" << png(opaque) << "icon.png"
-                                           << "is a picture without an alpha channel";
+    QTest::newRow("size without a template, fitted to one that has none")
+        << "theme.json" << QByteArray("{\"icon\": [{\"id\": \"icon_user\", \"src\": \"icon_user.png\", \"fit\": [0, 5]}]}")
+        << "theme.json" << "\"icon[0].fit\" must be [width, height], each a whole number from 1 to 1024";
+    QTest::newRow("fit that is not a pair")
+        << "theme.json" << QByteArray("{\"pointer\": [{\"id\": \"p\", \"src\": \"icon_user.png\", \"fit\": [64]}]}")
+        << "theme.json" << "\"pointer[0].fit\" must be [width, height], each a whole number from 1 to 1024";
+    QTest::newRow("picture beside hd")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"hd\": \"icon_user.png\"}]}")
+        << "theme.json"
+        << "\"bgimage[0]\" holds \"picture\" beside \"hd\" or \"sd\": a pair comes from one or the other";
+    QTest::newRow("crop without a picture")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"hd\": \"icon_user.png\", \"hd_crop\": [0, 0, 16, 9]}]}")
+        << "theme.json" << "\"bgimage[0]\" holds a crop or a quality without the \"picture\" they apply to";
+    QTest::newRow("crop of the wrong shape")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"sd_crop\": [0, -1, 4, 3]}]}")
+        << "theme.json" << "\"bgimage[0].sd_crop\" must be [x, y, width, height], each a whole number from 0 to";
+    QTest::newRow("quality out of range")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"quality\": 101}]}")
+        << "theme.json" << "\"bgimage[0].quality\" must be a JPEG quality from 1 to 100";
+    QTest::newRow("crop outside the picture")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"hd_crop\": [0, 0, 4000, 100]}]}")
+        << "icon_user.png"
+        << "cannot be made into a background pair: the HD crop [0, 0, 4000, 100] does not lie inside the picture (";
     QTest::newRow("missing sound") << "se_cursor_left.vag" << QByteArray() << "se_cursor_left.vag"
                                    << "cannot be read: no such file";
     QTest::newRow("folder in place of a picture")
@@ -286,6 +379,8 @@ void TestManifest::exportFailures_data() {
     QTest::newRow("folder that cannot be made") << 1;
     QTest::newRow("damaged GIM") << 2;
     QTest::newRow("output that cannot be written") << 3;
+    QTest::newRow("failure after an earlier export") << 4;
+    QTest::newRow("folder that takes no file") << 5;
 }
 
 void TestManifest::exportFailures() {
@@ -310,6 +405,37 @@ void TestManifest::exportFailures() {
         src = std::move(cut);
         QCOMPARE(p3tBuild(theme.toStdString(), damaged), 0);
         expected = "p3t: " + folder + "/icon_user.png: cannot be written: the theme's GIM image for it is damaged\n";
+    } else if (kind == 4) {
+        // The earlier export's manifest goes first, so a half-written folder cannot be built
+        // into a mix of the two themes.
+        QVERIFY(writeFixtureTheme(theme.toStdString()));
+        QCOMPARE(runCli({"export", theme, folder}).exit_code, 0);
+        QVERIFY(QFile::remove(folder + "/icon_user.png") && QDir(folder).mkdir("icon_user.png"));
+        const cliResult run = runCli({"export", theme, folder});
+        QCOMPARE(run.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 "p3t: " + folder + "/icon_user.png: cannot be written: it is a folder\n");
+        QVERIFY(!QFile::exists(folder + "/theme.json"));
+        const cliResult build = runCli({"build", folder, path("mix.p3t")});
+        QCOMPARE(build.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(build.err),
+                 "p3t: " + folder + "/theme.json: cannot be read: no such file\n");
+        return;
+    } else if (kind == 5) {
+        // Every file fails for one reason (a file-size limit, with its signal ignored,
+        // stands in for a folder that cannot be written or a full disk): one line.
+        QVERIFY(writeFixtureTheme(theme.toStdString()));
+        const cliResult run = runCli({"export", theme, folder}, {}, [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1, 1};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QCOMPARE(run.exit_code, 1);
+        QVERIFY2(QString::fromUtf8(run.err).startsWith("p3t: " + folder + ": cannot be written: File too large ("),
+                 run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(!QFile::exists(folder + "/theme.json"));
+        return;
     } else {
         // Building into a folder that cannot be made; a missing one is made, as export does.
         const QString exported = exportedFixture("export-failure-source");
@@ -318,6 +444,12 @@ void TestManifest::exportFailures() {
         const cliResult run = runCli({"build", exported, path("not-a-folder/out.p3t")});
         QCOMPARE(run.exit_code, 1);
         QCOMPARE(QString::fromUtf8(run.err), "p3t: " + path("not-a-folder") + ": cannot create the folder\n");
+        // A folder where OUT should be is named as one, with nothing written.
+        QVERIFY(QDir().mkdir(path("folder-out.p3t")));
+        const cliResult into_folder = runCli({"build", exported, path("folder-out.p3t")});
+        QCOMPARE(into_folder.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(into_folder.err),
+                 "p3t: " + path("folder-out.p3t") + ": cannot be written: it is a folder\n");
         const QString out = path("no-such-folder/below/out.p3t");
         QCOMPARE(runCli({"build", exported, out}).exit_code, 0);
         QVERIFY(QFile::exists(out));
@@ -329,24 +461,59 @@ void TestManifest::exportFailures() {
     QVERIFY(filesIn(folder).isEmpty());  // nothing half-written
 }
 
-void TestManifest::exportWarnsWhatWillNotComeBack() {
-    // Row padding that the editor would have zeroed does not survive a PNG.
+void TestManifest::foreignGIMsRoundTripLosslessly() {
+    // GIMs that no PNG gives back: row padding that the editor zeroes, a header field of
+    // another writer, and a size that has no header template.
     p3tTheme theme;
-    p3tIconElement icon;
-    icon.id = "icon_game";
-    icon.src = fixtureGIM(30, 30, 4);
-    icon.src.bytes()[128 + 120] = 0x7F;
-    icon.size = icon.src.size;
-    theme.icontable.icons.push_back(std::move(icon));
-    const QString file = path("padding.p3t");
-    const QString folder = path("padding");
+    p3tIconElement game{fixtureGIM(30, 30, 4), "icon_game", 0};
+    game.src.bytes()[128 + 120] = 0x7F;
+    p3tIconElement user{fixtureGIM(64, 64, 5), "icon_user", 0};
+    user.src.bytes()[20] ^= 0x5A;
+    p3tGIM wide = p3tBuffer::allocate(128 + 16 * ((1030 + 3) / 4) * 2);
+    std::fill(wide.bytes(), wide.bytes() + wide.size, std::uint8_t(0x40));
+    const p3tGIM small = fixtureGIM(8, 8, 6);
+    std::copy(small.bytes(), small.bytes() + 72, wide.bytes());
+    const std::uint8_t size_fields[] = {0x04, 0x06, 0x00, 0x02};  // 1030 x 2
+    std::copy(std::begin(size_fields), std::end(size_fields), wide.bytes() + 72);
+    for (p3tIconElement *icon : {&game, &user}) {
+        icon->size = icon->src.size;
+        theme.icontable.icons.push_back(std::move(*icon));
+    }
+    p3tPointerElement pointer;
+    pointer.id = "pointer_arrow";
+    pointer.size = wide.size;
+    pointer.src = std::move(wide);
+    theme.pointertable.pointers.push_back(std::move(pointer));
+    const QString file = path("foreign.p3t");
+    const QString folder = path("foreign");
     QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
-    const cliResult run = runCli({"export", file, folder});
-    QCOMPARE(run.exit_code, 0);
-    QCOMPARE(QString::fromUtf8(run.err),
-             "p3t: " + folder + "/icon_game.png: warning: will not build back into the same GIM bytes (its "
-                                "header or row padding is not the editor's)\n");
-    QVERIFY(QFile::exists(folder + "/theme.json"));
+
+    const cliResult exported = runCli({"export", file, folder});
+    QCOMPARE(exported.exit_code, 0);
+    QCOMPARE(exported.err, QByteArray());
+    const QJsonObject stored =
+        QJsonDocument::fromJson(contentOf(folder + "/theme.json")).object().value("stored_gim").toObject();
+    QCOMPARE(stored.keys(), QStringList({"icon_game.png", "icon_user.png", "pointer_arrow.png"}));
+    QCOMPARE(stored.value("icon_user.png").toObject().value("gim").toString(), QString("icon_user.gim"));
+    QCOMPARE(stored.value("icon_user.png").toObject().value("png_sha256").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(contentOf(folder + "/icon_user.png"),
+                                                          QCryptographicHash::Sha256).toHex()));
+    const QString rebuilt = folder + ".rebuilt.p3t";
+    QCOMPARE(runCli({"build", folder, rebuilt}).exit_code, 0);
+    QCOMPARE(contentOf(rebuilt), contentOf(file));
+    // `check` agrees that nothing changed.
+    QCOMPARE(runCli({"check", rebuilt}).out, runCli({"check", file}).out);
+
+    // A picture drawn anew is converted as the editor converts it; the others stay.
+    QVERIFY(fixturePicture(64, 64, 9).save(folder + "/icon_user.png"));
+    QCOMPARE(runCli({"build", folder, rebuilt}).exit_code, 0);
+    p3tTheme back;
+    diagnosticsCapture quiet;
+    QCOMPARE(p3tRip(rebuilt.toStdString(), back), 0);
+    const auto &icons = back.icontable.icons;
+    QCOMPARE(toBytes(icons.back().src), toBytes(fixtureGIM(64, 64, 9)));
+    QCOMPARE(toBytes(icons.front().src), toBytes(theme.icontable.icons.front().src));
+    QCOMPARE(toBytes(back.pointertable.pointers.front().src), toBytes(theme.pointertable.pointers.front().src));
 }
 
 void TestManifest::jsonErrorLineAndColumn_data() {

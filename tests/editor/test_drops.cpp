@@ -141,11 +141,14 @@ private slots:
         QVERIFY(host.view->history->isClean());
     }
 
-    void unusablePictureGetsTheMenusMessage() {
+    // A picture of a size without template is offered a fit, as when it is loaded in the
+    // icon panel; declined, nothing changes.
+    void unusablePictureGetsTheMenusQuestion() {
         viewHost host;
         scriptedPlatform dialogs;
         QVERIFY(drop(host.view, {pictures.untemplated}, widgetPoint(host.view, first_item)));
-        QCOMPARE(dialogs.errors, QStringList{"Could not load ICON. Make sure it has the correct dimensions and it's RGBA"});
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY2(dialogs.questions.first().startsWith("size: "), qPrintable(dialogs.questions.first()));
         QVERIFY(theme.icontable.icons.empty());
         QVERIFY(host.view->history->isClean());
     }

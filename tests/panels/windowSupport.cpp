@@ -51,7 +51,7 @@ QString scriptedPlatform::saveFile(QWidget *, const QString &type, const QString
     return answer.isEmpty() ? QString() : withExtension(answer.first(), type);
 }
 
-int scriptedPlatform::ask(QWidget *, const QString &, const QString &text, const QStringList &, int cancel) {
+int scriptedPlatform::choose(QWidget *, const QString &, const QString &text, const QStringList &, int cancel) {
     questions << text;
     if (choices.empty())
         return cancel;
@@ -92,6 +92,28 @@ void scriptedPlatform::runModal(QDialog *panel) {
     });
     watchdog.start(5000);
     panel->exec();
+}
+
+bool scriptedPlatform::ask(QWidget *, const QString &question) {
+    questions << question;
+    if (replies.empty())
+        return false;
+    const bool reply = replies.front();
+    replies.pop_front();
+    return reply;
+}
+
+std::optional<QSize> scriptedPlatform::askSize(QWidget *, const QString &question, QSize proposed, int largest) {
+    questions << QStringLiteral("size: %1 [%2x%3 of at most %4]")
+                     .arg(question)
+                     .arg(proposed.width())
+                     .arg(proposed.height())
+                     .arg(largest);
+    if (sizes.empty())
+        return std::nullopt;
+    const std::optional<QSize> size = sizes.front();
+    sizes.pop_front();
+    return size;
 }
 
 p3tGIM makeGIM(int width, int height, QColor colour) {

@@ -30,12 +30,16 @@ public:
     QStringList asked;        // "openFile png", "openFiles jpg", "openFolder", "saveFile p3t"
     QStringList dialog_titles;  // the title of every chooser, in the same order
     QStringList save_starts;  // where each save dialog started
-    QStringList questions;    // the text of every question asked
     QStringList opened_urls;  // every URL handed to the desktop
     QStringList modal_runs;   // the object name of every panel run, or its class name
     QStringList titles;       // the window title of every panel run, as it opened
     QStringList errors;       // the message of every error panel run
     int stuck = 0;
+    // One answer per question of ask and askSize, in order; none left is a no or a cancel.
+    std::deque<bool> replies;
+    std::deque<std::optional<QSize>> sizes;
+    // Every question, as asked: of choose, ask, and askSize ("size: " before it, with the offer).
+    QStringList questions;
 
     QString openFile(QWidget *parent, const QString &type, const QString &title = {}) override;
     QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) override;
@@ -43,8 +47,10 @@ public:
     QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
                      const QString &start = {}) override;
     void runModal(QDialog *panel) override;
-    int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
-            int cancel) override;
+    bool ask(QWidget *parent, const QString &question) override;
+    std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) override;
+    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
+               int cancel) override;
     bool openUrl(const QUrl &url) override;
 
 private:

@@ -145,8 +145,9 @@ public slots:
     void saveFileAs();
 
 public:
-    // Opens the theme file at `path` after the unsaved-changes prompt; false when the
-    // user kept the theme or the file could not be read (the theme is then unchanged).
+    // Opens the theme file at `path` after the unsaved-changes prompt (recent files, drops,
+    // a file on the command line); false when the user kept the theme or the file could
+    // not be read (the theme is then unchanged).
     bool openPath(const QString &path);
     // Asks Save / Discard / Cancel when the theme has unsaved changes; true when the
     // theme may go (saved or discarded), false to keep it.

@@ -127,7 +127,9 @@ bool RenderView::maybeSave() {
 }
 
 void RenderView::saveFile() {
-    if (document_path.isEmpty())
+    // A file that cannot be written (an installed sample) is saved elsewhere, as a new one.
+    const QFileInfo file(document_path);
+    if (document_path.isEmpty() || (file.exists() && !file.isWritable()))
         saveFileAs();
     else
         saveTo(document_path);

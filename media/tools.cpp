@@ -35,6 +35,10 @@ void putBE32(char *at, std::uint32_t value) {
 std::optional<QByteArray> gimHeaderTemplate(int width, int height) {
     if (width < 1 || height < 1 || width > gimLargestSide || height > gimLargestSide)
         return std::nullopt;
+    return gimHeaderFor(width, height);
+}
+
+QByteArray gimHeaderFor(int width, int height) {
     const auto pixels = static_cast<std::uint32_t>(gimStride(width) * height);
 
     static const unsigned char fixed[gimHeaderSize] = {

@@ -18,6 +18,10 @@
 // beyond 1024 pixels).
 std::optional<QByteArray> gimHeaderTemplate(int width, int height);
 
+// The header that template would hold for a GIM of any size whose sides fit the 16-bit
+// size fields (1 to 65535); for tools that make GIMs the editor would not.
+QByteArray gimHeaderFor(int width, int height);
+
 // Replaces `gim` by `image` as a GIM (its old bytes are released first, so a failure
 // leaves it empty). A null image empties `gim` and returns 1. Returns 0 when the size
 // has no template or the picture has no alpha channel (with the diagnostic lines).

@@ -72,21 +72,17 @@ void add(std::list<Element> &list, Element element) {
 
 // A theme with something in every slot that the editor shows, and some it does not.
 void fill(p3tTheme &t) {
+    fillFixtureTexts(t);
     p3tInfoElement &info = t.infotable.info;
-    info.name = "Sky";
-    info.author = "Ann";
-    info.version = "1.0";
-    info.genre = "Art";
-    info.url = "https://example.org/";
-    info.comment = "Blue";
-    info.mtime = "20240101";
+    // The English record says what the theme-wide one says, as the editor keeps them.
+    t.infotable.localized_infos.clear();
+    add(t.infotable.localized_infos, {"en", info.comment, info.name, info.author, info.url, info.version, info.genre});
+    add(t.infotable.localized_infos, {"fr", "Bleu", "Ciel", "Anne", "", "1.0", "Art"});
     info.authoricon = makeGIM(64, 64, QColor(1, 2, 3, 255));
     info.authoriconsize = info.authoricon.size;
     info.icon = makeGIM(64, 64, QColor(4, 5, 6, 255));
     info.icon.bytes()[120] = 0x33;  // not a template's header
     info.iconsize = info.icon.size;
-    add(t.infotable.localized_infos, {"en", "Blue", "Sky", "Ann", "https://example.org/", "1.0", "Art"});
-    add(t.infotable.localized_infos, {"fr", "Bleu", "Ciel", "Anne", "", "1.0", "Art"});
     add(t.setable.sound_effects, {"se_cursor", patternPayload(300, 1), patternPayload(301, 2)});
     add(t.setable.sound_effects, {"se_decide", patternPayload(302, 3), {}});
     add(t.icontable.icons, {makeGIM(64, 64, Qt::red), "icon_user", 128 + 256 * 64});
@@ -187,7 +183,7 @@ private slots:
         QCOMPARE(dialogs.asked, QStringList{"openFile p3t"});
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QVERIFY(dialogs.errors.isEmpty());
-        QCOMPARE(shown, (QStringList{"Sky", "Blue", "32", "20", "300", "no hand"}));
+        QCOMPARE(shown, (QStringList{"Fixture", "A theme for tests", "32", "20", "300", "no hand"}));
 
         for (const auto &slot : icon_slots)
             QCOMPARE(global_iterators.*slot.member, theme.findIcon(std::string(slot.id)));

@@ -1,6 +1,7 @@
 #include "media/export.h"
 #include "media/tools.h"
 #include "tests/media/pictures.h"
+#include "tests/support/sampleTheme.h"
 #include "tests/support/support.h"
 #include "theme/diagnostics.h"
 

@@ -1,6 +1,11 @@
-// The editor's file and image operations on a large theme, each beside the floor it
-// stands on (zlib, PNG encoding, memcpy of the same payloads), and a table of the ratios.
-//   p3t_bench [--write-theme FILE] [Google Benchmark options]
+// The editor's file and image operations on two large themes, each beside the floor it
+// stands on (inflate, deflate, PNG, memcpy and plain writes of the same payloads), and a
+// table of the ratios. The "large" theme's icons are drawings that compress to a few
+// percent; the "photo" theme's icons are details of photographs, which compress about
+// ten times worse and so weigh every zlib figure more.
+//   p3t_bench [--write-themes FOLDER] [--process-results FILE] [Google Benchmark options]
+// --write-themes writes large.p3t and photo.p3t into FOLDER and stops; --process-results
+// names the figures of the fresh-process runs (scripts/bench), added to the table.
 #include "bench/largeTheme.h"
 #include "bench/previewCapture.h"
 #include "bench/soundCodec.h"
@@ -16,10 +21,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -27,39 +34,53 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ostream>
-#include <streambuf>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 
 namespace {
 
 // Files go to memory where it can, so that the disk's speed, which differs most between
-// machines, stays out of the ratios (save/p3tBuild_disk shows the disk for reading).
+// machines, stays out of the ratios (save on disk shows the disk for reading).
 QString scratchTemplate() {
     const QFileInfo shm("/dev/shm");
     return (shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath()) + "/p3t_bench-XXXXXX";
 }
 
-struct Fixture {
-    QTemporaryDir folder{scratchTemplate()};
-    QTemporaryDir disk_folder;
-    p3tTheme large;
-    std::string large_path;
+// One benchmark theme with what its floors need.
+struct themeCase {
+    std::string name;  // "large" or "photo"
+    p3tTheme made;     // as made in memory: every GIM is new to the writer
+    p3tTheme opened;   // read back from its file: every GIM keeps the stream it was read with
+    std::string path;
     std::uint64_t payload_bytes = 0;
-    std::vector<std::vector<std::uint8_t>> streams;  // the stored GIM payloads of the file
+    std::uint64_t file_bytes = 0;
+    std::vector<std::vector<std::uint8_t>> streams;  // the stored GIM payloads, in file order
     std::vector<std::uint32_t> inflated_sizes;
     std::vector<const p3tGIM *> gims;
     std::vector<const p3tBuffer *> raw;
-    std::size_t build_cores = 1;
+    std::vector<QByteArray> pngs;  // the export's PNG files, for the build's decode floor
+    std::vector<std::uint8_t> file;  // the file's bytes, for the plain write floor
+};
+
+struct Fixture {
+    QTemporaryDir folder{scratchTemplate()};
+    QTemporaryDir disk_folder;
+    themeCase cases[2];
+    std::size_t cores = 1;
     p3tGIM icon;  // one 256x256 icon
     QImage icon_picture;
     std::map<int, std::unique_ptr<p3tTheme>> scale_themes;
@@ -86,43 +107,81 @@ protected:
 const std::vector<int> scaleSizes = {10, 100, 1000, 10000};
 constexpr int scaleSide = 64;
 
-std::string pathIn(const char *name) { return QDir(fixture->folder.path()).filePath(name).toStdString(); }
+std::string pathIn(const std::string &name) {
+    return QDir(fixture->folder.path()).filePath(QString::fromStdString(name)).toStdString();
+}
 
-void prepare() {
-    fixture->folder.setAutoRemove(true);
-    makeLargeTheme(fixture->large);
-    fixture->payload_bytes = themePayloadBytes(fixture->large);
-    fixture->large_path = pathIn("large.p3t");
-    if (p3tBuild(fixture->large_path, fixture->large) != 0)
-        throw std::runtime_error("could not write the large theme");
-    fixture->gims = themeGIMs(fixture->large);
-    fixture->raw = themeRawPayloads(fixture->large);
-    for (const p3tGIM *gim : fixture->gims)
-        fixture->inflated_sizes.push_back(gim->size);
-    fixture->build_cores = std::min<std::size_t>(p3tUsableCores(),
-                                                 fixture->gims.size());
+// Runs `job(i)` for i below `count` on `threads` threads (this one among them), each taking
+// the next index: the pool shape that the core's own passes use.
+void onAllCores(std::size_t count, std::size_t threads, const std::function<void(std::size_t)> &job) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;)
+            job(i);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < std::min(threads, count); ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &thread : pool)
+        thread.join();
+}
+
+// Qt's PNG encoding of the GIM's pixels with its default settings; empty when it fails.
+QByteArray pngOf(const p3tGIM &gim) {
+    QByteArray png;
+    QBuffer device(&png);
+    return device.open(QIODevice::WriteOnly) && wrapGIMPixels(gim).save(&device, "png") ? png
+                                                                                         : QByteArray();
+}
+
+void prepareCase(themeCase &c, const char *name, bool photo_icons) {
+    c.name = name;
+    makeLargeTheme(c.made, photo_icons);
+    c.payload_bytes = themePayloadBytes(c.made);
+    c.path = pathIn(c.name + ".p3t");
+    if (p3tBuild(c.path, c.made) != 0)
+        throw std::runtime_error("could not write the " + c.name + " theme");
+    if (p3tRip(c.path, c.opened) != 0)
+        throw std::runtime_error("could not read the " + c.name + " theme back");
+    c.gims = themeGIMs(c.made);
+    c.raw = themeRawPayloads(c.made);
+    for (const p3tGIM *gim : c.gims) {
+        c.inflated_sizes.push_back(gim->size);
+        c.pngs.push_back(pngOf(*gim));
+    }
 
     // The payloads exactly as the file stores them, in file order.
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    if (p3tReadTables(fixture->large_path, header, strings, ids, elements, false) != 0)
-        throw std::runtime_error("could not read the large theme back");
+    if (p3tReadTables(c.path, header, strings, ids, elements, false) != 0)
+        throw std::runtime_error("could not read the " + c.name + " theme's tables");
     for (const auto &[offset, element] : elements)
         for (const auto &attribute : element.attributes)
             if (attribute.type == p3tFileType && attribute.payload_kind == p3tCompressedGIM)
-                fixture->streams.emplace_back(attribute.data, attribute.data + attribute.data_size);
-    if (fixture->streams.size() != fixture->gims.size())
+                c.streams.emplace_back(attribute.data, attribute.data + attribute.data_size);
+    if (c.streams.size() != c.gims.size())
         throw std::runtime_error("the file does not hold one stream per GIM");
+    std::ifstream in(c.path, std::ios::binary);
+    c.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    c.file_bytes = c.file.size();
+}
 
-    const p3tGIM &first_icon = fixture->large.icontable.icons.front().src;
+void prepare() {
+    fixture->folder.setAutoRemove(true);
+    prepareCase(fixture->cases[0], "large", false);
+    prepareCase(fixture->cases[1], "photo", true);
+    fixture->cores = std::min<std::size_t>(p3tUsableCores(), fixture->cases[0].gims.size());
+
+    const p3tGIM &first_icon = fixture->cases[0].made.icontable.icons.front().src;
     fixture->icon = p3tBuffer::copyOf(first_icon.bytes(), first_icon.size);
     fixture->icon_picture = createImageFromGIM(fixture->icon);
 
     for (int n : scaleSizes) {
         auto theme = std::make_unique<p3tTheme>();
         makeIconTheme(*theme, std::size_t(n), scaleSide);
-        const std::string path = pathIn(("scale" + std::to_string(n) + ".p3t").c_str());
+        const std::string path = pathIn("scale" + std::to_string(n) + ".p3t");
         if (p3tBuild(path, *theme) != 0)
             throw std::runtime_error("could not write a theme of the scale series");
         fixture->scale_paths[n] = path;
@@ -130,36 +189,37 @@ void prepare() {
     }
 }
 
-void BM_OpenRip(benchmark::State &state) {
+void BM_OpenRip(benchmark::State &state, const themeCase &c) {
     for (auto _ : state) {
         auto theme = std::make_unique<p3tTheme>();
-        if (p3tRip(fixture->large_path, *theme) != 0)
+        if (p3tRip(c.path, *theme) != 0)
             state.SkipWithError("p3tRip failed");
         state.PauseTiming();
         theme.reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fixture->payload_bytes));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(c.payload_bytes));
 }
 
-// One inflate call per stream into a buffer of its exact size, and a copy of each raw payload.
-void BM_OpenFloor(benchmark::State &state) {
+// One zlib inflate call per stream into a buffer of its exact size, and a copy of each raw
+// payload, on one core.
+void BM_OpenFloorZlib(benchmark::State &state, const themeCase &c) {
     std::vector<std::unique_ptr<std::uint8_t[]>> held;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < fixture->streams.size(); ++i) {
-            auto out = std::make_unique_for_overwrite<std::uint8_t[]>(fixture->inflated_sizes[i]);
+        for (std::size_t i = 0; i < c.streams.size(); ++i) {
+            auto out = std::make_unique_for_overwrite<std::uint8_t[]>(c.inflated_sizes[i]);
             z_stream stream{};
             inflateInit(&stream);
-            stream.next_in = fixture->streams[i].data();
-            stream.avail_in = uInt(fixture->streams[i].size());
+            stream.next_in = const_cast<Bytef *>(c.streams[i].data());
+            stream.avail_in = uInt(c.streams[i].size());
             stream.next_out = out.get();
-            stream.avail_out = fixture->inflated_sizes[i];
+            stream.avail_out = c.inflated_sizes[i];
             if (inflate(&stream, Z_FINISH) != Z_STREAM_END)
                 state.SkipWithError("a stored stream does not inflate");
             inflateEnd(&stream);
             held.push_back(std::move(out));
         }
-        for (const p3tBuffer *raw : fixture->raw) {
+        for (const p3tBuffer *raw : c.raw) {
             auto out = std::make_unique_for_overwrite<std::uint8_t[]>(raw->size);
             std::memcpy(out.get(), raw->bytes(), raw->size);
             held.push_back(std::move(out));
@@ -171,20 +231,98 @@ void BM_OpenFloor(benchmark::State &state) {
     }
 }
 
-void BM_SaveBuild(benchmark::State &state) {
-    const std::string path = pathIn("saved.p3t");
+// The same with libdeflate's decompressor on every core, the streams and the raw copies
+// shared out as one list of jobs.
+void BM_OpenFloorParallel(benchmark::State &state, const themeCase &c) {
+    const std::size_t jobs = c.streams.size() + c.raw.size();
+    std::vector<std::unique_ptr<std::uint8_t[]>> held(jobs);
+    for (auto _ : state) {
+        std::atomic<bool> failed{false};
+        onAllCores(jobs, fixture->cores, [&](std::size_t i) {
+            if (i >= c.streams.size()) {
+                const p3tBuffer *raw = c.raw[i - c.streams.size()];
+                held[i] = std::make_unique_for_overwrite<std::uint8_t[]>(raw->size);
+                std::memcpy(held[i].get(), raw->bytes(), raw->size);
+                return;
+            }
+            thread_local std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)>
+                decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+            held[i] = std::make_unique_for_overwrite<std::uint8_t[]>(c.inflated_sizes[i]);
+            if (libdeflate_zlib_decompress(decompressor.get(), c.streams[i].data(), c.streams[i].size(),
+                                           held[i].get(), c.inflated_sizes[i], nullptr) != LIBDEFLATE_SUCCESS)
+                failed = true;
+        });
+        if (failed)
+            state.SkipWithError("a stored stream does not inflate");
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        for (auto &buffer : held)
+            buffer.reset();
+        state.ResumeTiming();
+    }
+}
+
+// What `p3t info` cannot do without: the bytes in front of the file table, and the
+// 128-byte GIM header at the start of each stream.
+void BM_InfoFloor(benchmark::State &state, const themeCase &c) {
+    p3tHeader header;
+    {
+        p3tStringTable strings, ids;
+        p3tElementTable elements;
+        p3tReadTables(c.path, header, strings, ids, elements, false);
+    }
+    std::vector<std::uint8_t> tables(header.file_table_offset);
+    for (auto _ : state) {
+        std::FILE *file = std::fopen(c.path.c_str(), "rb");
+        if (!file || std::fread(tables.data(), 1, tables.size(), file) != tables.size())
+            state.SkipWithError("could not read the tables");
+        if (file)
+            std::fclose(file);
+        for (const auto &stored : c.streams) {
+            std::uint8_t head[128];
+            z_stream stream{};
+            inflateInit(&stream);
+            stream.next_in = const_cast<Bytef *>(stored.data());
+            stream.avail_in = uInt(stored.size());
+            stream.next_out = head;
+            stream.avail_out = sizeof head;
+            inflate(&stream, Z_SYNC_FLUSH);
+            inflateEnd(&stream);
+            benchmark::DoNotOptimize(head);
+        }
+    }
+}
+
+void BM_SaveBuild(benchmark::State &state, const p3tTheme &theme, const themeCase &c) {
+    const std::string path = pathIn(c.name + "-saved.p3t");
     for (auto _ : state)
-        if (p3tBuild(path, fixture->large) != 0)
+        if (p3tBuild(path, theme) != 0)
             state.SkipWithError("p3tBuild failed");
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fixture->payload_bytes));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(c.payload_bytes));
 }
 
 // The same into the system's temporary folder, whose disk the build waits for.
-void BM_SaveBuildDisk(benchmark::State &state) {
+void BM_SaveBuildDisk(benchmark::State &state, const themeCase &c) {
     const std::string path = QDir(fixture->disk_folder.path()).filePath("saved.p3t").toStdString();
     for (auto _ : state)
-        if (p3tBuild(path, fixture->large) != 0)
+        if (p3tBuild(path, c.made) != 0)
             state.SkipWithError("p3tBuild failed");
+}
+
+// The saved file's bytes written as a save writes them: a new file beside the target,
+// flushed to its device and renamed over the target.
+void BM_SaveFloorWrite(benchmark::State &state, const themeCase &c) {
+    const std::string path = pathIn(c.name + "-written.p3t");
+    const std::string temporary = path + ".new";
+    for (auto _ : state) {
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        bool ok = fd >= 0 && write(fd, c.file.data(), c.file.size()) == ssize_t(c.file.size());
+        ok = fd >= 0 && fsync(fd) == 0 && ok;
+        if (fd >= 0)
+            close(fd);
+        if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0)
+            state.SkipWithError("could not write the file's bytes");
+    }
 }
 
 // One level-9 deflate of `gim` into a bound-sized buffer of its own.
@@ -204,64 +342,61 @@ bool deflate9(const p3tGIM &gim) {
 }
 
 // Level-9 deflate of every GIM payload on one core.
-void BM_SaveFloor(benchmark::State &state) {
+void BM_SaveFloor(benchmark::State &state, const themeCase &c) {
     for (auto _ : state)
-        for (const p3tGIM *gim : fixture->gims)
+        for (const p3tGIM *gim : c.gims)
             if (!deflate9(*gim))
                 state.SkipWithError("deflate did not finish");
-    state.counters["cores"] = double(fixture->build_cores);
 }
 
-// The same payloads deflated on all cores the build uses, each thread taking the next
-// payload: what the machine really gives for the compression alone, for reading.
-void BM_SaveFloorParallel(benchmark::State &state) {
+// The same payloads deflated on all cores at once, each thread taking the next payload:
+// what the machine really gives for the compression alone.
+void BM_SaveFloorParallel(benchmark::State &state, const themeCase &c) {
     for (auto _ : state) {
-        std::atomic<std::size_t> next{0};
         std::atomic<bool> failed{false};
-        auto work = [&] {
-            for (std::size_t i; (i = next.fetch_add(1)) < fixture->gims.size();)
-                if (!deflate9(*fixture->gims[i]))
-                    failed = true;
-        };
-        std::vector<std::thread> pool;
-        for (std::size_t i = 1; i < fixture->build_cores; ++i)
-            pool.emplace_back(work);
-        work();
-        for (std::thread &thread : pool)
-            thread.join();
+        onAllCores(c.gims.size(), fixture->cores, [&](std::size_t i) {
+            if (!deflate9(*c.gims[i]))
+                failed = true;
+        });
         if (failed)
             state.SkipWithError("deflate did not finish");
     }
 }
 
-void BM_Export(benchmark::State &state) {
-    const std::string folder = pathIn("export");
+void BM_Export(benchmark::State &state, const themeCase &c) {
+    const std::string folder = pathIn(c.name + "-export");
     QDir().mkpath(QString::fromStdString(folder));
     for (auto _ : state) {
-        const auto failed = exportTheme(folder, fixture->large);
+        const auto failed = exportTheme(folder, c.made);
         if (!failed.empty())
             state.SkipWithError("the export could not write a file");
     }
 }
 
 // PNG encoding of the same pictures on one core, with the writer's default settings.
-void BM_ExportFloor(benchmark::State &state) {
-    for (auto _ : state) {
-        for (const p3tGIM *gim : fixture->gims) {
-            const QSizeF size = getGIMSize(*gim);
-            const int width = int(size.width()), height = int(size.height());
-            const QImage pixels(gim->bytes() + 128, width, height, 16 * ((width + 3) / 4),
-                                QImage::Format_RGBA8888);
-            QByteArray png;
-            QBuffer device(&png);
-            device.open(QIODevice::WriteOnly);
-            QImageWriter writer(&device, "png");
-            if (!writer.write(pixels))
+void BM_ExportFloor(benchmark::State &state, const themeCase &c) {
+    for (auto _ : state)
+        for (const p3tGIM *gim : c.gims) {
+            const QByteArray png = pngOf(*gim);
+            if (png.isEmpty())
                 state.SkipWithError("PNG encoding failed");
             benchmark::DoNotOptimize(png.data());
         }
-    }
-    state.counters["cores"] = double(fixture->build_cores);
+}
+
+// PNG decoding of the export's pictures on one core, as a build reads them.
+void BM_BuildDecodeFloor(benchmark::State &state, const themeCase &c) {
+    for (auto _ : state)
+        for (const QByteArray &png : c.pngs) {
+            QBuffer device;
+            device.setData(png);
+            device.open(QIODevice::ReadOnly);
+            QImageReader reader(&device, "png");
+            const QImage picture = reader.read();
+            if (picture.isNull())
+                state.SkipWithError("PNG decoding failed");
+            benchmark::DoNotOptimize(picture.constBits());
+        }
 }
 
 void BM_GetImageAsGIM256(benchmark::State &state) {
@@ -290,9 +425,23 @@ void BM_GIMFloor(benchmark::State &state) {
 }
 
 void BM_PreviewRedraw(benchmark::State &state) {
-    previewCaptureSetUp(fixture->large);
+    previewCaptureSetUp(fixture->cases[0].opened);
     for (auto _ : state) {
         const QImage canvas = previewCaptureDraw();
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+    previewCaptureTearDown();
+}
+
+// The first redraw after the background steps to the next picture, with the pictures
+// prepared in the meantime as a user's pause between two steps allows.
+void BM_PreviewSwitch(benchmark::State &state) {
+    previewCaptureSetUp(fixture->cases[0].opened);
+    for (auto _ : state) {
+        state.PauseTiming();
+        previewCaptureSettle();
+        state.ResumeTiming();
+        const QImage canvas = previewCaptureStepAndDraw();
         benchmark::DoNotOptimize(canvas.constBits());
     }
     previewCaptureTearDown();
@@ -361,58 +510,117 @@ std::string formatTime(double seconds) {
     return text;
 }
 
-// A time that was not measured (filtered out, or the run failed) and a row without a floor.
+std::string formatMiB(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", bytes / 1048576.0);
+    return text;
+}
+
+// A figure that was not measured (filtered out, or the run failed) and a row without a floor.
 constexpr double notMeasured = std::numeric_limits<double>::quiet_NaN();
 constexpr double noFloor = -1;
 
-const char *lineFormat = "| %-44s | %10s | %10s | %7s | %-16s | %-7s |\n";
+const char *lineFormat = "| %-52s | %10s | %10s | %7s | %-13s | %-7s |\n";
 
 // One line of the table. `limit` (0: none) bounds the ratio to the floor where the row has
-// one, else the time in seconds; a row missing a time it needs says "not run", never "met".
-void row(const std::string &operation, double time, double floor, const char *target, double limit) {
+// one, else the time in seconds; `below` makes the bound strict. A row missing a figure it
+// needs says "not run", never "met".
+void row(const std::string &operation, double value, double floor, const char *target, double limit,
+         bool bytes = false, bool below = false) {
     const bool has_floor = floor != noFloor;
-    const bool measured = !std::isnan(time) && !(has_floor && std::isnan(floor));
-    const double ratio = has_floor ? time / floor : notMeasured;
+    const bool measured = !std::isnan(value) && !(has_floor && std::isnan(floor));
+    const double ratio = has_floor ? value / floor : notMeasured;
+    const double graded = has_floor ? ratio : value;
     const char *met = limit <= 0   ? "-"
                       : !measured ? "not run"
-                      : (has_floor ? ratio : time) <= limit ? "met"
-                                                            : "MISSED";
+                      : (below ? graded < limit : graded <= limit) ? "met"
+                                                                   : "MISSED";
     char ratio_text[32] = "-";
     if (has_floor && measured)
         std::snprintf(ratio_text, sizeof ratio_text, "%.2fx", ratio);
-    std::fprintf(report, lineFormat, operation.c_str(), std::isnan(time) ? "-" : formatTime(time).c_str(),
-                !has_floor || std::isnan(floor) ? "-" : formatTime(floor).c_str(), ratio_text,
-                target, met);
+    auto show = [bytes](double figure) { return bytes ? formatMiB(figure) : formatTime(figure); };
+    std::fprintf(report, lineFormat, operation.c_str(), std::isnan(value) ? "-" : show(value).c_str(),
+                 !has_floor || std::isnan(floor) ? "-" : show(floor).c_str(), ratio_text, target, met);
 }
 
-void printTable(const std::map<std::string, double> &s) {
+// Figures of the fresh-process runs: "name value" lines, seconds or KiB.
+std::map<std::string, double> readProcessResults(const std::string &path) {
+    std::map<std::string, double> results;
+    std::ifstream in(path);
+    std::string name;
+    double value;
+    while (in >> name >> value)
+        results[name] = value;
+    return results;
+}
+
+void printTable(const std::map<std::string, double> &s, const std::map<std::string, double> &process) {
     auto get = [&](const std::string &name) {
         const auto found = s.find(name);
         return found == s.end() ? notMeasured : found->second;
     };
-    const double cores = double(fixture->build_cores);
-    std::fprintf(report, "\nLarge theme: %llu payload bytes, file %s; save floor divided by %zu cores\n\n",
-                static_cast<unsigned long long>(fixture->payload_bytes),
-                fixture->large_path.c_str(), fixture->build_cores);
+    auto fresh = [&](const std::string &name) {
+        const auto found = process.find(name);
+        return found == process.end() ? notMeasured : found->second;
+    };
+    const double cores = double(fixture->cores);
+    std::fprintf(report, "\n");
+    for (const themeCase &c : fixture->cases)
+        std::fprintf(report, "%s theme: %llu payload bytes in a file of %llu bytes\n", c.name.c_str(),
+                     static_cast<unsigned long long>(c.payload_bytes),
+                     static_cast<unsigned long long>(c.file_bytes));
+    std::fprintf(report, "per-core floors are one-core times divided by %zu cores\n\n", fixture->cores);
     std::fprintf(report, lineFormat, "operation", "time", "floor", "ratio", "target", "met");
-    std::fprintf(report, "|%s|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(12, '-').c_str(),
-                std::string(12, '-').c_str(), std::string(9, '-').c_str(),
-                std::string(18, '-').c_str(), std::string(9, '-').c_str());
-    row("open: p3tRip / inflate + memcpy", get("open/p3tRip"), get("open/floor_inflate_memcpy"),
-        "ratio <= 1.5", 1.5);
-    row("save: p3tBuild / deflate-9 per core", get("save/p3tBuild"),
-        get("save/floor_deflate9_1core") / cores, "ratio <= 1.2", 1.2);
-    row("save on disk: p3tBuild / deflate-9 per core", get("save/p3tBuild_disk"),
-        get("save/floor_deflate9_1core") / cores, "(for reading)", 0);
-    row("save: deflate-9 on all cores / per core", get("save/floor_deflate9_parallel"),
-        get("save/floor_deflate9_1core") / cores, "(for reading)", 0);
-    row("save: p3tBuild / parallel deflate-9", get("save/p3tBuild"),
-        get("save/floor_deflate9_parallel"), "(for reading)", 0);
-    row("export: exportTheme / PNG encode, 1 core", get("export/exportTheme"),
-        get("export/floor_png_encode_1core"), "ratio <= 1.2", 1.2);
-    row("export: exportTheme / PNG encode per core", get("export/exportTheme"),
-        get("export/floor_png_encode_1core") / cores, "(for reading)", 0);
-    row("preview: full redraw 480x270", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
+    std::fprintf(report, "|%s|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(12, '-').c_str(),
+                 std::string(12, '-').c_str(), std::string(9, '-').c_str(), std::string(15, '-').c_str(),
+                 std::string(9, '-').c_str());
+    const double empty_p3t = fresh("p3t/empty");
+    for (const themeCase &c : fixture->cases) {
+        const std::string n = c.name;
+        auto at = [&](const char *what) { return get(n + "/" + what); };
+        const double open_floor = at("open/floor_inflate_parallel");
+        row(n + " open: fresh process / parallel inflate", fresh(n + "/open") - fresh("driver/empty"),
+            open_floor, "<= 1.5", 1.5);
+        row(n + " open: p3tRip in a warm process / same", at("open/p3tRip"), open_floor, "(for reading)", 0);
+        row(n + " open: p3tRip / zlib inflate on one core", at("open/p3tRip"), at("open/floor_inflate_zlib"),
+            "(for reading)", 0);
+        row(n + " save unchanged: p3tBuild / write bytes", at("save/unchanged"), at("save/floor_write"),
+            "<= 1.5", 1.5);
+        row(n + " save changed: p3tBuild / deflate-9 parallel", at("save/changed"),
+            at("save/floor_deflate9_parallel"), "<= 1.2", 1.2);
+        if (n == "large") {
+            row(n + " save on disk: p3tBuild / same", at("save/changed_disk"),
+                at("save/floor_deflate9_parallel"), "(for reading)", 0);
+            row(n + " save: deflate-9 parallel / per core", at("save/floor_deflate9_parallel"),
+                at("save/floor_deflate9_1core") / cores, "(for reading)", 0);
+        }
+        row(n + " export: exportTheme / PNG encode per core", at("export/exportTheme"),
+            at("export/floor_png_encode_1core") / cores, "<= 1.2", 1.2);
+        // The command line in fresh processes, each beside a floor made of the same
+        // program's empty run and the work it cannot avoid.
+        row(n + " p3t info / empty p3t + tables + GIM heads", fresh(n + "/p3t_info"),
+            empty_p3t + at("info/floor_tables_heads"), "<= 1.3", 1.3);
+        row(n + " p3t export / empty p3t + open + PNG per core", fresh(n + "/p3t_export"),
+            empty_p3t + open_floor + at("export/floor_png_encode_1core") / cores, "<= 1.3", 1.3);
+        row(n + " p3t build / empty p3t + PNG + deflate + write", fresh(n + "/p3t_build"),
+            empty_p3t + at("build/floor_png_decode_1core") / cores + at("save/floor_deflate9_parallel") +
+                at("save/floor_write"),
+            "<= 1.3", 1.3);
+        // Peak resident memory above the same program's empty run, against the payload.
+        const double payload = double(c.payload_bytes);
+        for (const auto &[what, base] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"open", "driver"}, {"save", "driver"}, {"editor", "editor"},
+                 {"p3t_info", "p3t"}, {"p3t_export", "p3t"}, {"p3t_build", "p3t"}}) {
+            const double peak = (fresh(n + "/peak_" + what) - fresh(std::string(base) + "/peak_empty")) * 1024;
+            row(n + " memory: " + what + " peak above empty / payload", peak, payload, "< 1.5", 1.5, true,
+                true);
+        }
+    }
+    row("empty process: the driver / p3t --version", fresh("driver/empty"), fresh("p3t/empty"),
+        "(for reading)", 0);
+    row("preview: redraw 480x270, background unchanged", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
+    row("preview: first redraw after a background step", get("preview/background_step"), noFloor,
+        "<= 4 ms", 4e-3);
     row("getImageAsGIM 256x256 / memcpy", get("gim/getImageAsGIM_256"), get("gim/floor_memcpy_256"),
         "(for reading)", 0);
     row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"),
@@ -421,22 +629,23 @@ void printTable(const std::map<std::string, double> &s) {
     row("vag: encodeVAG / memcpy of the PCM", get("vag/encodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
     row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
     row("vag: decodeVAG / memcpy of the PCM", get("vag/decodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
+    // Fixed costs (threads, the file's creation, its flush) are in every size alike, so
+    // growth is graded by the cost of each added icon: from 1,000 to 10,000 against
+    // from 100 to 1,000.
     for (const char *kind : {"p3tRip", "p3tBuild"}) {
         const std::string base = std::string("scale/") + kind + "/";
-        const double small = get(base + std::to_string(scaleSizes.front()));
         for (int n : scaleSizes) {
             const double t = get(base + std::to_string(n));
             char name[96];
             std::snprintf(name, sizeof name, "scale: %s %5d icons (%s/icon)", kind, n,
                           std::isnan(t) ? "-" : formatTime(t / n).c_str());
-            if (n == scaleSizes.front())
-                row(name, t, noFloor, "(base)", 0);
-            else if (n == scaleSizes.back())
-                // Floor: the smallest theme's time scaled up linearly; 10% slack allowed.
-                row(name, t, small * n / scaleSizes.front(), "ratio <= 1.1", 1.1);
-            else
-                row(name, t, small * n / scaleSizes.front(), "(for reading)", 0);
+            row(name, t, noFloor, "(for reading)", 0);
         }
+        const double t100 = get(base + "100"), t1000 = get(base + "1000"), t10000 = get(base + "10000");
+        const double small_slope = (t1000 - t100) / 900, large_slope = (t10000 - t1000) / 9000;
+        char name[96];
+        std::snprintf(name, sizeof name, "scale: %s per icon, 1k-10k / 100-1k", kind);
+        row(name, large_slope, small_slope, "< 1.1", 1.1, false, true);
     }
 }
 
@@ -449,11 +658,14 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
-    std::string write_theme;
+    std::string write_themes;
+    std::string process_results;
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--write-theme") == 0 && i + 1 < argc)
-            write_theme = argv[++i];
+        if (std::strcmp(argv[i], "--write-themes") == 0 && i + 1 < argc)
+            write_themes = argv[++i];
+        else if (std::strcmp(argv[i], "--process-results") == 0 && i + 1 < argc)
+            process_results = argv[++i];
         else
             rest.push_back(argv[i]);
     }
@@ -466,35 +678,54 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "p3t_bench: %s\n", error.what());
         return 1;
     }
-    if (!write_theme.empty()) {
-        const int status = p3tBuild(write_theme, data.large);
-        std::fprintf(report, "wrote %s: %llu payload bytes\n", write_theme.c_str(),
-                    static_cast<unsigned long long>(data.payload_bytes));
+    if (!write_themes.empty()) {
+        int status = 0;
+        for (const themeCase &c : data.cases) {
+            const std::string path = QDir(QString::fromStdString(write_themes))
+                                         .filePath(QString::fromStdString(c.name + ".p3t"))
+                                         .toStdString();
+            status |= p3tBuild(path, c.made);
+            std::fprintf(report, "wrote %s: %llu payload bytes\n", path.c_str(),
+                         static_cast<unsigned long long>(c.payload_bytes));
+        }
         return status;
     }
 
-    auto add = [](const char *name, void (*function)(benchmark::State &)) {
-        return benchmark::RegisterBenchmark(name, function)->UseRealTime()->MinTime(1.0);
+    auto add = [](const std::string &name, std::function<void(benchmark::State &)> function) {
+        return benchmark::RegisterBenchmark(name.c_str(), std::move(function))
+            ->UseRealTime()
+            ->MinTime(0.5)
+            ->Unit(benchmark::kMillisecond);
     };
-    add("open/p3tRip", BM_OpenRip)->Unit(benchmark::kMillisecond);
-    add("open/floor_inflate_memcpy", BM_OpenFloor)->Unit(benchmark::kMillisecond);
-    add("save/p3tBuild", BM_SaveBuild)->Unit(benchmark::kMillisecond);
-    add("save/p3tBuild_disk", BM_SaveBuildDisk)->Unit(benchmark::kMillisecond);
-    add("save/floor_deflate9_1core", BM_SaveFloor)->Unit(benchmark::kMillisecond);
-    add("save/floor_deflate9_parallel", BM_SaveFloorParallel)->Unit(benchmark::kMillisecond);
-    add("export/exportTheme", BM_Export)->Unit(benchmark::kMillisecond);
-    add("export/floor_png_encode_1core", BM_ExportFloor)->Unit(benchmark::kMillisecond);
+    for (const themeCase &c : data.cases) {
+        const std::string n = c.name + "/";
+        const themeCase *p = &c;
+        add(n + "open/p3tRip", [p](auto &state) { BM_OpenRip(state, *p); });
+        add(n + "open/floor_inflate_zlib", [p](auto &state) { BM_OpenFloorZlib(state, *p); });
+        add(n + "open/floor_inflate_parallel", [p](auto &state) { BM_OpenFloorParallel(state, *p); });
+        add(n + "info/floor_tables_heads", [p](auto &state) { BM_InfoFloor(state, *p); });
+        add(n + "save/unchanged", [p](auto &state) { BM_SaveBuild(state, p->opened, *p); });
+        add(n + "save/floor_write", [p](auto &state) { BM_SaveFloorWrite(state, *p); });
+        add(n + "save/changed", [p](auto &state) { BM_SaveBuild(state, p->made, *p); });
+        add(n + "save/floor_deflate9_parallel", [p](auto &state) { BM_SaveFloorParallel(state, *p); });
+        if (c.name == "large") {
+            add(n + "save/changed_disk", [p](auto &state) { BM_SaveBuildDisk(state, *p); });
+            add(n + "save/floor_deflate9_1core", [p](auto &state) { BM_SaveFloor(state, *p); });
+        }
+        add(n + "export/exportTheme", [p](auto &state) { BM_Export(state, *p); });
+        add(n + "export/floor_png_encode_1core", [p](auto &state) { BM_ExportFloor(state, *p); });
+        add(n + "build/floor_png_decode_1core", [p](auto &state) { BM_BuildDecodeFloor(state, *p); });
+    }
     add("preview/redraw", BM_PreviewRedraw)->Unit(benchmark::kMicrosecond);
+    add("preview/background_step", BM_PreviewSwitch)->Unit(benchmark::kMicrosecond);
     add("gim/getImageAsGIM_256", BM_GetImageAsGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/createImageFromGIM_256", BM_CreateImageFromGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/floor_memcpy_256", BM_GIMFloor)->Unit(benchmark::kMicrosecond);
     registerSoundBenchmarks();
-    for (auto scaled : {BM_ScaleRip, BM_ScaleBuild})
-        for (int n : scaleSizes)
-            benchmark::RegisterBenchmark(
-                ((scaled == BM_ScaleRip ? "scale/p3tRip/" : "scale/p3tBuild/") + std::to_string(n)).c_str(),
-                [scaled, n](benchmark::State &state) { scaled(state, n); })
-                ->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
+    for (int n : scaleSizes) {
+        add("scale/p3tRip/" + std::to_string(n), [n](auto &state) { BM_ScaleRip(state, n); });
+        add("scale/p3tBuild/" + std::to_string(n), [n](auto &state) { BM_ScaleBuild(state, n); });
+    }
 
     int count = int(rest.size());
     benchmark::Initialize(&count, rest.data());
@@ -502,7 +733,8 @@ int main(int argc, char **argv) {
     reporter.SetOutputStream(&report_stream);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report_stream.flush();
-    printTable(reporter.seconds);
+    printTable(reporter.seconds, process_results.empty() ? std::map<std::string, double>{}
+                                                         : readProcessResults(process_results));
     std::fflush(report);
     benchmark::Shutdown();
     return 0;

@@ -88,29 +88,48 @@ std::vector<QImage> benchIconPictures(std::size_t count, int side) {
     return icons;
 }
 
+namespace {
+
+// The photographs themselves, decoded once for all the pictures made from them.
+const std::vector<QImage> &benchPhotos() {
+    static const std::vector<QImage> photos = [] {
+        const QString folder = folderFrom("P3T_BENCH_PHOTOS", "/usr/share/backgrounds/gnome");
+        std::vector<QImage> found;
+        // Tiny files are flat placeholders, not photographs.
+        for (const QString &file : picturesIn(folder, {"jpg", "jpeg", "png", "webp"}, 64 * 1024)) {
+            QImageReader reader(file);
+            QImage photo = reader.read();
+            if (!photo.isNull())
+                found.push_back(photo.convertToFormat(QImage::Format_RGB32));
+        }
+        if (found.empty())
+            throw std::runtime_error("no photographs under " + folder.toStdString() +
+                                     " (scripts/install-deps bench: gnome-backgrounds and Qt's "
+                                     "image format plugins)");
+        return found;
+    }();
+    return photos;
+}
+
+// `photo` scaled to cover `width` x `height` and cut to it around its middle, shifted by
+// `shift` (0 to 1) along the side that is cut.
+QImage coverCut(const QImage &photo, int width, int height, double shift = 0.5) {
+    const QImage cover =
+        photo.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return cover.copy(int((cover.width() - width) * shift), int((cover.height() - height) * shift),
+                      width, height);
+}
+
+}  // namespace
+
 std::vector<QByteArray> benchBackgrounds(std::size_t count, int width, int height) {
-    const QString folder = folderFrom("P3T_BENCH_PHOTOS", "/usr/share/backgrounds/gnome");
-    std::vector<QImage> photos;
-    // Tiny files are flat placeholders, not photographs.
-    for (const QString &file : picturesIn(folder, {"jpg", "jpeg", "png", "webp"}, 64 * 1024)) {
-        QImageReader reader(file);
-        QImage photo = reader.read();
-        if (!photo.isNull())
-            photos.push_back(photo.convertToFormat(QImage::Format_RGB32));
-    }
-    if (photos.empty())
-        throw std::runtime_error("no photographs under " + folder.toStdString() +
-                                 " (scripts/install-deps bench: gnome-backgrounds and Qt's "
-                                 "image format plugins)");
+    const std::vector<QImage> &photos = benchPhotos();
     std::vector<QByteArray> jpegs;
     for (std::size_t i = 0; i < count; ++i) {
         QImage photo = photos[i % photos.size()];
         if ((i / photos.size()) % 2)
             photo = photo.mirrored(true, false);
-        const QImage cover =
-            photo.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        const QImage cut = cover.copy((cover.width() - width) / 2, (cover.height() - height) / 2,
-                                      width, height);
+        const QImage cut = coverCut(photo, width, height);
         QByteArray jpeg;
         QBuffer device(&jpeg);
         device.open(QIODevice::WriteOnly);
@@ -123,13 +142,32 @@ std::vector<QByteArray> benchBackgrounds(std::size_t count, int width, int heigh
     return jpegs;
 }
 
-void makeLargeTheme(p3tTheme &theme) {
+std::vector<QImage> benchPhotoIcons(std::size_t count, int side) {
+    const std::vector<QImage> &photos = benchPhotos();
+    std::vector<QImage> icons;
+    icons.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // A detail of the photograph rather than all of it, so that the icon keeps its grain.
+        const QImage &photo = photos[i % photos.size()];
+        const std::size_t round = i / photos.size();
+        const QImage detail = coverCut(photo, side * 3, side * 3, 0.5);
+        const int step = side / 2;
+        QImage cut = detail.copy(int(round % 5) * step, int((round / 5) % 5) * step, side, side);
+        icons.push_back(variant(cut, round / 25).convertToFormat(QImage::Format_RGBA8888));
+    }
+    return icons;
+}
+
+void makeLargeTheme(p3tTheme &theme, bool photo_icons) {
     theme.clear();
-    const std::vector<QImage> icons = benchIconPictures(67 + 6 + 3, 256);
+    const std::vector<QImage> icons =
+        photo_icons ? benchPhotoIcons(67 + 6 + 3, 256) : benchIconPictures(67 + 6 + 3, 256);
     // The sample theme's texts, in all sixteen locales.
     fillFixtureTexts(theme);
     theme.infotable.localized_infos.clear();
     p3tInfoElement &info = theme.infotable.info;
+    if (photo_icons)
+        info.name += " (photographs)";
     info.authoricon = gimOf(icons[73].scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     info.authoriconsize = info.authoricon.size;
     info.icon = gimOf(icons[74].scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

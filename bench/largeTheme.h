@@ -23,10 +23,15 @@ std::vector<QImage> benchIconPictures(std::size_t count, int side);
 // and cut to it, encoded at quality 90, with mirrored variants past the photographs found.
 std::vector<QByteArray> benchBackgrounds(std::size_t count, int width, int height);
 
+// `count` opaque icons of `side` x `side` (Format_RGBA8888) cut from the photographs:
+// pictures whose GIMs compress about ten times worse than drawn icons do.
+std::vector<QImage> benchPhotoIcons(std::size_t count, int side);
+
 // The large theme: 67 icons of 256x256 under the console's ids, 6 pointers, the
 // notification, author and theme icons, a 480x270 preview, 5 sound effects of 200 KB a
-// side, 20 background pairs of 1920x1080 and 640x480, and texts in 16 locales.
-void makeLargeTheme(p3tTheme &theme);
+// side, 20 background pairs of 1920x1080 and 640x480, and texts in 16 locales. Its
+// icons are the icon theme's drawings, or with `photo_icons` details of photographs.
+void makeLargeTheme(p3tTheme &theme, bool photo_icons = false);
 
 // A theme of `icons` icons of `side` x `side` and nothing else, for the scale series.
 void makeIconTheme(p3tTheme &theme, std::size_t icons, int side);

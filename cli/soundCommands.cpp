@@ -3,9 +3,11 @@
 #include "media/audio.h"
 #include "media/files.h"
 #include "media/vag.h"
+#include "theme/plainFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QString>
+
+#include <cstdint>
 
 namespace {
 
@@ -13,38 +15,18 @@ bool endsWithVAG(const std::string &path) {
     return path.size() > 4 && QString::fromStdString(path.substr(path.size() - 4)).compare(".vag", Qt::CaseInsensitive) == 0;
 }
 
-// The whole file, or the reason it cannot be read in `failures`. A folder or a pipe is
-// refused before it is opened.
-QByteArray readInput(const std::string &path, soundReport &report) {
-    const QFileInfo info(QString::fromStdString(path));
-    QFile input(info.filePath());
-    std::string problem;
-    if (!info.exists())
-        problem = "no such file";
-    else if (!info.isFile())
-        problem = "it is not a plain file";
-    else if (!input.open(QIODevice::ReadOnly))
-        problem = input.errorString().toStdString();
-    QByteArray bytes;
-    if (problem.empty()) {
-        bytes = input.readAll();
-        if (bytes.size() != input.size())
-            problem = input.errorString().toStdString();
-    }
-    if (!problem.empty())
-        report.failures.push_back({path, "cannot be read: " + problem});
-    return bytes;
-}
-
 }  // namespace
 
 soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     soundReport report;
-    const QByteArray bytes = readInput(in, report);
-    if (!report.failures.empty())
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    if (!readPlainFile(in, UINT32_MAX, true, bytes, problem)) {
+        report.failures.push_back({in, "cannot be read: " + problem});
         return report;
+    }
     vagSound sound;
-    const bool decoded = decodeVAG(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()), sound);
+    const bool decoded = decodeVAG(bytes.data(), bytes.size(), sound);
     if (!decoded) {
         report.failures.push_back({in, "cannot be decoded: " + sound.problems.front().message});
         return report;
@@ -52,7 +34,7 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     for (const std::string &line : vagProblemLines(sound))
         report.warnings.push_back({in, line});
     std::vector<std::uint8_t> wav;
-    if (std::string problem = wavFileBytes(sound.samples, sound.header.sample_rate, wav); !problem.empty()) {
+    if (problem = wavFileBytes(sound.samples, sound.header.sample_rate, wav); !problem.empty()) {
         report.failures.push_back({in, "cannot be decoded: " + problem});
         return report;
     }

@@ -16,6 +16,7 @@ class aboutBox;
 class errorWindow;
 class infoWindow;
 class iconWindow;
+class soundPlayer;
 class soundWindow;
 
 // Which picture of the current background pair is shown: the HD one when true.
@@ -54,6 +55,9 @@ public:
     QLabel *se_cursor_right = nullptr;
     QLabel *se_decide_left = nullptr;
     QLabel *se_decide_right = nullptr;
+    // Plays one side's sound at a time: `playing_sound` is its tag, -1 when none plays.
+    soundPlayer *sound_player = nullptr;
+    int playing_sound = -1;
 
 public slots:
     void showAboutBox();
@@ -70,7 +74,12 @@ public slots:
     // right side); other tags do nothing.
     void editSound();
     void loadSoundEffect(int tag);
+    // Loads the file at `path` into the side: a VAG file as it is, an audio file made into
+    // a sound at the panel's rate, a stereo one filling both sides of the effect.
+    void loadSoundEffectFile(int tag, const QString &path);
     void clearSoundEffect(int tag);
+    // Plays the side's sound, or stops it when it is the one playing.
+    void playSoundEffect(int tag);
 
     // Writes every picture and sound of the theme into a chosen folder.
     void ripTheme();
@@ -117,7 +126,7 @@ public:
     void alterIcon(bool category, int c, int j);
     // Decodes the picture at the background cursor into the preview and sets the label.
     void selectBGImage();
-    // Shows the size of each of the ten sounds in its field.
+    // Shows each of the ten sounds in the panel: size, length, waveform, and whether it plays.
     void updateSoundEffectDetails();
 
 protected:

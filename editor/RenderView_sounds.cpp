@@ -3,6 +3,10 @@
 
 #include "editor/RenderView.h"
 
+#include "editor/busyState.h"
+#include "editor/soundPlayer.h"
+#include "media/audio.h"
+#include "media/vag.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "panels/soundWindow.h"
@@ -20,7 +24,7 @@
 #include <string>
 
 namespace {
-constexpr int side_count = 10;
+constexpr int side_count = soundWindow::side_count;
 
 struct sizeField {
     const char *name;
@@ -59,14 +63,34 @@ vagRead readVAG(const QString &path, p3tVAG &vag) {
     return error == plainFileTooLarge || error == systemReason(ENOMEM) ? vagRead::too_large
                                                                        : vagRead::unreadable;
 }
+
+// What a side's bytes play as; `playable` is false for bytes that are no VAG file.
+struct sideSound {
+    vagSound sound;
+    bool playable = false;
+};
+
+sideSound decodeSide(const p3tVAG *vag) {
+    sideSound side;
+    if (vag && !vag->empty())
+        side.playable = decodeVAG(vag->bytes(), vag->size, side.sound);
+    return side;
+}
+
+// The sound at a side's cursor; none when the effect or the side is missing.
+const p3tVAG *soundAt(int tag) {
+    const p3tSoundEffectPosition &cursor = global_iterators.*effectOf(tag).member;
+    return cursor ? &sideOf(**cursor, tag) : nullptr;
+}
 }  // namespace
 
 void RenderView::createSoundWindow() {
     sound_window = new soundWindow(this);
     sound_window->setObjectName(QStringLiteral("sound_window"));
+    sound_player = new soundPlayer(this);
     for (const sizeField &field : size_fields)
         this->*field.member = sound_window->findChild<QLabel *>(QLatin1String(field.name));
-    // The panel's Load and Clear buttons are told apart by name and carry their side's tag.
+    // The panel's Play, Load and Clear buttons are told apart by name and carry their side's tag.
     for (QAbstractButton *button : sound_window->findChildren<QAbstractButton *>()) {
         bool tagged = false;
         const int tag = button->property("tag").toInt(&tagged);
@@ -76,41 +100,95 @@ void RenderView::createSoundWindow() {
             connect(button, &QAbstractButton::clicked, this, [this, tag] { loadSoundEffect(tag); });
         else if (button->objectName().startsWith(QLatin1String("clear_")))
             connect(button, &QAbstractButton::clicked, this, [this, tag] { clearSoundEffect(tag); });
+        else if (button->objectName().startsWith(QLatin1String("play_")))
+            connect(button, &QAbstractButton::clicked, this, [this, tag] { playSoundEffect(tag); });
     }
+    connect(sound_player, &soundPlayer::stopped, this, [this] {
+        playing_sound = -1;
+        sound_window->showPlaying(-1);
+    });
+    connect(sound_player, &soundPlayer::outputsChanged, this, &RenderView::updateSoundEffectDetails);
 }
 
 void RenderView::updateSoundEffectDetails() {
     for (int tag = 0; tag < side_count; ++tag) {
-        QLabel *field = this->*size_fields[tag].member;
-        if (!field)
+        const p3tVAG *vag = soundAt(tag);
+        if (QLabel *field = this->*size_fields[tag].member)
+            field->setText(QString::asprintf("%0.02f KB", (vag ? vag->size : 0) * (1.0 / 1024)));
+
+        const sideSound side = decodeSide(vag);
+        if (!vag || vag->empty()) {
+            sound_window->showSound(tag, {}, QStringLiteral("-"), QString());
+            sound_window->showPlayable(tag, false, tr("There is no sound to play"));
             continue;
-        const p3tSoundEffectPosition &cursor = global_iterators.*effectOf(tag).member;
-        const std::uint32_t size = cursor ? sideOf(**cursor, tag).size : 0;
-        field->setText(QString::asprintf("%0.02f KB", size * (1.0 / 1024)));
+        }
+        if (!side.playable) {
+            sound_window->showSound(tag, {}, QStringLiteral("?"),
+                                    tr("These bytes are no VAG sound: %1")
+                                        .arg(QString::fromStdString(side.sound.problems.front().message)));
+            sound_window->showPlayable(tag, false, tr("These bytes are no VAG sound and cannot be played"));
+            continue;
+        }
+        const vagSound &sound = side.sound;
+        QString details = tr("%1 Hz, %2 frames").arg(sound.header.sample_rate).arg(sound.frames);
+        for (const std::string &line : vagProblemLines(sound))
+            details += QLatin1Char('\n') + QString::fromStdString(line);
+        const QString length = QString::asprintf("%.2f s", sound.duration()) +
+                               (sound.problems.empty() ? QString() : QStringLiteral(" (!)"));
+        sound_window->showSound(tag, sound.samples, length, details);
+        const QString why_not = sound_player->unavailable(sound.header.sample_rate);
+        sound_window->showPlayable(tag, why_not.isEmpty(), why_not);
     }
+    sound_window->showPlaying(playing_sound);
 }
 
 void RenderView::editSound() {
     updateSoundEffectDetails();
     platform().runModal(sound_window);
+    sound_player->stop();
 }
 
 void RenderView::loadSoundEffect(int tag) {
     if (!validTag(tag))
         return;
-    const QString path = platform().openFile(this, QStringLiteral("vag"));
-    if (path.isEmpty())
+    const QString path = platform().openFile(this, sound_type);
+    if (!path.isEmpty())
+        loadSoundEffectFile(tag, path);
+}
+
+void RenderView::loadSoundEffectFile(int tag, const QString &path) {
+    if (!validTag(tag))
         return;
-    p3tVAG sound;
-    switch (readVAG(path, sound)) {
-    case vagRead::too_large:
-        error_window->setText(QStringLiteral("Not enough memory to load VAG into theme"));
-        return;
-    case vagRead::unreadable:
-        error_window->setText(QStringLiteral("Could not read the sound file %1").arg(QFileInfo(path).fileName()));
-        return;
-    case vagRead::ok:
-        break;
+    const std::string file = QFile::encodeName(path).toStdString();
+    // A VAG file is stored as it is; an audio file gives one sound per channel.
+    std::vector<p3tVAG> sounds;
+    if (isVAGFile(file)) {
+        p3tVAG sound;
+        switch (readVAG(path, sound)) {
+        case vagRead::too_large:
+            error_window->setText(QStringLiteral("Not enough memory to load VAG into theme"));
+            return;
+        case vagRead::unreadable:
+            error_window->setText(QStringLiteral("Could not read the sound file %1").arg(QFileInfo(path).fileName()));
+            return;
+        case vagRead::ok:
+            break;
+        }
+        sounds.push_back(std::move(sound));
+    } else {
+        encodedSound encoded;
+        std::string problem;
+        {
+            busyState busy(progress_indicator);
+            problem = encodeSoundFile(file, sound_window->audioRate(), encoded);
+        }
+        if (!problem.empty()) {
+            error_window->setText(QStringLiteral("Could not make a sound of %1: %2")
+                                      .arg(QFileInfo(path).fileName(), QString::fromStdString(problem)));
+            return;
+        }
+        for (const std::vector<std::uint8_t> &vag : encoded.vags)
+            sounds.push_back(p3tBuffer::copyOf(vag.data(), vag.size()));
     }
 
     const auto &effect = effectOf(tag);
@@ -120,14 +198,40 @@ void RenderView::loadSoundEffect(int tag) {
         effects.push_back(p3tSoundEffectElement{std::string(effect.id), p3tVAG(), p3tVAG()});
         cursor = std::prev(effects.end());
     }
-    sideOf(**cursor, tag) = std::move(sound);
+    // What plays is a copy; stopping it keeps the Play buttons true to the new sounds.
+    if (playing_sound >= 0 && playing_sound / 2 == tag / 2)
+        sound_player->stop();
+    if (sounds.size() == 2) {
+        (*cursor)->left = std::move(sounds[0]);
+        (*cursor)->right = std::move(sounds[1]);
+    } else {
+        sideOf(**cursor, tag) = std::move(sounds[0]);
+    }
     updateSoundEffectDetails();
 }
 
 void RenderView::clearSoundEffect(int tag) {
     if (!validTag(tag))
         return;
+    if (playing_sound == tag)
+        sound_player->stop();
     if (const p3tSoundEffectPosition &cursor = global_iterators.*effectOf(tag).member)
         sideOf(**cursor, tag).release();
     updateSoundEffectDetails();
+}
+
+void RenderView::playSoundEffect(int tag) {
+    if (!validTag(tag))
+        return;
+    if (playing_sound == tag) {
+        sound_player->stop();
+        return;
+    }
+    const p3tVAG *vag = soundAt(tag);
+    const sideSound side = decodeSide(vag);
+    sound_player->stop();
+    if (side.playable && sound_player->play(side.sound.samples, side.sound.header.sample_rate)) {
+        playing_sound = tag;
+        sound_window->showPlaying(tag);
+    }
 }

@@ -1,6 +1,7 @@
 #include "media/audio.h"
 
 #include "media/vag.h"
+#include "theme/plainFile.h"
 
 #include <samplerate.h>
 #include <sndfile.h>
@@ -26,20 +27,14 @@ struct sndfileCloser {
 };
 using sndfileHandle = std::unique_ptr<SNDFILE, sndfileCloser>;
 
-std::string plainFileProblem(const std::string &path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status))
-        return "no such file";
-    if (!std::filesystem::is_regular_file(status))
-        return "it is not a plain file";
-    return {};
-}
-
 // Interleaved samples of every frame of the file, in -1..1.
 std::string readFrames(const std::string &path, SF_INFO &info, std::vector<float> &frames) {
     info = SF_INFO();
-    sndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
+    std::string problem;
+    const int descriptor = openPlainFile(path, true, problem);
+    if (descriptor < 0)
+        return problem;
+    sndfileHandle file(sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE));
     if (!file)
         return sf_strerror(nullptr);
     if (info.channels < 1 || info.samplerate < 1)
@@ -79,8 +74,6 @@ std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip
     if (rate && (rate < audioLowestRate || rate > audioHighestRate))
         return "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
                std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz";
-    if (std::string problem = plainFileProblem(path); !problem.empty())
-        return problem;
     SF_INFO info;
     std::vector<float> frames;
     if (std::string problem = readFrames(path, info, frames); !problem.empty())

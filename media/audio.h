@@ -13,6 +13,11 @@ constexpr std::uint32_t audioHighestDefaultRate = 48000;
 constexpr std::uint32_t audioLowestRate = 4000;
 constexpr std::uint32_t audioHighestRate = 96000;
 
+// The file name extensions of sounds a user may choose: VAG first, then the audio files
+// that are made into VAG sounds.
+inline constexpr const char *soundFileExtensions[] = {"vag", "wav", "flac", "ogg", "oga", "opus", "aiff",
+                                                      "aif", "aifc", "mp3", "au", "caf", "w64"};
+
 struct audioClip {
     std::uint32_t sample_rate = 0;
     std::vector<std::vector<std::int16_t>> channels;  // one (mono) or two (left, right)

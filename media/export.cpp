@@ -7,11 +7,8 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <map>
-#include <system_error>
-#include <thread>
 
 bool exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag) {
     return writeFileAtomically(joinPath(folder, name + ".vag"),
@@ -106,27 +103,10 @@ std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &
         groups[at->second].push_back(i);
     }
 
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t g = next++; g < groups.size(); g = next++)
-            for (std::size_t i : groups[g])
-                jobs[i].written = runExportJob(folder, jobs[i]);
-    };
-    // This thread works too, so one helper fewer than the cores or the files.
-    const std::size_t threads =
-        std::min<std::size_t>(groups.size(), p3tUsableCores());
-    const std::size_t helpers = threads > 0 ? threads - 1 : 0;
-    std::vector<std::thread> pool;
-    pool.reserve(helpers);
-    try {
-        for (std::size_t w = 0; w < helpers; ++w)
-            pool.emplace_back(work);
-    } catch (const std::system_error &) {
-        // Fewer helpers only make it slower: this thread takes what is left.
-    }
-    work();
-    for (std::thread &thread : pool)
-        thread.join();
+    p3tParallelFor(groups.size(), [&](std::size_t g) {
+        for (std::size_t i : groups[g])
+            jobs[i].written = runExportJob(folder, jobs[i]);
+    });
 
     std::vector<std::string> failed;
     for (const exportJob &job : jobs)

@@ -1,5 +1,7 @@
 #include "panels/platform.h"
 
+#include "media/audio.h"
+
 #include <QDialog>
 #include <QFileDialog>
 
@@ -8,6 +10,13 @@ qtPlatform qt_platform;
 p3tPlatform *current_platform = nullptr;
 
 QString filterFor(const QString &type) {
+    if (type == sound_type) {
+        QStringList patterns;
+        for (const char *extension : soundFileExtensions)
+            patterns << QStringLiteral("*.%1").arg(QLatin1String(extension))
+                     << QStringLiteral("*.%1").arg(QString::fromLatin1(extension).toUpper());
+        return QStringLiteral("Sounds (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+    }
     return QStringLiteral("%1 files (*.%2 *.%3)").arg(type.toUpper(), type.toLower(), type.toUpper());
 }
 

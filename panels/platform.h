@@ -8,7 +8,8 @@ class QWidget;
 
 // What the editor asks of the platform's dialogs. The program uses Qt's own dialogs;
 // tests put a scripted one in place with setPlatform. Every chooser returns an empty
-// result when the user cancels. `type` is a file extension without the dot ("png").
+// result when the user cancels. `type` is a file extension without the dot ("png"), or
+// sound_type.
 class p3tPlatform {
 public:
     virtual ~p3tPlatform() = default;
@@ -24,6 +25,9 @@ public:
     // Runs `panel` modally; returns once the panel has been closed.
     virtual void runModal(QDialog *panel) = 0;
 };
+
+// The chooser type of sounds: VAG files and the audio files that can be made into them.
+inline const QString sound_type = QStringLiteral("sound");
 
 // The dialogs of Qt (QFileDialog, QDialog::exec).
 class qtPlatform : public p3tPlatform {

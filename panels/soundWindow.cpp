@@ -1,7 +1,57 @@
 #include "panels/soundWindow.h"
 
+#include "panels/waveformView.h"
+
 #include "ui_soundWindow.h"
 
-soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWindow) { ui->setupUi(this); }
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace {
+// The object names of the sides in tag order; the side's widgets add a prefix.
+const char *const side_names[soundWindow::side_count] = {
+    "se_option_menu_left", "se_option_menu_right", "se_system_ok_left", "se_system_ok_right",
+    "se_cancel_left",      "se_cancel_right",      "se_cursor_left",    "se_cursor_right",
+    "se_decide_left",      "se_decide_right"};
+
+// The rates offered for audio files; 0 keeps each file's own up to 48000 Hz.
+const std::uint32_t offered_rates[] = {0, 48000, 44100, 32000, 24000, 22050, 16000, 11025};
+}  // namespace
+
+soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWindow) {
+    ui->setupUi(this);
+    for (const char *name : side_names) {
+        const QString stem = QLatin1String(name);
+        side shown;
+        shown.waveform = findChild<waveformView *>("waveform_" + stem);
+        shown.length = findChild<QLabel *>("duration_" + stem);
+        shown.play = findChild<QAbstractButton *>("play_" + stem);
+        shown.play_tip = shown.play->toolTip();
+        sides_.push_back(shown);
+    }
+    for (std::uint32_t rate : offered_rates)
+        ui->audio_rate->addItem(rate ? tr("%1 Hz").arg(rate) : tr("The file's own, at most 48000 Hz"), rate);
+}
 
 soundWindow::~soundWindow() = default;
+
+void soundWindow::showSound(int tag, const std::vector<std::int16_t> &samples, const QString &length,
+                            const QString &details) {
+    const side &shown = sides_[std::size_t(tag)];
+    shown.waveform->setSamples(samples);
+    shown.length->setText(length);
+    shown.length->setToolTip(details);
+}
+
+void soundWindow::showPlayable(int tag, bool playable, const QString &why_not) {
+    const side &shown = sides_[std::size_t(tag)];
+    shown.play->setEnabled(playable);
+    shown.play->setToolTip(playable ? shown.play_tip : why_not);
+}
+
+void soundWindow::showPlaying(int tag) {
+    for (std::size_t i = 0; i < sides_.size(); ++i)
+        sides_[i].play->setText(int(i) == tag ? tr("Stop") : tr("Play"));
+}
+
+std::uint32_t soundWindow::audioRate() const { return ui->audio_rate->currentData().toUInt(); }

@@ -60,8 +60,26 @@ bool hasText(const p3tLocalizedInfoElement &record) {
     return false;
 }
 
+// A GIM that still holds the stream it was read with is stored with that stream as it
+// is; every other payload goes through buildFileAttribute (a GIM to be deflated).
 void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
-    buildFileAttribute(element, name, payload.bytes(), payload.size);
+    const auto element_name = strings.find(element.name);
+    const bool raw = element_name != strings.end() &&
+                     (element_name->second == "bgimage" || element_name->second == "se");
+    if (raw || !payload.storedStream()) {
+        buildFileAttribute(element, name, payload.bytes(), payload.size);
+        return;
+    }
+    p3tAttribute attribute;
+    attribute.name = buildString(name);
+    attribute.type = p3tFileType;
+    attribute.payload_kind = p3tCompressedGIM;
+    attribute.data = payload.storedStream();
+    attribute.data_size = payload.storedStreamSize();
+    attribute.value = file_offset;
+    attribute.length = attribute.data_size;
+    file_offset = align16(file_offset + attribute.data_size);
+    appendAttribute(element, std::move(attribute));
 }
 
 // One element `name` under `table` for each record that `keep` accepts, in list order and

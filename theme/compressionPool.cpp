@@ -26,7 +26,8 @@ void compressionPool::start(const p3tTheme &theme) {
     sources_.clear();
     job_of_.clear();
     for (const p3tGIM *gim : themeGIMs(theme))
-        if (job_of_.emplace(gim->bytes(), sources_.size()).second)
+        // A GIM that keeps the stream it was read with is written with that stream.
+        if (!gim->storedStream() && job_of_.emplace(gim->bytes(), sources_.size()).second)
             sources_.push_back(gim);
 
     results_ = std::vector<p3tBuffer>(sources_.size());

@@ -1,7 +1,10 @@
 #include "theme/cores.h"
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include <sched.h>
 
@@ -11,4 +14,22 @@ unsigned p3tUsableCores() {
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
         return std::max(1, CPU_COUNT(&allowed));
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void p3tParallelFor(std::size_t count, const std::function<void(std::size_t)> &job) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;)
+            job(i);
+    };
+    const std::size_t threads = std::min<std::size_t>(p3tUsableCores(), count);
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(work);
+    } catch (const std::system_error &) {
+    }
+    work();
+    for (std::thread &thread : helpers)
+        thread.join();
 }

@@ -1,5 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 // The cores this process may run on (its CPU affinity, which a container or taskset may
 // narrow), at least 1: the size of the pools that share a save or an export.
 unsigned p3tUsableCores();
+
+// Runs `job(i)` for every i below `count` on up to p3tUsableCores() threads, this one among
+// them, each taking the next index; returns when all are done. Fewer threads than asked
+// (the system refusing one) only make it slower.
+void p3tParallelFor(std::size_t count, const std::function<void(std::size_t)> &job);

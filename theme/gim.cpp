@@ -2,6 +2,7 @@
 
 #include "theme/diagnostics.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -119,4 +120,32 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
     }
     result = std::move(buffer);
     return static_cast<int>(produced);
+}
+
+std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source_length) {
+    z_stream stream{};
+    stream.next_in = const_cast<Bytef *>(source);
+    stream.avail_in = source_length;
+    if (inflateInit_(&stream, "1.2.3", static_cast<int>(sizeof(z_stream))) != Z_OK)
+        return 0;
+    const InflateEnd end{stream};
+    std::uint8_t head[gimHeaderSize];
+    stream.next_out = head;
+    stream.avail_out = sizeof head;
+    const int code = inflate(&stream, Z_SYNC_FLUSH);
+    if ((code != Z_OK && code != Z_STREAM_END) || stream.avail_out != 0)
+        return 0;
+    return declaredGIMLength(head, source_length);
+}
+
+bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
+                       std::uint8_t *destination, std::uint32_t length) {
+    // One decompressor for each thread, kept for its lifetime: it holds no stream state.
+    thread_local const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)>
+        decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    std::size_t consumed = 0;
+    return decompressor &&
+           libdeflate_zlib_decompress_ex(decompressor.get(), source, source_length, destination, length,
+                                         &consumed, nullptr) == LIBDEFLATE_SUCCESS &&
+           consumed == source_length;
 }

@@ -61,3 +61,16 @@ int uncompressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
 int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length,
                               std::uint32_t ceiling, std::unique_ptr<std::uint8_t[]> &result,
                               bool &exceeded, std::uint64_t *produced = nullptr);
+
+// The length that the GIM header at the start of a stored stream declares (128 bytes and
+// RGBA rows padded to 16 bytes), found by inflating only that header; 0 when the stream
+// does not begin with a GIM header or could not hold that much. Only room to reserve:
+// the stream itself decides the length.
+std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source_length);
+
+// Inflates one zlib stream into `destination`, which it must fill exactly, with the fast
+// decompressor of this thread and nothing printed. False for any stream that does not give
+// exactly `length` bytes or that has bytes after its end: such a stream goes to
+// uncompressGIMBuffer, whose verdict and diagnostics stand.
+bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
+                       std::uint8_t *destination, std::uint32_t length);

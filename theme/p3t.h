@@ -10,16 +10,28 @@
 #include <utility>
 #include <vector>
 
+class p3tArena;
+
+// Gives payload bytes back where they came from: a plain new[] array, or a slice of the
+// arena that one open filled (theme/payloadArena.h), whose pages go back with the slice.
+struct p3tBytesRelease {
+    std::shared_ptr<p3tArena> arena;
+    std::uint32_t count = 0;
+    void operator()(std::uint8_t *bytes) const;
+};
+using p3tBytes = std::unique_ptr<std::uint8_t[], p3tBytesRelease>;
+
 // One payload held in memory: the complete bytes of a GIM, VAG or JPEG file.
 // The handle owns its bytes and can only be moved, so each payload has exactly one
 // owner and is released exactly once; `data` is null and `size` 0 when it is empty.
 struct p3tBuffer {
-    std::unique_ptr<std::uint8_t[]> data;
+    p3tBytes data;
     std::uint32_t size = 0;
 
     p3tBuffer() = default;
     p3tBuffer(std::unique_ptr<std::uint8_t[]> bytes, std::uint32_t count)
-        : data(std::move(bytes)), size(data ? count : 0) {}
+        : data(bytes.release()), size(data ? count : 0) {}
+    p3tBuffer(p3tBytes bytes, std::uint32_t count) : data(std::move(bytes)), size(data ? count : 0) {}
     p3tBuffer(p3tBuffer &&) noexcept = default;
     p3tBuffer &operator=(p3tBuffer &&) noexcept = default;
     p3tBuffer(const p3tBuffer &) = delete;
@@ -31,12 +43,43 @@ struct p3tBuffer {
     static p3tBuffer allocate(std::uint32_t count);
 
     bool empty() const { return data == nullptr; }
-    std::uint8_t *bytes() { return data.get(); }
     const std::uint8_t *bytes() const { return data.get(); }
+    // The bytes to change in place: the stored stream no longer stands for them.
+    std::uint8_t *bytes() {
+        dropStoredStream();
+        return data.get();
+    }
     void release() {
         data.reset();
+        data.get_deleter().arena.reset();
         size = 0;
+        dropStoredStream();
     }
+
+    // A GIM read from a file keeps the zlib stream it was stored as, so that a save of
+    // the unchanged image writes that stream again rather than deflating it anew. The
+    // stream goes with the bytes: a new value for the handle, release() and every
+    // change through bytes() drop it, and a `size` set to another count disowns it.
+    // Null (and 0) when there is none.
+    const std::uint8_t *storedStream() const { return size == stream_for_ ? stream_.get() : nullptr; }
+    std::uint32_t storedStreamSize() const { return storedStream() ? stream_size_ : 0; }
+    // Keeps `count` bytes at `stream` as the stored form of the bytes this handle holds now.
+    void keepStoredStream(p3tBytes stream, std::uint32_t count) {
+        stream_ = std::move(stream);
+        stream_size_ = stream_ ? count : 0;
+        stream_for_ = size;
+    }
+
+private:
+    void dropStoredStream() {
+        stream_.reset();
+        stream_.get_deleter().arena.reset();
+        stream_size_ = 0;
+    }
+
+    p3tBytes stream_;
+    std::uint32_t stream_size_ = 0;
+    std::uint32_t stream_for_ = 0;  // the image length the stream inflates to
 };
 
 using p3tGIM = p3tBuffer;

@@ -1,13 +1,17 @@
 #include "theme/bytes.h"
 #include "theme/container.h"
+#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
+#include "theme/payloadArena.h"
 #include "theme/plainFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -84,24 +88,127 @@ void reportUnreadable(const std::string &element, const std::string &attribute, 
                 int(type));
 }
 
-void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &element_name,
-                 const p3tStringTable &strings, bool inflate, p3tAttribute &attribute) {
+// One file attribute of the element table, in file order, with what the passes on all
+// cores prepared for it: its stored bytes read into the stored arena and, for a GIM, its
+// image inflated into the image arena.
+struct payloadJob {
+    p3tAttribute *attribute = nullptr;
+    const std::string *element_name = nullptr;
+    std::uint32_t kind = p3tCompressedGIM;
+    std::uint64_t at = 0;  // file offset of the stored bytes
+    bool staged = false;
+    std::size_t stored_at = 0;
+    std::uint64_t declared = 0;  // the image length its GIM header gives
+    bool inflated = false;
+    std::size_t image_at = 0;
+};
+
+std::uint32_t payloadKindOf(const std::string &element_name) {
+    return element_name == "se"        ? p3tRawSound
+           : element_name == "bgimage" ? p3tRawBackground
+                                       : p3tCompressedGIM;
+}
+
+bool readAllAt(int fd, std::uint8_t *out, std::size_t count, std::uint64_t offset) {
+    while (count > 0) {
+        const ssize_t got = pread(fd, out, count, off_t(offset));
+        if (got <= 0)
+            return false;
+        out += got;
+        count -= std::size_t(got);
+        offset += std::uint64_t(got);
+    }
+    return true;
+}
+
+// The streams are independent: their stored bytes are read and their images inflated on
+// every core, each into a slot of one arena. Only what the file's budget allows goes
+// there; anything else, and any stream the fast decompressor refuses, is left to the
+// pass in file order that follows.
+struct preparedPayloads {
+    std::shared_ptr<p3tArena> stored;
+    std::shared_ptr<p3tArena> images;
+};
+
+preparedPayloads preparePayloads(std::FILE *file, const RipReader &reader, bool inflate,
+                                 std::vector<payloadJob> &jobs) {
+    preparedPayloads arenas;
+    std::uint64_t stored_total = 0;
+    for (payloadJob &job : jobs) {
+        const std::uint32_t length = job.attribute->length;
+        if (length == 0 || !reader.fits(job.at, length) || stored_total + length > reader.budget)
+            continue;
+        job.staged = true;
+        job.stored_at = std::size_t(stored_total);
+        stored_total += length;
+    }
+    arenas.stored = p3tArena::make(std::size_t(stored_total));
+    if (!arenas.stored) {
+        for (payloadJob &job : jobs)
+            job.staged = false;
+        return arenas;
+    }
+    const int fd = fileno(file);
+    p3tParallelFor(jobs.size(), [&](std::size_t i) {
+        payloadJob &job = jobs[i];
+        if (!job.staged)
+            return;
+        std::uint8_t *stored = arenas.stored->base() + job.stored_at;
+        job.staged = readAllAt(fd, stored, job.attribute->length, job.at);
+        if (job.staged && inflate && job.kind == p3tCompressedGIM)
+            job.declared = gimDeclaredLength(stored, job.attribute->length);
+    });
+    if (!inflate)
+        return arenas;
+
+    std::uint64_t image_total = 0;
+    std::vector<std::size_t> images;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        payloadJob &job = jobs[i];
+        if (!job.staged || job.declared == 0 || job.declared > gimInflateCeiling ||
+            image_total + job.declared > reader.budget)
+            continue;
+        job.image_at = std::size_t(image_total);
+        image_total += job.declared;
+        images.push_back(i);
+    }
+    arenas.images = p3tArena::make(std::size_t(image_total));
+    if (!arenas.images)
+        return arenas;
+    p3tParallelFor(images.size(), [&](std::size_t k) {
+        payloadJob &job = jobs[images[k]];
+        job.inflated = inflateGIMExactly(arenas.stored->base() + job.stored_at, job.attribute->length,
+                                         arenas.images->base() + job.image_at, std::uint32_t(job.declared));
+    });
+    return arenas;
+}
+
+// Hands one payload to its attribute in file order, with the budget and the diagnostics
+// of a reading one stream after the other: what was prepared is taken only where that
+// reading would have come to the same bytes at the same cost.
+void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
+                 preparedPayloads &arenas, payloadJob &job) {
+    p3tAttribute &attribute = *job.attribute;
+    const std::string &element_name = *job.element_name;
     attribute.data = nullptr;
     attribute.data_size = 0;
     attribute.owned.release();
-    attribute.payload_kind = element_name == "se"        ? p3tRawSound
-                             : element_name == "bgimage" ? p3tRawBackground
-                                                         : p3tCompressedGIM;
-    const std::uint64_t at = std::uint64_t(header.file_table_offset) + attribute.value;
+    attribute.payload_kind = job.kind;
     p3tBuffer stored;
-    if (reader.fits(at, attribute.length) && attribute.length <= reader.budget) {
-        try {
-            stored = p3tBuffer::allocate(attribute.length);
-        } catch (const std::bad_alloc &) {
+    bool read = attribute.length == 0;
+    if (!read && reader.fits(job.at, attribute.length) && attribute.length <= reader.budget) {
+        if (job.staged) {
+            stored = p3tBuffer(arenas.stored->slice(job.stored_at, attribute.length), attribute.length);
+            job.staged = false;
+            read = true;
+        } else {
+            try {
+                stored = p3tBuffer::allocate(attribute.length);
+            } catch (const std::bad_alloc &) {
+            }
+            read = !stored.empty() && reader.readAt(job.at, stored.data.get(), attribute.length, true);
         }
     }
-    const bool read = attribute.length == 0 ||
-                      (!stored.empty() && reader.readAt(at, stored.bytes(), attribute.length, true));
     if (!read) {
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
@@ -109,18 +216,28 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
     reader.charge(attribute.length);
     if (attribute.payload_kind != p3tCompressedGIM || !inflate) {
         attribute.owned = std::move(stored);
-        attribute.data = attribute.owned.bytes();
+        attribute.data = std::as_const(attribute.owned).bytes();
+        attribute.data_size = attribute.owned.size;
+        return;
+    }
+    const auto ceiling = std::uint32_t(std::min<std::uint64_t>(reader.budget, gimInflateCeiling));
+    if (job.inflated && job.declared < ceiling) {
+        job.inflated = false;
+        const auto count = std::uint32_t(job.declared);
+        reader.charge(count);
+        attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
+        attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
+        attribute.data = std::as_const(attribute.owned).bytes();
         attribute.data_size = attribute.owned.size;
         return;
     }
     std::unique_ptr<std::uint8_t[]> inflated;
-    const auto ceiling = std::uint32_t(std::min<std::uint64_t>(reader.budget, gimInflateCeiling));
     bool exceeded = false;
     std::uint64_t produced = 0;
     int count;
     try {
-        count = uncompressGIMBufferWithin(stored.bytes(), attribute.length, ceiling, inflated,
-                                          exceeded, &produced);
+        count = uncompressGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
+                                          inflated, exceeded, &produced);
     } catch (const std::bad_alloc &) {
         p3tDiagnostic("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
         reader.charge(ceiling);
@@ -133,10 +250,12 @@ void loadPayload(RipReader &reader, const p3tHeader &header, const std::string &
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
         return;
     }
-    // The inflated buffer is exactly the image: the theme takes it without a copy.
+    // The inflated buffer is exactly the image: the theme takes it without a copy. A stream
+    // that only zlib takes (bytes after its end, a header that tells another length) is not
+    // kept: a save makes the writer's own stream of it.
     if (count > 0)
         attribute.owned = p3tBuffer(std::move(inflated), std::uint32_t(count));
-    attribute.data = attribute.owned.bytes();
+    attribute.data = std::as_const(attribute.owned).bytes();
     attribute.data_size = attribute.owned.size;
 }
 
@@ -160,18 +279,26 @@ void reportCut(std::uint64_t at, std::uint64_t position, const p3tHeader &header
                 unsigned(header.element_table_size));
 }
 
+// Where the element table was found cut short, reported once its payloads are in.
+struct tableCut {
+    bool cut = false;
+    std::uint64_t at = 0;
+    std::uint64_t position = 0;
+};
+
 // Reads element records until the declared table size is used up or a record cannot be
-// read whole; an element cut short is dropped, and the cut is reported.
-void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTable &strings,
-                  const p3tStringTable &ids, bool inflate, p3tElementTable &elements,
-                  p3tRipReport &report) {
+// read whole. An element cut short is dropped, but its payloads are read like the others
+// (`partial`), so that what the reader prints and counts stays what it was when each
+// payload was read with its record.
+void readElements(RipReader &reader, const p3tHeader &header, p3tElementTable &elements,
+                  p3tElement &partial, tableCut &cut) {
     std::uint64_t position = 0;
     const std::uint64_t base = header.element_table_offset;
     while (position < header.element_table_size) {
         const std::uint64_t element_position = position;
         std::uint8_t record[p3tElementRecordSize];
         if (!reader.readAt(base + position, record, sizeof record)) {
-            reportCut(base + position, position, header, report);
+            cut = {true, base + position, position};
             return;
         }
         p3tElement element;
@@ -184,11 +311,11 @@ void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTab
         element.last_child = readBE32(record + 24);
         element.offset = std::uint32_t(position);
         position += p3tElementRecordSize;
-        const std::string &element_name = lookup(strings, element.name);
         for (std::uint32_t i = 0; i < element.attribute_count; ++i) {
             std::uint8_t raw[p3tAttributeRecordSize];
             if (!reader.readAt(base + position, raw, sizeof raw)) {
-                reportCut(base + element_position, element_position, header, report);
+                cut = {true, base + element_position, element_position};
+                partial = std::move(element);
                 return;
             }
             position += p3tAttributeRecordSize;
@@ -197,13 +324,40 @@ void readElements(RipReader &reader, const p3tHeader &header, const p3tStringTab
             attribute.type = readBE32(raw + 4);
             attribute.value = readBE32(raw + 8);
             attribute.length = readBE32(raw + 12);
-            if (attribute.type == p3tFileType)
-                loadPayload(reader, header, element_name, strings, inflate, attribute);
         }
-        noteDropped(element, element_name, strings, ids, report);
         // A later record at the same offset can only come from a damaged table; the first stays.
         elements.emplace(element.offset, std::move(element));
     }
+}
+
+void loadPayloads(std::FILE *file, RipReader &reader, const p3tHeader &header,
+                  const p3tStringTable &strings, const p3tStringTable &ids, bool inflate,
+                  p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
+                  p3tRipReport &report) {
+    std::vector<payloadJob> jobs;
+    auto collect = [&](p3tElement &element) {
+        const std::string &element_name = lookup(strings, element.name);
+        for (p3tAttribute &attribute : element.attributes)
+            if (attribute.type == p3tFileType)
+                jobs.push_back({&attribute, &element_name, payloadKindOf(element_name),
+                                std::uint64_t(header.file_table_offset) + attribute.value});
+    };
+    for (auto &[offset, element] : elements)
+        collect(element);
+    collect(partial);
+    preparedPayloads arenas = preparePayloads(file, reader, inflate, jobs);
+    for (payloadJob &job : jobs) {
+        loadPayload(reader, strings, inflate, arenas, job);
+        // What was prepared and not taken goes back at once.
+        if (job.staged)
+            arenas.stored->drop(arenas.stored->base() + job.stored_at, job.attribute->length);
+        if (job.inflated)
+            arenas.images->drop(arenas.images->base() + job.image_at, std::size_t(job.declared));
+    }
+    for (const auto &[offset, element] : elements)
+        noteDropped(element, lookup(strings, element.name), strings, ids, report);
+    if (cut.cut)
+        reportCut(cut.at, cut.position, header, report);
 }
 
 }  // namespace
@@ -247,8 +401,11 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
     }
     RipReader reader(file, file_size);
     p3tRipReport unused;
-    readElements(reader, header, ripped_strings, ripped_ids, inflate, ripped_elements,
-                 report ? *report : unused);
+    p3tElement partial;
+    tableCut cut;
+    readElements(reader, header, ripped_elements, partial, cut);
+    loadPayloads(file, reader, header, ripped_strings, ripped_ids, inflate, ripped_elements, partial,
+                 cut, report ? *report : unused);
     std::fclose(file);
     return 0;
 }

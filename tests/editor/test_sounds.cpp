@@ -1,11 +1,18 @@
 #include "editor/RenderView.h"
+#include "editor/soundPlayer.h"
+#include "media/vag.h"
 #include "panels/soundWindow.h"
+#include "panels/waveformView.h"
+#include "tests/media/audioFiles.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
 #include "theme/iterators.h"
 
 #include <QAbstractButton>
+#include <QAudioDevice>
+#include <QComboBox>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +33,17 @@ const std::array<QLabel *RenderView::*, 10> field_members = {
 const QString memory_message = "Not enough memory to load VAG into theme";
 
 Bytes fileBytes(const QString &path) { return readBytes(path.toStdString()); }
+
+vagSound decoded(const p3tVAG &vag) {
+    vagSound sound;
+    decodeVAG(vag.bytes(), vag.size, sound);
+    return sound;
+}
+
+// The played samples of a sound encoded from `count` samples: after the priming frame.
+Samples played(const vagSound &sound, std::size_t count) {
+    return Samples(sound.samples.begin() + 28, sound.samples.begin() + 28 + std::ptrdiff_t(count));
+}
 }  // namespace
 
 // The sound panel and its commands, driven through the view with scripted choosers.
@@ -119,7 +137,7 @@ private slots:
         });
         view->editSound();
         QCOMPARE(dialogs.modal_runs, QStringList{"sound_window"});
-        QCOMPARE(dialogs.asked, QStringList{"openFile vag"});
+        QCOMPARE(dialogs.asked, QStringList{"openFile sound"});
         QCOMPARE(after_load, fieldsWith({{tag, "2.00 KB"}}));
         QCOMPARE(after_clear, fieldsWith({}));
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
@@ -246,7 +264,7 @@ private slots:
     void cancelledChooserChangesNothing() {
         scriptedPlatform dialogs;
         view->loadSoundEffect(3);
-        QCOMPARE(dialogs.asked, QStringList{"openFile vag"});
+        QCOMPARE(dialogs.asked, QStringList{"openFile sound"});
         QCOMPARE(dialogs.errors, QStringList());
         QVERIFY(theme.setable.sound_effects.empty());
         QVERIFY(!global_iterators.se_system_ok_iterator);
@@ -268,6 +286,145 @@ private slots:
         QCOMPARE(dialogs.asked, QStringList());
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
         QCOMPARE(theme.setable.sound_effects.front().right.size, 2048u);
+    }
+
+    // An audio file is made into a VAG at its own rate; a mono one fills only its side,
+    // and the panel shows its length and waveform.
+    void monoAudioFillsItsSide() {
+        const Samples tone = sine(4800, 440, 12000, 48000);
+        const QString path = folder.filePath("tone.wav");
+        QVERIFY(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, {tone}));
+        QCOMPARE(load(3, path), QStringList());
+        const p3tSoundEffectElement &effect = theme.setable.sound_effects.front();
+        QCOMPARE(effect.id, std::string("se_system_ok"));
+        QVERIFY(effect.left.empty());
+        const vagSound sound = decoded(effect.right);
+        QVERIFY(sound.problems.empty());
+        QCOMPARE(sound.header.sample_rate, 48000u);
+        QVERIFY(snrDecibels(tone, played(sound, tone.size())) > 35);
+        QCOMPARE(view->sound_window->findChild<QLabel *>("duration_se_system_ok_right")->text(), QString("0.10 s"));
+        QCOMPARE(view->sound_window->findChild<QLabel *>("duration_se_system_ok_left")->text(), QString("-"));
+        const auto &peaks = view->sound_window->waveform(3)->peaks();
+        QCOMPARE(int(peaks.size()), waveformView::columns);
+        const auto loudest = std::max_element(peaks.begin(), peaks.end(),
+                                              [](auto a, auto b) { return a.second < b.second; });
+        QVERIFY(loudest->second > 0.3f && loudest->second < 0.4f);
+        QVERIFY(view->sound_window->waveform(2)->peaks().empty());
+    }
+
+    // A stereo file loaded into either side of an effect fills both: left channel to the
+    // left sound, right channel to the right one; the other effects stay as they were.
+    void stereoAudioFillsBothSides_data() {
+        QTest::addColumn<int>("tag");
+        QTest::newRow("loaded on the left") << 4;
+        QTest::newRow("loaded on the right") << 5;
+    }
+    void stereoAudioFillsBothSides() {
+        QFETCH(int, tag);
+        const Samples left = sine(4410, 300, 10000, 44100);
+        const Samples right = sine(4410, 900, 6000, 44100);
+        const QString path = folder.filePath("pair.flac");
+        QVERIFY(writeAudio(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, {left, right}));
+        QCOMPARE(load(0, soundFile("kept", 512, 1)), QStringList());
+        QCOMPARE(load(tag, path), QStringList());
+        QCOMPARE(theme.setable.sound_effects.size(), std::size_t(2));
+        const p3tSoundEffectElement &effect = theme.setable.sound_effects.back();
+        QCOMPARE(effect.id, std::string("se_cancel"));
+        const vagSound l = decoded(effect.left);
+        const vagSound r = decoded(effect.right);
+        QCOMPARE(l.header.sample_rate, 44100u);
+        QCOMPARE(r.header.sample_rate, 44100u);
+        QVERIFY(snrDecibels(left, played(l, left.size())) > 35);
+        QVERIFY(snrDecibels(right, played(r, right.size())) > 35);
+        QCOMPARE(theme.setable.sound_effects.front().left.size, 512u);
+        const QStringList shown = fields();
+        QCOMPARE(shown[4], QString::asprintf("%0.02f KB", effect.left.size / 1024.0));
+        QCOMPARE(shown[5], QString::asprintf("%0.02f KB", effect.right.size / 1024.0));
+    }
+
+    // The panel's rate resamples audio files; VAG files keep theirs.
+    void panelRateResamples() {
+        const QString path = folder.filePath("fast.wav");
+        QVERIFY(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 96000, {sine(9600, 440, 8000, 96000)}));
+        QCOMPARE(load(6, path), QStringList());
+        QCOMPARE(decoded(theme.setable.sound_effects.front().left).header.sample_rate, 48000u);
+        auto *rate = view->sound_window->findChild<QComboBox *>("audio_rate");
+        QVERIFY(rate);
+        rate->setCurrentIndex(rate->findData(22050u));
+        QCOMPARE(view->sound_window->audioRate(), 22050u);
+        QCOMPARE(load(7, path), QStringList());
+        const vagSound sound = decoded(theme.setable.sound_effects.front().right);
+        QCOMPARE(sound.header.sample_rate, 22050u);
+        QVERIFY(std::abs(double(sound.samples.size()) - 2205 - 28) < 56);
+    }
+
+    // A file that is no sound leaves the theme alone and says why.
+    void unusableAudioChangesNothing() {
+        const QString kept = soundFile("kept", 1024, 3);
+        QCOMPARE(load(8, kept), QStringList());
+        const QString path = folder.filePath("notes.txt");
+        QFile notes(path);
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write(QByteArray(200, 'x')) > 0);
+        notes.close();
+        const QStringList errors = load(8, path);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith("Could not make a sound of notes.txt: "), qPrintable(errors[0]));
+        QCOMPARE(toBytes(theme.setable.sound_effects.front().left), fileBytes(kept));
+    }
+
+    // What the length and Play show for no sound, bytes that are no VAG, a damaged VAG and
+    // a good one; Play is disabled with a reason wherever nothing can be played, and where
+    // an output device exists a good sound plays and its button turns into Stop.
+    void lengthAndPlayOfEachKind() {
+        Bytes damaged = encodeVAG(Samples(280, 1000), 32000);
+        damaged.resize(damaged.size() - 8);
+        const QString damaged_path = folder.filePath("damaged.vag");
+        QVERIFY(writeBytes(damaged_path.toStdString(), damaged));
+        const QString good_path = folder.filePath("good.vag");
+        QVERIFY(writeBytes(good_path.toStdString(), encodeVAG(sine(24000, 440, 9000, 24000), 24000)));
+        QCOMPARE(load(0, soundFile("bytes", 300, 5)), QStringList());
+        QCOMPARE(load(1, damaged_path), QStringList());
+        QCOMPARE(load(2, good_path), QStringList());
+        QCOMPARE(toBytes(theme.setable.sound_effects.front().right), damaged);  // kept byte for byte
+
+        auto length = [&](const char *name) { return view->sound_window->findChild<QLabel *>(name); };
+        auto play = [&](int tag) {
+            return view->sound_window->findChild<QAbstractButton *>("play_" + field_names[tag]);
+        };
+        QCOMPARE(length("duration_se_option_menu_left")->text(), QString("?"));
+        QVERIFY(!play(0)->isEnabled());
+        QVERIFY(play(0)->toolTip().contains("no VAG sound"));
+        QCOMPARE(length("duration_se_option_menu_right")->text(), QString("0.01 s (!)"));
+        QVERIFY2(length("duration_se_option_menu_right")->toolTip().contains("\noffset 0x"),
+                 qPrintable(length("duration_se_option_menu_right")->toolTip()));
+        QCOMPARE(length("duration_se_system_ok_left")->text(), QString("1.00 s"));
+        QCOMPARE(length("duration_se_system_ok_left")->toolTip(), QString("24000 Hz, 859 frames"));
+        QCOMPARE(length("duration_se_cancel_left")->text(), QString("-"));
+        QVERIFY(!play(4)->isEnabled());
+
+        if (QMediaDevices::defaultAudioOutput().isNull()) {
+            QVERIFY(!play(2)->isEnabled());
+            QCOMPARE(play(2)->toolTip(), QString("No audio output device was found, so sounds cannot be played."));
+            view->playSoundEffect(2);
+            QCOMPARE(view->playing_sound, -1);
+            QVERIFY(!view->sound_player->playing());
+        } else {
+            QVERIFY(play(2)->isEnabled());
+            view->playSoundEffect(2);
+            QCOMPARE(view->playing_sound, 2);
+            QCOMPARE(play(2)->text(), QString("Stop"));
+            view->playSoundEffect(2);
+            QCOMPARE(view->playing_sound, -1);
+            QCOMPARE(play(2)->text(), QString("Play"));
+            // Played to its end, the sound stops by itself.
+            view->playSoundEffect(2);
+            QTRY_COMPARE_WITH_TIMEOUT(view->playing_sound, -1, 10000);
+            QCOMPARE(play(2)->text(), QString("Play"));
+        }
+        // Nothing plays what cannot be played.
+        view->playSoundEffect(0);
+        view->playSoundEffect(4);
+        QCOMPARE(view->playing_sound, -1);
     }
 };
 

@@ -108,7 +108,7 @@ private slots:
         QTest::addColumn<std::uint32_t>("rate");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "gone.wav" << 0u << "no such file";
-        QTest::newRow("a folder") << "folder.wav" << 0u << "it is not a plain file";
+        QTest::newRow("a folder") << "folder.wav" << 0u << "it is a folder";
         QTest::newRow("text") << "notes.wav" << 0u << "";  // libsndfile's own reason
         QTest::newRow("six channels") << "surround.wav" << 0u << "it has 6 channels";
         QTest::newRow("rate too low") << "tone.wav" << 1000u << "a rate of 1000 Hz cannot be used";

@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -33,6 +34,18 @@ p3tBuffer patternPayload(std::uint32_t size, std::uint32_t seed) {
     return buffer;
 }
 
+p3tBuffer gimPayload(std::uint32_t width, std::uint32_t height, std::uint32_t seed) {
+    p3tBuffer gim = patternPayload(128 + 16 * ((width + 3) / 4) * height, seed);
+    std::uint8_t *head = gim.bytes();
+    std::fill(head, head + 128, 0);
+    std::copy_n(".GIM1.00", 8, head);
+    head[72] = std::uint8_t(width >> 8);
+    head[73] = std::uint8_t(width);
+    head[74] = std::uint8_t(height >> 8);
+    head[75] = std::uint8_t(height);
+    return gim;
+}
+
 Bytes toBytes(const p3tBuffer &buffer) {
     return Bytes(buffer.bytes(), buffer.bytes() + buffer.size);
 }
@@ -47,10 +60,10 @@ std::uint32_t wordAt(const Bytes &bytes, std::size_t offset) {
            (std::uint32_t(bytes.at(offset + 2)) << 8) | std::uint32_t(bytes.at(offset + 3));
 }
 
-Bytes zlibCompress(const Bytes &plain) {
+Bytes zlibCompress(const Bytes &plain, int level) {
     uLongf size = compressBound(uLong(plain.size()));
     Bytes out(size);
-    compress2(out.data(), &size, plain.data(), uLong(plain.size()), 9);
+    compress2(out.data(), &size, plain.data(), uLong(plain.size()), level);
     out.resize(size);
     return out;
 }

@@ -17,6 +17,9 @@ bool writeBytes(const std::string &path, const Bytes &bytes);
 
 // Deterministic bytes that compress like artwork: runs and gradients, not noise.
 p3tBuffer patternPayload(std::uint32_t size, std::uint32_t seed);
+// A GIM of `width` x `height`: the ".GIM" signature, the size at bytes 72 to 75 and
+// pattern rows, as long as its header says (128 + 16 x ((width + 3) / 4) x height).
+p3tBuffer gimPayload(std::uint32_t width, std::uint32_t height, std::uint32_t seed);
 Bytes toBytes(const p3tBuffer &buffer);
 
 // A P3T file put together by hand, word by word, for damaged and unusual layouts.
@@ -38,7 +41,7 @@ struct RawP3T {
 
 void appendBE32(Bytes &bytes, std::uint32_t word);
 std::uint32_t wordAt(const Bytes &bytes, std::size_t offset);
-Bytes zlibCompress(const Bytes &plain);
+Bytes zlibCompress(const Bytes &plain, int level = 9);
 
 // A fresh path inside a private temporary folder that lives as long as the process.
 std::string scratchPath(const std::string &name);

@@ -58,6 +58,38 @@ void fill(p3tTheme &t) {
 p3tHeader headerOf(const Bytes &file) {
     return file.size() < p3tHeaderSize ? p3tHeader{} : p3tHeaderFromBytes(file.data());
 }
+// The GIM streams of a file as stored, in file order.
+std::vector<Bytes> storedStreams(const std::string &path) {
+    p3tHeader header;
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    std::vector<Bytes> streams;
+    if (p3tReadTables(path, header, strings, ids, elements, false) != 0)
+        return streams;
+    for (const auto &[offset, element] : elements)
+        for (const auto &a : element.attributes)
+            if (a.type == p3tFileType && a.payload_kind == p3tCompressedGIM)
+                streams.emplace_back(a.data, a.data + a.data_size);
+    return streams;
+}
+
+// A file of another writer: icons whose streams `encode` made, and a sound.
+Bytes otherWritersFile(const std::vector<Bytes> &images, Bytes (*encode)(const Bytes &)) {
+    RawP3T raw;
+    const std::uint32_t icon = raw.string("icon"), src = raw.string("src"), id = raw.string("id");
+    const std::uint32_t size = raw.string("size"), se = raw.string("se"), left = raw.string("left");
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Bytes stream = encode(images[i]);
+        const std::uint32_t at = raw.element(icon, 3);
+        raw.attribute(src, p3tFileType, raw.file(stream), std::uint32_t(stream.size()));
+        raw.attribute(id, p3tIdType, raw.id("icon_" + std::to_string(i), at), 0);
+        raw.attribute(size, p3tIntegerType, std::uint32_t(images[i].size()), 0);
+    }
+    const Bytes vag = toBytes(patternPayload(300, 9));
+    raw.element(se, 1);
+    raw.attribute(left, p3tFileType, raw.file(vag), std::uint32_t(vag.size()));
+    return raw.bytes();
+}
 }  // namespace
 
 class TestBuild : public QObject {
@@ -71,6 +103,10 @@ private slots:
     void incompressibleImagesAreStillStored();
     void failedSaveKeepsTheOldFile();
     void savedFileKeepsTheModeOfTheOldOne();
+    void untouchedImagesKeepTheirStoredStreams_data();
+    void untouchedImagesKeepTheirStoredStreams();
+    void storedStreamGoesWithAnyChange_data();
+    void storedStreamGoesWithAnyChange();
 };
 
 void TestBuild::roundTripGivesBackTheTheme() {
@@ -320,3 +356,93 @@ void TestBuild::savedFileKeepsTheModeOfTheOldOne() {
 
 QTEST_APPLESS_MAIN(TestBuild)
 #include "test_build.moc"
+
+using streamEncoder = Bytes (*)(const Bytes &);
+Q_DECLARE_METATYPE(streamEncoder)
+
+void TestBuild::untouchedImagesKeepTheirStoredStreams_data() {
+    QTest::addColumn<streamEncoder>("encode");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("level 1") << streamEncoder([](const Bytes &b) { return zlibCompress(b, 1); }) << true;
+    QTest::newRow("level 6") << streamEncoder([](const Bytes &b) { return zlibCompress(b, 6); }) << true;
+    QTest::newRow("stored blocks") << streamEncoder([](const Bytes &b) { return zlibCompress(b, 0); })
+                                   << true;
+    // Bytes after the end of the stream are no part of it: the writer makes its own.
+    QTest::newRow("trailing bytes") << streamEncoder([](const Bytes &b) {
+        Bytes stream = zlibCompress(b, 1);
+        stream.insert(stream.end(), {1, 2, 3});
+        return stream;
+    }) << false;
+}
+
+void TestBuild::untouchedImagesKeepTheirStoredStreams() {
+    QFETCH(streamEncoder, encode);
+    QFETCH(bool, kept);
+    const std::vector<Bytes> images = {toBytes(gimPayload(64, 64, 1)), toBytes(gimPayload(30, 17, 2)),
+                                       toBytes(gimPayload(128, 32, 3))};
+    const std::string path = scratchPath("other.p3t");
+    QVERIFY(writeBytes(path, otherWritersFile(images, encode)));
+    const std::vector<Bytes> original = storedStreams(path);
+    QCOMPARE(original.size(), images.size());
+
+    p3tTheme t;
+    QCOMPARE(p3tRip(path, t), 0);
+    const std::string saved = scratchPath("other-saved.p3t");
+    QCOMPARE(p3tBuild(saved, t), 0);
+    std::vector<Bytes> expected;
+    for (std::size_t i = 0; i < images.size(); ++i)
+        expected.push_back(kept ? original[i] : zlibCompress(images[i]));
+    QCOMPARE(storedStreams(saved), expected);
+
+    // A changed image, and only that one, is deflated again at level 9.
+    p3tGIM &changed = std::next(t.icontable.icons.begin())->src;
+    changed.bytes()[200] ^= 0x5A;
+    expected[1] = zlibCompress(toBytes(changed));
+    QCOMPARE(p3tBuild(saved, t), 0);
+    QCOMPARE(storedStreams(saved), expected);
+    QCOMPARE(expected[1][0], std::uint8_t(0x78));
+    QCOMPARE(expected[1][1], std::uint8_t(0xDA));
+
+    p3tTheme back;
+    QCOMPARE(p3tRip(saved, back), 0);
+    std::size_t i = 0;
+    for (const p3tIconElement &icon : back.icontable.icons)
+        QCOMPARE(toBytes(icon.src), i++ == 1 ? toBytes(changed) : images[i - 1]);
+}
+
+void TestBuild::storedStreamGoesWithAnyChange_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("written through bytes()") << 0;
+    QTest::newRow("released") << 1;
+    QTest::newRow("replaced by another image") << 2;
+    QTest::newRow("size set to another count") << 3;
+    QTest::newRow("moved to another handle") << 4;
+}
+
+void TestBuild::storedStreamGoesWithAnyChange() {
+    QFETCH(int, change);
+    const Bytes image = toBytes(gimPayload(32, 32, 7));
+    const std::string path = scratchPath("change.p3t");
+    QVERIFY(writeBytes(path, otherWritersFile({image}, [](const Bytes &b) { return zlibCompress(b, 1); })));
+    p3tTheme t;
+    QCOMPARE(p3tRip(path, t), 0);
+    p3tGIM &gim = t.icontable.icons.front().src;
+    QVERIFY(gim.storedStream() != nullptr);
+    const Bytes stream(gim.storedStream(), gim.storedStream() + gim.storedStreamSize());
+    QCOMPARE(stream, zlibCompress(image, 1));
+    p3tGIM moved;
+    switch (change) {
+    case 0: gim.bytes()[130] ^= 1; break;
+    case 1: gim.release(); break;
+    case 2: gim = gimPayload(32, 32, 8); break;
+    case 3: gim.size -= 16; break;
+    case 4: moved = std::move(gim); break;
+    }
+    QVERIFY(gim.storedStream() == nullptr);
+    QCOMPARE(gim.storedStreamSize(), 0u);
+    if (change == 4) {
+        // The stream goes along with the bytes it stands for.
+        QVERIFY(moved.storedStream() != nullptr);
+        QCOMPARE(Bytes(moved.storedStream(), moved.storedStream() + moved.storedStreamSize()), stream);
+    }
+}

@@ -1,6 +1,7 @@
 #include "tests/support/support.h"
 #include "theme/container.h"
 #include "theme/diagnostics.h"
+#include "theme/gim.h"
 #include "theme/p3t.h"
 
 #include <QtTest>
@@ -52,6 +53,7 @@ private slots:
     void referencesIntoTheMiddleOfAStringReadEmpty();
     void unextractedElementsNeverReachTheModel();
     void elementsAndAttributesInAnyOrder();
+    void everyStreamReadsAsZlibReadsIt();
 };
 
 void TestRip::statuses_data() {
@@ -439,6 +441,51 @@ void TestRip::elementsAndAttributesInAnyOrder() {
     QCOMPARE(p.size, 3u);
     QCOMPARE(t.infotable.info.name, std::string("second"));
     QCOMPARE(t.font_selection + t.color_selection, 0u);
+}
+
+// Streams are inflated side by side, but each image, each diagnostic line and their order
+// are what reading them one after the other with zlib gives.
+void TestRip::everyStreamReadsAsZlibReadsIt() {
+    std::vector<Bytes> streams;
+    for (std::uint32_t i = 0; i < 24; ++i) {
+        const Bytes image = toBytes(gimPayload(16 + 8 * i, 9 + i, i));
+        Bytes stream = zlibCompress(image, int(i % 10));
+        switch (i % 8) {
+        case 1: stream[stream.size() - 1] ^= 1; break;                       // checksum
+        case 2: stream.resize(stream.size() / 2); break;                     // cut short
+        case 3: stream = zlibCompress(Bytes(image.begin(), image.end() - 64)); break;  // header claims more
+        case 4: stream = zlibCompress([&] { Bytes b = image; b.resize(b.size() + 32, 7); return b; }());
+                break;                                                      // header claims less
+        case 5: stream.insert(stream.end(), {9, 9}); break;                  // bytes after the stream
+        case 6: stream = zlibCompress(toBytes(patternPayload(3000, i))); break;  // no GIM header
+        default: break;
+        }
+        streams.push_back(stream);
+    }
+    IconFile f;
+    std::string expected_lines;
+    std::vector<Bytes> expected;
+    for (std::size_t i = 0; i < streams.size(); ++i) {
+        f.raw.element(f.icon, 2);
+        f.raw.attribute(f.src, p3tFileType, f.raw.file(streams[i]), std::uint32_t(streams[i].size()));
+        f.raw.attribute(f.id, p3tIdType, f.raw.id("icon_" + std::to_string(i), 0), 0);
+        std::unique_ptr<std::uint8_t[]> plain;
+        diagnosticsCapture capture;
+        const int count = uncompressGIMBuffer(streams[i].data(), std::uint32_t(streams[i].size()), plain);
+        expected_lines += capture.finish();
+        if (count < 0)
+            expected_lines += "*** Element=icon AttributeName=src Type=6\n\n";
+        expected.push_back(count > 0 ? Bytes(plain.get(), plain.get() + count) : Bytes());
+    }
+    p3tTheme t;
+    std::string out;
+    QCOMPARE(rip(f.raw.bytes(), t, &out), 0);
+    QCOMPARE(QString::fromStdString(out), QString::fromStdString(expected_lines));
+    std::vector<Bytes> images;
+    for (const p3tIconElement &icon : t.icontable.icons)
+        images.push_back(toBytes(icon.src));
+    QCOMPARE(images, expected);
+    QVERIFY(!expected_lines.empty());
 }
 
 QTEST_APPLESS_MAIN(TestRip)

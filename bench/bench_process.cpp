@@ -1,6 +1,8 @@
-// Peak memory of reading and of writing a theme, for `/usr/bin/time -v`:
-//   p3t_bench_memory open FILE        reads FILE
-//   p3t_bench_memory save FILE OUT    reads FILE, then writes it to OUT
+// A small program for measuring fresh processes, timed as a whole and watched by
+// `/usr/bin/time -v` for its peak memory:
+//   p3t_bench_process empty             starts and ends (the baseline of the others)
+//   p3t_bench_process open FILE         reads FILE
+//   p3t_bench_process save FILE OUT     reads FILE, then writes it to OUT
 // Prints the theme's payload bytes and the peak resident size seen after each step.
 #include "theme/iterators.h"
 #include "theme/p3t.h"
@@ -24,19 +26,22 @@ long peakKiB() {
 }  // namespace
 
 int main(int argc, char **argv) {
+    const bool empty = argc == 2 && std::strcmp(argv[1], "empty") == 0;
     const bool save = argc == 4 && std::strcmp(argv[1], "save") == 0;
-    if (!save && !(argc == 3 && std::strcmp(argv[1], "open") == 0)) {
-        std::fprintf(stderr, "usage: %s open FILE | save FILE OUT\n", argv[0]);
+    if (!empty && !save && !(argc == 3 && std::strcmp(argv[1], "open") == 0)) {
+        std::fprintf(stderr, "usage: %s empty | open FILE | save FILE OUT\n", argv[0]);
         return 2;
     }
     const long before = peakKiB();
+    std::printf("peak_kib_start %ld\n", before);
+    if (empty)
+        return 0;
     p3tTheme &target = theme;
     if (const int status = p3tRip(argv[2], target); status != 0) {
         std::fprintf(stderr, "p3tRip: status %d\n", status);
         return 1;
     }
     std::printf("payload_bytes %llu\n", static_cast<unsigned long long>(themePayloadBytes(target)));
-    std::printf("peak_kib_start %ld\n", before);
     std::printf("peak_kib_after_open %ld\n", peakKiB());
     if (save) {
         if (p3tBuild(argv[3], target) != 0) {

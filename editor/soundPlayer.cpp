@@ -1,0 +1,79 @@
+#include "editor/soundPlayer.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+
+#include <limits>
+
+namespace {
+
+QAudioFormat monoFormat(std::uint32_t rate) {
+    QAudioFormat format;
+    format.setSampleRate(int(rate));
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+}  // namespace
+
+soundPlayer::soundPlayer(QObject *parent) : QObject(parent) {
+    connect(&devices_, &QMediaDevices::audioOutputsChanged, this, &soundPlayer::outputsChanged);
+}
+
+soundPlayer::~soundPlayer() {
+    // The sink must not call back into a half-destroyed player.
+    if (sink_) {
+        sink_->disconnect(this);
+        sink_->stop();
+    }
+}
+
+QString soundPlayer::unavailable(std::uint32_t rate) const {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return tr("No audio output device was found, so sounds cannot be played.");
+    if (rate == 0 || rate > std::uint32_t(std::numeric_limits<int>::max()) ||
+        !device.isFormatSupported(monoFormat(rate)))
+        return tr("%1 cannot play a sound of %2 Hz.").arg(device.description()).arg(rate);
+    return {};
+}
+
+bool soundPlayer::play(const std::vector<std::int16_t> &samples, std::uint32_t rate) {
+    stop();
+    if (!unavailable(rate).isEmpty())
+        return false;
+    pcm_ = QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * sizeof(std::int16_t)));
+    buffer_.setData(pcm_);
+    if (!buffer_.open(QIODevice::ReadOnly))
+        return false;
+    sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), monoFormat(rate));
+    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        // Idle: every byte was played. Stopped with an error: the device went away.
+        if (state == QAudio::IdleState || (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError))
+            finish();
+    });
+    sink_->start(&buffer_);
+    if (sink_->error() != QAudio::NoError) {
+        finish();
+        return false;
+    }
+    return true;
+}
+
+void soundPlayer::stop() {
+    if (sink_)
+        finish();
+}
+
+void soundPlayer::finish() {
+    if (!sink_)
+        return;
+    // The sink may be the one calling: let it go once its signal has returned.
+    QAudioSink *sink = sink_.release();
+    sink->disconnect(this);
+    sink->stop();
+    sink->deleteLater();
+    buffer_.close();
+    emit stopped();
+}

@@ -26,6 +26,7 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_showAboutBox, &QAction::triggered, view, &RenderView::showAboutBox);
     connect(ui->action_showHelptBox, &QAction::triggered, view, &RenderView::showHelptBox);
     connect(ui->action_addBGImage, &QAction::triggered, view, &RenderView::addBGImage);
+    connect(ui->action_addBGImageFromPicture, &QAction::triggered, view, &RenderView::addBGImageFromPicture);
     connect(ui->action_removeBGImage, &QAction::triggered, view, &RenderView::removeBGImage);
     connect(ui->action_nextBGImage, &QAction::triggered, view, &RenderView::nextBGImage);
     connect(ui->action_previousBGImage, &QAction::triggered, view, &RenderView::previousBGImage);

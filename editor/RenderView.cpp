@@ -1,6 +1,7 @@
 #include "editor/RenderView.h"
 
 #include "panels/aboutBox.h"
+#include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "panels/iconWindow.h"
 #include "panels/platform.h"
@@ -44,11 +45,14 @@ selection does not change.</li>
 </ul>
 <h3>The icon panel</h3>
 <ul>
-<li><b>Load PNG&hellip;</b> (or a double-click on the picture) replaces the picture with a PNG
-file; the title shows its size. <b>Clear</b> empties the well.</li>
-<li>Closing the panel stores the picture in the theme. An empty well removes the icon. A picture
-is accepted when the editor has a GIM header for its width and height and the picture has an alpha
-channel (RGBA); otherwise the editor says so and the icon is removed.</li>
+<li><b>Load Picture&hellip;</b> (or a double-click on the picture) replaces the picture with a
+picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
+<b>Clear</b> empties the well.</li>
+<li>A picture without transparency is offered as an opaque one. A picture of a size the theme
+cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
+at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
+that cannot be read is refused at once and the old picture stays.</li>
+<li>Closing the panel stores the picture in the theme. An empty well removes the icon.</li>
 <li>Closing the panel without loading or clearing keeps the icon exactly as it was.</li>
 </ul>
 <h3>Commands</h3>
@@ -57,7 +61,8 @@ channel (RGBA); otherwise the editor says so and the icon is removed.</li>
 folder, Quit (Ctrl+Q).</li>
 <li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
-Remove, Next and Previous. The label beside the preview tells whether the HD or the SD picture is
+Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
+Previous. The label beside the preview tells whether the HD or the SD picture is
 shown.</li>
 <li><b>Help</b>: this page (F1) and About.</li>
 </ul>
@@ -78,6 +83,8 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     help_box->setObjectName(QStringLiteral("help_box"));
     help_box->setContent(tr("P3T Theme Studio Help"), QString::fromUtf8(help_text));
     error_window = new errorWindow(this);
+    crop_window = new cropWindow(this);
+    crop_window->setObjectName(QStringLiteral("crop_window"));
     createSoundWindow();
 }
 
@@ -163,13 +170,12 @@ void RenderView::alterIcon(bool category, int c, int j) {
     icon_window->setIconIterator(*cursor);
     platform().runModal(icon_window);
 
-    if (!(*cursor).value()->src.empty()) {
-        update();
-        return;
-    }
-    theme.icontable.icons.erase(cursor->value());
-    cursor->reset();
-    if (!icon_window->getIconAsImage().isNull())
+    // A picture that could not be converted left the icon as it was.
+    if (icon_window->refusedPicture())
         error_window->setText(QStringLiteral("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
+    if ((*cursor).value()->src.empty()) {
+        theme.icontable.icons.erase(cursor->value());
+        cursor->reset();
+    }
     update();
 }

@@ -13,6 +13,9 @@ class QLabel;
 class QMouseEvent;
 class QProgressBar;
 class aboutBox;
+class cropWindow;
+class pictureSource;
+struct backgroundCrops;
 class errorWindow;
 class infoWindow;
 class iconWindow;
@@ -39,6 +42,7 @@ public:
     aboutBox *about_box;
     aboutBox *help_box;
     errorWindow *error_window;
+    cropWindow *crop_window;
     QLabel *definition_text = nullptr;
     QProgressBar *progress_indicator = nullptr;
     QComboBox *localization_box = nullptr;
@@ -63,9 +67,10 @@ public slots:
     void showAboutBox();
     void showHelptBox();
 
-    // Background pairs: add one from two chosen JPEG files, remove the shown one, and
-    // step through the cycle of pictures.
+    // Background pairs: add one from two chosen JPEG files, or cut one from a chosen
+    // picture of any size, remove the shown one, and step through the cycle of pictures.
     void addBGImage();
+    void addBGImageFromPicture();
     void removeBGImage();
     void nextBGImage();
     void previousBGImage();
@@ -103,6 +108,17 @@ signals:
     void documentNameChanged(const QString &file_name);
 
 public:
+    // Appends `pair` to the theme and shows it: the one way a pair is added, whichever
+    // command made it.
+    void addBGImagePair(p3tBGImageElement pair);
+    // Runs the crop panel on the picture file at `path` and adds the pair it cuts; a file
+    // that cannot be read is refused with its reason. False when nothing was added (a
+    // refusal, or the user cancelled). A picture dropped on the preview comes here too.
+    bool addBGImageFromPictureFile(const QString &path);
+    // Cuts the pair `crops` from `picture` and adds it, without asking; a failure is
+    // shown and adds nothing.
+    bool addBGImageCut(const pictureSource &picture, const backgroundCrops &crops);
+
     // Brings the pointer `id` at `cursor` in line with a well showing `image` (null for
     // none) and `hot_spot`: the element is added, converted or removed.
     void updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,

@@ -3,6 +3,10 @@
 
 #include "editor/RenderView.h"
 
+#include "editor/busyState.h"
+#include "media/background.h"
+#include "media/picture.h"
+#include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "preview/render.h"
@@ -21,9 +25,6 @@
 bool use_hd_for_background = false;
 
 namespace {
-const QSize hd_size(1920, 1080);
-const QSize sd_size(640, 480);
-
 const char dimensions_message[] =
     "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480";
 
@@ -46,6 +47,12 @@ pictureFile readPicture(const QString &path) {
                            .size();
     return picture;
 }
+
+p3tJPEG toJPEG(const QByteArray &bytes) { return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size())); }
+
+// The crop panel shows a photograph reduced to about a screen's size: its frames and
+// previews need no more, and a 24-megapixel picture would otherwise be redrawn in full.
+constexpr int crop_display_side = 1600;
 }  // namespace
 
 void RenderView::selectBGImage() {
@@ -121,14 +128,14 @@ void RenderView::addBGImage() {
             error_window->setText(QStringLiteral("Could not read the picture file %1").arg(QFileInfo(path).fileName()));
             return;
         }
-        if (picture.size == hd_size) {
+        if (picture.size == background_hd_size) {
             if (have_hd) {
                 error_window->setText(QStringLiteral("You cannot select 2 HD pictures"));
                 return;
             }
             pair.hd = std::move(picture.bytes);
             have_hd = true;
-        } else if (picture.size == sd_size) {
+        } else if (picture.size == background_sd_size) {
             if (have_sd) {
                 error_window->setText(QStringLiteral("You cannot select 2 SD pictures"));
                 return;
@@ -141,9 +148,59 @@ void RenderView::addBGImage() {
         }
     }
 
+    addBGImagePair(std::move(pair));
+}
+
+void RenderView::addBGImagePair(p3tBGImageElement pair) {
     auto &pairs = theme.bgimagetable.bgimages;
     pairs.push_back(std::move(pair));
     global_iterators.bgimage_iterator = std::prev(pairs.end());
     selectBGImage();
     update();
+}
+
+void RenderView::addBGImageFromPicture() {
+    const QString path = platform().openFile(this, picture_type);
+    if (!path.isEmpty())
+        addBGImageFromPictureFile(path);
+}
+
+bool RenderView::addBGImageFromPictureFile(const QString &path) {
+    pictureSource picture;
+    QImage display;
+    {
+        const busyState busy(progress_indicator);
+        picture = pictureSource::fromFile(path);
+        if (!picture.isNull()) {
+            const QSize shown = picture.size().boundedTo(QSize(crop_display_side, crop_display_side));
+            display = picture.rendered(QRect(QPoint(0, 0), picture.size()),
+                                       picture.size().scaled(shown, Qt::KeepAspectRatio));
+        }
+    }
+    if (picture.isNull()) {
+        error_window->setText(tr("Could not load %1: %2.").arg(QFileInfo(path).fileName(), picture.error()));
+        return false;
+    }
+    crop_window->setPicture(display, picture.size());
+    platform().runModal(crop_window);
+    if (crop_window->result() != QDialog::Accepted)
+        return false;
+    return addBGImageCut(picture, crop_window->crops());
+}
+
+bool RenderView::addBGImageCut(const pictureSource &picture, const backgroundCrops &crops) {
+    backgroundJPEGs jpegs;
+    {
+        const busyState busy(progress_indicator);
+        jpegs = makeBackgroundPair(picture, crops);
+    }
+    if (!jpegs.error.isEmpty()) {
+        error_window->setText(tr("Could not make the background pair: %1.").arg(jpegs.error));
+        return false;
+    }
+    p3tBGImageElement pair;
+    pair.hd = toJPEG(jpegs.hd);
+    pair.sd = toJPEG(jpegs.sd);
+    addBGImagePair(std::move(pair));
+    return true;
 }

@@ -77,10 +77,14 @@ void RenderView::editInfo() {
     const auto takeWell = [this](const iconView *well, p3tGIM &gim, std::uint32_t &size, const char *message) {
         if (well->isThemePicture())
             return;
-        getImageAsGIM(well->image(), gim);
-        size = gim.size;
-        if (!well->image().isNull() && size == 0)
+        // Made beside the old picture, which stays when the new one cannot be converted.
+        p3tGIM made;
+        if (!getImageAsGIM(well->image(), made)) {
             error_window->setText(QString::fromLatin1(message));
+            return;
+        }
+        gim = std::move(made);
+        size = gim.size;
     };
     takeWell(info_window->theme_author_icon, info.authoricon, info.authoriconsize,
              "Could not load AUTHOR ICON. Make sure the dimensions are correct and it's RGBA");
@@ -154,14 +158,26 @@ void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition
         cursor.reset();
         return;
     }
+    // Made beside the old picture: a picture that cannot be converted is reported and the
+    // pointer keeps what it had (a new one is not added), for the writer would drop a
+    // pointer without an image from the file.
+    p3tGIM made;
+    if (!getImageAsGIM(image, made)) {
+        error_window->setText(
+            QStringLiteral("Could not load POINTER %1. Make sure the dimensions are correct and it's RGBA")
+                .arg(QString::fromStdString(id)));
+        if (cursor) {
+            (*cursor)->base_x = hotSpotPixel(hot_spot.x());
+            (*cursor)->base_y = hotSpotPixel(hot_spot.y());
+        }
+        return;
+    }
     if (!cursor) {
         pointers.push_back(p3tPointerElement{});
         cursor = std::prev(pointers.end());
     }
     p3tPointerElement &pointer = **cursor;
-    // A failed conversion leaves the pointer without an image and without a message; the
-    // writer leaves such a pointer out of the file.
-    getImageAsGIM(image, pointer.src);
+    pointer.src = std::move(made);
     pointer.size = pointer.src.size;
     pointer.id = id;
     pointer.base_x = hotSpotPixel(hot_spot.x());

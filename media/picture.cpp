@@ -205,23 +205,26 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
     const pictureSlotSizes sizes = slotSizes(slot);
     const QSize size = picture.size();
     plan.opaque = !picture.hasAlphaChannel();
-    const bool templated = gimHeaderTemplate(size.width(), size.height()).has_value();
-    const bool larger = size.width() > sizes.largest.width() || size.height() > sizes.largest.height();
     plan.proposed = replaced.isValid() && !replaced.isEmpty() ? replaced : sizes.usual;
-    if (!templated) {
+    const QString scale = QStringLiteral(" Scale it to fit this size, keeping its shape, with transparent padding?");
+    if (picture.isVector()) {
+        // A drawing has no size of its own worth keeping: it is drawn at the one chosen.
         plan.fit = true;
-        plan.why = QStringLiteral("This picture is %1, a size that has no GIM header: each side must be from %2 to "
-                                  "%3 pixels.")
-                       .arg(sizeText(size))
-                       .arg(gim_smallest_side)
-                       .arg(gim_largest_side);
-    } else if (larger) {
+        plan.question = QStringLiteral("This picture is a drawing (SVG), which can be drawn at any size. Draw it at "
+                                       "this size, keeping its shape, with transparent padding?");
+    } else if (!gimHeaderTemplate(size.width(), size.height())) {
         plan.fit = true;
-        plan.why = QStringLiteral("This picture is %1, larger than %2 shows (%3).")
-                       .arg(sizeText(size), QString::fromLatin1(sizes.name), sizeText(sizes.largest));
-    } else if (picture.isVector()) {
-        // Drawn at its own size, an SVG needs no question.
-        plan.proposed = size;
+        plan.question = QStringLiteral("This picture is %1, a size that has no GIM header: each side must be from %2 "
+                                       "to %3 pixels.")
+                            .arg(sizeText(size))
+                            .arg(gim_smallest_side)
+                            .arg(gim_largest_side) +
+                        scale;
+    } else if (size.width() > sizes.largest.width() || size.height() > sizes.largest.height()) {
+        plan.fit = true;
+        plan.question = QStringLiteral("This picture is %1, larger than %2 shows (%3).")
+                            .arg(sizeText(size), QString::fromLatin1(sizes.name), sizeText(sizes.largest)) +
+                        scale;
     }
     return plan;
 }

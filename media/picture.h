@@ -72,19 +72,16 @@ struct pictureSlotSizes {
 };
 pictureSlotSizes slotSizes(pictureSlot slot);
 
-// The smallest and largest side that a GIM header template exists for.
-constexpr int gim_smallest_side = 1;
-constexpr int gim_largest_side = 1024;
-
 // What must be asked before `picture` can go into `slot`, where `replaced` is the size of
 // the picture it replaces (invalid when there is none).
 struct pictureIntake {
     // No alpha channel: the user is asked whether to take it as an opaque picture.
     bool opaque = false;
-    // Its size has no header template, or it is larger than the slot shows: it is offered
-    // scaled to fit `proposed`, for the reason `why` ("This picture is 2000x2000, ...").
+    // An SVG, a size without header template, or larger than the slot shows: it is
+    // offered drawn or scaled to fit `proposed` with `question`, which says why
+    // ("This picture is 2000x2000, a size that has no GIM header: ...").
     bool fit = false;
-    QString why;
+    QString question;
     QSize proposed;
 };
 pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize replaced);

@@ -13,8 +13,6 @@
 
 namespace {
 
-// The largest side a template is served for; beyond it a picture cannot be converted.
-constexpr int gimLargestSide = 1024;
 // 96 dots per inch.
 constexpr int png_dots_per_meter = 3780;
 
@@ -33,7 +31,8 @@ void putBE32(char *at, std::uint32_t value) {
 }  // namespace
 
 std::optional<QByteArray> gimHeaderTemplate(int width, int height) {
-    if (width < 1 || height < 1 || width > gimLargestSide || height > gimLargestSide)
+    if (width < gim_smallest_side || height < gim_smallest_side || width > gim_largest_side ||
+        height > gim_largest_side)
         return std::nullopt;
     return gimHeaderFor(width, height);
 }

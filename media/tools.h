@@ -13,9 +13,13 @@
 // Images of a theme are GIM files (theme/gim.h): a header made for the exact width and
 // height, then RGBA rows (8 bits a sample, not premultiplied) padded to 16 bytes.
 
+// The sides that a header template is served for; beyond them a picture cannot be converted.
+constexpr int gim_smallest_side = 1;
+constexpr int gim_largest_side = 1024;
+
 // The header template looked up as "header%dx%d" of type "gim": the header (gimHeaderSize
-// bytes) of a GIM of that size, or none for a size the editor does not accept (a side of 0 or
-// beyond 1024 pixels).
+// bytes) of a GIM of that size, or none for a size the editor does not accept (a side
+// outside gim_smallest_side to gim_largest_side).
 std::optional<QByteArray> gimHeaderTemplate(int width, int height);
 
 // The header that template would hold for a GIM of any size whose sides fit the 16-bit

@@ -1,8 +1,10 @@
 #include "panels/iconView.h"
 
 #include "media/tools.h"
+#include "panels/errorWindow.h"
 #include "panels/platform.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -28,13 +30,37 @@ void iconView::setImage(const QImage &picture) {
 void iconView::clear() { setImage(QImage()); }
 
 bool iconView::loadFile(const QString &path) {
-    QImage loaded(path);
-    setImage(loaded);
-    return !loaded.isNull();
+    return takePicture(pictureSource::fromFile(path), QFileInfo(path).fileName());
+}
+
+bool iconView::takePicture(const pictureSource &picture, const QString &name) {
+    QWidget *host = parent_window ? parent_window : window();
+    const auto refuse = [host, &name](const QString &why) {
+        errorWindow message(host);
+        message.setText(tr("Could not load %1: %2.").arg(name, why));
+        return false;
+    };
+    if (picture.isNull())
+        return refuse(picture.error());
+
+    const pictureIntake plan = planIntake(picture, slot, picture_.isNull() ? QSize() : picture_.size());
+    if (plan.opaque && !platform().ask(host, tr("This picture has no transparency: use it as an opaque picture?")))
+        return false;
+    std::optional<QSize> fit;
+    if (plan.fit) {
+        fit = platform().askSize(host, plan.question, plan.proposed, gim_largest_side);
+        if (!fit)
+            return false;
+    }
+    const QImage taken = intakePicture(picture, fit);
+    if (const QString why = gimRefusal(taken); !why.isEmpty())
+        return refuse(why);
+    setImage(taken);
+    return true;
 }
 
 bool iconView::choosePicture() {
-    const QString path = platform().openFile(parent_window ? parent_window : window(), QStringLiteral("png"));
+    const QString path = platform().openFile(parent_window ? parent_window : window(), picture_type);
     if (path.isEmpty())
         return false;
     loadFile(path);

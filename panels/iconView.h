@@ -1,12 +1,13 @@
 #pragma once
 
+#include "media/picture.h"
 #include "theme/p3t.h"
 
 #include <QImage>
 #include <QWidget>
 
 // An image well: shows its picture centred at its natural size, and a double-click lets
-// the user replace it with a PNG file.
+// the user replace it with a picture file of any format Qt reads.
 class iconView : public QWidget {
     Q_OBJECT
 
@@ -21,9 +22,17 @@ public:
     // Shows a picture the user chose; a null image empties the well.
     void setImage(const QImage &picture);
     void clear();
-    // Loads a picture file into the well; an undecodable file empties it. False then.
+    // The slot of the theme that the well fills: what size it proposes, what it is called.
+    pictureSlot slot = pictureSlot::icon;
+
+    // Takes the picture file at `path` into the well: read in any format Qt reads, offered
+    // as an opaque picture or scaled to fit where it must be (the user may cancel), or
+    // refused with its reason shown at once. The well keeps what it showed unless this
+    // returns true. A file dropped on the well comes here too.
     bool loadFile(const QString &path);
-    // Asks for a PNG file and loads it. False when the user cancelled.
+    // The same for a picture already read; `name` names it in a refusal.
+    bool takePicture(const pictureSource &picture, const QString &name);
+    // Asks for a picture file and loads it. False when the user cancelled the chooser.
     bool choosePicture();
 
     // The picture shown, null when the well is empty.

@@ -66,6 +66,7 @@ void iconWindow::clearIcon() {
 }
 
 bool iconWindow::windowShouldClose() {
+    refused_ = false;
     if (!changed_icon_iterator)
         return true;
     // Rebuilding an untouched picture would swap the element's header for a template's,
@@ -73,13 +74,15 @@ bool iconWindow::windowShouldClose() {
     if (image->isThemePicture())
         return true;
     p3tIconElement &icon = **changed_icon_iterator;
-    icon.src.release();
-    icon.size = 0;
-    if (!image->image().isNull()) {
-        // A failed conversion leaves the element empty; the caller reports it.
-        getImageAsGIM(image->image(), icon.src);
-        icon.size = icon.src.size;
+    // Made beside the old picture, which stays when the new one cannot be converted; the
+    // caller reports that.
+    p3tGIM made;
+    if (!getImageAsGIM(image->image(), made)) {
+        refused_ = true;
+        return true;
     }
+    icon.src = std::move(made);
+    icon.size = icon.src.size;
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     void setIconIterator(p3tIconPosition position);
     // The picture in the well, null when it is empty.
     QImage getIconAsImage() const;
+    // True when the last close could not convert the well's picture, so that the element
+    // kept the picture it had.
+    bool refusedPicture() const { return refused_; }
 
     iconView *image;
 
@@ -45,6 +48,8 @@ private:
     void showSizeInTitle();
     void showUnknownSizeInTitle();
     QString elementId() const;
+
+    bool refused_ = false;
 
     std::unique_ptr<Ui::iconWindow> ui;
 };

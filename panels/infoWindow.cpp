@@ -13,7 +13,7 @@ namespace {
 // Right-click on a well offers what a double-click does, and the only way to empty it.
 void addWellActions(iconView *well, QWidget *panel) {
     well->parent_window = panel;
-    auto *load = new QAction(QObject::tr("&Load PNG…"), well);
+    auto *load = new QAction(QObject::tr("&Load Picture…"), well);
     load->setObjectName(QStringLiteral("load_picture"));
     QObject::connect(load, &QAction::triggered, well, [well] { well->choosePicture(); });
     auto *clear = new QAction(QObject::tr("&Clear"), well);
@@ -50,6 +50,9 @@ infoWindow::infoWindow(QWidget *parent) : QDialog(parent), ui(new Ui::infoWindow
         connect(field, &QLineEdit::textEdited, this,
                 [this, field] { emit localizationInfoChanged(field->property("tag").toInt()); });
     }
+    theme_author_icon->slot = pictureSlot::authorIcon;
+    theme_icon->slot = pictureSlot::themeIcon;
+    theme_notification->slot = pictureSlot::notification;
     for (iconView *well : {theme_author_icon, theme_icon, theme_notification})
         addWellActions(well, this);
     for (pointerView *well : pointerWells())

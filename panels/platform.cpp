@@ -3,19 +3,40 @@
 #include "media/audio.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace {
 qtPlatform qt_platform;
 p3tPlatform *current_platform = nullptr;
 
+// `name` files of these extensions, in either letter case, beside all files.
+QString filterOf(const QString &name, const QStringList &extensions) {
+    QStringList patterns;
+    for (const QString &extension : extensions)
+        patterns << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
+    return QStringLiteral("%1 (%2);;All files (*)").arg(name, patterns.join(QLatin1Char(' ')));
+}
+
 QString filterFor(const QString &type) {
+    if (type == picture_type) {
+        QStringList extensions;
+        for (const QByteArray &suffix : QImageReader::supportedImageFormats())
+            extensions << QString::fromLatin1(suffix);
+        return filterOf(QStringLiteral("Pictures"), extensions);
+    }
     if (type == sound_type) {
-        QStringList patterns;
+        QStringList extensions;
         for (const char *extension : soundFileExtensions)
-            patterns << QStringLiteral("*.%1").arg(QLatin1String(extension))
-                     << QStringLiteral("*.%1").arg(QString::fromLatin1(extension).toUpper());
-        return QStringLiteral("Sounds (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+            extensions << QString::fromLatin1(extension);
+        return filterOf(QStringLiteral("Sounds"), extensions);
     }
     return QStringLiteral("%1 files (*.%2 *.%3)").arg(type.toUpper(), type.toLower(), type.toUpper());
 }
@@ -27,7 +48,7 @@ QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QStrin
     if (mode == QFileDialog::Directory)
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
     else
-        dialog.setNameFilter(filterFor(type));
+        dialog.setNameFilters(filterFor(type).split(QStringLiteral(";;")));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
@@ -61,6 +82,45 @@ QString qtPlatform::saveFile(QWidget *parent, const QString &type) {
 }
 
 void qtPlatform::runModal(QDialog *panel) { panel->exec(); }
+
+bool p3tPlatform::ask(QWidget *, const QString &) { return false; }
+
+std::optional<QSize> p3tPlatform::askSize(QWidget *, const QString &, QSize, int) { return std::nullopt; }
+
+bool qtPlatform::ask(QWidget *parent, const QString &question) {
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+std::optional<QSize> qtPlatform::askSize(QWidget *parent, const QString &question, QSize proposed, int largest) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *text = new QLabel(question, &dialog);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto *fields = new QFormLayout;
+    auto *width = new QSpinBox(&dialog);
+    auto *height = new QSpinBox(&dialog);
+    for (QSpinBox *side : {width, height}) {
+        side->setRange(1, largest);
+        side->setSuffix(QObject::tr(" pixels"));
+    }
+    width->setValue(proposed.width());
+    height->setValue(proposed.height());
+    fields->addRow(QObject::tr("&Width:"), width);
+    fields->addRow(QObject::tr("&Height:"), height);
+    layout->addLayout(fields);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    width->setFocus();
+    width->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QSize(width->value(), height->value());
+}
 
 p3tPlatform &platform() { return current_platform ? *current_platform : qt_platform; }
 

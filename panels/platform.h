@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -9,7 +12,7 @@ class QWidget;
 // What the editor asks of the platform's dialogs. The program uses Qt's own dialogs;
 // tests put a scripted one in place with setPlatform. Every chooser returns an empty
 // result when the user cancels. `type` is a file extension without the dot ("png"), or
-// sound_type.
+// picture_type or sound_type.
 class p3tPlatform {
 public:
     virtual ~p3tPlatform() = default;
@@ -24,8 +27,16 @@ public:
     virtual QString saveFile(QWidget *parent, const QString &type) = 0;
     // Runs `panel` modally; returns once the panel has been closed.
     virtual void runModal(QDialog *panel) = 0;
+    // A question of yes or no; true for yes (closing the box is no). A platform that
+    // cannot ask answers no.
+    virtual bool ask(QWidget *parent, const QString &question);
+    // A width and a height, each side from 1 to `largest`, offered as `proposed`; none
+    // when the user cancels, or on a platform that cannot ask.
+    virtual std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest);
 };
 
+// The chooser type of every picture format Qt reads (PNG, JPEG, WebP, TIFF, SVG, ...).
+inline const QString picture_type = QStringLiteral("picture");
 // The chooser type of sounds: VAG files and the audio files that can be made into them.
 inline const QString sound_type = QStringLiteral("sound");
 
@@ -37,6 +48,8 @@ public:
     QString openFolder(QWidget *parent) override;
     QString saveFile(QWidget *parent, const QString &type) override;
     void runModal(QDialog *panel) override;
+    bool ask(QWidget *parent, const QString &question) override;
+    std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) override;
 };
 
 // The process-wide current platform: Qt's unless one was set.

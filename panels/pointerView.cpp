@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-pointerView::pointerView(QWidget *parent) : iconView(parent) {}
+pointerView::pointerView(QWidget *parent) : iconView(parent) { slot = pictureSlot::pointer; }
 
 void pointerView::setIconData(const p3tGIM &gim, QPointF hot_spot) {
     point = hot_spot;

@@ -1,6 +1,7 @@
 #include "editor/RenderView.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
+#include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
@@ -227,32 +228,64 @@ private slots:
         QCOMPARE(dialogs.stuck, 0);
     }
 
-    void unconvertiblePictureRemovesTheIcon_data() {
+    // A picture that cannot become the icon is refused while the panel is open, with its
+    // reason, and the icon keeps what it had; a new icon that got no picture goes again.
+    void refusedPictureKeepsTheIcon_data() {
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QStringList>("errors");
-        QTest::newRow("new icon, picture without alpha") << false << png_opaque << QStringList{icon_message};
-        QTest::newRow("existing icon, picture without alpha") << true << png_opaque << QStringList{icon_message};
-        QTest::newRow("existing icon, size without template") << true << png_huge << QStringList{icon_message};
-        QTest::newRow("undecodable file: removed silently") << true << not_png << QStringList();
+        const QStringList unreadable{"Could not load broken.png: it is not a picture that can be read."};
+        QTest::newRow("new icon, opaque picture declined") << false << png_opaque << QStringList();
+        QTest::newRow("existing icon, opaque picture declined") << true << png_opaque << QStringList();
+        QTest::newRow("existing icon, fit of a size without template cancelled") << true << png_huge << QStringList();
+        QTest::newRow("existing icon, undecodable file") << true << not_png << unreadable;
+        QTest::newRow("new icon, undecodable file") << false << not_png << unreadable;
     }
 
-    void unconvertiblePictureRemovesTheIcon() {
+    void refusedPictureKeepsTheIcon() {
         QFETCH(bool, existing);
         QFETCH(QString, picture);
         QFETCH(QStringList, errors);
-        if (existing)
+        Bytes before;
+        if (existing) {
             bindIcon("icon_poweroff", makeGIM(64, 64, Qt::red));
+            before = toBytes(theme.icontable.icons.front().src);
+        }
         scriptedPlatform dialogs;
         dialogs.answers.push_back({picture});
-        dialogs.panels.push_back([](QDialog *panel) { static_cast<iconWindow *>(panel)->loadIcon(); });
+        QStringList shown_while_open;
+        dialogs.panels.push_back([&dialogs, &shown_while_open](QDialog *panel) {
+            static_cast<iconWindow *>(panel)->loadIcon();
+            shown_while_open = dialogs.errors;
+        });
         selected_horizontal_icon = 0;
         click({240, 100}, Qt::RightButton);  // item 0 of category 0
+        QCOMPARE(shown_while_open, errors);
         QCOMPARE(dialogs.errors, errors);
         QCOMPARE(dialogs.modal_runs.size(), 1 + errors.size());
-        QVERIFY(theme.icontable.icons.empty());
-        QVERIFY(!global_iterators.icon_poweroff_iterator);
+        QCOMPARE(bool(global_iterators.icon_poweroff_iterator), existing);
+        if (existing) {
+            QCOMPARE(theme.icontable.icons.size(), std::size_t(1));
+            QCOMPARE(toBytes(theme.icontable.icons.front().src), before);
+        } else {
+            QVERIFY(theme.icontable.icons.empty());
+        }
         QCOMPARE(dialogs.stuck, 0);
+    }
+
+    // Should a picture in the well still fail to convert when the panel closes, the icon
+    // keeps its picture and the message says so.
+    void conversionFailingOnCloseKeepsTheIcon() {
+        bindIcon("icon_poweroff", makeGIM(64, 64, Qt::red));
+        const Bytes before = toBytes(theme.icontable.icons.front().src);
+        scriptedPlatform dialogs;
+        dialogs.panels.push_back(
+            [](QDialog *panel) { static_cast<iconWindow *>(panel)->image->setImage(solidImage(2000, 2, Qt::green)); });
+        selected_horizontal_icon = 0;
+        click({240, 100}, Qt::RightButton);
+        QCOMPARE(dialogs.errors, QStringList{icon_message});
+        QVERIFY(global_iterators.icon_poweroff_iterator);
+        QCOMPARE(toBytes(theme.icontable.icons.front().src), before);
     }
 
     // Regression: closing the panel used to rebuild the icon from the well, which swapped

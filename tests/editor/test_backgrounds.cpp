@@ -1,4 +1,6 @@
 #include "editor/RenderView.h"
+#include "media/background.h"
+#include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "preview/render.h"
 #include "tests/panels/windowSupport.h"
@@ -208,6 +210,83 @@ private slots:
         view->selectBGImage();
         QVERIFY(background_image.isNull());
         QCOMPARE(label->text(), QStringLiteral("SD"));
+    }
+
+    // Theme > Add Background from Picture: one picture of any size and format, cut with the
+    // frames and quality the user leaves in the crop panel, becomes one pair shown as
+    // the two-file command shows a pair.
+    void pairCutFromOnePicture() {
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        // A white square that only the chosen HD frame holds.
+        for (int y = 100; y < 300; ++y)
+            for (int x = 100; x < 300; ++x)
+                photo.setPixel(x, y, qRgb(255, 255, 255));
+        const QString path = folder.path() + "/photo.webp";
+        QVERIFY(photo.save(path, "WEBP", 100));
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        view->nextBGImage();
+
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({path});
+        dialogs.panels.push_back([](QDialog *panel) {
+            auto *crop = qobject_cast<cropWindow *>(panel);
+            QVERIFY(crop);
+            QCOMPARE(crop->crops().hd, QRect(0, 150, 1600, 900));
+            crop->setCrops({QRect(100, 100, 320, 180), QRect(800, 600, 800, 600), 80});
+            crop->accept();
+        });
+        view->addBGImageFromPicture();
+        QCOMPARE(dialogs.asked, QStringList{"openFile picture"});
+        QCOMPARE(dialogs.modal_runs, QStringList{"crop_window"});
+        QVERIFY(dialogs.errors.isEmpty());
+
+        QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(2));
+        const p3tBGImageElement &pair = theme.bgimagetable.bgimages.back();
+        const QImage hd = QImage::fromData(bufferBytes(pair.hd), "JPEG");
+        const QImage sd = QImage::fromData(bufferBytes(pair.sd), "JPEG");
+        QCOMPARE(hd.size(), background_hd_size);
+        QCOMPARE(sd.size(), background_sd_size);
+        QVERIFY(qGray(hd.pixel(100, 100)) > 240);   // inside the white square
+        QVERIFY(qBlue(hd.pixel(1800, 1000)) > 200 && qRed(hd.pixel(1800, 1000)) < 30);
+        QVERIFY(qBlue(sd.pixel(320, 240)) > 200 && qRed(sd.pixel(320, 240)) < 30);
+        // Added as a pair is added: the new pair is current, on the side that was shown.
+        QCOMPARE(shown(), QStringLiteral("2 HD"));
+        QCOMPARE(background_image.size(), background_hd_size);
+    }
+
+    void pictureRefusedOrCancelledChangesNothing_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("crop panel cancelled") << QStringLiteral("odd") << QStringList();
+        QTest::newRow("chooser cancelled") << QString() << QStringList();
+        QTest::newRow("undecodable")
+            << QStringLiteral("broken") << QStringList{"Could not load broken.jpg: it is not a picture that can be read: Unable to read image data."};
+    }
+    void pictureRefusedOrCancelledChangesNothing() {
+        QFETCH(QString, file);
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        const QImage before = background_image;
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back(file.isEmpty() ? QStringList() : QStringList{file == "odd" ? odd : broken});
+        dialogs.panels.push_back([](QDialog *panel) { panel->reject(); });
+        view->addBGImageFromPicture();
+        QTEST(dialogs.errors, "errors");
+        QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        QCOMPARE(background_image, before);
+    }
+
+    void cropOutsideThePictureIsRefused() {
+        scriptedPlatform dialogs;
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(!view->addBGImageCut(pictureSource::fromImage(picture), {QRect(0, 0, 640, 360), QRect(0, 0, 320, 240), 90}));
+        QCOMPARE(dialogs.errors, QStringList{"Could not make the background pair: the HD crop [0, 0, 640, 360] does not lie "
+                                             "inside the picture (320x240)."});
+        QVERIFY(theme.bgimagetable.bgimages.empty());
+        QVERIFY(view->addBGImageCut(pictureSource::fromImage(picture), defaultCrops(picture.size())));
+        QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
     }
 };
 

@@ -228,20 +228,22 @@ private slots:
         QTest::addColumn<QSize>("theme_size");  // the theme's picture, none when empty
         QTest::addColumn<QString>("chosen");    // the file loaded into the well; "clear" empties it
         QTest::addColumn<QString>("result");    // "kept", "empty" or the new GIM's size "64x64"
-        QTest::addColumn<bool>("message");
+        QTest::addColumn<QString>("error");     // the one message shown, if any
 
         const struct { infoWell well; const char *name; } wells[] = {
             {infoWell::authorIcon, "author icon"}, {infoWell::themeIcon, "theme icon"},
             {infoWell::notification, "notification"}};
         for (const auto &w : wells) {
-            QTest::addRow("%s: untouched 64x64 with its own header", w.name) << w.well << QSize(64, 64) << QString() << "kept" << false;
-            QTest::addRow("%s: untouched 2000x2 without template", w.name) << w.well << QSize(2000, 2) << QString() << "kept" << false;
-            QTest::addRow("%s: untouched empty", w.name) << w.well << QSize() << QString() << "kept" << false;
-            QTest::addRow("%s: 64x64 chosen", w.name) << w.well << QSize(2000, 2) << pictures.rgba64 << "64x64" << false;
-            QTest::addRow("%s: cleared", w.name) << w.well << QSize(64, 64) << "clear" << "empty" << false;
-            QTest::addRow("%s: chosen 2000x2", w.name) << w.well << QSize(64, 64) << pictures.untemplated << "empty" << true;
-            QTest::addRow("%s: chosen without alpha", w.name) << w.well << QSize() << pictures.opaque << "empty" << true;
-            QTest::addRow("%s: undecodable file", w.name) << w.well << QSize(64, 64) << pictures.undecodable << "empty" << false;
+            QTest::addRow("%s: untouched 64x64 with its own header", w.name) << w.well << QSize(64, 64) << QString() << "kept" << QString();
+            QTest::addRow("%s: untouched 2000x2 without template", w.name) << w.well << QSize(2000, 2) << QString() << "kept" << QString();
+            QTest::addRow("%s: untouched empty", w.name) << w.well << QSize() << QString() << "kept" << QString();
+            QTest::addRow("%s: 64x64 chosen", w.name) << w.well << QSize(2000, 2) << pictures.rgba64 << "64x64" << QString();
+            QTest::addRow("%s: cleared", w.name) << w.well << QSize(64, 64) << "clear" << "empty" << QString();
+            // The offers are cancelled: the well, and so the theme, keep what they had.
+            QTest::addRow("%s: 2000x2 chosen, fit cancelled", w.name) << w.well << QSize(64, 64) << pictures.untemplated << "kept" << QString();
+            QTest::addRow("%s: chosen without alpha, declined", w.name) << w.well << QSize() << pictures.opaque << "kept" << QString();
+            QTest::addRow("%s: undecodable file", w.name) << w.well << QSize(64, 64) << pictures.undecodable << "kept"
+                                                         << "Could not load broken.png: it is not a picture that can be read.";
         }
     }
 
@@ -250,7 +252,7 @@ private slots:
         QFETCH(QSize, theme_size);
         QFETCH(QString, chosen);
         QFETCH(QString, result);
-        QFETCH(bool, message);
+        QFETCH(QString, error);
 
         viewHost host;
         p3tGIM original = theme_size.isValid() ? makeGIM(theme_size.width(), theme_size.height(), QColor(1, 2, 3, 4)) : p3tGIM();
@@ -274,8 +276,7 @@ private slots:
         host.view->editInfo();
         QCOMPARE(dialogs.stuck, 0);
 
-        const QString messages[] = {author_message, icon_message, notification_message};
-        QCOMPARE(dialogs.errors, message ? QStringList{messages[int(well)]} : QStringList());
+        QCOMPARE(dialogs.errors, error.isEmpty() ? QStringList() : QStringList{error});
         const p3tGIM &gim = gimOf(well);
         if (result == "kept") {
             QCOMPARE(toBytes(gim), before);
@@ -294,8 +295,13 @@ private slots:
                 QVERIFY(gimOf(other).empty() && sizeOf(other) == 0);
     }
 
+    // Pictures that still fail when the panel closes (put in by the program, not through
+    // the intake) are reported one after another, and the theme keeps its own.
     void threeFailuresAreReportedInTurn() {
         viewHost host;
+        theme.notification = makeGIM(16, 16, Qt::blue);
+        theme.notification_size = theme.notification.size;
+        const Bytes notification = toBytes(theme.notification);
         host.view->setupThemeData();
         scriptedPlatform dialogs;
         dialogs.panels.push_back([](QDialog *panel) {
@@ -306,6 +312,8 @@ private slots:
         host.view->editInfo();
         QCOMPARE(dialogs.errors, (QStringList{author_message, icon_message, notification_message}));
         QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "errorWindow", "errorWindow", "errorWindow"}));
+        QCOMPARE(toBytes(theme.notification), notification);
+        QCOMPARE(theme.notification_size, std::uint32_t(notification.size()));
     }
 
     void pointerAddedMovedAndRemovedThroughItsWell() {
@@ -324,7 +332,7 @@ private slots:
             pressWell(well, pictureCorner(well) + QPointF(5, 6));
         });
         host.view->editInfo();
-        QCOMPARE(dialogs.asked, QStringList{"openFile png"});
+        QCOMPARE(dialogs.asked, QStringList{"openFile picture"});
         QCOMPARE(theme.pointertable.pointers.size(), std::size_t(1));
         QVERIFY(cursor);
         const p3tPointerElement &hand = **cursor;
@@ -371,10 +379,10 @@ private slots:
         QTest::newRow("fractions truncated") << rgba << QPointF(12.7, 3.2) << QSize(30, 20) << QPoint(12, 3);
         QTest::newRow("negative x as 0") << rgba << QPointF(-4, 5) << QSize(30, 20) << QPoint(0, 5);
         QTest::newRow("just below 0 as 0") << rgba << QPointF(-0.5, 0.99) << QSize(30, 20) << QPoint(0, 0);
-        QTest::newRow("without alpha: kept without image")
-            << solidImage(30, 20, Qt::yellow, QImage::Format_RGB32) << QPointF(7, 8) << QSize() << QPoint(7, 8);
-        QTest::newRow("without template: kept without image")
-            << solidImage(2000, 2, Qt::yellow) << QPointF(1, 1) << QSize() << QPoint(1, 1);
+        QTest::newRow("without alpha: refused") << solidImage(30, 20, Qt::yellow, QImage::Format_RGB32) << QPointF(7, 8)
+                                                << QSize() << QPoint(7, 8);
+        QTest::newRow("without template: refused") << solidImage(2000, 2, Qt::yellow) << QPointF(1, 1) << QSize()
+                                                   << QPoint(1, 1);
     }
 
     void pointerTakesWhatTheWellHolds() {
@@ -388,9 +396,23 @@ private slots:
         pen = theme.findPointerIcon("pointer_pen");
         p3tPointerPosition &grab = global_iterators.pointer_grab_iterator;
 
+        const Bytes old_pen = toBytes((*pen)->src);
         scriptedPlatform dialogs;
         host.view->updatePointerIterator("pointer_grab", grab, picture, hot_spot);
         host.view->updatePointerIterator("pointer_pen", pen, picture, hot_spot);
+        if (!stored.isValid()) {
+            // Said at once, and nothing vanishes: the pen keeps its picture (its hot spot
+            // moves), the grab pointer is not added without one.
+            const QString reason = "Make sure the dimensions are correct and it's RGBA";
+            QCOMPARE(dialogs.errors, (QStringList{"Could not load POINTER pointer_grab. " + reason,
+                                                 "Could not load POINTER pointer_pen. " + reason}));
+            QVERIFY(!grab);
+            QCOMPARE(theme.pointertable.pointers.size(), std::size_t(1));
+            QCOMPARE(toBytes((*pen)->src), old_pen);
+            QCOMPARE(int((*pen)->base_x), base.x());
+            QCOMPARE(int((*pen)->base_y), base.y());
+            return;
+        }
         QVERIFY(dialogs.modal_runs.isEmpty());
         QCOMPARE(theme.pointertable.pointers.size(), std::size_t(2));
         QCOMPARE(&**pen, &theme.pointertable.pointers.front());
@@ -399,10 +421,7 @@ private slots:
             QCOMPARE(int(pointer->base_x), base.x());
             QCOMPARE(int(pointer->base_y), base.y());
             QCOMPARE(pointer->size, pointer->src.size);
-            if (stored.isValid())
-                QCOMPARE(getGIMSize(pointer->src), QSizeF(stored));
-            else
-                QVERIFY(pointer->src.empty());
+            QCOMPARE(getGIMSize(pointer->src), QSizeF(stored));
         }
         QCOMPARE(grab.value()->id, std::string("pointer_grab"));
 

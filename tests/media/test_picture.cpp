@@ -136,6 +136,11 @@ void TestPicture::svgIsDrawnAtTheSizeAsked() {
     QVERIFY(source.isVector());
     QVERIFY(source.hasAlphaChannel());
     QCOMPARE(source.size(), QSize(16, 16));
+    // Whatever its own size, a drawing is offered at the size of what it replaces.
+    const pictureIntake plan = planIntake(source, pictureSlot::icon, QSize(96, 96));
+    QVERIFY(plan.fit && !plan.opaque);
+    QCOMPARE(plan.proposed, QSize(96, 96));
+    QVERIFY(plan.question.startsWith("This picture is a drawing (SVG)"));
 
     const QImage sharp = intakePicture(source, QSize(128, 128));
     QCOMPARE(sharp.size(), QSize(128, 128));
@@ -221,25 +226,26 @@ void TestPicture::plan_data() {
     QTest::addColumn<bool>("opaque");
     QTest::addColumn<bool>("fit");
     QTest::addColumn<QSize>("proposed");
-    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("question");
     const int icon = int(pictureSlot::icon);
     const int pointer = int(pictureSlot::pointer);
+    const QString scale = " Scale it to fit this size, keeping its shape, with transparent padding?";
     QTest::newRow("fits as it is") << QSize(64, 64) << true << icon << QSize(128, 128) << false << false
                                    << QSize(128, 128) << QString();
     QTest::newRow("opaque") << QSize(64, 64) << false << icon << QSize() << true << false << QSize(128, 128)
                             << QString();
     QTest::newRow("no template: the replaced size")
         << QSize(2000, 2000) << true << icon << QSize(96, 96) << false << true << QSize(96, 96)
-        << "This picture is 2000x2000, a size that has no GIM header: each side must be from 1 to 1024 pixels.";
+        << "This picture is 2000x2000, a size that has no GIM header: each side must be from 1 to 1024 pixels." + scale;
     QTest::newRow("no template: the usual size")
         << QSize(2000, 2) << true << icon << QSize() << false << true << QSize(128, 128)
-        << "This picture is 2000x2, a size that has no GIM header: each side must be from 1 to 1024 pixels.";
+        << "This picture is 2000x2, a size that has no GIM header: each side must be from 1 to 1024 pixels." + scale;
     QTest::newRow("larger than an icon shows")
         << QSize(512, 300) << false << icon << QSize() << true << true << QSize(128, 128)
-        << "This picture is 512x300, larger than an icon shows (256x256).";
+        << "This picture is 512x300, larger than an icon shows (256x256)." + scale;
     QTest::newRow("larger than a pointer shows")
         << QSize(200, 100) << true << pointer << QSize(32, 32) << false << true << QSize(32, 32)
-        << "This picture is 200x100, larger than a pointer shows (128x128).";
+        << "This picture is 200x100, larger than a pointer shows (128x128)." + scale;
     QTest::newRow("as large as a pointer shows") << QSize(128, 128) << true << pointer << QSize() << false << false
                                                  << QSize(64, 64) << QString();
 }
@@ -255,7 +261,7 @@ void TestPicture::plan() {
     QTEST(plan.opaque, "opaque");
     QTEST(plan.fit, "fit");
     QTEST(plan.proposed, "proposed");
-    QTEST(plan.why, "why");
+    QTEST(plan.question, "question");
 }
 
 void TestPicture::refusalSaysWhy_data() {

@@ -80,16 +80,20 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("icon_tv (?x?)"));
     }
 
-    void loadingAsksForOnePNG_data() {
+    void loadingAsksForOnePicture_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("well");
-        QTest::newRow("64x64 picture") << png64 << "icon_user (64x64)" << QSize(64, 64);
-        QTest::newRow("cancel keeps the picture") << QString() << "icon_user (128x128)" << QSize(128, 128);
-        QTest::newRow("undecodable file empties the well") << not_png << "icon_user (0x0)" << QSize();
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("64x64 picture") << png64 << "icon_user (64x64)" << QSize(64, 64) << QStringList();
+        QTest::newRow("cancel keeps the picture") << QString() << "icon_user (128x128)" << QSize(128, 128)
+                                                  << QStringList();
+        QTest::newRow("undecodable file: refused at once, the picture kept")
+            << not_png << "icon_user (128x128)" << QSize(128, 128)
+            << QStringList{"Could not load broken.png: it is not a picture that can be read."};
     }
 
-    void loadingAsksForOnePNG() {
+    void loadingAsksForOnePicture() {
         QFETCH(QString, answer);
         QFETCH(QString, title);
         QFETCH(QSize, well);
@@ -98,34 +102,63 @@ private slots:
         iconWindow window;
         window.setIconIterator(addIcon("icon_user", makeGIM(128, 128, Qt::red)));
         window.findChild<QPushButton *>("load_button")->click();
-        QCOMPARE(dialogs.asked, QStringList{"openFile png"});
+        QCOMPARE(dialogs.asked, QStringList{"openFile picture"});
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(window.getIconAsImage().isNull() ? QSize() : window.getIconAsImage().size(), well);
+        QTEST(dialogs.errors, "errors");
     }
 
     void closingStoresTheWell_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<wellAction>("action");
+        QTest::addColumn<QList<bool>>("replies");   // to "use it as an opaque picture?"
+        QTest::addColumn<QList<QSize>>("sizes");    // to "scale it to fit?"
         QTest::addColumn<bool>("kept");       // the element's bytes are exactly the old ones
         QTest::addColumn<QSize>("stored");     // else: the size of the new GIM, empty when none
+        QTest::addColumn<QPoint>("probe");     // and the colour of one of its pixels
+        QTest::addColumn<QColor>("colour");
 
-        QTest::newRow("untouched 128x128") << 128 << 128 << wellAction::none << true << QSize();
-        QTest::newRow("untouched, size without template") << 2000 << 2 << wellAction::none << true << QSize();
-        QTest::newRow("untouched element without data") << 0 << 0 << wellAction::none << true << QSize();
-        QTest::newRow("cleared") << 128 << 128 << wellAction::clear << false << QSize();
-        QTest::newRow("64x64 replaces 128x128") << 128 << 128 << wellAction::load64 << false << QSize(64, 64);
-        QTest::newRow("picture without alpha") << 128 << 128 << wellAction::loadWithoutAlpha << false << QSize();
-        QTest::newRow("size without template") << 128 << 128 << wellAction::loadWithoutTemplate << false << QSize();
-        QTest::newRow("undecodable file") << 128 << 128 << wellAction::loadUndecodable << false << QSize();
+        const QList<bool> none;
+        const QList<QSize> no_size;
+        const QColor green(10, 200, 30, 255);
+        QTest::newRow("untouched 128x128") << 128 << 128 << wellAction::none << none << no_size << true << QSize()
+                                           << QPoint() << QColor();
+        QTest::newRow("untouched, size without template")
+            << 2000 << 2 << wellAction::none << none << no_size << true << QSize() << QPoint() << QColor();
+        QTest::newRow("untouched element without data")
+            << 0 << 0 << wellAction::none << none << no_size << true << QSize() << QPoint() << QColor();
+        QTest::newRow("cleared") << 128 << 128 << wellAction::clear << none << no_size << false << QSize() << QPoint()
+                                 << QColor();
+        QTest::newRow("64x64 replaces 128x128")
+            << 128 << 128 << wellAction::load64 << none << no_size << false << QSize(64, 64) << QPoint(3, 3) << green;
+        QTest::newRow("picture without alpha, taken as opaque")
+            << 128 << 128 << wellAction::loadWithoutAlpha << QList<bool>{true} << no_size << false << QSize(64, 64)
+            << QPoint(3, 3) << QColor(0, 0, 255, 255);
+        QTest::newRow("picture without alpha, declined: kept")
+            << 128 << 128 << wellAction::loadWithoutAlpha << QList<bool>{false} << no_size << true << QSize()
+            << QPoint() << QColor();
+        // 2000x2 in 128x128 is one row of green across the middle, clear above and below.
+        QTest::newRow("size without template, scaled to fit")
+            << 128 << 128 << wellAction::loadWithoutTemplate << none << QList<QSize>{QSize(128, 128)} << false
+            << QSize(128, 128) << QPoint(3, 64) << QColor(0, 255, 0, 255);
+        QTest::newRow("size without template, fit cancelled: kept")
+            << 128 << 128 << wellAction::loadWithoutTemplate << none << no_size << true << QSize() << QPoint()
+            << QColor();
+        QTest::newRow("undecodable file: kept") << 128 << 128 << wellAction::loadUndecodable << none << no_size << true
+                                                << QSize() << QPoint() << QColor();
     }
 
     void closingStoresTheWell() {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(wellAction, action);
+        QFETCH(QList<bool>, replies);
+        QFETCH(QList<QSize>, sizes);
         QFETCH(bool, kept);
         QFETCH(QSize, stored);
+        QFETCH(QPoint, probe);
+        QFETCH(QColor, colour);
 
         p3tGIM original = width ? makeGIM(width, height, QColor(1, 2, 3, 4)) : p3tGIM();
         if (!original.empty())
@@ -138,6 +171,9 @@ private slots:
         const QString answers[] = {QString(), QString(), png64, png_opaque, png_huge, not_png};
         if (action != wellAction::none && action != wellAction::clear)
             dialogs.answers.push_back({answers[static_cast<int>(action)]});
+        dialogs.replies.assign(replies.begin(), replies.end());
+        for (const QSize &size : sizes)
+            dialogs.sizes.push_back(size);
         iconWindow window;
         window.setIconIterator(icon);
         runPanel(window, [action](iconWindow &w) {
@@ -148,6 +184,7 @@ private slots:
         }, dialogs);
 
         QVERIFY(!window.isVisible());
+        QVERIFY(!window.refusedPicture());
         if (kept) {
             QCOMPARE(toBytes((*icon)->src), before);
             QCOMPARE((*icon)->size, size_before);
@@ -158,9 +195,28 @@ private slots:
         } else {
             QCOMPARE(getGIMSize((*icon)->src), QSizeF(stored));
             QCOMPARE((*icon)->size, (*icon)->src.size);
-            QCOMPARE(createImageFromGIM((*icon)->src).pixelColor(3, 3), QColor(10, 200, 30, 255));
+            QCOMPARE(createImageFromGIM((*icon)->src).pixelColor(probe), colour);
         }
         QCOMPARE((*icon)->id, std::string("icon_game"));
+        // Each offer was made once, and the size offered is the old picture's.
+        QCOMPARE(dialogs.questions.size(), replies.size() + (action == wellAction::loadWithoutTemplate ? 1 : 0));
+        if (action == wellAction::loadWithoutTemplate)
+            QVERIFY2(dialogs.questions.last().endsWith("[128x128 of at most 1024]"), qPrintable(dialogs.questions.last()));
+        QCOMPARE(dialogs.errors.size(), action == wellAction::loadUndecodable ? 1 : 0);
+    }
+
+    // A picture that cannot be converted when the panel closes (one put into the well by
+    // the program, not through the intake) leaves the element as it was and says so.
+    void unconvertiblePictureKeepsTheElement() {
+        const p3tIconPosition icon = addIcon("icon_game", makeGIM(32, 32, Qt::red));
+        const Bytes before = toBytes((*icon)->src);
+        iconWindow window;
+        window.setIconIterator(icon);
+        window.image->setImage(solidImage(2000, 2, Qt::green));
+        QVERIFY(window.windowShouldClose());
+        QVERIFY(window.refusedPicture());
+        QCOMPARE(toBytes((*icon)->src), before);
+        QCOMPARE((*icon)->size, std::uint32_t(before.size()));
     }
 
     // The user's picture is converted even when it has the old picture's size.

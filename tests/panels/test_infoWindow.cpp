@@ -118,7 +118,13 @@ private slots:
             QVERIFY(!well->isThemePicture());
         }
         QCOMPARE(dialogs.asked.size(), 9);
-        QCOMPARE(dialogs.asked.first(), QString("openFile png"));
+        // Each well proposes and names its own slot's sizes.
+        QCOMPARE(panel.theme_author_icon->slot, pictureSlot::authorIcon);
+        QCOMPARE(panel.theme_icon->slot, pictureSlot::themeIcon);
+        QCOMPARE(panel.theme_notification->slot, pictureSlot::notification);
+        for (pointerView *well : panel.pointerWells())
+            QCOMPARE(well->slot, pictureSlot::pointer);
+        QCOMPARE(dialogs.asked.first(), QString("openFile picture"));
     }
 
     void closeButtonEndsTheModalRun() {

@@ -126,7 +126,7 @@ private slots:
         QTest::mouseClick(well, Qt::LeftButton, {}, QPoint(50, 50));
         QVERIFY(dialogs.asked.isEmpty());
         QTest::mouseDClick(well, Qt::LeftButton, {}, QPoint(50, 50));
-        QCOMPARE(dialogs.asked, QStringList{"openFile png"});
+        QCOMPARE(dialogs.asked, QStringList{"openFile picture"});
         QCOMPARE(well->image().size(), confirm ? QSize(16, 16) : QSize(32, 32));
         QCOMPARE(well->isThemePicture(), !confirm);
         if (pointer)

@@ -74,6 +74,28 @@ void scriptedPlatform::runModal(QDialog *panel) {
     panel->exec();
 }
 
+bool scriptedPlatform::ask(QWidget *, const QString &question) {
+    questions << question;
+    if (replies.empty())
+        return false;
+    const bool reply = replies.front();
+    replies.pop_front();
+    return reply;
+}
+
+std::optional<QSize> scriptedPlatform::askSize(QWidget *, const QString &question, QSize proposed, int largest) {
+    questions << QStringLiteral("size: %1 [%2x%3 of at most %4]")
+                     .arg(question)
+                     .arg(proposed.width())
+                     .arg(proposed.height())
+                     .arg(largest);
+    if (sizes.empty())
+        return std::nullopt;
+    const std::optional<QSize> size = sizes.front();
+    sizes.pop_front();
+    return size;
+}
+
 QImage solidImage(int width, int height, QColor colour, QImage::Format format) {
     QImage image(width, height, format);
     image.fill(colour);

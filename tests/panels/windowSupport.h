@@ -31,12 +31,18 @@ public:
     QStringList titles;       // the window title of every panel run, as it opened
     QStringList errors;       // the message of every error panel run
     int stuck = 0;
+    // One answer per question of ask and askSize, in order; none left is a no or a cancel.
+    std::deque<bool> replies;
+    std::deque<std::optional<QSize>> sizes;
+    QStringList questions;    // every question, as asked ("size: " before askSize's, with the offer)
 
     QString openFile(QWidget *parent, const QString &type) override;
     QStringList openFiles(QWidget *parent, const QString &type) override;
     QString openFolder(QWidget *parent) override;
     QString saveFile(QWidget *parent, const QString &type) override;
     void runModal(QDialog *panel) override;
+    bool ask(QWidget *parent, const QString &question) override;
+    std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) override;
 
 private:
     QStringList nextAnswer();

@@ -153,8 +153,11 @@ int runExport(const QStringList &positional, const QCommandLineParser &) {
 void setUpBuild(QCommandLineParser &parser) {
     parser.setApplicationDescription(
         "Builds the theme OUT from the folder DIR: reads DIR/theme.json and the files it names\n"
-        "(pictures converted to GIM images as the editor converts them, VAG and JPEG files\n"
-        "taken as they are) and writes the theme. The export of a theme written by the editor\n"
+        "(pictures of any format converted to GIM images as the editor converts them, an icon,\n"
+        "pointer or notification scaled or drawn into \"fit\": [W, H] when given; a background\n"
+        "pair's \"hd\" and \"sd\" JPEG files taken as they are, or cut from one \"picture\" with\n"
+        "optional \"hd_crop\" and \"sd_crop\" [x, y, w, h] and \"quality\"; VAG files as they\n"
+        "are) and writes the theme. The export of a theme written by the editor\n"
         "builds back into the same bytes. OUT is replaced only once it is complete.");
     parser.addPositionalArgument("DIR", "The folder that holds theme.json and the media.");
     parser.addPositionalArgument("OUT", "The theme to write (a .p3t file).");

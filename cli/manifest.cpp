@@ -2,17 +2,17 @@
 
 #include "cli/themeFields.h"
 #include "media/audio.h"
+#include "media/background.h"
 #include "media/export.h"
 #include "media/files.h"
+#include "media/picture.h"
 #include "media/tools.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -401,32 +402,105 @@ public:
         return p3tBuffer::copyOf(vag.data(), vag.size());
     }
 
-    p3tGIM image(const std::string &path) {
-        p3tGIM gim;
+    // Whole numbers at `key`: `count` of them from `least` to `most`, or none when the key
+    // is left out.
+    std::optional<std::vector<int>> numbers(const QJsonObject &object, const char *key, const std::string &where,
+                                            qsizetype count, int least, int most, const char *shape) {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            return std::nullopt;
+        const QJsonArray items = value.toArray();
+        std::vector<int> result;
+        for (const QJsonValue &item : items) {
+            const double number = item.toDouble(-1);
+            if (!item.isDouble() || number < least || number > most || std::floor(number) != number)
+                break;
+            result.push_back(int(number));
+        }
+        if (!value.isArray() || items.size() != count || qsizetype(result.size()) != count) {
+            fail(where + "." + key, std::string("must be ") + shape + ", each a whole number from " +
+                                        std::to_string(least) + " to " + std::to_string(most));
+            return std::nullopt;
+        }
+        return result;
+    }
+
+    // "fit": [W, H], the size a picture is drawn or scaled into.
+    std::optional<QSize> fit(const QJsonObject &object, const std::string &where) {
+        const auto sides = numbers(object, "fit", where, 2, gim_smallest_side, gim_largest_side, "[width, height]");
+        if (!sides)
+            return std::nullopt;
+        return QSize((*sides)[0], (*sides)[1]);
+    }
+
+    // A crop [x, y, w, h] in a picture's pixels; none when the key is left out.
+    std::optional<QRect> crop(const QJsonObject &object, const char *key, const std::string &where) {
+        const auto values = numbers(object, key, where, 4, 0, std::numeric_limits<int>::max(), "[x, y, width, height]");
+        if (!values)
+            return std::nullopt;
+        return QRect((*values)[0], (*values)[1], (*values)[2], (*values)[3]);
+    }
+
+    // A picture file of the folder, in any format Qt reads, or a failure noted.
+    pictureSource picture(const std::string &path) {
         std::vector<std::uint8_t> bytes;
         if (path.empty() || failed() || !media(path, bytes))
+            return {};
+        pictureSource source = pictureSource::fromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+        if (source.isNull())
+            report_.failures.push_back({path, "cannot be decoded as a picture: " + source.error().toStdString()});
+        return source;
+    }
+
+    // A picture made into a GIM as the window makes it: one without alpha taken as an
+    // opaque picture, drawn or scaled into `fit` when it is given (an SVG is drawn at its
+    // own size otherwise), a PNG with alpha of a templated size taken as it is.
+    p3tGIM image(const std::string &path, std::optional<QSize> fit = std::nullopt) {
+        p3tGIM gim;
+        const pictureSource source = picture(path);
+        if (source.isNull())
             return gim;
-        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()),
-                                                  qsizetype(bytes.size()));
-        QBuffer device(&data);
-        QImageReader reader(&device);
-        const QImage picture = reader.read();
-        if (picture.isNull()) {
-            report_.failures.push_back(
-                {path, "cannot be decoded as a picture: " + reader.errorString().toStdString()});
-            return gim;
-        }
+        const QImage taken = intakePicture(source, fit);
         diagnosticsCapture quiet;
-        const int converted = getImageAsGIM(picture, gim);
+        const int converted = getImageAsGIM(taken, gim);
         quiet.finish();
         if (!converted) {
-            const std::string size = std::to_string(picture.width()) + "x" + std::to_string(picture.height());
-            report_.failures.push_back(
-                {path, gimHeaderTemplate(picture.width(), picture.height())
-                           ? "is a picture without an alpha channel; the editor takes only pictures with one"
-                           : "is " + size + ", a size that has no GIM header template"});
+            const std::string size = std::to_string(taken.width()) + "x" + std::to_string(taken.height());
+            report_.failures.push_back({path, "is " + size +
+                                                  ", a size that has no GIM header template (\"fit\": [width, "
+                                                  "height] scales it to one)"});
         }
         return gim;
+    }
+
+    // A background pair cut from one picture as the window's crop panel cuts it, the
+    // frames being the largest centred ones unless the manifest gives them.
+    void backgroundFromPicture(const QJsonObject &object, const std::string &where, p3tBGImageElement &pair) {
+        if (object.contains("hd") || object.contains("sd")) {
+            fail(where, "holds \"picture\" beside \"hd\" or \"sd\": a pair comes from one or the other");
+            return;
+        }
+        const std::string path = file(object, "picture", where);
+        const std::optional<QRect> hd = crop(object, "hd_crop", where);
+        const std::optional<QRect> sd = crop(object, "sd_crop", where);
+        const std::uint32_t quality = number(object, "quality", where, background_default_quality);
+        if (quality < 1 || quality > 100)
+            fail(where + ".quality", "must be a JPEG quality from 1 to 100");
+        const pictureSource source = picture(path);
+        if (source.isNull() || failed())
+            return;
+        backgroundCrops crops = defaultCrops(source.size());
+        crops.hd = hd.value_or(crops.hd);
+        crops.sd = sd.value_or(crops.sd);
+        crops.quality = int(quality);
+        const backgroundJPEGs jpegs = makeBackgroundPair(source, crops);
+        if (!jpegs.error.isEmpty()) {
+            report_.failures.push_back({path, "cannot be made into a background pair: " + jpegs.error.toStdString()});
+            return;
+        }
+        pair.hd = p3tBuffer::copyOf(jpegs.hd.constData(), std::size_t(jpegs.hd.size()));
+        pair.sd = p3tBuffer::copyOf(jpegs.sd.constData(), std::size_t(jpegs.sd.size()));
     }
 
 private:
@@ -499,34 +573,41 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
         record.right = in.sound(in.file(object, "right", where), true);
         theme.setable.sound_effects.push_back(std::move(record));
     });
-    in.each(root, "icon", {"id", "size", "src"}, [&](const QJsonObject &object, const std::string &where) {
+    in.each(root, "icon", {"id", "size", "src", "fit"}, [&](const QJsonObject &object, const std::string &where) {
         p3tIconElement record;
         record.id = in.text(object, "id", where);
-        record.src = in.image(in.file(object, "src", where));
+        record.src = in.image(in.file(object, "src", where), in.fit(object, where));
         record.size = in.number(object, "size", where, record.src.size);
         theme.icontable.icons.push_back(std::move(record));
     });
-    in.each(root, "pointer", {"id", "base_x", "base_y", "size", "src"},
+    in.each(root, "pointer", {"id", "base_x", "base_y", "size", "src", "fit"},
             [&](const QJsonObject &object, const std::string &where) {
                 p3tPointerElement record;
                 record.id = in.text(object, "id", where);
                 record.base_x = in.number(object, "base_x", where);
                 record.base_y = in.number(object, "base_y", where);
-                record.src = in.image(in.file(object, "src", where));
+                record.src = in.image(in.file(object, "src", where), in.fit(object, where));
                 record.size = in.number(object, "size", where, record.src.size);
                 theme.pointertable.pointers.push_back(std::move(record));
             });
 
     if (root.contains("notification") && !in.failed()) {
-        const QJsonObject object = in.object(root.value("notification"), "notification", {"size", "src"});
-        theme.notification = in.image(in.file(object, "src", "notification"));
+        const QJsonObject object = in.object(root.value("notification"), "notification", {"size", "src", "fit"});
+        theme.notification = in.image(in.file(object, "src", "notification"), in.fit(object, "notification"));
         theme.notification_size = in.number(object, "size", "notification", theme.notification.size);
     }
 
-    in.each(root, "bgimage", {"hd", "sd"}, [&](const QJsonObject &object, const std::string &where) {
+    in.each(root, "bgimage", {"hd", "sd", "picture", "hd_crop", "sd_crop", "quality"},
+            [&](const QJsonObject &object, const std::string &where) {
         p3tBGImageElement record;
-        record.hd = in.raw(in.file(object, "hd", where));
-        record.sd = in.raw(in.file(object, "sd", where));
+        if (object.contains("picture")) {
+            in.backgroundFromPicture(object, where, record);
+        } else {
+            if (object.contains("hd_crop") || object.contains("sd_crop") || object.contains("quality"))
+                in.fail(where, "holds a crop or a quality without the \"picture\" they apply to");
+            record.hd = in.raw(in.file(object, "hd", where));
+            record.sd = in.raw(in.file(object, "sd", where));
+        }
         theme.bgimagetable.bgimages.push_back(std::move(record));
     });
 

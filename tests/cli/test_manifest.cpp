@@ -42,6 +42,7 @@ private slots:
     void exportMatchesTheWindowsExport();
     void manifestHoldsWhatIsNotMedia();
     void replacedPictureBringsItsSize();
+    void buildConvertsPicturesAsTheWindowDoes();
     void buildFailures_data();
     void buildFailures();
     void exportFailures_data();
@@ -195,6 +196,76 @@ void TestManifest::replacedPictureBringsItsSize() {
     QCOMPARE(icon["src"].toObject()["width"].toInt(), 32);
 }
 
+// Any picture Qt reads, as the window takes it: opaque ones with alpha 255, "fit" drawing
+// an SVG or scaling a picture into a size with transparent padding, and a background pair
+// cut from one photograph with the crops given or the largest centred ones.
+void TestManifest::buildConvertsPicturesAsTheWindowDoes() {
+    const QString folder = path("pictures");
+    QVERIFY(QDir().mkpath(folder));
+    // White on the left half, blue on the right.
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(20, 60, 200));
+    for (int y = 0; y < 3000; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(photo.scanLine(y)), 2000, qRgb(255, 255, 255));
+    QVERIFY(photo.save(folder + "/photo.jpg", "JPEG", 90));
+    QImage opaque(64, 64, QImage::Format_RGB32);
+    opaque.fill(QColor(250, 10, 10));
+    QVERIFY(opaque.save(folder + "/opaque.jpg", "JPEG", 100));
+    QVERIFY(opaque.save(folder + "/opaque.webp", "WEBP", 100));
+    QVERIFY(fixturePicture(2000, 1000, 3).save(folder + "/huge.png"));
+    QVERIFY(writeText(folder + "/arrow.svg",
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                      "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/></svg>"));
+    QVERIFY(writeText(folder + "/theme.json", R"({
+        "icon": [ { "id": "icon_user", "src": "opaque.jpg" },
+                  { "id": "icon_game", "src": "huge.png", "fit": [128, 128] } ],
+        "pointer": [ { "id": "pointer_arrow", "src": "arrow.svg", "fit": [32, 32], "base_x": 1, "base_y": 2 } ],
+        "notification": { "src": "opaque.webp" },
+        "bgimage": [ { "picture": "photo.jpg" },
+                     { "picture": "photo.jpg", "hd_crop": [100, 100, 1600, 900], "sd_crop": [0, 0, 400, 300],
+                       "quality": 70 } ]
+    })"));
+    const QString out = path("pictures.p3t");
+    const cliResult run = runCli({"build", folder, out});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exit_code, 0);
+
+    p3tTheme built;
+    QCOMPARE(p3tRip(out.toStdString(), built), 0);
+    QCOMPARE(built.icontable.icons.size(), std::size_t(2));
+    const QImage user = createImageFromGIM(built.icontable.icons.front().src);
+    QCOMPARE(user.size(), QSize(64, 64));
+    const QImage notification = createImageFromGIM(built.notification);
+    QCOMPARE(notification.size(), QSize(64, 64));
+    for (const QImage &taken : {user, notification})
+        for (int y = 0; y < 64; y += 9)
+            for (int x = 0; x < 64; x += 9)
+                QCOMPARE(taken.pixelColor(x, y).alpha(), 255);
+    // 2000x1000 fitted into 128x128: 128x64 of picture between clear bands.
+    const QImage game = createImageFromGIM(built.icontable.icons.back().src);
+    QCOMPARE(game.size(), QSize(128, 128));
+    QCOMPARE(game.pixelColor(64, 10).alpha(), 0);
+    QVERIFY(game.pixelColor(64, 64).alpha() > 0);
+    const QImage arrow = createImageFromGIM(built.pointertable.pointers.front().src);
+    QCOMPARE(arrow.size(), QSize(32, 32));
+    QCOMPARE(arrow.pixelColor(16, 16), QColor(0, 255, 0));
+    QCOMPARE(built.pointertable.pointers.front().base_y, 2u);
+
+    QCOMPARE(built.bgimagetable.bgimages.size(), std::size_t(2));
+    std::vector<QImage> sides;
+    for (const p3tBGImageElement &pair : built.bgimagetable.bgimages) {
+        sides.push_back(QImage::fromData(pair.hd.bytes(), int(pair.hd.size), "JPEG"));
+        sides.push_back(QImage::fromData(pair.sd.bytes(), int(pair.sd.size), "JPEG"));
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        QCOMPARE(sides[i].size(), i % 2 ? QSize(640, 480) : QSize(1920, 1080));
+    // The largest centred frames hold both halves; the chosen crops only the white one.
+    QCOMPARE(qGray(sides[0].pixel(100, 540)) > 240, true);
+    QCOMPARE(qBlue(sides[0].pixel(1800, 540)) > 180 && qRed(sides[0].pixel(1800, 540)) < 60, true);
+    QCOMPARE(qGray(sides[2].pixel(1800, 540)) > 240, true);
+    QCOMPARE(qGray(sides[3].pixel(600, 440)) > 240, true);
+}
+
 void TestManifest::buildFailures_data() {
     QTest::addColumn<QString>("file");       // the file of the folder to replace ("" for none)
     QTest::addColumn<QByteArray>("content");  // its new content; empty to delete it
@@ -208,17 +279,35 @@ void TestManifest::buildFailures_data() {
         picture.save(&buffer, "PNG");
         return bytes;
     };
-    QImage opaque(64, 64, QImage::Format_RGB32);
-    opaque.fill(Qt::red);
-
     QTest::newRow("missing picture") << "icon_user.png" << QByteArray() << "icon_user.png"
                                      << "cannot be read: no such file";
     QTest::newRow("undecodable picture") << "icon_user.png" << QByteArray("not a picture") << "icon_user.png"
                                          << "cannot be decoded as a picture: ";
     QTest::newRow("size without a template") << "pointer_arrow.png" << png(fixturePicture(1100, 4, 1))
                                              << "pointer_arrow.png" << "is 1100x4, a size that has no GIM header template";
-    QTest::newRow("picture without alpha") << "icon.png" << png(opaque) << "icon.png"
-                                           << "is a picture without an alpha channel";
+    QTest::newRow("size without a template, fitted to one that has none")
+        << "theme.json" << QByteArray("{\"icon\": [{\"id\": \"icon_user\", \"src\": \"icon_user.png\", \"fit\": [0, 5]}]}")
+        << "theme.json" << "\"icon[0].fit\" must be [width, height], each a whole number from 1 to 1024";
+    QTest::newRow("fit that is not a pair")
+        << "theme.json" << QByteArray("{\"pointer\": [{\"id\": \"p\", \"src\": \"icon_user.png\", \"fit\": [64]}]}")
+        << "theme.json" << "\"pointer[0].fit\" must be [width, height], each a whole number from 1 to 1024";
+    QTest::newRow("picture beside hd")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"hd\": \"icon_user.png\"}]}")
+        << "theme.json"
+        << "\"bgimage[0]\" holds \"picture\" beside \"hd\" or \"sd\": a pair comes from one or the other";
+    QTest::newRow("crop without a picture")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"hd\": \"icon_user.png\", \"hd_crop\": [0, 0, 16, 9]}]}")
+        << "theme.json" << "\"bgimage[0]\" holds a crop or a quality without the \"picture\" they apply to";
+    QTest::newRow("crop of the wrong shape")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"sd_crop\": [0, -1, 4, 3]}]}")
+        << "theme.json" << "\"bgimage[0].sd_crop\" must be [x, y, width, height], each a whole number from 0 to";
+    QTest::newRow("quality out of range")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"quality\": 101}]}")
+        << "theme.json" << "\"bgimage[0].quality\" must be a JPEG quality from 1 to 100";
+    QTest::newRow("crop outside the picture")
+        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"hd_crop\": [0, 0, 4000, 100]}]}")
+        << "icon_user.png"
+        << "cannot be made into a background pair: the HD crop [0, 0, 4000, 100] does not lie inside the picture (";
     QTest::newRow("missing sound") << "se_cursor_left.vag" << QByteArray() << "se_cursor_left.vag"
                                    << "cannot be read: no such file";
     QTest::newRow("folder in place of a picture")

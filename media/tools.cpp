@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -145,21 +146,26 @@ QImage createImageFromGIM(const p3tGIM &gim) {
     return image;
 }
 
+QByteArray encodePicture(QImage image, const char *format, int dots_per_meter, int quality) {
+    // The file records a resolution, which Qt would otherwise take from the screen: a
+    // fixed one gives the same bytes for the same picture everywhere.
+    image.setDotsPerMeterX(dots_per_meter);
+    image.setDotsPerMeterY(dots_per_meter);
+    QByteArray encoded;
+    QBuffer device(&encoded);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, format);
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        return {};
+    return encoded;
+}
+
 QByteArray encodeGIMAsPNG(const p3tGIM &gim) {
     QImage pixels = wrapGIMPixels(gim);
     if (pixels.isNull())
         return {};
-    // The file records a resolution, which Qt would otherwise take from the screen: a
-    // fixed one gives the same bytes for the same picture everywhere.
-    pixels.setDotsPerMeterX(png_dots_per_meter);
-    pixels.setDotsPerMeterY(png_dots_per_meter);
-    QByteArray png;
-    QBuffer device(&png);
-    device.open(QIODevice::WriteOnly);
-    QImageWriter writer(&device, "png");
-    if (!writer.write(pixels))
-        return {};
-    return png;
+    return encodePicture(std::move(pixels), "png", png_dots_per_meter);
 }
 
 bool exportGIMFileAsPNG(const std::string &folder, const std::string &name, const p3tGIM &gim) {

@@ -42,6 +42,11 @@ QImage wrapGIMPixels(const p3tGIM &gim);
 // an empty GIM or one too short for its rows.
 QImage createImageFromGIM(const p3tGIM &gim);
 
+// `image` encoded as `format` ("png", "jpeg") recording `dots_per_meter` both ways, at
+// `quality` (-1: the writer's default); empty when encoding failed. Pass a picture that
+// is not shared elsewhere (std::move it), or its rows are copied first.
+QByteArray encodePicture(QImage image, const char *format, int dots_per_meter, int quality = -1);
+
 // PNG data of the GIM's pixels at a fixed resolution (the same bytes for the same picture
 // everywhere); empty when the GIM is not a picture or encoding failed.
 QByteArray encodeGIMAsPNG(const p3tGIM &gim);

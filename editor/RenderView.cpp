@@ -131,9 +131,9 @@ void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
     const QPointF local = event->position();
     const xmbHit hit = hitTestPreview(QPointF(local.x(), height() - local.y()), QSizeF(size()));
     switch (hit.kind) {
-    case xmbHit::Kind::nothing:
+    case xmbHit::hitKind::nothing:
         return;
-    case xmbHit::Kind::category:
+    case xmbHit::hitKind::category:
         if (alter) {
             alterIcon(true, hit.category, 0);
         } else {
@@ -141,7 +141,7 @@ void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
             update();
         }
         return;
-    case xmbHit::Kind::item:
+    case xmbHit::hitKind::item:
         if (alter) {
             alterIcon(false, hit.category, hit.item);
         } else {

@@ -14,17 +14,17 @@
 
 namespace {
 
-void writeFile(const std::filesystem::path &path, const Bytes &bytes) { writeBytes(path.string(), bytes); }
+void writeFile(const std::filesystem::path &path, const byteVector &bytes) { writeBytes(path.string(), bytes); }
 
-p3tBuffer bufferOf(const Bytes &bytes) { return p3tBuffer::copyOf(bytes.data(), bytes.size()); }
+p3tBuffer bufferOf(const byteVector &bytes) { return p3tBuffer::copyOf(bytes.data(), bytes.size()); }
 
-void putWord(Bytes &bytes, std::size_t at, std::uint32_t word) { writeBE32(bytes.data() + at, word); }
+void putWord(byteVector &bytes, std::size_t at, std::uint32_t word) { writeBE32(bytes.data() + at, word); }
 
-Bytes savedTheme(const p3tTheme &theme, const std::filesystem::path &scratch) {
+byteVector savedTheme(const p3tTheme &theme, const std::filesystem::path &scratch) {
     const std::string path = (scratch / "theme.p3t").string();
     if (p3tBuild(path, theme) != 0)
         std::fprintf(stderr, "fuzz_make_corpus: could not build %s\n", path.c_str());
-    Bytes bytes = readBytes(path);
+    byteVector bytes = readBytes(path);
     std::filesystem::remove(path);
     return bytes;
 }
@@ -66,23 +66,23 @@ int main(int argc, char **argv) {
     theme.color_selection = 2;
 
     const std::filesystem::path rip = root / "fuzz_rip";
-    const Bytes valid = savedTheme(theme, root);
+    const byteVector valid = savedTheme(theme, root);
     writeFile(rip / "valid.p3t", valid);
     writeFile(rip / "empty-theme.p3t", savedTheme(p3tTheme{}, root));
 
     const p3tHeader header = p3tHeaderFromBytes(valid.data());
     const std::uint32_t element_size = header.element_table_size;
     const std::uint32_t file_at = header.file_table_offset;
-    writeFile(rip / "short-header.p3t", Bytes(valid.begin(), valid.begin() + p3tHeaderSize - 1));
-    writeFile(rip / "cut-in-elements.p3t", Bytes(valid.begin(), valid.begin() + p3tHeaderSize + element_size / 2));
-    writeFile(rip / "cut-in-payloads.p3t", Bytes(valid.begin(), valid.begin() + file_at + 40));
-    Bytes magic = valid;
+    writeFile(rip / "short-header.p3t", byteVector(valid.begin(), valid.begin() + p3tHeaderSize - 1));
+    writeFile(rip / "cut-in-elements.p3t", byteVector(valid.begin(), valid.begin() + p3tHeaderSize + element_size / 2));
+    writeFile(rip / "cut-in-payloads.p3t", byteVector(valid.begin(), valid.begin() + file_at + 40));
+    byteVector magic = valid;
     magic[3] = 'X';
     writeFile(rip / "bad-magic.p3t", magic);
-    Bytes damaged = valid;
+    byteVector damaged = valid;
     damaged[file_at] ^= 0xFF;  // the first payload is the author icon's zlib stream
     writeFile(rip / "damaged-gim.p3t", damaged);
-    Bytes tables = valid;
+    byteVector tables = valid;
     // An element table that runs past the file.
     putWord(tables, p3tHeaderWordOf(&p3tHeader::element_table_size).offset, 0x7FFFFFF0);
     putWord(tables, p3tHeaderWordOf(&p3tHeader::string_table_size).offset, header.string_table_size + 9);
@@ -91,37 +91,37 @@ int main(int argc, char **argv) {
     // One icon whose small stream inflates to 2 MiB, and one whose length word is huge.
     p3tTheme bomb;
     p3tIconElement &big = bomb.icontable.icons.emplace_back();
-    big.src = bufferOf(Bytes(2u << 20, 0));
+    big.src = bufferOf(byteVector(2u << 20, 0));
     big.size = big.src.size;
     big.id = "icon_bomb";
-    const Bytes bomb_file = savedTheme(bomb, root);
+    const byteVector bomb_file = savedTheme(bomb, root);
     writeFile(rip / "bomb.p3t", bomb_file);
-    Bytes huge = bomb_file;
+    byteVector huge = bomb_file;
     // The "src" attribute record follows the icon element: theme, infotable, info,
     // setable, icontable (5 x 28 bytes) then the icon's own record.
     putWord(huge, p3tHeaderSize + 6 * p3tElementRecordSize + 12, 0xFFFFFFF0);
     writeFile(rip / "huge-length.p3t", huge);
 
     const std::filesystem::path z = root / "fuzz_uncompress";
-    const Bytes gim = toBytes(fixtureGIM(8, 8, 5));
-    const Bytes stream = zlibCompress(gim);
+    const byteVector gim = toBytes(fixtureGIM(8, 8, 5));
+    const byteVector stream = zlibCompress(gim);
     writeFile(z / "gim8x8.z", stream);
     writeFile(z / "empty.z", zlibCompress({}));
-    Bytes tenfold(1000);
+    byteVector tenfold(1000);
     for (std::size_t i = 0; i < tenfold.size(); ++i)
         tenfold[i] = std::uint8_t(i % 7 == 0 ? i : 0);
     writeFile(z / "tenfold.z", zlibCompress(tenfold));
-    writeFile(z / "cut.z", Bytes(stream.begin(), stream.begin() + stream.size() / 2));
-    Bytes first = stream;
+    writeFile(z / "cut.z", byteVector(stream.begin(), stream.begin() + stream.size() / 2));
+    byteVector first = stream;
     first[0] ^= 0x55;
     writeFile(z / "damaged-first-byte.z", first);
     writeFile(z / "raw-gim.bin", gim);
     // GIM headers whose size is not what the stream holds: room reserved from the header
     // must neither cut the stream short nor show in the result.
-    Bytes larger = gim;
+    byteVector larger = gim;
     larger[gimWidthOffset + 1] = 0x40;  // 64 pixels wide, rows for 8
     writeFile(z / "gim-header-larger.z", zlibCompress(larger));
-    Bytes smaller = gim;
+    byteVector smaller = gim;
     smaller[gimHeightOffset + 1] = 0x01;  // 1 row high, rows for 8
     writeFile(z / "gim-header-smaller.z", zlibCompress(smaller));
 
@@ -129,9 +129,9 @@ int main(int argc, char **argv) {
     writeFile(g / "8x8.gim", gim);
     writeFile(g / "30x3-padded.gim", toBytes(fixtureGIM(30, 3, 7)));
     writeFile(g / "1x1.gim", toBytes(fixtureGIM(1, 1, 8)));
-    writeFile(g / "cut-rows.gim", Bytes(gim.begin(), gim.begin() + 200));
-    writeFile(g / "size-fields-only.gim", Bytes(gim.begin(), gim.begin() + gimSizeFieldsEnd));
-    Bytes wide = toBytes(fixtureGIM(4, 1, 9));
+    writeFile(g / "cut-rows.gim", byteVector(gim.begin(), gim.begin() + 200));
+    writeFile(g / "size-fields-only.gim", byteVector(gim.begin(), gim.begin() + gimSizeFieldsEnd));
+    byteVector wide = toBytes(fixtureGIM(4, 1, 9));
     wide[gimWidthOffset] = 0x07;  // 2000 pixels wide: no header template for that size
     wide[gimWidthOffset + 1] = 0xD0;
     wide.resize(gimLength(2000, 1), 0x80);

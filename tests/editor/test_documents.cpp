@@ -211,7 +211,7 @@ private slots:
     void failedOpenLeavesAnEmptyTheme() {
         viewHost host;
         QVERIFY(open(host.view, good).isEmpty());
-        Bytes damaged = readBytes(good.toStdString());
+        byteVector damaged = readBytes(good.toStdString());
         damaged[0] = 'X';
         const QString bad = path("bad-magic.p3t");
         QVERIFY(writeBytes(bad.toStdString(), damaged));
@@ -306,7 +306,7 @@ private slots:
         QFETCH(QString, where);
         QTemporaryDir place;
         QVERIFY(place.isValid());
-        const Bytes old_bytes = readBytes(good.toStdString());
+        const byteVector old_bytes = readBytes(good.toStdString());
         QString target;
         QString kept;  // the file whose bytes must stay old_bytes
         if (where == "file") {
@@ -356,8 +356,8 @@ private slots:
         fixture.pointertable.pointers.push_back({7, makeGIM(3, 2000, Qt::cyan), 0, "pointer_finger", 1});
         fixture.pointertable.pointers.back().size = fixture.pointertable.pointers.back().src.size;
         QVERIFY(!gimHeaderTemplate(2000, 2) && !gimHeaderTemplate(3, 2000));
-        const Bytes notification = toBytes(fixture.notification);
-        const Bytes finger = toBytes(fixture.pointertable.pointers.back().src);
+        const byteVector notification = toBytes(fixture.notification);
+        const byteVector finger = toBytes(fixture.pointertable.pointers.back().src);
         const QString first = path("untemplated.p3t");
         QCOMPARE(p3tBuild(first.toStdString(), fixture), 0);
 

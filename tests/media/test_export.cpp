@@ -14,7 +14,7 @@ namespace {
 p3tGIM picture(int width, int height, int seed) {
     p3tGIM gim;
     diagnosticsCapture quiet;
-    if (getImageAsGIM(patternPicture(width, height, Alpha::varied, seed), gim) != 1)
+    if (getImageAsGIM(patternPicture(width, height, alphaKind::varied, seed), gim) != 1)
         qFatal("fixture picture %dx%d has no GIM", width, height);
     return gim;
 }
@@ -216,7 +216,7 @@ void TestExport::backgroundNumbersGrowToThreeDigits() {
 void TestExport::earlierExportReplaced() {
     QTemporaryDir folder;
     QVERIFY(writeBytes(folder.filePath("icon.png").toStdString(), {9, 9, 9}));
-    QVERIFY(writeBytes(folder.filePath("bg_hd01.jpg").toStdString(), Bytes(20000, 7)));
+    QVERIFY(writeBytes(folder.filePath("bg_hd01.jpg").toStdString(), byteVector(20000, 7)));
     QVERIFY(writeBytes(folder.filePath("notes.txt").toStdString(), {'k', 'e', 'e', 'p'}));
     p3tTheme theme;
     theme.infotable.info.icon = picture(64, 64, 30);

@@ -168,7 +168,7 @@ void TestTools::rgbaPictureBecomesRows() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, stride);
-    const QImage picture = decodedPicture(width, height, Alpha::varied);
+    const QImage picture = decodedPicture(width, height, alphaKind::varied);
     QVERIFY(picture.hasAlphaChannel());
 
     p3tGIM gim = patternPayload(64, 2);
@@ -201,7 +201,7 @@ void TestTools::pictureWithoutAlphaFails() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QString, output);
-    const QImage picture = decodedPicture(width, height, Alpha::none);
+    const QImage picture = decodedPicture(width, height, alphaKind::none);
     QVERIFY(!picture.isNull());
     QVERIFY(!picture.hasAlphaChannel());
 
@@ -217,17 +217,17 @@ void TestTools::sizeWithoutTemplateFailsSilently_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("alpha");
-    QTest::newRow("1025x1 RGBA") << 1025 << 1 << int(Alpha::varied);
-    QTest::newRow("2000x2000 RGBA") << 2000 << 2000 << int(Alpha::opaque);
+    QTest::newRow("1025x1 RGBA") << 1025 << 1 << int(alphaKind::varied);
+    QTest::newRow("2000x2000 RGBA") << 2000 << 2000 << int(alphaKind::opaque);
     // The template lookup comes first, so even a picture without alpha prints nothing.
-    QTest::newRow("1025x4 RGB") << 1025 << 4 << int(Alpha::none);
+    QTest::newRow("1025x4 RGB") << 1025 << 4 << int(alphaKind::none);
 }
 
 void TestTools::sizeWithoutTemplateFailsSilently() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, alpha);
-    const QImage picture = decodedPicture(width, height, Alpha(alpha));
+    const QImage picture = decodedPicture(width, height, alphaKind(alpha));
     QCOMPARE(picture.size(), QSize(width, height));
 
     p3tGIM gim = patternPayload(500, 4);
@@ -292,7 +292,7 @@ void TestTools::shortOrEmptyGIMIsNoPicture() {
 
 void TestTools::pictureOwnsItsPixels() {
     p3tGIM gim;
-    QCOMPARE(getImageAsGIM(decodedPicture(30, 20, Alpha::varied), gim), 1);
+    QCOMPARE(getImageAsGIM(decodedPicture(30, 20, alphaKind::varied), gim), 1);
     const QByteArray pixels = gimPixels(gim);
     const QImage image = createImageFromGIM(gim);
     std::memset(gim.bytes() + 128, 0, gim.size - 128);
@@ -313,7 +313,7 @@ void TestTools::opaqueRoundTripIsByteForByte() {
     QFETCH(int, width);
     QFETCH(int, height);
     p3tGIM first;
-    QCOMPARE(getImageAsGIM(decodedPicture(width, height, Alpha::opaque, 9), first), 1);
+    QCOMPARE(getImageAsGIM(decodedPicture(width, height, alphaKind::opaque, 9), first), 1);
     const QImage picture = createImageFromGIM(first);
     QCOMPARE(picture.size(), QSize(width, height));
     p3tGIM second;
@@ -326,7 +326,7 @@ void TestTools::opaqueRoundTripIsByteForByte() {
 // Straight alpha in both directions: no sample is premultiplied on the way in or out,
 // not even under alpha 0.
 void TestTools::translucentSamplesSurviveBothWays() {
-    const QImage source = patternPicture(37, 23, Alpha::varied, 5);
+    const QImage source = patternPicture(37, 23, alphaKind::varied, 5);
     const QImage picture = QImage::fromData(encodePNG(source), "PNG");
     p3tGIM gim;
     QCOMPARE(getImageAsGIM(picture, gim), 1);

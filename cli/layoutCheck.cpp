@@ -67,7 +67,8 @@ struct streamFacts {
     std::size_t head_size = 0;
 };
 
-streamFacts inspectStream(const std::uint8_t *bytes, std::uint32_t length) {
+// Inflates at most `ceiling` bytes; beyond it the stream counts as exceeded.
+streamFacts inspectStream(const std::uint8_t *bytes, std::uint32_t length, std::uint64_t ceiling) {
     streamFacts facts;
     z_stream stream{};
     if ((facts.result = inflateInit(&stream)) != Z_OK)
@@ -92,7 +93,7 @@ streamFacts inspectStream(const std::uint8_t *bytes, std::uint32_t length) {
             facts.result = result;
             break;
         }
-        if (facts.produced > gimInflateCeiling) {
+        if (facts.produced > ceiling) {
             facts.exceeded = true;
             break;
         }
@@ -133,6 +134,8 @@ private:
     std::vector<const p3tElement *> in_file_;
     std::vector<const p3tElement *> in_rebuilt_;
     mutable std::unordered_map<const p3tElement *, std::string> labels_;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, streamFacts> inspected_;  // by (offset, length)
+    std::uint64_t inspect_budget_ = p3tReadBudget(std::uint64_t(raw_.size()));
 
     void add(std::uint64_t offset, std::string message) {
         findings_.push_back({offset, std::move(message)});
@@ -525,7 +528,30 @@ private:
 
     void checkGIM(const p3tElement &e, const p3tAttribute &a, std::uint64_t start) {
         const std::string what = attributeLabel(e, a);
-        const streamFacts facts = inspectStream(a.data, a.data_size);
+        // Many attributes may name one slot: it is inflated once. All the inflating stays
+        // within what reading the file may inflate, so that a small file cannot make the
+        // check inflate without end.
+        auto known = inspected_.find({a.value, a.length});
+        if (known == inspected_.end()) {
+            if (inspect_budget_ == 0) {
+                add(start, formatted("GIM payload %s is not inspected: the check has inflated all that "
+                                     "reading a file of this size may (%llu bytes)",
+                                     what.c_str(), (unsigned long long)p3tReadBudget(fileSize())));
+                return;
+            }
+            const std::uint64_t ceiling = std::min<std::uint64_t>(inspect_budget_, gimInflateCeiling);
+            streamFacts facts = inspectStream(a.data, a.data_size, ceiling);
+            inspect_budget_ -= std::min(inspect_budget_, facts.produced + a.data_size);
+            if (facts.exceeded && ceiling < gimInflateCeiling) {
+                add(start, formatted("GIM payload %s is not inspected whole: the check has inflated all "
+                                     "that reading a file of this size may (%llu bytes)",
+                                     what.c_str(), (unsigned long long)p3tReadBudget(fileSize())));
+                inspect_budget_ = 0;
+                return;
+            }
+            known = inspected_.emplace(std::pair{a.value, a.length}, facts).first;
+        }
+        const streamFacts &facts = known->second;
         if (facts.exceeded) {
             add(start, formatted("GIM payload %s inflates to more than %u bytes", what.c_str(),
                                  unsigned(gimInflateCeiling)));

@@ -181,8 +181,9 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
         complain(out_folder.toStdString(), "cannot create the folder");
         return exitFailure;
     }
-    if (p3tBuild(path, theme) != 0) {
-        complain(path, "cannot be written");
+    std::string reason;
+    if (p3tBuild(path, theme, reason) != 0) {
+        complain(path, "cannot be written: " + reason);
         return exitFailure;
     }
     return exitOk;

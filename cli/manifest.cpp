@@ -10,6 +10,7 @@
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +19,15 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
+
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +59,24 @@ bool writeWhole(const std::string &path, const QByteArray &bytes, std::string &e
     return writeFileAtomically(path, bytes.constData(), bytes.size(), &error);
 }
 
+// The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
+QString pictureHash(const std::vector<std::uint8_t> &png) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArrayView(png.data(), qsizetype(png.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+}
+
+// The GIM that building makes from PNG data, compared with `gim`.
+bool buildsBack(const std::vector<std::uint8_t> &png, const p3tGIM &gim) {
+    const QImage picture = QImage::fromData(QByteArrayView(png.data(), qsizetype(png.size())), "PNG");
+    p3tGIM back;
+    diagnosticsCapture quiet;
+    if (!getImageAsGIM(picture, back))
+        return false;
+    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
+}
+
 // A name that no file of the export uses: "icon_user.2.png" beside "icon_user.png".
 std::string spareName(const std::string &file, std::set<std::string> &taken) {
     const std::size_t dot = file.rfind('.');
@@ -65,16 +87,6 @@ std::string spareName(const std::string &file, std::set<std::string> &taken) {
         if (taken.insert(name).second)
             return name;
     }
-}
-
-// The GIM that building would make from the PNG file at `path`, compared with `gim`.
-bool buildsBack(const std::string &path, const p3tGIM &gim) {
-    const QImage picture(QString::fromStdString(path));
-    p3tGIM back;
-    diagnosticsCapture quiet;
-    if (!getImageAsGIM(picture, back))
-        return false;
-    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
 }
 
 }  // namespace
@@ -94,6 +106,13 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
 
     if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir()) {
         report.failures.push_back({folder, "cannot create the folder"});
+        return report;
+    }
+    // The manifest goes first and comes back last: a folder whose export failed half way
+    // holds no manifest, so it cannot be built into a mix of the old theme and the new.
+    const std::string manifest_path = joinPath(folder, manifestFileName);
+    if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT) {
+        report.failures.push_back({manifest_path, "cannot be removed: " + systemReason(errno)});
         return report;
     }
 
@@ -119,25 +138,64 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
         }
     }
 
-    for (const std::string &failed : exportTheme(folder, theme))
-        report.failures.push_back({joinPath(folder, failed), "cannot be written"});
+    std::vector<folderProblem> failed;
+    std::vector<std::string> reasons;
+    const std::vector<std::string> failed_names = exportTheme(folder, theme, &reasons);
+    for (std::size_t i = 0; i < failed_names.size(); ++i)
+        failed.push_back({joinPath(folder, failed_names[i]), reasons[i]});
     for (const exportFile &spare : spares) {
         const std::string path = joinPath(folder, spare.file);
-        bool written;
-        if (spare.image) {
-            written = exportGIMFileAsPNG(folder, spare.file.substr(0, spare.file.size() - 4), *spare.payload);
-        } else {
-            std::string error;
-            written = writeWhole(path,
-                                 QByteArray(reinterpret_cast<const char *>(spare.payload->bytes()),
-                                            qsizetype(spare.payload->size)),
-                                 error);
-        }
-        if (!written)
-            report.failures.push_back({path, "cannot be written"});
+        std::string error;
+        const QByteArray bytes =
+            spare.image ? encodeGIMAsPNG(*spare.payload)
+                        : QByteArray(reinterpret_cast<const char *>(spare.payload->bytes()),
+                                     qsizetype(spare.payload->size));
+        if (!writeWhole(path, bytes, error))
+            failed.push_back({path, error});
     }
-    if (!report.failures.empty())
+
+    // A GIM whose PNG does not build back into its very bytes (a header of another writer,
+    // row padding that is not zero, a size without template) is kept beside the picture;
+    // building takes it for as long as the picture is unchanged.
+    QJsonObject stored;
+    for (const auto &[payload, name] : holder) {
+        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
+            return f.payload == payload && f.image;
+        });
+        if (!image || !failed.empty())
+            continue;
+        std::vector<std::uint8_t> png;
+        std::string error;
+        if (!readPlainFile(joinPath(folder, name), UINT32_MAX, false, png, error)) {
+            failed.push_back({joinPath(folder, name), "cannot be read back: " + error});
+            continue;
+        }
+        if (buildsBack(png, *payload))
+            continue;
+        const std::string kept = name.substr(0, name.size() - 4) + ".gim";
+        if (!writeWhole(joinPath(folder, kept),
+                        QByteArray(reinterpret_cast<const char *>(payload->bytes()), qsizetype(payload->size)),
+                        error)) {
+            failed.push_back({joinPath(folder, kept), error});
+            continue;
+        }
+        stored.insert(utf8Text(name), QJsonObject{{"gim", utf8Text(kept)}, {"png_sha256", pictureHash(png)}});
+    }
+
+    if (!failed.empty()) {
+        // A folder that takes no file at all is one failure, not one for each file.
+        const bool one_reason = std::all_of(failed.begin(), failed.end(), [&](const folderProblem &p) {
+            return p.message == failed.front().message;
+        });
+        if (one_reason && failed.size() > 1) {
+            report.failures.push_back({folder, "cannot be written: " + failed.front().message + " (" +
+                                                   std::to_string(failed.size()) + " files)"});
+        } else {
+            for (folderProblem &problem : failed)
+                report.failures.push_back({problem.file, "cannot be written: " + problem.message});
+        }
         return report;
+    }
 
     auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
         if (payload.empty())
@@ -218,33 +276,13 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
                                {"bgimage", backgrounds},
                                {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
                                {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}}};
+    QJsonObject written = manifest;
+    if (!stored.isEmpty())
+        written.insert(storedGIMKey, stored);
 
-    const std::string manifest_path = joinPath(folder, manifestFileName);
     std::string error;
-    if (!writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented), error)) {
+    if (!writeWhole(manifest_path, QJsonDocument(written).toJson(QJsonDocument::Indented), error))
         report.failures.push_back({manifest_path, "cannot be written: " + error});
-        return report;
-    }
-
-    // Only an image made by the editor (its header template, zero row padding) comes back
-    // byte for byte; say which will not.
-    for (const auto &[payload, name] : holder) {
-        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
-            return f.payload == payload && f.image;
-        });
-        if (!image || buildsBack(joinPath(folder, name), *payload))
-            continue;
-        const QSizeF size = getGIMSize(*payload);
-        const int width = int(size.width());
-        const int height = int(size.height());
-        report.warnings.push_back(
-            {joinPath(folder, name),
-             gimHeaderTemplate(width, height)
-                 ? std::string("will not build back into the same GIM bytes (its header or row "
-                               "padding is not the editor's)")
-                 : "has a size (" + std::to_string(width) + "x" + std::to_string(height) +
-                       ") that has no GIM header template, so it cannot be built back"});
-    }
     return report;
 }
 
@@ -388,6 +426,26 @@ public:
         return bytes;
     }
 
+    // Reads the manifest's list of kept GIMs; the files it names are read when used.
+    void storedGIMs(const QJsonValue &value) {
+        if (value.isUndefined())
+            return;
+        if (!value.isObject()) {
+            fail(storedGIMKey, "must be an object");
+            return;
+        }
+        const QJsonObject list = value.toObject();
+        for (auto it = list.begin(); it != list.end() && !failed(); ++it) {
+            const std::string where = std::string(storedGIMKey) + "." + it.key().toStdString();
+            const QJsonObject entry = object(it.value(), where, {"gim", "png_sha256"});
+            const std::string gim = file(entry, "gim", where);
+            const QJsonValue hash = entry.value("png_sha256");
+            if (!failed() && (gim.empty() || !hash.isString()))
+                fail(where, "must name its \"gim\" file and the \"png_sha256\" of its picture");
+            stored_[joinPath(folder_, it.key().toStdString())] = {gim, hash.toString()};
+        }
+    }
+
     // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
     // the side taking its own channel of a stereo file.
     p3tVAG sound(const std::string &path, bool right) {
@@ -441,9 +499,9 @@ public:
         return QRect((*values)[0], (*values)[1], (*values)[2], (*values)[3]);
     }
 
-    // A picture file of the folder, in any format Qt reads, or a failure noted.
-    pictureSource picture(const std::string &path) {
-        std::vector<std::uint8_t> bytes;
+    // A picture file of the folder, in any format Qt reads, or a failure noted; its bytes
+    // stay in `bytes`.
+    pictureSource picture(const std::string &path, std::vector<std::uint8_t> &bytes) {
         if (path.empty() || failed() || !media(path, bytes))
             return {};
         pictureSource source = pictureSource::fromData(
@@ -458,9 +516,18 @@ public:
     // own size otherwise), a PNG with alpha of a templated size taken as it is.
     p3tGIM image(const std::string &path, std::optional<QSize> fit = std::nullopt) {
         p3tGIM gim;
-        const pictureSource source = picture(path);
+        std::vector<std::uint8_t> bytes;
+        const pictureSource source = picture(path, bytes);
         if (source.isNull())
             return gim;
+        // The GIM that the picture came from, as long as the picture is unchanged.
+        const auto kept = stored_.find(path);
+        if (kept != stored_.end() && !fit && pictureHash(bytes) == kept->second.second) {
+            std::vector<std::uint8_t> original;
+            if (!media(kept->second.first, original))
+                return gim;
+            return p3tBuffer::copyOf(original.data(), original.size());
+        }
         const QImage taken = intakePicture(source, fit);
         diagnosticsCapture quiet;
         const int converted = getImageAsGIM(taken, gim);
@@ -487,7 +554,8 @@ public:
         const std::uint32_t quality = number(object, "quality", where, background_default_quality);
         if (quality < 1 || quality > 100)
             fail(where + ".quality", "must be a JPEG quality from 1 to 100");
-        const pictureSource source = picture(path);
+        std::vector<std::uint8_t> bytes;
+        const pictureSource source = picture(path, bytes);
         if (source.isNull() || failed())
             return;
         backgroundCrops crops = defaultCrops(source.size());
@@ -507,6 +575,7 @@ private:
     std::string folder_;
     std::string manifest_;
     folderReport &report_;
+    std::map<std::string, std::pair<std::string, QString>> stored_;  // picture: (GIM, hash)
 };
 
 }  // namespace
@@ -536,11 +605,12 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     manifestReader in(folder, report);
     const QJsonObject root = in.object(document.object(), "theme",
                                        {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
-                                        "notification", "bgimage", "font", "color"});
+                                        "notification", "bgimage", "font", "color", storedGIMKey});
     if (!document.isObject())
         in.fail("theme", "must be an object");
     if (in.number(root, "manifest", "theme", 1) != 1)
         in.fail("theme.manifest", "is a manifest version this program does not know (it knows 1)");
+    in.storedGIMs(root.value(storedGIMKey));
 
     if (root.contains("info")) {
         const QJsonObject info =

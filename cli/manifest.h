@@ -16,6 +16,9 @@
 // exportThemeFolder builds back into the same theme.
 
 constexpr const char *manifestFileName = "theme.json";
+// The manifest's key for the GIMs kept beside their pictures: a picture's file name to
+// {"gim": the file of the GIM's own bytes, "png_sha256": the hash of the picture file}.
+constexpr const char *storedGIMKey = "stored_gim";
 
 // Something that went wrong, or would not come back as it was, with the file it concerns.
 struct folderProblem {

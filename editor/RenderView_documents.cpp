@@ -14,11 +14,26 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QStringList>
 
 #include <iterator>
 
 namespace {
 std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
+
+// The payloads that an Open could not read, one for each element: "icon_user (src)", or
+// "info (preview)" for an element without id.
+QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
+    QStringList names;
+    for (const p3tDroppedPayload &payload : dropped) {
+        const std::string &who = payload.id.empty() ? payload.element : payload.id;
+        names << QString::fromUtf8(who.data(), qsizetype(who.size())) + " (" +
+                     QString::fromUtf8(payload.attribute.data(), qsizetype(payload.attribute.size())) + ")";
+    }
+    return QStringLiteral("Some pictures or sounds of this theme could not be read (damaged, cut short or "
+                          "too large) and were left out: %1. Saving the theme will leave them out.")
+        .arg(names.join(", "));
+}
 }  // namespace
 
 void RenderView::setupThemeData() {
@@ -59,7 +74,8 @@ void RenderView::openFile() {
         return;
     clearIterators();
     theme.clear();
-    if (p3tRip(filePath(path), theme) != 0) {
+    p3tRipReport report;
+    if (p3tRip(filePath(path), theme, report) != 0) {
         // The theme is empty now: what the preview and the panel's wells still show of the
         // previous one must not be taken for it, nor captured or stored from it later.
         showDocumentName(QString());
@@ -71,6 +87,10 @@ void RenderView::openFile() {
     }
     showDocumentName(path);
     setupThemeData();
+    // What the file named but could not give is gone from the theme: say so now, before
+    // a save leaves it out for good.
+    if (!report.dropped.empty())
+        error_window->setText(droppedPayloadsMessage(report.dropped));
     editInfo();
 }
 

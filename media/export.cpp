@@ -15,15 +15,60 @@ bool exportVAGFile(const std::string &folder, const std::string &name, const p3t
                                reinterpret_cast<const char *>(vag.bytes()), vag.size);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0 when the byte there starts none.
+std::size_t utf8SequenceAt(const std::string &text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return std::uint8_t(text[i]); };
+    const std::uint8_t lead = byte(at);
+    std::size_t length;
+    std::uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    else
+        return 0;
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    return length;
+}
+
+}  // namespace
+
 std::string exportFileName(const std::string &id) {
+    // Every id keeps a name of its own: a byte that cannot stand in a name, or that is no
+    // UTF-8, is written as %XX, and so is '%' itself, so no two ids can meet in one name.
+    // "", "." and ".." are no names at all.
     if (id.empty())
-        return "_";
+        return "%";
     if (id == "." || id == "..")
-        return std::string(id.size(), '_');
-    std::string name = id;
-    for (char &c : name)
-        if (c == '/' || c == '\0')
-            c = '_';
+        return id == "." ? "%2E" : "%2E%2E";
+    std::string name;
+    name.reserve(id.size());
+    for (std::size_t at = 0; at < id.size();) {
+        const auto byte = std::uint8_t(id[at]);
+        if (byte >= 0x80) {
+            if (const std::size_t length = utf8SequenceAt(id, at)) {
+                name.append(id, at, length);
+                at += length;
+                continue;
+            }
+        } else if (byte != '/' && byte != '%' && byte != 0) {
+            name += char(byte);
+            ++at;
+            continue;
+        }
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", unsigned(byte));
+        name += escaped;
+        ++at;
+    }
     return name;
 }
 
@@ -35,15 +80,20 @@ struct exportJob {
     const p3tBuffer *payload = nullptr;
     bool image = false;
     bool written = false;
+    std::string error;
 };
 
 bool runExportJob(const std::string &folder, exportJob &job) {
     const std::string path = joinPath(folder, job.file);
     if (!job.image)
         return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()),
-                                   job.payload->size);
+                                   job.payload->size, &job.error);
     const QByteArray png = encodeGIMAsPNG(*job.payload);
-    return !png.isEmpty() && writeFileAtomically(path, png.constData(), png.size());
+    if (png.isEmpty()) {
+        job.error = "the theme's GIM image for it is damaged";
+        return false;
+    }
+    return writeFileAtomically(path, png.constData(), png.size(), &job.error);
 }
 
 }  // namespace
@@ -86,10 +136,11 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
     return plan;
 }
 
-std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme) {
+std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme,
+                                     std::vector<std::string> *reasons) {
     std::vector<exportJob> jobs;
     for (const exportFile &file : exportPlan(theme))
-        jobs.push_back({file.file, file.payload, file.image});
+        jobs.push_back({file.file, file.payload, file.image, false, {}});
 
     // Files of different names do not touch each other, so they are encoded and written
     // side by side; the jobs of one name stay together in export order, so of two
@@ -110,7 +161,10 @@ std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &
 
     std::vector<std::string> failed;
     for (const exportJob &job : jobs)
-        if (!job.written)
+        if (!job.written) {
             failed.push_back(job.file);
+            if (reasons)
+                reasons->push_back(job.error);
+        }
     return failed;
 }

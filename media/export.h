@@ -27,4 +27,7 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme);
 // fails does not stop the rest; returns the names of the files that could not be
 // written, in the export order, empty when all were. Only reads `theme`; files of
 // different names are encoded and written on several threads at once.
-std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme);
+// With `reasons`, each failed file's reason follows in it, in the same order ("Permission
+// denied", or that its GIM is damaged).
+std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme,
+                                     std::vector<std::string> *reasons = nullptr);

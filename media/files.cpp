@@ -4,14 +4,13 @@
 
 bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
                          std::string *problem) {
-    atomicFile file(path);
-    if (file.open() && count > 0)
+    atomicFile file(path, atomicFile::replaceLinks);
+    if (count > 0)
         file.write(bytes, std::size_t(count));
-    if (file.commit())
-        return true;
-    if (problem)
+    const bool written = file.commit();
+    if (!written && problem)
         *problem = file.problem();
-    return false;
+    return written;
 }
 
 std::string joinPath(const std::string &folder, const std::string &file) {

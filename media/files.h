@@ -4,8 +4,8 @@
 #include <string>
 
 // Replaces the file at `path` as a whole with `count` bytes, or leaves it as it was;
-// false when it could not be written, with the reason in `problem` when one is given.
-// Whole files are read with readPlainFile (theme/plainFile.h).
+// false when it could not be written, with the reason in `problem` when one is given. A
+// symbolic link at `path` is replaced, never followed: an export writes inside its folder.
 bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
                          std::string *problem = nullptr);
 

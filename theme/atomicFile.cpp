@@ -4,23 +4,137 @@
 #include "theme/plainFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-atomicFile::atomicFile(const std::string &path) : path_(path), temporary_(path + ".XXXXXX") {
-    const int fd = mkstemp(temporary_.data());
-    if (fd < 0) {
-        failed();
+namespace {
+
+// Temporary names that a signal must not leave behind. A slot is claimed (busy), filled,
+// then published (ready); the handler only reads published names, with unlink() alone.
+constexpr int cleanupSlots = 64;
+constexpr int slotFree = 0, slotBusy = 1, slotReady = 2;
+std::atomic<int> slot_state[cleanupSlots];
+char slot_name[cleanupSlots][PATH_MAX];
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads these");
+
+constexpr int cleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+
+extern "C" void removeTemporaries(int signal_number) {
+    for (int i = 0; i < cleanupSlots; ++i)
+        if (slot_state[i].load() == slotReady)
+            unlink(slot_name[i]);
+    // SA_RESETHAND gave the signal back its default action: raised again, it ends the
+    // process as it would have without this handler.
+    raise(signal_number);
+}
+
+// Installs the handler for the signals that still have their default action; a handler
+// that the program set itself, or this one set before, is left alone.
+void installCleanup() {
+    for (int number : cleanedSignals) {
+        struct sigaction current {};
+        if (sigaction(number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = removeTemporaries;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(number, &action, nullptr);
+    }
+}
+
+// -1 when every slot is taken or the name is too long; the file is then only removed on
+// the ordinary paths.
+int registerTemporary(const std::string &name) {
+    if (name.size() >= PATH_MAX)
+        return -1;
+    installCleanup();
+    for (int i = 0; i < cleanupSlots; ++i) {
+        int expected = slotFree;
+        if (slot_state[i].compare_exchange_strong(expected, slotBusy)) {
+            std::memcpy(slot_name[i], name.c_str(), name.size() + 1);
+            slot_state[i].store(slotReady);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void unregisterTemporary(int slot) {
+    if (slot >= 0)
+        slot_state[slot].store(slotFree);
+}
+
+std::string folderOf(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that a chain of symbolic links at `path` ends at, which need not exist yet.
+// Empty, with errno set, for a chain that loops or cannot be read.
+std::string resolveLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0 || std::size_t(length) >= target.size()) {
+            errno = length < 0 ? errno : ENAMETOOLONG;
+            return {};
+        }
+        target.resize(std::size_t(length));
+        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+}  // namespace
+
+atomicFile::atomicFile(const std::string &path, links at_link) : target_(path) {
+    if (at_link == followLinks) {
+        target_ = resolveLinks(path);
+        if (target_.empty()) {
+            target_ = path;
+            fail(errno);
+            return;
+        }
+    }
+    struct stat existing;
+    const bool exists = lstat(target_.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+        error_ = S_ISDIR(existing.st_mode) ? "it is a folder" : "it is not a plain file";
+        ok_ = false;
         return;
     }
-    // mkstemp makes the file private; give it the mode that a plain create would.
-    struct stat existing;
+    // A short name in the same folder: the rename stays on one file system, and a target
+    // whose name is as long as a name may be still has room beside it.
+    temporary_ = folderOf(target_) + "/.p3t-XXXXXX";
+    const int fd = mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd < 0) {
+        fail(errno);
+        return;
+    }
+    slot_ = registerTemporary(temporary_);
+    // mkstemp makes the file private; give it the mode that the file had, or that a plain
+    // create would give, and the owner that it had where the process may.
     mode_t mode;
-    if (stat(path.c_str(), &existing) == 0) {
+    if (exists && S_ISREG(existing.st_mode)) {
         mode = existing.st_mode & 07777;
+        if (fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
+            fchown(fd, uid_t(-1), existing.st_gid) != 0) {
+            // Not permitted: the file becomes the saving user's, as a new file would.
+        }
     } else {
         const mode_t mask = umask(0);
         umask(mask);
@@ -29,22 +143,36 @@ atomicFile::atomicFile(const std::string &path) : path_(path), temporary_(path +
     fchmod(fd, mode);
     file_ = fdopen(fd, "wb");
     if (!file_) {
-        failed();
+        fail(errno);
         close(fd);
-        unlink(temporary_.c_str());
+        discard();
     }
 }
 
 atomicFile::~atomicFile() {
     if (file_) {
         std::fclose(file_);
-        unlink(temporary_.c_str());
+        file_ = nullptr;
+        discard();
     }
+}
+
+void atomicFile::fail(int code) {
+    if (ok_ || error_.empty())
+        error_ = systemReason(code);
+    ok_ = false;
+}
+
+void atomicFile::discard() {
+    if (!temporary_.empty())
+        unlink(temporary_.c_str());
+    unregisterTemporary(slot_);
+    slot_ = -1;
 }
 
 void atomicFile::write(const void *bytes, std::size_t count) {
     if (ok_ && count && std::fwrite(bytes, 1, count, file_) != count)
-        failed();
+        fail(errno);
     written_ += count;
 }
 
@@ -62,30 +190,44 @@ void atomicFile::padTo(std::uint64_t position) {
 
 void atomicFile::seek(std::uint64_t position) {
     if (ok_ && fseeko(file_, off_t(position), SEEK_SET) != 0)
-        failed();
+        fail(errno);
     written_ = position;
+}
+
+void atomicFile::abandon(const std::string &reason) {
+    if (error_.empty())
+        error_ = reason;
+    ok_ = false;
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+        discard();
+    }
 }
 
 bool atomicFile::commit() {
     if (!file_)
         return false;
-    if (ok_ && (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0))
-        failed();
-    if (std::fclose(file_) != 0 && ok_)
-        failed();
+    if (ok_ && std::fflush(file_) != 0)
+        fail(errno);
+    if (ok_ && fsync(fileno(file_)) != 0)
+        fail(errno);
+    if (std::fclose(file_) != 0)
+        fail(errno);
     file_ = nullptr;
-    if (ok_ && std::rename(temporary_.c_str(), path_.c_str()) == 0)
-        return true;
-    if (ok_)
-        failed();
-    unlink(temporary_.c_str());
-    return false;
+    if (ok_ && std::rename(temporary_.c_str(), target_.c_str()) != 0)
+        fail(errno);
+    if (!ok_) {
+        discard();
+        return false;
+    }
+    unregisterTemporary(slot_);
+    slot_ = -1;
+    // The rename is only lasting once the folder that holds the name is on disk too.
+    const int folder = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return true;
 }
-
-void atomicFile::failed() {
-    if (ok_)
-        error_ = errno;
-    ok_ = false;
-}
-
-std::string atomicFile::problem() const { return error_ ? systemReason(error_) : std::string(); }

@@ -204,16 +204,22 @@ void buildTree(const p3tTheme &theme) {
     buildIntegerAttribute(color, "selection", theme.color_selection);
 }
 
+// Every offset and size of the file is a 32-bit word.
+constexpr std::uint64_t p3tLargestFile = 0xFFFFFFFFu;
+const char *const tooLarge = "the theme needs more than 4 GiB, more than a theme file can address";
+
 // What writeFile gives when a stream still being made could not be made: the tree has
 // a place for it, so the build starts again without it.
 constexpr int streamMissing = 2;
 
 // Writes the payloads first, each as soon as it is ready, then the header and tables in
 // front of them; their sizes do not depend on the payloads' compressed lengths.
-int writeFile(const std::string &path) {
+int writeFile(const std::string &path, std::string &reason) {
     atomicFile out(path);
-    if (!out.open())
+    if (!out.open()) {
+        reason = out.problem();
         return 1;
+    }
     p3tHeader header;
     header.magic = p3tMagic;
     header.format_version = p3tFormatVersion;
@@ -243,6 +249,13 @@ int writeFile(const std::string &path) {
                 attribute.data = attribute.owned.bytes();
                 attribute.data_size = attribute.owned.size;
                 attribute.length = attribute.data_size;
+            }
+            // Offsets are 32-bit words: a payload that would end past 4 GiB cannot be named.
+            if (std::uint64_t(header.file_table_offset) + file_offset + attribute.data_size >
+                p3tLargestFile) {
+                out.abandon(tooLarge);
+                reason = out.problem();
+                return 1;
             }
             attribute.value = file_offset;
             out.write(attribute.data, attribute.data_size);
@@ -281,7 +294,10 @@ int writeFile(const std::string &path) {
     for (const auto &[offset, text] : strings)
         out.write(text.c_str(), text.size() + 1);
     out.padTo(header.file_table_offset);
-    return out.commit() ? 0 : 1;
+    if (out.commit())
+        return 0;
+    reason = out.problem();
+    return 1;
 }
 
 }  // namespace
@@ -381,16 +397,31 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
 }
 
 int p3tBuild(const std::string &path, const p3tTheme &theme) {
+    std::string reason;
+    return p3tBuild(path, theme, reason);
+}
+
+int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason) {
+    reason.clear();
+    // Sounds and backgrounds are stored as they are: when they alone pass 4 GiB, the file
+    // cannot hold them, and nothing need be compressed or written to find that out.
+    std::uint64_t raw = 0;
+    for (const p3tBuffer *payload : themeRawPayloads(theme))
+        raw += (std::uint64_t(payload->size) + 15) & ~std::uint64_t(15);
+    if (raw > p3tLargestFile) {
+        reason = tooLarge;
+        return 1;
+    }
     resetWriter();
     compressions.start(theme);
     buildTree(theme);
-    int status = writeFile(path);
+    int status = writeFile(path, reason);
     compressions.finish();
     if (status == streamMissing) {
         // A stream could not be made: build again on this core, leaving out what fails.
         resetWriter();
         buildTree(theme);
-        status = writeFile(path);
+        status = writeFile(path, reason);
     }
     pending.clear();
     // Compressed copies are released whether or not the file was written.

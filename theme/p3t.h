@@ -209,7 +209,7 @@ public:
 std::vector<const p3tGIM *> themeGIMs(const p3tTheme &theme);
 // Its sounds and background pictures, stored as they are, in the order a file holds them.
 std::vector<const p3tBuffer *> themeRawPayloads(const p3tTheme &theme);
-// Bytes of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
+// byteVector of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
 std::uint64_t themePayloadBytes(const p3tTheme &theme);
 
 // Statuses of the file functions. The reader gives 0 to 6 (the table loaders the part of
@@ -261,6 +261,9 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size);
 // complete, so a failed build leaves any earlier file at `path` untouched. The theme is
 // only read.
 int p3tBuild(const std::string &path, const p3tTheme &theme);
+// The same, with the reason of a failure as words that follow "cannot be written: " (the
+// system's reason, "it is a folder", or that the theme needs more than 4 GiB).
+int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason);
 
 // The records of the file's tables (theme/container.h) that p3tReadTables fills.
 struct p3tHeader;

@@ -3,9 +3,12 @@
 
 #include <QProcess>
 
-cliResult runCli(const QStringList &arguments, const QString &output_file) {
+cliResult runCli(const QStringList &arguments, const QString &output_file,
+                 const std::function<void()> &in_child) {
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
+    if (in_child)
+        process.setChildProcessModifier(in_child);
     if (!output_file.isEmpty())
         process.setStandardOutputFile(output_file);
     process.start(QStringLiteral(P3T_CLI_PATH), arguments);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 struct cliResult {
@@ -16,5 +17,7 @@ struct cliResult {
 };
 
 // Runs the built p3t program with `arguments`, without standard input; its standard output
-// goes to `output_file` instead when one is given.
-cliResult runCli(const QStringList &arguments, const QString &output_file = {});
+// goes to `output_file` instead when one is given. `in_child` runs in the new process
+// before the program starts (to set a limit, say).
+cliResult runCli(const QStringList &arguments, const QString &output_file = {},
+                 const std::function<void()> &in_child = {});

@@ -5,6 +5,7 @@
 #include "tests/support/support.h"
 #include "theme/diagnostics.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -47,7 +51,7 @@ private slots:
     void buildFailures();
     void exportFailures_data();
     void exportFailures();
-    void exportWarnsWhatWillNotComeBack();
+    void foreignGIMsRoundTripLosslessly();
     void jsonErrorLineAndColumn_data();
     void jsonErrorLineAndColumn();
 
@@ -375,6 +379,8 @@ void TestManifest::exportFailures_data() {
     QTest::newRow("folder that cannot be made") << 1;
     QTest::newRow("damaged GIM") << 2;
     QTest::newRow("output that cannot be written") << 3;
+    QTest::newRow("failure after an earlier export") << 4;
+    QTest::newRow("folder that takes no file") << 5;
 }
 
 void TestManifest::exportFailures() {
@@ -399,6 +405,37 @@ void TestManifest::exportFailures() {
         src = std::move(cut);
         QCOMPARE(p3tBuild(theme.toStdString(), damaged), 0);
         expected = "p3t: " + folder + "/icon_user.png: cannot be written: the theme's GIM image for it is damaged\n";
+    } else if (kind == 4) {
+        // The earlier export's manifest goes first, so a half-written folder cannot be built
+        // into a mix of the two themes.
+        QVERIFY(writeFixtureTheme(theme.toStdString()));
+        QCOMPARE(runCli({"export", theme, folder}).exit_code, 0);
+        QVERIFY(QFile::remove(folder + "/icon_user.png") && QDir(folder).mkdir("icon_user.png"));
+        const cliResult run = runCli({"export", theme, folder});
+        QCOMPARE(run.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 "p3t: " + folder + "/icon_user.png: cannot be written: it is a folder\n");
+        QVERIFY(!QFile::exists(folder + "/theme.json"));
+        const cliResult build = runCli({"build", folder, path("mix.p3t")});
+        QCOMPARE(build.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(build.err),
+                 "p3t: " + folder + "/theme.json: cannot be read: no such file\n");
+        return;
+    } else if (kind == 5) {
+        // Every file fails for one reason (a file-size limit, with its signal ignored,
+        // stands in for a folder that cannot be written or a full disk): one line.
+        QVERIFY(writeFixtureTheme(theme.toStdString()));
+        const cliResult run = runCli({"export", theme, folder}, {}, [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1, 1};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QCOMPARE(run.exit_code, 1);
+        QVERIFY2(QString::fromUtf8(run.err).startsWith("p3t: " + folder + ": cannot be written: File too large ("),
+                 run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(!QFile::exists(folder + "/theme.json"));
+        return;
     } else {
         // Building into a folder that cannot be made; a missing one is made, as export does.
         const QString exported = exportedFixture("export-failure-source");
@@ -407,6 +444,12 @@ void TestManifest::exportFailures() {
         const cliResult run = runCli({"build", exported, path("not-a-folder/out.p3t")});
         QCOMPARE(run.exit_code, 1);
         QCOMPARE(QString::fromUtf8(run.err), "p3t: " + path("not-a-folder") + ": cannot create the folder\n");
+        // A folder where OUT should be is named as one, with nothing written.
+        QVERIFY(QDir().mkdir(path("folder-out.p3t")));
+        const cliResult into_folder = runCli({"build", exported, path("folder-out.p3t")});
+        QCOMPARE(into_folder.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(into_folder.err),
+                 "p3t: " + path("folder-out.p3t") + ": cannot be written: it is a folder\n");
         const QString out = path("no-such-folder/below/out.p3t");
         QCOMPARE(runCli({"build", exported, out}).exit_code, 0);
         QVERIFY(QFile::exists(out));
@@ -418,24 +461,59 @@ void TestManifest::exportFailures() {
     QVERIFY(filesIn(folder).isEmpty());  // nothing half-written
 }
 
-void TestManifest::exportWarnsWhatWillNotComeBack() {
-    // Row padding that the editor would have zeroed does not survive a PNG.
+void TestManifest::foreignGIMsRoundTripLosslessly() {
+    // GIMs that no PNG gives back: row padding that the editor zeroes, a header field of
+    // another writer, and a size that has no header template.
     p3tTheme theme;
-    p3tIconElement icon;
-    icon.id = "icon_game";
-    icon.src = fixtureGIM(30, 30, 4);
-    icon.src.bytes()[128 + 120] = 0x7F;
-    icon.size = icon.src.size;
-    theme.icontable.icons.push_back(std::move(icon));
-    const QString file = path("padding.p3t");
-    const QString folder = path("padding");
+    p3tIconElement game{fixtureGIM(30, 30, 4), "icon_game", 0};
+    game.src.bytes()[128 + 120] = 0x7F;
+    p3tIconElement user{fixtureGIM(64, 64, 5), "icon_user", 0};
+    user.src.bytes()[20] ^= 0x5A;
+    p3tGIM wide = p3tBuffer::allocate(128 + 16 * ((1030 + 3) / 4) * 2);
+    std::fill(wide.bytes(), wide.bytes() + wide.size, std::uint8_t(0x40));
+    const p3tGIM small = fixtureGIM(8, 8, 6);
+    std::copy(small.bytes(), small.bytes() + 72, wide.bytes());
+    const std::uint8_t size_fields[] = {0x04, 0x06, 0x00, 0x02};  // 1030 x 2
+    std::copy(std::begin(size_fields), std::end(size_fields), wide.bytes() + 72);
+    for (p3tIconElement *icon : {&game, &user}) {
+        icon->size = icon->src.size;
+        theme.icontable.icons.push_back(std::move(*icon));
+    }
+    p3tPointerElement pointer;
+    pointer.id = "pointer_arrow";
+    pointer.size = wide.size;
+    pointer.src = std::move(wide);
+    theme.pointertable.pointers.push_back(std::move(pointer));
+    const QString file = path("foreign.p3t");
+    const QString folder = path("foreign");
     QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
-    const cliResult run = runCli({"export", file, folder});
-    QCOMPARE(run.exit_code, 0);
-    QCOMPARE(QString::fromUtf8(run.err),
-             "p3t: " + folder + "/icon_game.png: warning: will not build back into the same GIM bytes (its "
-                                "header or row padding is not the editor's)\n");
-    QVERIFY(QFile::exists(folder + "/theme.json"));
+
+    const cliResult exported = runCli({"export", file, folder});
+    QCOMPARE(exported.exit_code, 0);
+    QCOMPARE(exported.err, QByteArray());
+    const QJsonObject stored =
+        QJsonDocument::fromJson(contentOf(folder + "/theme.json")).object().value("stored_gim").toObject();
+    QCOMPARE(stored.keys(), QStringList({"icon_game.png", "icon_user.png", "pointer_arrow.png"}));
+    QCOMPARE(stored.value("icon_user.png").toObject().value("gim").toString(), QString("icon_user.gim"));
+    QCOMPARE(stored.value("icon_user.png").toObject().value("png_sha256").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(contentOf(folder + "/icon_user.png"),
+                                                          QCryptographicHash::Sha256).toHex()));
+    const QString rebuilt = folder + ".rebuilt.p3t";
+    QCOMPARE(runCli({"build", folder, rebuilt}).exit_code, 0);
+    QCOMPARE(contentOf(rebuilt), contentOf(file));
+    // `check` agrees that nothing changed.
+    QCOMPARE(runCli({"check", rebuilt}).out, runCli({"check", file}).out);
+
+    // A picture drawn anew is converted as the editor converts it; the others stay.
+    QVERIFY(fixturePicture(64, 64, 9).save(folder + "/icon_user.png"));
+    QCOMPARE(runCli({"build", folder, rebuilt}).exit_code, 0);
+    p3tTheme back;
+    diagnosticsCapture quiet;
+    QCOMPARE(p3tRip(rebuilt.toStdString(), back), 0);
+    const auto &icons = back.icontable.icons;
+    QCOMPARE(toBytes(icons.back().src), toBytes(fixtureGIM(64, 64, 9)));
+    QCOMPARE(toBytes(icons.front().src), toBytes(theme.icontable.icons.front().src));
+    QCOMPARE(toBytes(back.pointertable.pointers.front().src), toBytes(theme.pointertable.pointers.front().src));
 }
 
 void TestManifest::jsonErrorLineAndColumn_data() {

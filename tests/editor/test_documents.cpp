@@ -7,6 +7,7 @@
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
+#include "theme/container.h"
 #include "theme/iterators.h"
 
 #include <QBuffer>
@@ -206,6 +207,37 @@ private slots:
 
         // Opening and closing the panel leaves the theme exactly as read.
         QCOMPARE(describe(theme), good_theme);
+    }
+
+    void unreadablePayloadsAreNamedAfterOpen() {
+        // The first icon's stream is damaged: it is dropped while the rest of the theme is
+        // read, and the user hears of it before anything is saved.
+        p3tTheme fixture;
+        fixture.icontable.icons.push_back({makeGIM(64, 64, Qt::red), "icon_user", 128 + 256 * 64});
+        fixture.icontable.icons.push_back({makeGIM(64, 64, Qt::blue), "icon_game", 128 + 256 * 64});
+        const QString file = path("dropped.p3t");
+        QCOMPARE(p3tBuild(file.toStdString(), fixture), 0);
+        byteVector bytes = readBytes(file.toStdString());
+        p3tHeader header;
+        p3tStringTable strings, ids;
+        p3tElementTable elements;
+        QCOMPARE(p3tReadTables(file.toStdString(), header, strings, ids, elements, false), 0);
+        for (const auto &[offset, element] : elements)
+            for (const p3tAttribute &attribute : element.attributes)
+                if (attribute.type == p3tFileType && strings[element.name] == "icon" && attribute.value == 0)
+                    bytes[header.file_table_offset + attribute.value] ^= 0xFF;
+        QVERIFY(writeBytes(file.toStdString(), bytes));
+
+        viewHost host;
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({file});
+        host.view->openFile();
+        QCOMPARE(dialogs.modal_runs, (QStringList{"errorWindow", "info_window"}));
+        QCOMPARE(dialogs.errors,
+                 QStringList{"Some pictures or sounds of this theme could not be read (damaged, cut short or "
+                             "too large) and were left out: icon_user (src). Saving the theme will leave them out."});
+        QVERIFY(theme.findIcon("icon_user") && (*theme.findIcon("icon_user"))->src.empty());
+        QVERIFY(!(*theme.findIcon("icon_game"))->src.empty());
     }
 
     void failedOpenLeavesAnEmptyTheme() {

@@ -121,6 +121,8 @@ private slots:
     void exportFileName();
     void hostileIdsStayInsideTheFolder();
     void singleFileExports();
+    void idsThatAreNoUtf8GetFilesOfTheirOwn();
+    void linksInTheFolderAreReplacedNotFollowed();
 };
 
 void TestExport::emptyThemeWritesNothing() {
@@ -267,16 +269,27 @@ void TestExport::exportFileName_data() {
     QTest::addColumn<QByteArray>("id");
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("plain id") << QByteArray("icon_user") << QByteArray("icon_user");
-    QTest::newRow("empty") << QByteArray("") << QByteArray("_");
-    QTest::newRow("dot") << QByteArray(".") << QByteArray("_");
-    QTest::newRow("dot dot") << QByteArray("..") << QByteArray("__");
+    // "", "." and ".." differ from each other and from "_", "%" and "%2E".
+    QTest::newRow("empty") << QByteArray("") << QByteArray("%");
+    QTest::newRow("dot") << QByteArray(".") << QByteArray("%2E");
+    QTest::newRow("dot dot") << QByteArray("..") << QByteArray("%2E%2E");
+    QTest::newRow("underscore stays") << QByteArray("_") << QByteArray("_");
+    QTest::newRow("percent") << QByteArray("%") << QByteArray("%25");
+    QTest::newRow("escape written out") << QByteArray("%2E") << QByteArray("%252E");
     QTest::newRow("three dots stay") << QByteArray("...") << QByteArray("...");
     QTest::newRow("leading dot stays") << QByteArray(".hidden") << QByteArray(".hidden");
-    QTest::newRow("slash") << QByteArray("/") << QByteArray("_");
-    QTest::newRow("parent path") << QByteArray("../../escape") << QByteArray(".._.._escape");
-    QTest::newRow("absolute path") << QByteArray("/tmp/x") << QByteArray("_tmp_x");
-    QTest::newRow("nul byte") << QByteArray("icon\0user", 9) << QByteArray("icon_user");
+    QTest::newRow("slash") << QByteArray("/") << QByteArray("%2F");
+    QTest::newRow("parent path") << QByteArray("../../escape") << QByteArray("..%2F..%2Fescape");
+    QTest::newRow("absolute path") << QByteArray("/tmp/x") << QByteArray("%2Ftmp%2Fx");
+    QTest::newRow("nul byte") << QByteArray("icon\0user", 9) << QByteArray("icon%00user");
     QTest::newRow("utf-8 stays") << QByteArray("ic\xC3\xB4ne") << QByteArray("ic\xC3\xB4ne");
+    QTest::newRow("four-byte utf-8 stays") << QByteArray("\xF0\x9F\x8E\xB5") << QByteArray("\xF0\x9F\x8E\xB5");
+    // byteVector that are no UTF-8 would all become one replacement character in a name.
+    QTest::newRow("latin-1 byte") << QByteArray("ic\xF4ne") << QByteArray("ic%F4ne");
+    QTest::newRow("other latin-1 byte") << QByteArray("ic\xF5ne") << QByteArray("ic%F5ne");
+    QTest::newRow("cut sequence") << QByteArray("a\xC3") << QByteArray("a%C3");
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QByteArray("%C0%AF");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("%ED%A0%80");
 }
 
 void TestExport::exportFileName() {
@@ -300,10 +313,10 @@ void TestExport::hostileIdsStayInsideTheFolder() {
     addSound(theme, "../se", patternPayload(10, 58), p3tVAG());
 
     QCOMPARE(toList(exportTheme(out.toStdString(), theme)), QStringList());
-    const QString absolute = "_" + top.filePath("absolute").mid(1).replace('/', '_') + ".png";
-    QCOMPARE(listing(out), sorted({"_.png", "__.png", ".._.._escape.png", absolute,
-                                   "pointer_.._x.png", "___left.vag", "___right.vag",
-                                   ".._se_left.vag"}));
+    const QString absolute = top.filePath("absolute").replace('/', "%2F") + ".png";
+    QCOMPARE(listing(out), sorted({"%.png", "%2E%2E.png", "..%2F..%2Fescape.png", absolute,
+                                   "pointer%00..%2Fx.png", "%2E.png", "%2E%2E_left.vag",
+                                   "%2E%2E_right.vag", "..%2Fse_left.vag"}));
     QCOMPARE(listing(top.path()), QStringList({"a"}));
     QCOMPARE(listing(top.filePath("a")), QStringList({"b"}));
     QCOMPARE(listing(top.filePath("a/b")), QStringList({"out"}));
@@ -322,6 +335,39 @@ void TestExport::singleFileExports() {
     QCOMPARE(pngPixels(folder.filePath("icon_user.png")), gimPixels(gim));
     QVERIFY(!exportGIMFileAsPNG(path + "/missing", "icon_user", gim));
     QCOMPARE(listing(folder.path()), QStringList({"icon_user.png", "se_decide_left.vag"}));
+}
+
+void TestExport::idsThatAreNoUtf8GetFilesOfTheirOwn() {
+    // Both ids read as "ic?ne" once their byte that is no UTF-8 is replaced.
+    QTemporaryDir folder;
+    p3tTheme theme;
+    addIcon(theme, "ic\xF4ne", picture(8, 8, 70));
+    addIcon(theme, "ic\xF5ne", picture(8, 8, 71));
+    QCOMPARE(toList(exportTheme(folder.path().toStdString(), theme)), QStringList());
+    QCOMPARE(listing(folder.path()), QStringList({"ic%F4ne.png", "ic%F5ne.png"}));
+    QCOMPARE(pngPixels(folder.filePath("ic%F4ne.png")), gimPixels(theme.icontable.icons.front().src));
+    QCOMPARE(pngPixels(folder.filePath("ic%F5ne.png")), gimPixels(theme.icontable.icons.back().src));
+}
+
+void TestExport::linksInTheFolderAreReplacedNotFollowed() {
+    QTemporaryDir top;
+    QVERIFY(QDir(top.path()).mkdir("out"));
+    const QString outside = top.filePath("outside.txt");
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
+    file.close();
+    const QString out = top.filePath("out");
+    QVERIFY(QFile::link(outside, out + "/icon_user.png"));
+    QVERIFY(QFile::link(outside, out + "/se_cursor_left.vag"));
+    p3tTheme theme;
+    addIcon(theme, "icon_user", picture(8, 8, 72));
+    addSound(theme, "se_cursor", patternPayload(40, 73), p3tVAG());
+    QCOMPARE(toList(exportTheme(out.toStdString(), theme)), QStringList());
+    QCOMPARE(fileBytes(outside), QByteArray("keep"));
+    QVERIFY(!QFileInfo(out + "/icon_user.png").isSymLink());
+    QVERIFY(!QFileInfo(out + "/se_cursor_left.vag").isSymLink());
+    QCOMPARE(pngPixels(out + "/icon_user.png"), gimPixels(theme.icontable.icons.front().src));
+    QCOMPARE(fileBytes(out + "/se_cursor_left.vag"), bufferBytes(theme.setable.sound_effects.front().left));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

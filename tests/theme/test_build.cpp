@@ -103,6 +103,8 @@ private slots:
     void incompressibleImagesAreStillStored();
     void failedSaveKeepsTheOldFile();
     void savedFileKeepsTheModeOfTheOldOne();
+    void themeBeyondFourGiBFails();
+    void fullThemeIsWrittenByteForByte();
     void untouchedImagesKeepTheirStoredStreams_data();
     void untouchedImagesKeepTheirStoredStreams();
     void storedStreamGoesWithAnyChange_data();
@@ -324,8 +326,11 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     const byteVector old = {'o', 'l', 'd'};
     writeBytes(path, old);
     // A folder that does not exist, and a file standing where a folder should be.
-    QCOMPARE(p3tBuild(scratchPath("no-such-folder/theme.p3t"), t), 1);
-    QCOMPARE(p3tBuild(path + "/theme.p3t", t), 1);
+    std::string reason;
+    QCOMPARE(p3tBuild(scratchPath("no-such-folder/theme.p3t"), t, reason), 1);
+    QCOMPARE(QString::fromStdString(reason), QString("No such file or directory"));
+    QCOMPARE(p3tBuild(path + "/theme.p3t", t, reason), 1);
+    QCOMPARE(QString::fromStdString(reason), QString("Not a directory"));
     QCOMPARE(readBytes(path), old);
     // Writes that fail half way (the file-size limit stands in for a full disk): the old
     // file stays whole and no temporary file is left behind.
@@ -335,11 +340,15 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     small.rlim_cur = 2000;
     signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const int status = p3tBuild(path, t);
+    const int status = p3tBuild(path, t, reason);
     setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(status, 1);
+    QCOMPARE(QString::fromStdString(reason), QString("File too large"));
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path()).entryList({"kept.p3t.*"}, QDir::Files).size(), 0);
+    QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path())
+                 .entryList({".p3t-*"}, QDir::Files | QDir::Hidden)
+                 .size(),
+             0);
 }
 
 void TestBuild::savedFileKeepsTheModeOfTheOldOne() {
@@ -352,6 +361,60 @@ void TestBuild::savedFileKeepsTheModeOfTheOldOne() {
     struct stat info;
     QCOMPARE(stat(path.c_str(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0640);
+}
+
+void TestBuild::themeBeyondFourGiBFails() {
+    // The file's offsets are 32-bit words: two backgrounds of 2.2 GB each cannot be
+    // addressed. The build says so before it writes or even touches their bytes, so the
+    // memory is only reserved, never used.
+    constexpr std::uint32_t half = 2200u * 1000u * 1000u;
+    p3tTheme t;
+    p3tBGImageElement pair;
+    try {
+        pair.hd = p3tBuffer::allocate(half);
+        pair.sd = p3tBuffer::allocate(half);
+    } catch (const std::bad_alloc &) {
+        QSKIP("this machine cannot reserve 4.4 GB of address space");
+    }
+    t.bgimagetable.bgimages.push_back(std::move(pair));
+    const std::string path = scratchPath("four-gib.p3t");
+    const byteVector old = {'o', 'l', 'd'};
+    writeBytes(path, old);
+    std::string reason;
+    QCOMPARE(p3tBuild(path, t, reason), 1);
+    QCOMPARE(QString::fromStdString(reason),
+             QString("the theme needs more than 4 GiB, more than a theme file can address"));
+    QCOMPARE(readBytes(path), old);
+}
+
+// Every element kind and every attribute, written as the writer has always written them:
+// a change of attribute order, of a tree link, of the string table's order or of the
+// padding shows here as the first byte that differs. The fixture is the file itself;
+// P3T_WRITE_FIXTURES=1 writes it anew after a deliberate change of the layout.
+void TestBuild::fullThemeIsWrittenByteForByte() {
+    p3tTheme t;
+    fill(t);
+    t.pointertable.pointers.push_back({12, patternPayload(450, 15), 450, "pointer_hand", 13});
+    const byteVector written = build(t, "full-theme.p3t");
+    QVERIFY(!written.empty());
+    const std::string fixture = P3T_THEME_DATA "/full-theme.p3t";
+    if (qEnvironmentVariableIsSet("P3T_WRITE_FIXTURES"))
+        QVERIFY(writeBytes(fixture, written));
+    const byteVector expected = readBytes(fixture);
+    QVERIFY2(!expected.empty(), "the fixture full-theme.p3t is missing");
+    const auto differs = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    if (differs.first != written.end() || differs.second != expected.end()) {
+        const auto at = std::size_t(differs.first - written.begin());
+        const p3tHeader h = headerOf(expected);
+        const char *part = at < p3tHeaderSize               ? "header"
+                           : at < h.id_table_offset         ? "element table"
+                           : at < h.string_table_offset     ? "id table"
+                           : at < h.file_table_offset       ? "string table"
+                                                            : "file table";
+        QFAIL(qPrintable(QString("the file differs from the fixture first at byte 0x%1 (%2); %3 bytes "
+                                 "written, %4 expected")
+                             .arg(at, 0, 16).arg(part).arg(written.size()).arg(expected.size())));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestBuild)

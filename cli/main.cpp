@@ -1,11 +1,11 @@
-#include "cli/layoutCheck.h"
+#include "cli/checkFiles.h"
 #include "cli/manifest.h"
 #include "cli/soundCommands.h"
 #include "cli/themeInfo.h"
 #include "media/audio.h"
 #include "media/export.h"
+#include "theme/cores.h"
 #include "theme/p3t.h"
-#include "theme/plainFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,11 +33,10 @@ void complain(const std::string &file, const std::string &message) {
 // False, with the line said, when FILE is no plain file that can be opened: a folder is
 // named as one, and a pipe is refused before it could keep the reader waiting.
 bool themeFileReadable(const std::string &path) {
-    const std::string problem = plainFileProblem(path);
+    const std::string problem = themeFileProblem(path);
     if (problem.empty())
         return true;
-    complain(path, problem == "it is a folder" ? "is a folder, not a theme file"
-                                               : readStatusText(1) + ": " + problem);
+    complain(path, problem);
     return false;
 }
 
@@ -53,11 +52,13 @@ bool readNamedTheme(const std::string &path, p3tReadResult &result) {
     return true;
 }
 
+constexpr int anyNumber = -1;
+
 struct command {
     const char *name;
     const char *summary;
     const char *arguments;  // the positional arguments, for the usage line
-    int argument_count;
+    int argument_count;  // or anyNumber: one or more
     void (*setUp)(QCommandLineParser &);
     int (*run)(const QStringList &positional, const QCommandLineParser &);
 };
@@ -89,35 +90,38 @@ int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
 
 void setUpCheck(QCommandLineParser &parser) {
     parser.setApplicationDescription(
-        "Reads the theme FILE and lists, one line each with its byte offset, every way in which\n"
+        "Reads each theme FILE and lists, one line each with its byte offset, every way in which\n"
         "its layout departs from the one the editor's writer gives the same content: header\n"
         "words, table alignment and zero padding, element order and tree links, attribute order,\n"
         "string table order and uniqueness, id owner words, payload order and alignment, and GIM\n"
-        "streams with their sizes.\n"
-        "Exit status: 0 when there is none, 1 when there are some, 2 when FILE cannot be read.");
-    parser.addPositionalArgument("FILE", "The theme to check (a .p3t file).");
+        "streams with their sizes. Several files are checked side by side on every core and\n"
+        "reported in the order given; each line then begins with its file's name.\n"
+        "Exit status: 0 when there is none, 1 when there are some, 2 when FILE cannot be read;\n"
+        "with several files, the worst of them.");
+    parser.addPositionalArgument("FILE", "The themes to check (.p3t files); after \"--\" a name may begin "
+                                         "with \"-\".",
+                                 "FILE...");
+    parser.addOption({"summary", "Prints one line per file instead: its name, then \"ok\", the number of "
+                                 "departures, or \"unreadable\" and why."});
+    parser.addOption({"quiet", "Prints no departures (they still count in the exit status): only files "
+                               "that cannot be read are reported."});
 }
 
-int runCheck(const QStringList &positional, const QCommandLineParser &) {
-    const std::string path = positional.at(0).toStdString();
-    if (!themeFileReadable(path))
-        return exitUnreadable;
-    std::vector<layoutFinding> findings;
-    const int status = checkLayout(path, findings);
-    if (status == layoutNoRoomStatus) {
-        complain(path, "cannot be compared: no temporary file could be written for the writer's layout");
-        return exitUnreadable;
-    }
-    if (status) {
-        complain(path, readStatusText(status));
-        return exitUnreadable;
-    }
-    for (const layoutFinding &finding : findings) {
-        char offset[32];
-        std::snprintf(offset, sizeof offset, "0x%08llx", (unsigned long long)finding.offset);
-        printOut(std::string(offset) + ": " + finding.message + "\n");
-    }
-    return findings.empty() ? exitOk : exitFailure;
+int runCheck(const QStringList &positional, const QCommandLineParser &parser) {
+    std::vector<std::string> paths;
+    for (const QString &file : positional)
+        paths.push_back(file.toStdString());
+    checkOptions options;
+    options.summary = parser.isSet("summary");
+    options.quiet = parser.isSet("quiet");
+    options.name_files = paths.size() > 1;
+    return checkFiles(paths, options, p3tUsableCores(), [](const checkOutcome &outcome) {
+        printOut(outcome.out);
+        if (!outcome.err.empty()) {
+            std::fflush(stdout);  // so that a terminal shows both in the files' order
+            std::fputs(outcome.err.c_str(), stderr);
+        }
+    });
 }
 
 void reportFolder(const folderReport &report) {
@@ -235,7 +239,7 @@ int runSound(const QStringList &positional, const QCommandLineParser &parser) {
 
 const command commands[] = {
     {"info", "show what a theme holds", "FILE [--json]", 1, setUpInfo, runInfo},
-    {"check", "list where a theme's layout departs from the writer's", "FILE", 1, setUpCheck, runCheck},
+    {"check", "list where themes' layouts depart from the writer's", "FILE...", anyNumber, setUpCheck, runCheck},
     {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, setUpExport,
      runExport},
     {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, setUpBuild, runBuild},
@@ -300,7 +304,7 @@ int runCommand(const command &c, const QStringList &arguments) {
     }
     QStringList positional = parser.positionalArguments();
     positional.removeFirst();  // the command's own name
-    if (positional.size() != c.argument_count) {
+    if (c.argument_count == anyNumber ? positional.isEmpty() : positional.size() != c.argument_count) {
         std::fprintf(stderr, "p3t %s: expects %s (see \"p3t %s --help\")\n", c.name, c.arguments, c.name);
         return exitUsage;
     }

@@ -5,6 +5,7 @@
 #include "media/vag.h"
 #include "theme/container.h"
 #include "theme/diagnostics.h"
+#include "theme/plainFile.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -39,6 +40,13 @@ std::vector<std::string> nonEmptyLines(const std::string &text) {
 }
 
 std::string readStatusText(int status) { return p3tStatusText(status); }
+
+std::string themeFileProblem(const std::string &path) {
+    const std::string problem = plainFileProblem(path);
+    if (problem.empty())
+        return problem;
+    return problem == "it is a folder" ? "is a folder, not a theme file" : readStatusText(1) + ": " + problem;
+}
 
 namespace {
 

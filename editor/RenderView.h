@@ -102,6 +102,8 @@ public slots:
     void newFile();
     void openFile();
     void saveFile();
+    // Open's work once the file is chosen: a start with a file on the command line too.
+    void openPath(const QString &path);
 
 signals:
     // The file the theme was last opened from or saved to; empty when it has none.

@@ -72,6 +72,10 @@ void RenderView::openFile() {
     const QString path = platform().openFile(this, QStringLiteral("p3t"));
     if (path.isEmpty())
         return;
+    openPath(path);
+}
+
+void RenderView::openPath(const QString &path) {
     clearIterators();
     theme.clear();
     p3tRipReport report;

@@ -20,6 +20,10 @@ std::string checkInflateBytes(const std::uint8_t *data, std::size_t size);
 // and a picture made from it converts back (getImageAsGIM) and exports as the same pixels.
 std::string checkGIMBytes(const std::uint8_t *data, std::size_t size);
 
+// decodeVAG of the bytes: frames and samples as the bytes present allow, every departure
+// reported, and the decoded samples encode into a file that decodes cleanly.
+std::string checkVAGBytes(const std::uint8_t *data, std::size_t size);
+
 // A new private folder whose name starts with `prefix`, in memory where /dev/shm is
 // there; it is removed with all it holds when the process ends. Aborts when none can be made.
 std::string makePrivateFolder(const char *prefix);

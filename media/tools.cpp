@@ -88,7 +88,7 @@ int getImageAsGIM(const QImage &image, p3tGIM &gim) {
             return 0;
         bytes_per_row = bitmap.bytesPerLine();
     }
-    p3tDiagnostic("%d\n", static_cast<int>(bytes_per_row));
+    p3tDetail("%d\n", static_cast<int>(bytes_per_row));
     if (bytes_per_row != row_bytes) {
         p3tDiagnostic("not compatible bytePerRow need:%d is:%d\n", static_cast<int>(stride),
                     static_cast<int>(bytes_per_row));

@@ -3,41 +3,73 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
 namespace {
 std::mutex receivers_mutex;
 std::vector<const std::function<void(std::string_view)> *> receivers;
-}  // namespace
 
-void p3tDiagnostic(const char *format, ...) {
+std::string formatted(const char *format, va_list arguments) {
+    va_list again;
+    va_copy(again, arguments);
     char line[512];
-    va_list arguments;
-    va_start(arguments, format);
     const int length = std::vsnprintf(line, sizeof line, format, arguments);
-    va_end(arguments);
-    if (length < 0)
-        return;
     std::string text;
-    if (std::size_t(length) < sizeof line) {
+    if (length >= 0 && std::size_t(length) < sizeof line) {
         text.assign(line, std::size_t(length));
-    } else {
+    } else if (length >= 0) {
         // Long names make long lines: format again into room of the right size.
         text.resize(std::size_t(length) + 1);
-        va_start(arguments, format);
-        std::vsnprintf(text.data(), text.size(), format, arguments);
-        va_end(arguments);
+        std::vsnprintf(text.data(), text.size(), format, again);
         text.resize(std::size_t(length));
     }
+    va_end(again);
+    return text;
+}
 
+bool verbose() {
+    static const bool asked = [] {
+        const char *value = std::getenv("P3T_VERBOSE");
+        return value && *value && std::string_view(value) != "0";
+    }();
+    return asked;
+}
+
+// Hands `text` to the latest redirect or, when there is none and `fallback` is given, to
+// that stream.
+void deliver(const std::string &text, std::FILE *fallback) {
+    if (text.empty())
+        return;
     const std::lock_guard lock(receivers_mutex);
     if (!receivers.empty()) {
         (*receivers.back())(text);
-        return;
+    } else if (fallback) {
+        std::fwrite(text.data(), 1, text.size(), fallback);
+        std::fflush(fallback);
     }
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+}
+}  // namespace
+
+void p3tDiagnostic(const char *format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string text = formatted(format, arguments);
+    va_end(arguments);
+    deliver(text, stdout);
+}
+
+void p3tDetail(const char *format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string text = formatted(format, arguments);
+    va_end(arguments);
+    deliver(text, nullptr);
+    if (verbose() && !text.empty()) {
+        const std::lock_guard lock(receivers_mutex);
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    }
 }
 
 diagnosticsRedirect::diagnosticsRedirect(std::function<void(std::string_view)> sink)

@@ -13,6 +13,12 @@
 // Formats one diagnostic like printf and hands it to the current receiver.
 void p3tDiagnostic(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// A diagnostic that tells how work went rather than what went wrong (the conversion's row
+// length, on every picture converted): a redirect receives it like any other, but it is
+// never written to standard output, so that a save prints nothing. With the environment
+// variable P3T_VERBOSE set (and not "0") it is written to standard error as well.
+void p3tDetail(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 // Sends the diagnostics of every thread to `sink` for as long as it lives, in place of
 // standard output. Redirects nest: the latest one alive receives.
 class diagnosticsRedirect {

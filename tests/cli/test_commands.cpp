@@ -30,7 +30,7 @@ void TestCommands::overview() {
     QCOMPARE(run.err, QByteArray());
     const QString out = QString::fromUtf8(run.out);
     QVERIFY2(out.startsWith("Usage: p3t COMMAND [options] ARGUMENTS\n"), qPrintable(out));
-    for (const char *line : {"  info    FILE [--json]", "  check   FILE ", "  export  FILE DIR ", "  build   DIR OUT.p3t "})
+    for (const char *line : {"  info    FILE [--json]", "  check   FILE... ", "  export  FILE DIR ", "  build   DIR OUT.p3t "})
         QVERIFY2(out.contains(QString("\n") + line), line);
 }
 
@@ -40,7 +40,7 @@ void TestCommands::commandHelp_data() {
     QTest::addColumn<QString>("argument");  // a line that the help must hold
     for (const auto &[name, usage, argument] :
          {std::tuple<const char *, const char *, const char *>{"info", "FILE", "  --json "},
-          {"check", "FILE", "Exit status: 0 when there is none, 1 when there are some, 2 when FILE cannot be read."},
+          {"check", "FILE...", "Exit status: 0 when there is none, 1 when there are some, 2 when FILE cannot be read;"},
           {"export", "FILE DIR", "  DIR         The folder to write into."},
           {"build", "DIR OUT", "  OUT         The theme to write (a .p3t file)."}}) {
         const QString expected = QString("Usage: p3t %1 [options] %2\n").arg(name, usage);

@@ -323,8 +323,8 @@ private slots:
         QFETCH(int, tag);
         const pcmSamples left = sine(4410, 300, 10000, 44100);
         const pcmSamples right = sine(4410, 900, 6000, 44100);
-        const QString path = folder.filePath("pair.flac");
-        QVERIFY(writeAudio(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, {left, right}));
+        const QString path = folder.filePath("pair.wav");
+        QVERIFY(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, {left, right}));
         QCOMPARE(load(0, soundFile("kept", 512, 1)), QStringList());
         QCOMPARE(load(tag, path), QStringList());
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(2));

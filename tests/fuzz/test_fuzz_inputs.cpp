@@ -19,6 +19,7 @@ const fuzzTarget targets[] = {
     {"fuzz_rip", checkRipBytes},
     {"fuzz_uncompress", checkInflateBytes},
     {"fuzz_gim", checkGIMBytes},
+    {"fuzz_vag", checkVAGBytes},
 };
 
 }  // namespace

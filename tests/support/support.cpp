@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 byteVector readBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     return byteVector(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -137,4 +139,40 @@ byteVector rawP3T::bytes() const {
 std::string scratchPath(const std::string &name) {
     static QTemporaryDir folder;
     return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
+}
+
+standardOutputCapture::standardOutputCapture() {
+    std::fflush(stdout);
+    file_ = std::tmpfile();
+    saved_ = dup(1);
+    if (!file_ || saved_ < 0 || dup2(fileno(file_), 1) < 0) {
+        if (saved_ >= 0)
+            close(saved_);
+        saved_ = -1;
+    }
+}
+
+standardOutputCapture::~standardOutputCapture() { finish(); }
+
+std::string standardOutputCapture::finish() {
+    if (saved_ < 0) {
+        if (file_)
+            std::fclose(file_);
+        const bool failed = file_ != nullptr;
+        file_ = nullptr;
+        return failed ? "<not captured>" : std::string();
+    }
+    std::fflush(stdout);
+    dup2(saved_, 1);
+    close(saved_);
+    saved_ = -1;
+    std::string text;
+    std::rewind(file_);
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file_)) > 0)
+        text.append(chunk, got);
+    std::fclose(file_);
+    file_ = nullptr;
+    return text;
 }

@@ -6,6 +6,7 @@
 #include <QMetaType>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,3 +46,20 @@ byteVector zlibCompress(const byteVector &plain, int level = 9);
 
 // A fresh path inside a private temporary folder that lives as long as the process.
 std::string scratchPath(const std::string &name);
+
+// What is written to file descriptor 1 while it lives, for tests that the program's
+// standard output stays clean.
+class standardOutputCapture {
+public:
+    standardOutputCapture();
+    ~standardOutputCapture();
+    standardOutputCapture(const standardOutputCapture &) = delete;
+    standardOutputCapture &operator=(const standardOutputCapture &) = delete;
+    // Stops capturing and returns what was written; "<not captured>" when descriptor 1
+    // could not be redirected.
+    std::string finish();
+
+private:
+    int saved_ = -1;
+    std::FILE *file_ = nullptr;
+};

@@ -1,3 +1,4 @@
+#include "tests/support/support.h"
 #include "theme/diagnostics.h"
 
 #include <QtTest>
@@ -41,6 +42,19 @@ private slots:
             worker.join();
         }
         QCOMPARE(seen, std::string("*** Uncompress failure: =-3\n"));
+    }
+
+    // The conversion's row length is for those who listen, never for standard output.
+    void detailsReachRedirectsOnly() {
+        diagnosticsCapture capture;
+        p3tDetail("%d\n", 1920);
+        p3tDiagnostic("*** reader line\n");
+        QCOMPARE(capture.finish(), std::string("1920\n*** reader line\n"));
+
+        standardOutputCapture out;
+        p3tDetail("%d\n", 192);
+        p3tDiagnostic("*** shown\n");
+        QCOMPARE(out.finish(), std::string("*** shown\n"));
     }
 
     void longLinesStayWhole() {

@@ -1,0 +1,32 @@
+#include "fuzz/checks.h"
+#include "media/vag.h"
+
+#include <algorithm>
+
+std::string checkVAGBytes(const std::uint8_t *data, std::size_t size) {
+    vagSound sound;
+    if (!decodeVAG(data, size, sound))
+        return sound.problems.size() == 1 && sound.samples.empty() ? std::string()
+                                                                   : "a refused file left samples or several reasons";
+    const std::size_t present = size - vagHeaderSize;
+    if (sound.frames != std::min<std::size_t>(sound.header.data_size, present) / vagFrameSize)
+        return "the frame count is not that of the bytes present";
+    if (sound.played_frames > sound.frames || sound.samples.size() != sound.played_frames * vagSamplesPerFrame)
+        return "more samples than the frames hold";
+    const bool departs = sound.header.data_size != present || sound.cut || sound.header.sample_rate == 0;
+    if (departs && sound.problems.empty())
+        return "a disagreeing data size, a cut or a zero rate went unreported";
+
+    // What was decoded encodes into a file that decodes without a problem, to the same length.
+    const std::uint32_t rate = sound.header.sample_rate ? sound.header.sample_rate : 48000;
+    const std::vector<std::uint8_t> again = encodeVAG(sound.samples, rate);
+    vagSound round;
+    if (!decodeVAG(again.data(), again.size(), round) || !round.problems.empty() || round.cut)
+        return "the encoder's file does not decode cleanly";
+    const std::size_t blocks = std::max<std::size_t>(1, (sound.samples.size() + vagSamplesPerFrame - 1) / vagSamplesPerFrame);
+    if (round.samples.size() != (blocks + 1) * vagSamplesPerFrame || round.header.sample_rate != rate)
+        return "the encoder's file has the wrong length or rate";
+    if (!std::all_of(round.samples.begin(), round.samples.begin() + vagSamplesPerFrame, [](std::int16_t s) { return s == 0; }))
+        return "the encoder's priming frame is not silent";
+    return {};
+}

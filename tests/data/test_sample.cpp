@@ -1,0 +1,111 @@
+#include "app/mainWindow.h"
+#include "app/startup.h"
+#include "cli/layoutCheck.h"
+#include "editor/RenderView.h"
+#include "preview/render.h"
+#include "preview/xmb.h"
+#include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
+#include "theme/iterators.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSample : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Q_INIT_RESOURCE(app);
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("p3t-studio");
+        QCoreApplication::setApplicationName("p3t-studio");
+    }
+    void cleanup() {
+        clearIterators();
+        theme.clear();
+        QSettings().clear();
+    }
+
+    void sampleIsLaidOutAsTheWriterWritesIt() {
+        std::vector<layoutFinding> findings;
+        QCOMPARE(checkLayout(P3T_SAMPLE_THEME, findings), 0);
+        QStringList lines;
+        for (const layoutFinding &finding : findings)
+            lines << QString::fromStdString(finding.message);
+        QCOMPARE(lines, QStringList());
+    }
+
+    // The first start opens the sample, found beside the program as an installed one is.
+    void firstStartOpensTheSampleWithEveryCategoryIcon() {
+        QCOMPARE(sampleThemePath(P3T_STUDIO_FOLDER), QFileInfo(P3T_SAMPLE_THEME).canonicalFilePath());
+        const QString path = themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER);
+        QCOMPARE(path, sampleThemePath(P3T_STUDIO_FOLDER));
+
+        scriptedPlatform dialogs;
+        mainWindow window;
+        openAtStart(window, path);
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(window.windowTitle().startsWith("sample.p3t"));
+        QVERIFY(!background_image.isNull());
+
+        // Each category's icon shows when the category is selected (most of the row lies
+        // beyond the view otherwise): taking the icon away changes its slot of the preview.
+        const xmbLines lines = referenceLines(preview_width, preview_height);
+        const QRect slot(lines.column + 1 + 4, preview_height - lines.row - 1 - 64 + 4, 56, 56);
+        const int selected = selected_horizontal_icon;
+        for (int c = 0; c < xmb_category_count; ++c) {
+            p3tIconPosition &cursor = *horizontal_icons[c].icon_iterator;
+            QVERIFY2(cursor.has_value(), horizontal_icons[c].id.c_str());
+            selected_horizontal_icon = c;
+            const QImage full = renderPreview();
+            const p3tIconPosition kept = cursor;
+            cursor.reset();
+            const QImage without = renderPreview();
+            cursor = kept;
+            int differing = 0;
+            for (int y = slot.top(); y <= slot.bottom(); ++y)
+                for (int x = slot.left(); x <= slot.right(); ++x)
+                    differing += full.pixel(x, y) != without.pixel(x, y);
+            QVERIFY2(differing > slot.width() * slot.height() / 2, horizontal_icons[c].id.c_str());
+        }
+        selected_horizontal_icon = selected;
+        // And every item has its icon too.
+        for (const horizontalIcon &category : horizontal_icons)
+            for (const verticalIcon &item : category.vertical_icons)
+                QVERIFY2(item.icon_iterator->has_value(), item.id.c_str());
+    }
+
+    // Opening and saving print nothing: the conversion's row lengths are no output.
+    void openAndSaveKeepStandardOutputClean() {
+        QTemporaryDir folder;
+        const QString saved = folder.filePath("saved.p3t");
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({saved});
+        mainWindow window;
+        // Qt Test prints Qt's warnings on standard output, where the program prints them on
+        // standard error: they are kept out of what is looked at here.
+        const QtMessageHandler test_handler = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { std::fputs(qPrintable(message + "\n"), stderr); });
+        standardOutputCapture out;
+        openAtStart(window, sampleThemePath(P3T_STUDIO_FOLDER));
+        window.renderView()->saveFile();
+        const std::string printed = out.finish();
+        qInstallMessageHandler(test_handler);
+        QCOMPARE(QString::fromStdString(printed), QString());
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(QFileInfo(saved).size() > 0);
+    }
+
+    // Once a file has been opened, a start without one begins empty.
+    void laterStartsOpenNothing() {
+        QSettings().setValue("recentFiles", QStringList{"/somewhere/else.p3t"});
+        QCOMPARE(themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER), QString());
+        QCOMPARE(themeToOpenAtStart(parseStartup({"p3t-studio", "mine.p3t"}), P3T_STUDIO_FOLDER), QString("mine.p3t"));
+    }
+};
+
+QTEST_MAIN(TestSample)
+#include "test_sample.moc"

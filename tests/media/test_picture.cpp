@@ -134,7 +134,7 @@ void TestPicture::jpegTakenSidewaysIsTurnedUpright() {
 void TestPicture::filesAreReadAsTheirBytesAre() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QByteArray png = encodePNG(patternPicture(20, 10, Alpha::varied));
+    const QByteArray png = encodePNG(patternPicture(20, 10, alphaKind::varied));
     const auto write = [&folder](const QString &name, const QByteArray &bytes) {
         QFile file(folder.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? file.fileName() : QString();

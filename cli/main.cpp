@@ -40,12 +40,12 @@ bool themeFileReadable(const std::string &path) {
     return false;
 }
 
-// Reads the theme file a command names into `result`; false, having said why, when it
-// cannot be read.
-bool readNamedTheme(const std::string &path, p3tReadResult &result) {
+// Reads the theme file a command names into `result` (a summary of its payloads with
+// `summary`, see readThemeWithDiagnostics); false, having said why, when it cannot be read.
+bool readNamedTheme(const std::string &path, p3tReadResult &result, bool summary = false) {
     if (!themeFileReadable(path))
         return false;
-    if (int status = readThemeWithDiagnostics(path, result)) {
+    if (int status = readThemeWithDiagnostics(path, result, summary)) {
         complain(path, readStatusText(status));
         return false;
     }
@@ -76,7 +76,7 @@ void setUpInfo(QCommandLineParser &parser) {
 int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
     const std::string path = positional.at(0).toStdString();
     p3tReadResult result;
-    if (!readNamedTheme(path, result))
+    if (!readNamedTheme(path, result, true))
         return exitUnreadable;
     if (parser.isSet("json")) {
         QJsonObject document = themeInfoJson(result);

@@ -174,7 +174,7 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
         const int c = static_cast<int>(selected + (px - (C - hit_margin)) / double(pitch));
         if (c < 0 || c >= count)
             return {};
-        return {xmbHit::Kind::category, c, 0};
+        return {xmbHit::hitKind::category, c, 0};
     }
 
     if (r < 0 || r >= static_cast<int>(category.vertical_icons.size()))
@@ -187,5 +187,5 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
     const int left = static_cast<int>(icon.left);
     if (px < left - hit_margin || px > left + dw + hit_margin)
         return {};
-    return {xmbHit::Kind::item, selected, r};
+    return {xmbHit::hitKind::item, selected, r};
 }

@@ -87,8 +87,10 @@ private slots:
         mainWindow window;
         // Qt Test prints Qt's warnings on standard output, where the program prints them on
         // standard error: they are kept out of what is looked at here.
-        const QtMessageHandler test_handler = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { std::fputs(qPrintable(message + "\n"), stderr); });
+        const QtMessageHandler test_handler =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+                std::fputs(qPrintable(message + "\n"), stderr);
+            });
         standardOutputCapture out;
         openAtStart(window, sampleThemePath(P3T_STUDIO_FOLDER));
         window.renderView()->saveFile();

@@ -8,6 +8,7 @@
 // names the figures of the fresh-process runs (scripts/bench), added to the table.
 #include "bench/largeTheme.h"
 #include "bench/previewCapture.h"
+#include "bench/backgroundPair.h"
 #include "bench/soundCodec.h"
 #include "media/export.h"
 #include "media/tools.h"
@@ -629,6 +630,8 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     row("vag: encodeVAG / memcpy of the PCM", get("vag/encodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
     row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
     row("vag: decodeVAG / memcpy of the PCM", get("vag/decodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
+    row("background pair from 24 MP / QImage scale + JPEG", get("picture/backgroundPair"),
+        get("picture/floor_scale_encode"), "<= 1.2", 1.2);
     // Fixed costs (threads, the file's creation, its flush) are in every size alike, so
     // growth is graded by the cost of each added icon: from 1,000 to 10,000 against
     // from 100 to 1,000.
@@ -722,6 +725,7 @@ int main(int argc, char **argv) {
     add("gim/createImageFromGIM_256", BM_CreateImageFromGIM256)->Unit(benchmark::kMicrosecond);
     add("gim/floor_memcpy_256", BM_GIMFloor)->Unit(benchmark::kMicrosecond);
     registerSoundBenchmarks();
+    registerPictureBenchmarks();
     for (int n : scaleSizes) {
         add("scale/p3tRip/" + std::to_string(n), [n](auto &state) { BM_ScaleRip(state, n); });
         add("scale/p3tBuild/" + std::to_string(n), [n](auto &state) { BM_ScaleBuild(state, n); });

@@ -14,14 +14,17 @@
 
 namespace {
 
-// An SVG is told by its contents: an XML document with an <svg> element near its start,
-// or a gzip stream (an .svgz). Anything else is not handed to the SVG parser, which
+// An SVG is told by its first bytes: an XML document with an <svg> element near its
+// start, or a gzip stream (an .svgz). Anything else is not handed to the SVG parser, which
 // would otherwise warn about every photograph that fails to decode.
-bool looksLikeSVG(const QByteArray &bytes) {
-    if (bytes.startsWith("\x1f\x8b"))
-        return true;
-    return bytes.left(4096).contains("<svg");
+bool looksLikeSVG(const QByteArray &head) {
+    return head.startsWith("\x1f\x8b") || head.contains("<svg");
 }
+
+// How far into a file the <svg> element is looked for.
+constexpr qint64 svg_sniff_bytes = 4096;
+// Drawings are text of a few hundred kilobytes; one far larger is not read whole.
+constexpr qint64 largest_svg = qint64(64) << 20;
 
 // A picture that says it is in another colour space needs converting; one that says
 // nothing is taken to be sRGB already.
@@ -64,14 +67,23 @@ pictureSource pictureSource::fromFile(const QString &path) {
         failed.error_ = file.errorString();
         return failed;
     }
+    // A bitmap is decoded from the file as it is read, so that its size on disk never has
+    // to fit in memory beside the picture; only a drawing is read whole.
+    if (!looksLikeSVG(file.peek(svg_sniff_bytes)))
+        return fromDevice(file);
+    if (file.size() > largest_svg) {
+        pictureSource failed;
+        failed.error_ = QStringLiteral("it is a drawing larger than %1 MiB").arg(largest_svg >> 20);
+        return failed;
+    }
     return fromData(file.readAll());
 }
 
 pictureSource pictureSource::fromData(const QByteArray &bytes) {
-    pictureSource source;
-    if (looksLikeSVG(bytes)) {
+    if (looksLikeSVG(bytes.left(svg_sniff_bytes))) {
         auto svg = std::make_shared<QSvgRenderer>(bytes);
         if (svg->isValid() && svgSize(*svg).isValid()) {
+            pictureSource source;
             source.svg_ = std::move(svg);
             return source;
         }
@@ -79,6 +91,11 @@ pictureSource pictureSource::fromData(const QByteArray &bytes) {
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
+    return fromDevice(device);
+}
+
+pictureSource pictureSource::fromDevice(QIODevice &device) {
+    pictureSource source;
     QImageReader reader(&device);
     // A photograph taken sideways is stored sideways with a note saying so.
     reader.setAutoTransform(true);

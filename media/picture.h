@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QIODevice;
 class QSvgRenderer;
 
 // A picture that the user brings, read from any format Qt decodes (PNG, JPEG, WebP, TIFF,
@@ -53,6 +54,8 @@ public:
     QImage fitted(QSize target) const;
 
 private:
+    static pictureSource fromDevice(QIODevice &device);
+
     QImage bitmap_;
     QColorSpace space_;  // the bitmap's own, converted from on the way out
     std::shared_ptr<QSvgRenderer> svg_;

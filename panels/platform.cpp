@@ -115,6 +115,7 @@ std::optional<QSize> qtPlatform::askSize(QWidget *parent, const QString &questio
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    dialog.setMinimumWidth(380);
     width->setFocus();
     width->selectAll();
     if (dialog.exec() != QDialog::Accepted)

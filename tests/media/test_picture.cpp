@@ -6,6 +6,7 @@
 
 #include <QColorSpace>
 #include <QColorTransform>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdlib>
@@ -47,6 +48,7 @@ private slots:
     void undecodableBytesSayWhy_data();
     void undecodableBytesSayWhy();
     void jpegTakenSidewaysIsTurnedUpright();
+    void filesAreReadAsTheirBytesAre();
 
     void svgIsDrawnAtTheSizeAsked();
     void opaqueJPEGIconStoresAlpha255();
@@ -126,6 +128,28 @@ void TestPicture::jpegTakenSidewaysIsTurnedUpright() {
     const pictureSource source = pictureSource::fromData(jpeg);
     QVERIFY2(!source.isNull(), qPrintable(source.error()));
     QCOMPARE(source.size(), QSize(20, 60));
+}
+
+// A file gives what its bytes give; a missing one says so.
+void TestPicture::filesAreReadAsTheirBytesAre() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray png = encodePNG(patternPicture(20, 10, Alpha::varied));
+    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? file.fileName() : QString();
+    };
+    const pictureSource drawing = pictureSource::fromFile(write("disc.svg", disc_svg));
+    QVERIFY(drawing.isVector());
+    QCOMPARE(drawing.size(), QSize(16, 16));
+    const pictureSource bitmap = pictureSource::fromFile(write("pattern.png", png));
+    QVERIFY(!bitmap.isVector());
+    QCOMPARE(imagePixels(bitmap.image()), imagePixels(pictureSource::fromData(png).image()));
+    const pictureSource junk = pictureSource::fromFile(write("junk.png", "not a picture at all"));
+    QCOMPARE(junk.error(), QStringLiteral("it is not a picture that can be read"));
+    const pictureSource missing = pictureSource::fromFile(folder.filePath("missing.png"));
+    QVERIFY(missing.isNull());
+    QCOMPARE(missing.error(), QStringLiteral("No such file or directory"));
 }
 
 // Drawn at 128x128 the disc's edge is a pixel or two wide; a 16x16 drawing scaled up

@@ -66,7 +66,7 @@ int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
     if (!themeFileReadable(path))
         return exitUnreadable;
     p3tReadResult result;
-    if (int status = readThemeWithDiagnostics(path, result)) {
+    if (int status = readThemeWithDiagnostics(path, result, true)) {
         complain(path, readStatusText(status));
         return exitUnreadable;
     }

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -139,6 +140,27 @@ QImage createImageFromGIM(const p3tGIM &gim) {
     for (int r = 0; r < pixels.height(); ++r)
         std::memcpy(image.scanLine(r), pixels.constScanLine(r), row_bytes);
     return image;
+}
+
+bool gimRoundTripsAsPicture(const p3tGIM &gim) {
+    const QImage pixels = wrapGIMPixels(gim);
+    if (pixels.isNull())
+        return false;
+    const std::optional<QByteArray> header = gimHeaderTemplate(pixels.width(), pixels.height());
+    const std::int64_t stride = gimStride(pixels.width());
+    if (!header || std::int64_t(gim.size) != gimHeaderSize + stride * pixels.height() ||
+        std::memcmp(gim.bytes(), header->constData(), gimHeaderSize) != 0)
+        return false;
+    const std::size_t row_bytes = std::size_t(pixels.width()) * 4;
+    const std::size_t padding = std::size_t(stride) - row_bytes;
+    if (padding == 0)
+        return true;
+    for (int r = 0; r < pixels.height(); ++r) {
+        const std::uint8_t *pad = gim.bytes() + gimHeaderSize + stride * r + row_bytes;
+        if (std::any_of(pad, pad + padding, [](std::uint8_t b) { return b != 0; }))
+            return false;
+    }
+    return true;
 }
 
 QByteArray encodeGIMAsPNG(const p3tGIM &gim) {

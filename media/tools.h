@@ -38,6 +38,11 @@ QImage wrapGIMPixels(const p3tGIM &gim);
 // an empty GIM or one too short for its rows.
 QImage createImageFromGIM(const p3tGIM &gim);
 
+// True when `gim` is what getImageAsGIM makes of its own picture: the header template of
+// its size, zero row padding and nothing after the last row. Since RGBA rows go to PNG
+// and back unchanged, exactly such a GIM comes back byte for byte from its PNG file.
+bool gimRoundTripsAsPicture(const p3tGIM &gim);
+
 // PNG data of the GIM's pixels at a fixed resolution (the same bytes for the same picture
 // everywhere); empty when the GIM is not a picture or encoding failed.
 QByteArray encodeGIMAsPNG(const p3tGIM &gim);

@@ -87,8 +87,13 @@ void drawPreview(QPainter &painter, int width, int height) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    if (!background_image.isNull())
-        painter.drawImage(0, 0, stretchedBackground(width, height));
+    if (!background_image.isNull()) {
+        // Stretched to the device's pixels (a zoomed view, a dense screen), not to the
+        // menu's units: scaled again by the painter it would blur.
+        const qreal scale = painter.deviceTransform().m11();
+        painter.drawImage(QRectF(0, 0, width, height),
+                          stretchedBackground(qRound(width * scale), qRound(height * scale)));
+    }
 
     const xmbLines lines = referenceLines(width, height);
     const int R = lines.row;

@@ -278,3 +278,12 @@ using p3tElementTable = std::map<std::uint32_t, p3tElement>;
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
                   p3tRipReport *report = nullptr);
+
+// p3tReadTables for a report of what a file holds, which keeps only the sounds: the same
+// statuses, diagnostics and budget as when inflating (every GIM is inflated to learn its
+// length), and every payload handle of its true size, but the bytes of GIMs and
+// background pictures read as zeros except the header of each GIM (its first
+// gimHeaderSize bytes), and they take no memory.
+int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                         p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
+                         p3tRipReport *report = nullptr);

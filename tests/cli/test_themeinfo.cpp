@@ -1,3 +1,4 @@
+#include "cli/themeInfo.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
@@ -15,6 +16,7 @@ private slots:
     void jsonOfKnownTheme();
     void textFormHoldsTheSame();
     void readerDiagnosticsAreListed();
+    void summaryShowsWhatAFullReadShows();
     void unreadableFiles_data();
     void unreadableFiles();
 
@@ -133,6 +135,29 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
 
     const cliResult text = runCli({"info", file});
     QVERIFY(text.out.contains("\n  *** Unknown IconElement attribute: colour\n"));
+}
+
+// `info` reads without keeping images or backgrounds; what it shows must not tell.
+void TestThemeInfo::summaryShowsWhatAFullReadShows() {
+    const std::string fixture = path("summary.p3t").toStdString();
+    QVERIFY(writeFixtureTheme(fixture));
+    RawP3T raw;  // a damaged stream, a payload past the end and an unknown attribute
+    const std::uint32_t icon = raw.string("icon"), src = raw.string("src"), colour = raw.string("colour");
+    raw.element(icon, 2);
+    raw.attribute(colour, p3tIntegerType, 1, 0);
+    const Bytes junk(40, 0x55);
+    raw.attribute(src, p3tFileType, raw.file(junk), std::uint32_t(junk.size()));
+    raw.element(raw.string("bgimage"), 1);
+    raw.attribute(raw.string("hd"), p3tFileType, 0, 1u << 20);
+    const std::string damaged = path("summary-damaged.p3t").toStdString();
+    QVERIFY(writeBytes(damaged, raw.bytes()));
+    for (const std::string &file : {fixture, damaged}) {
+        p3tReadResult full, summary;
+        QCOMPARE(readThemeWithDiagnostics(file, full), 0);
+        QCOMPARE(readThemeWithDiagnostics(file, summary, true), 0);
+        QCOMPARE(QString::fromStdString(themeInfoText(summary)), QString::fromStdString(themeInfoText(full)));
+        QCOMPARE(themeInfoJson(summary), themeInfoJson(full));
+    }
 }
 
 void TestThemeInfo::unreadableFiles_data() {

@@ -82,6 +82,8 @@ private slots:
     void opaqueRoundTripIsByteForByte();
     void translucentSamplesSurviveBothWays();
     void premultipliedPictureConvertsUnpremultiplied();
+    void roundTripIsToldFromTheGIMAlone_data();
+    void roundTripIsToldFromTheGIMAlone();
 };
 
 void TestTools::templateMatchesTheWorkedExample() {
@@ -355,6 +357,46 @@ void TestTools::premultipliedPictureConvertsUnpremultiplied() {
     QVERIFY(qAbs(stored.red() - 200) <= 1);
     QVERIFY(qAbs(stored.green() - 100) <= 1);
     QVERIFY(qAbs(stored.blue() - 50) <= 1);
+}
+
+void TestTools::roundTripIsToldFromTheGIMAlone_data() {
+    QTest::addColumn<Bytes>("gim");
+    QTest::addColumn<bool>("round_trips");
+    auto made = [](int width, int height, Alpha alpha) {
+        p3tGIM gim;
+        diagnosticsCapture quiet;
+        getImageAsGIM(patternPicture(width, height, alpha, width), gim);
+        return toBytes(gim);
+    };
+    QTest::newRow("made by the editor, rows padded") << made(30, 17, Alpha::varied) << true;
+    QTest::newRow("made by the editor, no padding") << made(64, 64, Alpha::opaque) << true;
+    Bytes padded = made(30, 17, Alpha::varied);
+    padded[128 + 128 + 120 + 3] = 1;  // a padding byte of the second row (stride 128)
+    QTest::newRow("padding not zero") << padded << false;
+    Bytes header = made(64, 64, Alpha::opaque);
+    header[100] ^= 0x40;
+    QTest::newRow("header unlike the template") << header << false;
+    Bytes longer = made(64, 64, Alpha::opaque);
+    longer.resize(longer.size() + 16, 0);
+    QTest::newRow("bytes after the last row") << longer << false;
+    Bytes shorter = made(64, 64, Alpha::opaque);
+    shorter.resize(shorter.size() - 1);
+    QTest::newRow("a row cut short") << shorter << false;
+    QTest::newRow("no template for its size") << toBytes(claimedGIM(1100, 2, 128 + 4400 * 2)) << false;
+}
+
+// Whether the GIM's PNG file builds back into the same bytes, told without the file; the
+// oracle is the way through PNG itself.
+void TestTools::roundTripIsToldFromTheGIMAlone() {
+    QFETCH(Bytes, gim);
+    QFETCH(bool, round_trips);
+    const p3tGIM original = p3tBuffer::copyOf(gim.data(), gim.size());
+    QCOMPARE(gimRoundTripsAsPicture(original), round_trips);
+    const QByteArray png = encodeGIMAsPNG(original);
+    p3tGIM back;
+    diagnosticsCapture quiet;
+    const bool converted = !png.isEmpty() && getImageAsGIM(QImage::fromData(png, "png"), back) == 1;
+    QCOMPARE(converted && toBytes(back) == gim, round_trips);
 }
 
 QTEST_GUILESS_MAIN(TestTools)

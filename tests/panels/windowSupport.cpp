@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstring>
 
@@ -22,27 +23,46 @@ QStringList scriptedPlatform::nextAnswer() {
     return answer;
 }
 
-QString scriptedPlatform::openFile(QWidget *, const QString &type) {
+QString scriptedPlatform::openFile(QWidget *, const QString &type, const QString &title) {
     asked << QStringLiteral("openFile ") + type;
+    dialog_titles << title;
     const QStringList answer = nextAnswer();
     return answer.isEmpty() ? QString() : answer.first();
 }
 
-QStringList scriptedPlatform::openFiles(QWidget *, const QString &type) {
+QStringList scriptedPlatform::openFiles(QWidget *, const QString &type, const QString &title) {
     asked << QStringLiteral("openFiles ") + type;
+    dialog_titles << title;
     return nextAnswer();
 }
 
-QString scriptedPlatform::openFolder(QWidget *) {
+QString scriptedPlatform::openFolder(QWidget *, const QString &title) {
     asked << QStringLiteral("openFolder");
+    dialog_titles << title;
     const QStringList answer = nextAnswer();
     return answer.isEmpty() ? QString() : answer.first();
 }
 
-QString scriptedPlatform::saveFile(QWidget *, const QString &type) {
+QString scriptedPlatform::saveFile(QWidget *, const QString &type, const QString &title, const QString &start) {
     asked << QStringLiteral("saveFile ") + type;
+    dialog_titles << title;
+    save_starts << start;
     const QStringList answer = nextAnswer();
     return answer.isEmpty() ? QString() : withExtension(answer.first(), type);
+}
+
+int scriptedPlatform::choose(QWidget *, const QString &, const QString &text, const QStringList &, int cancel) {
+    questions << text;
+    if (choices.empty())
+        return cancel;
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice;
+}
+
+bool scriptedPlatform::openUrl(const QUrl &url) {
+    opened_urls << url.toString();
+    return true;
 }
 
 void scriptedPlatform::runModal(QDialog *panel) {

@@ -4,6 +4,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
+#include "editor/themeEdit.h"
 #include "media/background.h"
 #include "media/picture.h"
 #include "panels/cropWindow.h"
@@ -99,7 +100,10 @@ void RenderView::removeBGImage() {
     if (!cursor)
         return;
     auto &pairs = theme.bgimagetable.bgimages;
-    pairs.erase(*cursor);
+    {
+        editStep edit(*this, tr("Remove Background"));
+        edit->erase(pairs, *cursor);
+    }
     use_hd_for_background = false;
     if (pairs.empty())
         cursor.reset();
@@ -110,9 +114,13 @@ void RenderView::removeBGImage() {
 }
 
 void RenderView::addBGImage() {
-    const QStringList paths = platform().openFiles(this, QStringLiteral("jpg"));
-    if (paths.isEmpty())
-        return;
+    const QStringList paths =
+        platform().openFiles(this, QStringLiteral("jpg"), tr("Choose Background Pictures (HD and SD)"));
+    if (!paths.isEmpty())
+        addBGImageFiles(paths);
+}
+
+void RenderView::addBGImageFiles(const QStringList &paths) {
     if (paths.size() != 2) {
         error_window->setText(QStringLiteral("Please select 2 JPG files to load"));
         return;
@@ -152,15 +160,16 @@ void RenderView::addBGImage() {
 }
 
 void RenderView::addBGImagePair(p3tBGImageElement pair) {
-    auto &pairs = theme.bgimagetable.bgimages;
-    pairs.push_back(std::move(pair));
-    global_iterators.bgimage_iterator = std::prev(pairs.end());
+    {
+        editStep edit(*this, tr("Add Background"));
+        global_iterators.bgimage_iterator = edit->append(theme.bgimagetable.bgimages, std::move(pair));
+    }
     selectBGImage();
     update();
 }
 
 void RenderView::addBGImageFromPicture() {
-    const QString path = platform().openFile(this, picture_type);
+    const QString path = platform().openFile(this, picture_type, tr("Choose Background Picture"));
     if (!path.isEmpty())
         addBGImageFromPictureFile(path);
 }

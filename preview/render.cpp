@@ -87,8 +87,13 @@ void drawPreview(QPainter &painter, int width, int height) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    if (!background_image.isNull())
-        painter.drawImage(0, 0, stretchedBackground(width, height));
+    if (!background_image.isNull()) {
+        // Stretched to the device's pixels (a zoomed view, a dense screen), not to the
+        // menu's units: scaled again by the painter it would blur.
+        const qreal scale = painter.deviceTransform().m11();
+        painter.drawImage(QRectF(0, 0, width, height),
+                          stretchedBackground(qRound(width * scale), qRound(height * scale)));
+    }
 
     const xmbLines lines = referenceLines(width, height);
     const int R = lines.row;
@@ -161,7 +166,7 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
         const int c = static_cast<int>(selected + (px - (C - hit_margin)) / double(pitch));
         if (c < 0 || c >= count)
             return {};
-        return {xmbHit::Kind::category, c, 0};
+        return {xmbHit::hitKind::category, c, 0};
     }
 
     if (r < 0 || r >= static_cast<int>(category.vertical_icons.size()))
@@ -174,5 +179,5 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
     const int left = static_cast<int>(icon.left);
     if (px < left - hit_margin || px > left + dw + hit_margin)
         return {};
-    return {xmbHit::Kind::item, selected, r};
+    return {xmbHit::hitKind::item, selected, r};
 }

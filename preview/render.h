@@ -34,8 +34,8 @@ QImage renderPreview();
 // What a click at `point` hits. The point is measured from the view's lower-left corner
 // with y upward; `bounds` is the view's size.
 struct xmbHit {
-    enum class Kind { nothing, category, item };
-    Kind kind = Kind::nothing;
+    enum class hitKind { nothing, category, item };
+    hitKind kind = hitKind::nothing;
     int category = -1;
     int item = -1;
 };

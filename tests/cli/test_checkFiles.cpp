@@ -18,7 +18,7 @@ struct checkFolder {
         unreadable = dir.filePath("unreadable.p3t");
         if (!writeFixtureTheme(clean.toStdString()))
             return false;
-        Bytes bytes = readBytes(clean.toStdString());
+        byteVector bytes = readBytes(clean.toStdString());
         bytes[7] = 0x11;  // format_version 0x111 where the writer stores 0x110
         const QByteArray words = QByteArray("not a theme, though long enough for a header. ").repeated(3);
         QFile text(unreadable);

@@ -91,7 +91,7 @@ private slots:
             [](QtMsgType, const QMessageLogContext &, const QString &message) { std::fputs(qPrintable(message + "\n"), stderr); });
         standardOutputCapture out;
         openAtStart(window, sampleThemePath(P3T_STUDIO_FOLDER));
-        window.renderView()->saveFile();
+        window.renderView()->saveFileAs();  // Save would write over the sample itself
         const std::string printed = out.finish();
         qInstallMessageHandler(test_handler);
         QCOMPARE(QString::fromStdString(printed), QString());

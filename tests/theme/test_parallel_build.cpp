@@ -14,14 +14,14 @@
 namespace {
 
 // Level-9 streams of one GIM on this thread, as the file stores them.
-Bytes oneCoreStream(const p3tGIM &gim) {
-    Bytes out(compressGIMBound(gim.size));
+byteVector oneCoreStream(const p3tGIM &gim) {
+    byteVector out(compressGIMBound(gim.size));
     const int length = compressGIMBuffer(gim.bytes(), gim.size, out.data(), std::uint32_t(out.size()));
     out.resize(length < 0 ? 0 : std::size_t(length));
     return out;
 }
 
-void appendPadded(Bytes &file, const Bytes &payload) {
+void appendPadded(byteVector &file, const byteVector &payload) {
     file.insert(file.end(), payload.begin(), payload.end());
     file.resize((file.size() + 15) / 16 * 16, 0);
 }
@@ -63,13 +63,13 @@ private slots:
         fillTheme(theme);
         const std::string path = scratchPath("parallel.p3t");
         QCOMPARE(p3tBuild(path, theme), 0);
-        const Bytes written = readBytes(path);
+        const byteVector written = readBytes(path);
         QVERIFY(written.size() > 64);
         const std::uint32_t file_table = wordAt(written, 48);
         QVERIFY(file_table <= written.size());
 
         // Header and tables as written; the payloads in file order, each made on one core.
-        Bytes expected(written.begin(), written.begin() + file_table);
+        byteVector expected(written.begin(), written.begin() + file_table);
         const p3tInfoElement &info = theme.infotable.info;
         for (const p3tGIM *gim : {&info.authoricon, &info.preview, &info.icon})
             appendPadded(expected, oneCoreStream(*gim));

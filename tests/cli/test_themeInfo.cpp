@@ -28,7 +28,7 @@ private:
 void TestThemeInfo::jsonOfKnownTheme() {
     const QString file = path("fixture.p3t");
     QVERIFY(writeFixtureTheme(file.toStdString()));
-    const Bytes bytes = readBytes(file.toStdString());
+    const byteVector bytes = readBytes(file.toStdString());
 
     const cliResult run = runCli({"info", file, "--json"});
     QCOMPARE(run.exit_code, 0);
@@ -108,7 +108,7 @@ void TestThemeInfo::textFormHoldsTheSame() {
 
 void TestThemeInfo::readerDiagnosticsAreListed() {
     // An icon with an unknown attribute and a payload that is not a zlib stream.
-    RawP3T raw;
+    rawP3T raw;
     const std::uint32_t theme_name = raw.string("theme");
     const std::uint32_t icon = raw.string("icon");
     const std::uint32_t colour = raw.string("colour");
@@ -116,7 +116,7 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
     raw.element(theme_name, 0);
     raw.element(icon, 2);
     raw.attribute(colour, p3tIntegerType, 1, 0);
-    const Bytes junk(40, 0x55);
+    const byteVector junk(40, 0x55);
     raw.attribute(src, p3tFileType, raw.file(junk), std::uint32_t(junk.size()));
     const QString file = path("diagnostics.p3t");
     QVERIFY(writeBytes(file.toStdString(), raw.bytes()));
@@ -141,11 +141,11 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
 void TestThemeInfo::summaryShowsWhatAFullReadShows() {
     const std::string fixture = path("summary.p3t").toStdString();
     QVERIFY(writeFixtureTheme(fixture));
-    RawP3T raw;  // a damaged stream, a payload past the end and an unknown attribute
+    rawP3T raw;  // a damaged stream, a payload past the end and an unknown attribute
     const std::uint32_t icon = raw.string("icon"), src = raw.string("src"), colour = raw.string("colour");
     raw.element(icon, 2);
     raw.attribute(colour, p3tIntegerType, 1, 0);
-    const Bytes junk(40, 0x55);
+    const byteVector junk(40, 0x55);
     raw.attribute(src, p3tFileType, raw.file(junk), std::uint32_t(junk.size()));
     raw.element(raw.string("bgimage"), 1);
     raw.attribute(raw.string("hd"), p3tFileType, 0, 1u << 20);
@@ -165,9 +165,9 @@ void TestThemeInfo::unreadableFiles_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray() << "cannot be opened for reading: no such file";
     QTest::newRow("short") << QByteArray(63, 'P') << "is shorter than the 64-byte header of a theme";
-    RawP3T raw;
+    rawP3T raw;
     raw.magic = 0x50335458;  // "P3TX"
-    const Bytes wrong = raw.bytes();
+    const byteVector wrong = raw.bytes();
     QTest::newRow("wrong magic") << QByteArray(reinterpret_cast<const char *>(wrong.data()), qsizetype(wrong.size()))
                                  << "is not a theme file (it does not begin with \"P3TF\")";
 }
@@ -177,7 +177,7 @@ void TestThemeInfo::unreadableFiles() {
     QFETCH(QString, message);
     const QString file = path(QTest::currentDataTag()) + ".p3t";
     if (!bytes.isEmpty())
-        QVERIFY(writeBytes(file.toStdString(), Bytes(bytes.begin(), bytes.end())));
+        QVERIFY(writeBytes(file.toStdString(), byteVector(bytes.begin(), bytes.end())));
     for (const QStringList &arguments : {QStringList{"info", file}, QStringList{"info", "--json", file}}) {
         const cliResult run = runCli(arguments);
         QCOMPARE(run.exit_code, 2);
@@ -187,4 +187,4 @@ void TestThemeInfo::unreadableFiles() {
 }
 
 QTEST_GUILESS_MAIN(TestThemeInfo)
-#include "test_themeinfo.moc"
+#include "test_themeInfo.moc"

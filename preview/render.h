@@ -15,6 +15,10 @@ constexpr int xmb_pitch = 69;
 // The current background picture, stretched over the whole preview; null draws none.
 extern QImage background_image;
 
+// Makes `picture` the background, drawn as `stretched` (the picture scaled smoothly to
+// the view's size, made ahead of time) for as long as the view keeps that size.
+void showBackground(const QImage &picture, const QImage &stretched);
+
 // The two reference lines of the menu for a view of `width` x `height`: the category
 // row's bottom and the left edge of the selected category and item column.
 struct xmbLines {

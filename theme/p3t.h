@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/stringTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -268,7 +270,6 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
 // The records of the file's tables (theme/container.h) that p3tReadTables fills.
 struct p3tHeader;
 struct p3tElement;
-using p3tStringTable = std::map<std::uint32_t, std::string>;
 using p3tElementTable = std::map<std::uint32_t, p3tElement>;
 
 // The first stage of reading on its own, for tools that look at the file's layout: the

@@ -16,6 +16,7 @@ private slots:
     void jsonOfKnownTheme();
     void textFormHoldsTheSame();
     void readerDiagnosticsAreListed();
+    void cutElementTableIsNamed();
     void summaryShowsWhatAFullReadShows();
     void unreadableFiles_data();
     void unreadableFiles();
@@ -135,6 +136,37 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
 
     const cliResult text = runCli({"info", file});
     QVERIFY(text.out.contains("\n  *** Unknown IconElement attribute: colour\n"));
+}
+
+void TestThemeInfo::cutElementTableIsNamed() {
+    // The file ends inside the second element, which the header says is there.
+    RawP3T raw;
+    const std::uint32_t font = raw.string("font"), selection = raw.string("selection");
+    raw.element(font, 1);
+    raw.attribute(selection, p3tIntegerType, 4, 0);
+    raw.element(font, 1);
+    raw.attribute(selection, p3tIntegerType, 5, 0);
+    Bytes bytes = raw.bytes();
+    // Move the element table behind the others, then cut the file inside its second record.
+    const std::uint32_t table_at = std::uint32_t(align16(std::uint32_t(bytes.size())));
+    const Bytes elements = raw.elements;
+    bytes.resize(table_at, 0);
+    bytes.insert(bytes.end(), elements.begin(), elements.begin() + 44 + 20);
+    for (int i = 0; i < 4; ++i)
+        bytes[8 + i] = std::uint8_t(table_at >> (24 - 8 * i));
+    const QString file = path("cut.p3t");
+    QVERIFY(writeBytes(file.toStdString(), bytes));
+    const QByteArray line = QString("*** Element table cut short at file offset 0x%1: 44 of its 88 bytes read")
+                                .arg(table_at + 44, 0, 16)
+                                .toUtf8();
+
+    const cliResult info = runCli({"info", file});
+    QCOMPARE(info.exit_code, 0);
+    QVERIFY2(info.out.contains("\n  " + line + "\n"), info.out.constData());
+    QVERIFY(info.out.contains("font selection 4"));
+    const cliResult exported = runCli({"export", file, path("cut")});
+    QCOMPARE(exported.exit_code, 0);
+    QCOMPARE(exported.err, "p3t: " + file.toUtf8() + ": warning: " + line + "\n");
 }
 
 // `info` reads without keeping images or backgrounds; what it shows must not tell.

@@ -2,12 +2,15 @@
 // the one a build on one core writes. The payload area is assembled here independently,
 // one payload at a time in file order, and compared with what p3tBuild wrote.
 #include "tests/support/support.h"
+#include "theme/cores.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
 #include <QObject>
 #include <QTest>
 
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -92,6 +95,25 @@ private slots:
         }
         QCOMPARE(written.size(), expected.size());
         QVERIFY2(written == expected, "a payload differs from its one-core stream");
+    }
+
+    // A process that runs beside others of its kind takes one core: every job then runs on
+    // the calling thread, and the cap lifts again.
+    void coreLimitNarrowsThePools() {
+        const unsigned cores = p3tUsableCores();
+        p3tLimitUsableCores(1);
+        QCOMPARE(p3tUsableCores(), 1u);
+        std::set<std::thread::id> threads;
+        std::mutex guard;
+        p3tParallelFor(64, [&](std::size_t) {
+            const std::lock_guard lock(guard);
+            threads.insert(std::this_thread::get_id());
+        });
+        QCOMPARE(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+        p3tLimitUsableCores(cores + 8);
+        QCOMPARE(p3tUsableCores(), cores);
+        p3tLimitUsableCores(0);
+        QCOMPARE(p3tUsableCores(), cores);
     }
 };
 

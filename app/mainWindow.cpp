@@ -122,7 +122,11 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     showHint();
 }
 
-mainWindow::~mainWindow() = default;
+mainWindow::~mainWindow() {
+    // The view's history outlives this part of the window (it goes with the children), and
+    // clearing its stack then still signals: nothing of that may reach the window.
+    disconnect(ui->render_view->history, nullptr, this, nullptr);
+}
 
 RenderView *mainWindow::renderView() const { return ui->render_view; }
 

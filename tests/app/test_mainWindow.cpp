@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
@@ -180,6 +181,7 @@ private slots:
         action(window, "saveFile")->trigger();  // to the file it came from, without a dialog
         QVERIFY(!window.isWindowModified());
         QCOMPARE(dialogs.asked, (QStringList{"saveFile p3t", "openFile p3t", "openFile p3t", "openFile sound"}));
+        QCOMPARE(dialogs.dialog_titles, (QStringList{"Save Theme As", "Open Theme", "Open Theme", "Choose Sound"}));
 
         action(window, "newFile")->trigger();
         QCOMPARE(window.windowTitle(), QString("P3T Theme Studio[*]"));
@@ -270,6 +272,29 @@ private slots:
         window.resize(700, 500);
         QTRY_COMPARE(view->zoom(), 1);
         QCOMPARE(window.findChild<QLabel *>("zoom_label")->text(), QString("1x (fit)"));
+    }
+
+    // The status bar tells what a slot is and what a right-click does there; an empty
+    // theme gets a hint of where to start.
+    void statusBarDescribesTheSlotUnderThePointer() {
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStatusBar *status = window.statusBar();
+        QVERIFY(status->currentMessage().startsWith("Open a theme (Ctrl+O), or right-click a slot"));
+        RenderView *view = window.renderView();
+        action(window, "zoom2")->trigger();
+        theme.icontable.icons.push_back({makeGIM(128, 64, Qt::red), "icon_setting", 0});
+        global_iterators.icon_setting_iterator = theme.icontable.icons.begin();
+        // Category 1 (icon_setting) is selected, at menu point (208, 137).
+        QTest::mouseMove(view, QPoint(240 * 2, (270 - 170) * 2));
+        QCOMPARE(status->currentMessage(),
+                 QString("icon_setting (128x64): right-click to change the icon, or drop a picture on it"));
+        QTest::mouseMove(view, QPoint(240 * 2, (270 - 100) * 2));  // its first item, without icon
+        QCOMPARE(status->currentMessage(),
+                 QString("icon_update (no icon): right-click to add an icon, or drop a picture on it"));
+        QTest::mouseMove(view, QPoint(10, 10));
+        QVERIFY(status->currentMessage().isEmpty());  // the theme is not empty any more
     }
 
     // Open Recent lists the last files, most recent first; one that is gone is greyed

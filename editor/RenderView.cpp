@@ -203,9 +203,9 @@ void RenderView::rightMouseDown(QMouseEvent *event) { mouseDownHandler(event, tr
 void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
     const xmbHit hit = hitTestPreview(menuPoint(event->position()), QSizeF(preview_width, preview_height));
     switch (hit.kind) {
-    case xmbHit::Kind::nothing:
+    case xmbHit::hitKind::nothing:
         return;
-    case xmbHit::Kind::category:
+    case xmbHit::hitKind::category:
         if (alter) {
             alterIcon(true, hit.category, 0);
         } else {
@@ -213,7 +213,7 @@ void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
             update();
         }
         return;
-    case xmbHit::Kind::item:
+    case xmbHit::hitKind::item:
         if (alter) {
             alterIcon(false, hit.category, hit.item);
         } else {

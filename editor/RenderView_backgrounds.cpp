@@ -10,6 +10,7 @@
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
+#include "preview/backgroundCache.h"
 #include "preview/render.h"
 #include "theme/iterators.h"
 #include "theme/plainFile.h"
@@ -59,14 +60,23 @@ constexpr int crop_display_side = 1600;
 void RenderView::selectBGImage() {
     background_image = QImage();
     const p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
-    if (!cursor)
+    if (!cursor) {
+        forgetBackgrounds();
         return;
+    }
     const bool hd = use_hd_for_background;
     if (definition_text)
         definition_text->setText(hd ? QStringLiteral("HD") : QStringLiteral("SD"));
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
-    if (!picture.empty())
-        background_image = QImage::fromData(picture.bytes(), int(picture.size));
+    if (!picture.empty()) {
+        const preparedBackground shown = preparedBackgroundOf(picture, size());
+        showBackground(shown.picture, shown.stretched);
+    }
+    // Both pictures of the pair, so that switching between them draws at once, and the
+    // next pair's SD picture, where the next step goes from the HD one.
+    auto &pairs = theme.bgimagetable.bgimages;
+    const auto next = std::next(*cursor) == pairs.end() ? pairs.begin() : std::next(*cursor);
+    prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, size());
 }
 
 void RenderView::nextBGImage() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,10 @@ std::optional<QByteArray> gimHeaderTemplate(int width, int height) {
     if (width < gim_smallest_side || height < gim_smallest_side || width > gim_largest_side ||
         height > gim_largest_side)
         return std::nullopt;
+    return gimHeaderFor(width, height);
+}
+
+QByteArray gimHeaderFor(int width, int height) {
     const auto pixels = static_cast<std::uint32_t>(gimStride(width) * height);
 
     static const unsigned char fixed[gimHeaderSize] = {
@@ -142,6 +147,21 @@ QImage createImageFromGIM(const p3tGIM &gim) {
     return image;
 }
 
+QByteArray encodePicture(QImage image, const char *format, int dots_per_meter, int quality) {
+    // The file records a resolution, which Qt would otherwise take from the screen: a
+    // fixed one gives the same bytes for the same picture everywhere.
+    image.setDotsPerMeterX(dots_per_meter);
+    image.setDotsPerMeterY(dots_per_meter);
+    QByteArray encoded;
+    QBuffer device(&encoded);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, format);
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        return {};
+    return encoded;
+}
+
 bool gimRoundTripsAsPicture(const p3tGIM &gim) {
     const QImage pixels = wrapGIMPixels(gim);
     if (pixels.isNull())
@@ -167,17 +187,7 @@ QByteArray encodeGIMAsPNG(const p3tGIM &gim) {
     QImage pixels = wrapGIMPixels(gim);
     if (pixels.isNull())
         return {};
-    // The file records a resolution, which Qt would otherwise take from the screen: a
-    // fixed one gives the same bytes for the same picture everywhere.
-    pixels.setDotsPerMeterX(png_dots_per_meter);
-    pixels.setDotsPerMeterY(png_dots_per_meter);
-    QByteArray png;
-    QBuffer device(&png);
-    device.open(QIODevice::WriteOnly);
-    QImageWriter writer(&device, "png");
-    if (!writer.write(pixels))
-        return {};
-    return png;
+    return encodePicture(std::move(pixels), "png", png_dots_per_meter);
 }
 
 bool exportGIMFileAsPNG(const std::string &folder, const std::string &name, const p3tGIM &gim) {

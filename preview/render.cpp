@@ -48,15 +48,17 @@ void frames(QPainter &painter, float left, float bottom, int height) {
     frame(painter, topDown(left + 1, bottom + 1, slot, slot, height), Qt::black);
 }
 
+// The background stretched over the view, and the picture it was made from.
+QImage stretched;
+qint64 stretched_from = 0;
+
 // The background stretched over a view of `width` x `height`, made again only when the
 // picture or the size changes: an HD picture would otherwise be scaled on every redraw.
 const QImage &stretchedBackground(int width, int height) {
-    static QImage stretched;
-    static qint64 source_key = 0;
     const QSize size(width, height);
-    if (stretched.isNull() || source_key != background_image.cacheKey() || stretched.size() != size) {
+    if (stretched.isNull() || stretched_from != background_image.cacheKey() || stretched.size() != size) {
         stretched = background_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        source_key = background_image.cacheKey();
+        stretched_from = background_image.cacheKey();
     }
     return stretched;
 }
@@ -78,6 +80,12 @@ void drawIcon(QPainter &painter, const p3tIconElement &icon, const QRectF &targe
 
 xmbLines referenceLines(float width, float height) {
     return {static_cast<int>(((height - slot) * 2.0f) / 3.0f), static_cast<int>((width - slot) * 0.5f)};
+}
+
+void showBackground(const QImage &picture, const QImage &picture_stretched) {
+    background_image = picture;
+    stretched = picture_stretched;
+    stretched_from = picture.cacheKey();
 }
 
 void drawPreview(QPainter &painter, int width, int height) {
@@ -166,7 +174,7 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
         const int c = static_cast<int>(selected + (px - (C - hit_margin)) / double(pitch));
         if (c < 0 || c >= count)
             return {};
-        return {xmbHit::Kind::category, c, 0};
+        return {xmbHit::hitKind::category, c, 0};
     }
 
     if (r < 0 || r >= static_cast<int>(category.vertical_icons.size()))
@@ -179,5 +187,5 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
     const int left = static_cast<int>(icon.left);
     if (px < left - hit_margin || px > left + dw + hit_margin)
         return {};
-    return {xmbHit::Kind::item, selected, r};
+    return {xmbHit::hitKind::item, selected, r};
 }

@@ -21,9 +21,9 @@ namespace {
 // Sequential reads of the element table through a window of the file, with payloads
 // fetched by absolute offset in between. Every read is checked against the file's size,
 // so nothing is used that was not read and nothing is allocated that the file cannot supply.
-class RipReader {
+class ripReader {
 public:
-    RipReader(std::FILE *file, std::uint64_t file_size)
+    ripReader(std::FILE *file, std::uint64_t file_size)
         : budget(p3tReadBudget(file_size)), file_(file), file_size_(file_size) {}
 
     // Copies `count` bytes at `offset` into `out`; false when they are not all in the file.
@@ -134,7 +134,7 @@ struct preparedPayloads {
     std::shared_ptr<p3tArena> images;
 };
 
-preparedPayloads preparePayloads(std::FILE *file, const RipReader &reader, readMode mode,
+preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readMode mode,
                                  std::vector<payloadJob> &jobs) {
     preparedPayloads arenas;
     const bool inflate = mode != readMode::stored;
@@ -211,7 +211,7 @@ preparedPayloads preparePayloads(std::FILE *file, const RipReader &reader, readM
 // Hands one payload to its attribute in file order, with the budget and the diagnostics
 // of a reading one stream after the other: what was prepared is taken only where that
 // reading would have come to the same bytes at the same cost.
-void loadPayload(RipReader &reader, const p3tStringTable &strings, readMode mode,
+void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode,
                  preparedPayloads &arenas, payloadJob &job) {
     const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
@@ -321,7 +321,7 @@ struct tableCut {
 // read whole. An element cut short is dropped, but its payloads are read like the others
 // (`partial`), so that what the reader prints and counts stays what it was when each
 // payload was read with its record.
-void readElements(RipReader &reader, const p3tHeader &header, p3tElementTable &elements,
+void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &elements,
                   p3tElement &partial, tableCut &cut) {
     std::uint64_t position = 0;
     const std::uint64_t base = header.element_table_offset;
@@ -361,7 +361,7 @@ void readElements(RipReader &reader, const p3tHeader &header, p3tElementTable &e
     }
 }
 
-void loadPayloads(std::FILE *file, RipReader &reader, const p3tHeader &header,
+void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
                   const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
                   p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
                   p3tRipReport &report) {
@@ -431,7 +431,7 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
         const long end = std::ftell(file);
         file_size = end < 0 ? 0 : std::uint64_t(end);
     }
-    RipReader reader(file, file_size);
+    ripReader reader(file, file_size);
     p3tRipReport unused;
     p3tElement partial;
     tableCut cut;
@@ -480,9 +480,9 @@ int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report) {
 
 void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
                            const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
-    using Extractor = void (*)(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+    using extractor = void (*)(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
                                p3tElementTable &, p3tElement &);
-    static const std::pair<const char *, Extractor> extractors[] = {
+    static const std::pair<const char *, extractor> extractors[] = {
         {"info", extractInfoElement},
         {"localizedinfo", extractLocalizedInfoElement},
         {"se", extractSoundEffectElement},

@@ -258,7 +258,7 @@ private slots:
         QFETCH(bool, existing);
         QFETCH(QString, picture);
         QFETCH(QStringList, errors);
-        Bytes before;
+        byteVector before;
         if (existing) {
             bindIcon("icon_poweroff", makeGIM(64, 64, Qt::red));
             before = toBytes(theme.icontable.icons.front().src);
@@ -289,7 +289,7 @@ private slots:
     // keeps its picture and the message says so.
     void conversionFailingOnCloseKeepsTheIcon() {
         bindIcon("icon_poweroff", makeGIM(64, 64, Qt::red));
-        const Bytes before = toBytes(theme.icontable.icons.front().src);
+        const byteVector before = toBytes(theme.icontable.icons.front().src);
         scriptedPlatform dialogs;
         dialogs.panels.push_back(
             [](QDialog *panel) { static_cast<iconWindow *>(panel)->image->setImage(solidImage(2000, 2, Qt::green)); });
@@ -315,13 +315,13 @@ private slots:
         bindIcon("icon_user", std::move(gim));
         const QString path = folder.path() + "/untouched.p3t";
         QCOMPARE(p3tBuild(path.toStdString(), theme), 0);
-        const Bytes file = readBytes(path.toStdString());
+        const byteVector file = readBytes(path.toStdString());
         clearIterators();
         theme.clear();
         QCOMPARE(p3tRip(path.toStdString(), theme), 0);
         bindIterators(theme);
         QVERIFY(global_iterators.icon_user_iterator);
-        const Bytes before = toBytes((*global_iterators.icon_user_iterator)->src);
+        const byteVector before = toBytes((*global_iterators.icon_user_iterator)->src);
         const std::uint32_t size_before = (*global_iterators.icon_user_iterator)->size;
         QCOMPARE(getGIMSize((*global_iterators.icon_user_iterator)->src), QSizeF(size));
 

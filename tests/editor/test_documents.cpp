@@ -75,21 +75,17 @@ void add(std::list<Element> &list, Element element) {
 
 // A theme with something in every slot that the editor shows, and some it does not.
 void fill(p3tTheme &t) {
+    fillFixtureTexts(t);
     p3tInfoElement &info = t.infotable.info;
-    info.name = "Sky";
-    info.author = "Ann";
-    info.version = "1.0";
-    info.genre = "Art";
-    info.url = "https://example.org/";
-    info.comment = "Blue";
-    info.mtime = "20240101";
+    // The English record says what the theme-wide one says, as the editor keeps them.
+    t.infotable.localized_infos.clear();
+    add(t.infotable.localized_infos, {"en", info.comment, info.name, info.author, info.url, info.version, info.genre});
+    add(t.infotable.localized_infos, {"fr", "Bleu", "Ciel", "Anne", "", "1.0", "Art"});
     info.authoricon = makeGIM(64, 64, QColor(1, 2, 3, 255));
     info.authoriconsize = info.authoricon.size;
     info.icon = makeGIM(64, 64, QColor(4, 5, 6, 255));
     info.icon.bytes()[120] = 0x33;  // not a template's header
     info.iconsize = info.icon.size;
-    add(t.infotable.localized_infos, {"en", "Blue", "Sky", "Ann", "https://example.org/", "1.0", "Art"});
-    add(t.infotable.localized_infos, {"fr", "Bleu", "Ciel", "Anne", "", "1.0", "Art"});
     add(t.setable.sound_effects, {"se_cursor", patternPayload(300, 1), patternPayload(301, 2)});
     add(t.setable.sound_effects, {"se_decide", patternPayload(302, 3), {}});
     add(t.icontable.icons, {makeGIM(64, 64, Qt::red), "icon_user", 128 + 256 * 64});
@@ -190,7 +186,7 @@ private slots:
         QCOMPARE(dialogs.asked, QStringList{"openFile p3t"});
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QVERIFY(dialogs.errors.isEmpty());
-        QCOMPARE(shown, (QStringList{"Sky", "Blue", "32", "20", "300", "no hand"}));
+        QCOMPARE(shown, (QStringList{"Fixture", "A theme for tests", "32", "20", "300", "no hand"}));
 
         for (const auto &slot : icon_slots)
             QCOMPARE(global_iterators.*slot.member, theme.findIcon(std::string(slot.id)));
@@ -223,7 +219,7 @@ private slots:
         fixture.icontable.icons.push_back({makeGIM(64, 64, Qt::blue), "icon_game", 128 + 256 * 64});
         const QString file = path("dropped.p3t");
         QCOMPARE(p3tBuild(file.toStdString(), fixture), 0);
-        Bytes bytes = readBytes(file.toStdString());
+        byteVector bytes = readBytes(file.toStdString());
         p3tHeader header;
         p3tStringTable strings, ids;
         p3tElementTable elements;
@@ -251,10 +247,14 @@ private slots:
     void failedOpenKeepsTheTheme() {
         viewHost host;
         QVERIFY(open(host.view, good).isEmpty());
+<<<<<<< HEAD
+        byteVector damaged = readBytes(good.toStdString());
+=======
         host.view->removeBGImage();  // an unsaved change
         const QStringList before = describe(theme);
         const auto user = global_iterators.icon_user_iterator;
-        Bytes damaged = readBytes(good.toStdString());
+        byteVector damaged = readBytes(good.toStdString());
+>>>>>>> main
         damaged[0] = 'X';
         const QString bad = path("bad-magic.p3t");
         QVERIFY(writeBytes(bad.toStdString(), damaged));
@@ -402,7 +402,7 @@ private slots:
         QFETCH(QString, where);
         QTemporaryDir place;
         QVERIFY(place.isValid());
-        const Bytes old_bytes = readBytes(good.toStdString());
+        const byteVector old_bytes = readBytes(good.toStdString());
         QString target;
         QString kept;  // the file whose bytes must stay old_bytes
         if (where == "file") {
@@ -458,8 +458,8 @@ private slots:
         fixture.pointertable.pointers.push_back({7, makeGIM(3, 2000, Qt::cyan), 0, "pointer_finger", 1});
         fixture.pointertable.pointers.back().size = fixture.pointertable.pointers.back().src.size;
         QVERIFY(!gimHeaderTemplate(2000, 2) && !gimHeaderTemplate(3, 2000));
-        const Bytes notification = toBytes(fixture.notification);
-        const Bytes finger = toBytes(fixture.pointertable.pointers.back().src);
+        const byteVector notification = toBytes(fixture.notification);
+        const byteVector finger = toBytes(fixture.pointertable.pointers.back().src);
         const QString first = path("untemplated.p3t");
         QCOMPARE(p3tBuild(first.toStdString(), fixture), 0);
 

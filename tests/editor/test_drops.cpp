@@ -112,7 +112,7 @@ private slots:
 
     void pictureReplacesTheSlotsIcon() {
         QFETCH(int, zoom);
-        Bytes by_menu;
+        byteVector by_menu;
         {
             viewHost host;
             scriptedPlatform dialogs;

@@ -265,7 +265,7 @@ private slots:
         p3tGIM original = theme_size.isValid() ? makeGIM(theme_size.width(), theme_size.height(), QColor(1, 2, 3, 4)) : p3tGIM();
         if (!original.empty())
             original.bytes()[100] = 0x5A;  // a header unlike any template's
-        const Bytes before = toBytes(original);
+        const byteVector before = toBytes(original);
         gimOf(well) = std::move(original);
         sizeOf(well) = 12345;  // a size field is kept as it stands, even when it disagrees
         host.view->setupThemeData();
@@ -308,7 +308,7 @@ private slots:
         viewHost host;
         theme.notification = makeGIM(16, 16, Qt::blue);
         theme.notification_size = theme.notification.size;
-        const Bytes notification = toBytes(theme.notification);
+        const byteVector notification = toBytes(theme.notification);
         host.view->setupThemeData();
         scriptedPlatform dialogs;
         dialogs.panels.push_back([](QDialog *panel) {
@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(createImageFromGIM(hand.src).pixelColor(0, 0), QColor(0, 0, 255, 200));
         QCOMPARE(hand.base_x, 5u);
         QCOMPARE(hand.base_y, 6u);
-        const Bytes bytes = toBytes(hand.src);
+        const byteVector bytes = toBytes(hand.src);
 
         // Moved: the hot spot changes, the picture is the theme's and stays as it is.
         host.view->setupThemeData();
@@ -403,7 +403,7 @@ private slots:
         pen = theme.findPointerIcon("pointer_pen");
         p3tPointerPosition &grab = global_iterators.pointer_grab_iterator;
 
-        const Bytes old_pen = toBytes((*pen)->src);
+        const byteVector old_pen = toBytes((*pen)->src);
         scriptedPlatform dialogs;
         host.view->updatePointerIterator("pointer_grab", grab, picture, hot_spot);
         host.view->updatePointerIterator("pointer_pen", pen, picture, hot_spot);

@@ -16,7 +16,7 @@
 
 namespace {
 // The file a theme makes: undo must give back these bytes exactly.
-Bytes built() {
+byteVector built() {
     static int count = 0;
     const std::string path = scratchPath("undo-" + std::to_string(++count) + ".p3t");
     if (p3tBuild(path, theme) != 0)
@@ -100,7 +100,7 @@ private slots:
         viewHost host;
         openFixture(host);
         RenderView *view = host.view;
-        const Bytes before = built();
+        const byteVector before = built();
         QVERIFY(!before.empty());
 
         scriptedPlatform dialogs;
@@ -163,7 +163,7 @@ private slots:
         }
         QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join('\n')));
         QCOMPARE(dialogs.stuck, 0);
-        const Bytes after = built();
+        const byteVector after = built();
         QVERIFY(!after.empty());
         QVERIFY(after != before);
         QVERIFY(!view->history->isClean());

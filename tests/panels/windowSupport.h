@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/platform.h"
+#include "tests/support/sampleTheme.h"
 #include "theme/p3t.h"
 
 #include <QColor>
@@ -58,9 +59,6 @@ private:
     p3tPlatform *previous_;
 };
 
-// A GIM laid out as the editor stores them: a 128-byte header for `width` x `height`
-// (sizes at bytes 72 to 75) and rows of 16-byte aligned RGBA, every pixel `colour`.
-p3tGIM makeGIM(int width, int height, QColor colour);
 // A picture filled with one colour, in the given format.
 QImage solidImage(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGBA8888);
 // Writes `image` as a PNG file and returns its path.

@@ -231,7 +231,7 @@ private slots:
 
     void drawingLeavesTheModelAlone() {
         bindIcon("icon_user", makeGIM(64, 64, Qt::blue));
-        const Bytes before = toBytes(theme.icontable.icons.front().src);
+        const byteVector before = toBytes(theme.icontable.icons.front().src);
         selected_horizontal_icon = 0;
         renderPreview();
         QCOMPARE(toBytes(theme.icontable.icons.front().src), before);

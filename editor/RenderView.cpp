@@ -161,10 +161,10 @@ QPointF RenderView::menuPoint(QPointF at) const {
 
 QString RenderView::describeSlotAt(QPointF at) const {
     const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height));
-    if (hit.kind == xmbHit::Kind::nothing)
+    if (hit.kind == xmbHit::hitKind::nothing)
         return {};
     const horizontalIcon &row = horizontal_icons[hit.category];
-    const bool category = hit.kind == xmbHit::Kind::category;
+    const bool category = hit.kind == xmbHit::hitKind::category;
     const p3tIconPosition *cursor = category ? row.icon_iterator : row.vertical_icons[hit.item].icon_iterator;
     const std::string &id = category ? row.id : row.vertical_icons[hit.item].id;
     QString size = tr("no icon");

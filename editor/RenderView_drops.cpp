@@ -59,10 +59,10 @@ bool RenderView::dropFiles(const QStringList &paths, QPointF at, bool act) {
     // One picture on a slot replaces that slot's icon.
     if (paths.size() == 1 && isPicture(paths.first())) {
         const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height));
-        if (hit.kind == xmbHit::Kind::nothing)
+        if (hit.kind == xmbHit::hitKind::nothing)
             return false;
         if (act)
-            alterIcon(hit.kind == xmbHit::Kind::category, hit.category, hit.item, paths.first());
+            alterIcon(hit.kind == xmbHit::hitKind::category, hit.category, hit.item, paths.first());
         return true;
     }
     return false;

@@ -8,16 +8,20 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -295,6 +299,30 @@ private slots:
                  QString("icon_update (no icon): right-click to add an icon, or drop a picture on it"));
         QTest::mouseMove(view, QPoint(10, 10));
         QVERIFY(status->currentMessage().isEmpty());  // the theme is not empty any more
+    }
+
+    // A theme file dropped anywhere on the window opens; other files are not taken there.
+    void themeFileDroppedOnTheWindowOpens() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.path() + "/dropped.p3t";
+        p3tTheme empty;
+        QCOMPARE(p3tBuild(file.toStdString(), empty), 0);
+        mainWindow window;
+        scriptedPlatform dialogs;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(folder.path() + "/notes.txt")});
+        QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &refused);
+        QVERIFY(!refused.isAccepted());
+        mime.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        QTRY_COMPARE(window.renderView()->document_path, file);
+        QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
     }
 
     // Open Recent lists the last files, most recent first; one that is gone is greyed

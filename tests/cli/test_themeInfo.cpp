@@ -140,16 +140,16 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
 
 void TestThemeInfo::cutElementTableIsNamed() {
     // The file ends inside the second element, which the header says is there.
-    RawP3T raw;
+    rawP3T raw;
     const std::uint32_t font = raw.string("font"), selection = raw.string("selection");
     raw.element(font, 1);
     raw.attribute(selection, p3tIntegerType, 4, 0);
     raw.element(font, 1);
     raw.attribute(selection, p3tIntegerType, 5, 0);
-    Bytes bytes = raw.bytes();
+    byteVector bytes = raw.bytes();
     // Move the element table behind the others, then cut the file inside its second record.
     const std::uint32_t table_at = std::uint32_t(align16(std::uint32_t(bytes.size())));
-    const Bytes elements = raw.elements;
+    const byteVector elements = raw.elements;
     bytes.resize(table_at, 0);
     bytes.insert(bytes.end(), elements.begin(), elements.begin() + 44 + 20);
     for (int i = 0; i < 4; ++i)

@@ -247,14 +247,10 @@ private slots:
     void failedOpenKeepsTheTheme() {
         viewHost host;
         QVERIFY(open(host.view, good).isEmpty());
-<<<<<<< HEAD
-        byteVector damaged = readBytes(good.toStdString());
-=======
         host.view->removeBGImage();  // an unsaved change
         const QStringList before = describe(theme);
         const auto user = global_iterators.icon_user_iterator;
         byteVector damaged = readBytes(good.toStdString());
->>>>>>> main
         damaged[0] = 'X';
         const QString bad = path("bad-magic.p3t");
         QVERIFY(writeBytes(bad.toStdString(), damaged));

@@ -6,7 +6,7 @@
 
 namespace {
 p3tJPEG jpegOf(int width, int height, int seed) {
-    const QByteArray jpeg = encodeImage(patternPicture(width, height, Alpha::none, seed), "jpeg", 90);
+    const QByteArray jpeg = encodeImage(patternPicture(width, height, alphaKind::none, seed), "jpeg", 90);
     return p3tBuffer::copyOf(jpeg.constData(), std::size_t(jpeg.size()));
 }
 
@@ -42,8 +42,8 @@ private slots:
     // pair removed while it was being prepared leaves nothing behind that points into it.
     void picturesAreKnownByTheirBytes() {
         // Two JPEG files in one buffer of one size (a decoder stops at the end of the picture).
-        const QByteArray first = encodeImage(patternPicture(640, 480, Alpha::none, 3), "jpeg", 90);
-        const QByteArray second = encodeImage(patternPicture(640, 480, Alpha::none, 4), "jpeg", 90);
+        const QByteArray first = encodeImage(patternPicture(640, 480, alphaKind::none, 3), "jpeg", 90);
+        const QByteArray second = encodeImage(patternPicture(640, 480, alphaKind::none, 4), "jpeg", 90);
         p3tJPEG jpeg = p3tBuffer::allocate(std::uint32_t(std::max(first.size(), second.size())));
         std::fill(jpeg.bytes(), jpeg.bytes() + jpeg.size, 0);
         std::copy(first.begin(), first.end(), jpeg.bytes());

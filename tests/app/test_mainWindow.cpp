@@ -4,6 +4,7 @@
 #include "panels/aboutBox.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
 #include "theme/iterators.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(app);
-        QStandardPaths::setTestModeEnabled(true);
+        usePrivateSettings();
     }
     void cleanup() {
         clearIterators();

@@ -29,7 +29,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("p3t-studio"));
     QApplication::setApplicationDisplayName(QStringLiteral("P3T Theme Studio"));
     QApplication::setApplicationVersion(programVersion());
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.p3tstudio.P3TThemeStudio"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(P3T_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     mainWindow window;
     window.show();

@@ -3,13 +3,58 @@
 #include "ui_mainWindow.h"
 
 #include "editor/RenderView.h"
+#include "editor/editHistory.h"
+#include "editor/recentFiles.h"
+#include "preview/render.h"
+#include "theme/iterators.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace {
+const QString program = QStringLiteral("P3T Theme Studio");
+constexpr int largest_step = 3;
+
+bool isThemeFile(const QStringList &paths) {
+    return paths.size() == 1 && QFileInfo(paths.first()).suffix().compare(QLatin1String("p3t"), Qt::CaseInsensitive) == 0;
+}
+
+// Keys that only open the locale box's list; every other key would change the locale
+// without the user choosing one.
+bool opensList(const QKeyEvent *key) {
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_F4:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return key->modifiers().testFlag(Qt::AltModifier);
+    default:
+        return false;
+    }
+}
+}  // namespace
 
 mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWindow) {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
+    setAcceptDrops(true);
     RenderView *view = ui->render_view;
     view->setControls(ui->definition_text, ui->progress_indicator, ui->localization_box);
 
@@ -17,12 +62,10 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_newFile, &QAction::triggered, view, &RenderView::newFile);
     connect(ui->action_openFile, &QAction::triggered, view, &RenderView::openFile);
     connect(ui->action_saveFile, &QAction::triggered, view, &RenderView::saveFile);
+    connect(ui->action_saveFileAs, &QAction::triggered, view, &RenderView::saveFileAs);
     connect(ui->action_editInfo, &QAction::triggered, view, &RenderView::editInfo);
     connect(ui->localization_box, &QComboBox::activated, view, &RenderView::localizationChanged);
-    connect(view, &RenderView::documentNameChanged, this, [this](const QString &file_name) {
-        const QString program = QStringLiteral("P3T Theme Studio");
-        setWindowTitle(file_name.isEmpty() ? program : file_name + QStringLiteral(" — ") + program);
-    });
+    connect(view, &RenderView::documentNameChanged, this, &mainWindow::showTitle);
     connect(ui->action_showAboutBox, &QAction::triggered, view, &RenderView::showAboutBox);
     connect(ui->action_showHelptBox, &QAction::triggered, view, &RenderView::showHelptBox);
     connect(ui->action_addBGImage, &QAction::triggered, view, &RenderView::addBGImage);
@@ -33,8 +76,159 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_editSound, &QAction::triggered, view, &RenderView::editSound);
     connect(ui->action_ripTheme, &QAction::triggered, view, &RenderView::ripTheme);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
+
+    QAction *undo = view->history->createUndoAction(this);
+    undo->setObjectName(QStringLiteral("action_undo"));
+    QAction *redo = view->history->createRedoAction(this);
+    redo->setObjectName(QStringLiteral("action_redo"));
+    ui->menu_edit->addAction(undo);
+    ui->menu_edit->addAction(redo);
+    // The title's mark and the hint follow the history.
+    connect(view->history, &editHistory::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(view->history, &editHistory::stateChanged, this, &mainWindow::showHint);
+
+    connect(ui->menu_recent, &QMenu::aboutToShow, this, &mainWindow::fillRecentMenu);
+
+    auto *zooms = new QActionGroup(this);
+    const std::pair<QAction *, int> zoom_entries[] = {
+        {ui->action_zoomFit, zoom_fit}, {ui->action_zoom1, 1}, {ui->action_zoom2, 2}, {ui->action_zoom3, 3}};
+    for (const auto &[action, mode] : zoom_entries) {
+        zooms->addAction(action);
+        connect(action, &QAction::triggered, this, [this, mode = mode] { setZoom(mode); });
+    }
+    ui->action_zoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+="))});
+    ui->action_zoomOut->setShortcuts(QKeySequence::ZoomOut);
+    connect(ui->action_zoomIn, &QAction::triggered, this, [this] { zoomBy(1); });
+    connect(ui->action_zoomOut, &QAction::triggered, this, [this] { zoomBy(-1); });
+    ui->preview_area->viewport()->installEventFilter(this);
+    ui->preview_area->setBackgroundRole(QPalette::Dark);
+    ui->localization_box->installEventFilter(this);
+    ui->localization_box->setFocusPolicy(Qt::ClickFocus);
+
+    zoom_label_ = new QLabel(this);
+    zoom_label_->setObjectName(QStringLiteral("zoom_label"));
+    ui->status_bar->addPermanentWidget(zoom_label_);
+    connect(view, &RenderView::hoverTextChanged, this, [this](const QString &text) {
+        if (text.isEmpty())
+            showHint();
+        else
+            ui->status_bar->showMessage(text);
+    });
+
+    showTitle();
+    setZoom(zoom_fit);
+    // Room for the preview at twice its size.
+    resize(2 * preview_width + 48, 2 * preview_height + 120);
+    showHint();
 }
 
 mainWindow::~mainWindow() = default;
 
 RenderView *mainWindow::renderView() const { return ui->render_view; }
+
+void mainWindow::showTitle() {
+    const QString &path = ui->render_view->document_path;
+    // Qt puts the modified mark where "[*]" stands.
+    setWindowTitle(path.isEmpty() ? program + QStringLiteral("[*]")
+                                  : QFileInfo(path).fileName() + QStringLiteral("[*] — ") + program);
+    setWindowModified(!ui->render_view->history->isClean());
+}
+
+void mainWindow::showHint() {
+    if (theme.icontable.icons.empty() && theme.bgimagetable.bgimages.empty())
+        ui->status_bar->showMessage(
+            tr("Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon"));
+    else
+        ui->status_bar->clearMessage();
+}
+
+void mainWindow::fillRecentMenu() {
+    QMenu *menu = ui->menu_recent;
+    menu->clear();
+    const QStringList files = recentFiles::list();
+    int number = 0;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        ++number;
+        const QString text = QStringLiteral("&%1 %2  (%3)")
+                                 .arg(number % 10)
+                                 .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+        QAction *entry = menu->addAction(text);
+        entry->setStatusTip(QDir::toNativeSeparators(file));
+        // A file that is gone stays listed, greyed out, until it is removed.
+        entry->setEnabled(info.isFile());
+        connect(entry, &QAction::triggered, this, [this, file] { ui->render_view->openPath(file); });
+    }
+    if (files.isEmpty())
+        menu->addAction(tr("No Recent Files"))->setEnabled(false);
+    menu->addSeparator();
+    QAction *prune = menu->addAction(tr("Remove &Missing Files"));
+    prune->setObjectName(QStringLiteral("action_removeMissingRecent"));
+    prune->setEnabled(std::any_of(files.begin(), files.end(), [](const QString &file) { return !QFileInfo(file).isFile(); }));
+    connect(prune, &QAction::triggered, this, [] { recentFiles::removeMissing(); });
+    QAction *clear = menu->addAction(tr("&Clear List"));
+    clear->setObjectName(QStringLiteral("action_clearRecent"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [] { recentFiles::clear(); });
+}
+
+void mainWindow::setZoom(int mode) {
+    zoom_mode_ = std::clamp(mode, zoom_fit, largest_step);
+    QAction *const entries[] = {ui->action_zoomFit, ui->action_zoom1, ui->action_zoom2, ui->action_zoom3};
+    entries[zoom_mode_]->setChecked(true);
+    applyZoom();
+}
+
+void mainWindow::zoomBy(int step) {
+    RenderView *view = ui->render_view;
+    setZoom(std::clamp(view->zoom() + step, 1, largest_step));
+}
+
+void mainWindow::applyZoom() {
+    RenderView *view = ui->render_view;
+    int factor = zoom_mode_;
+    if (zoom_mode_ == zoom_fit) {
+        const QSize room = ui->preview_area->maximumViewportSize();
+        factor = std::max(1, std::min(room.width() / preview_width, room.height() / preview_height));
+    }
+    if (factor != view->zoom())
+        view->setZoom(factor);
+    zoom_label_->setText(zoom_mode_ == zoom_fit ? tr("%1x (fit)").arg(factor) : tr("%1x").arg(factor));
+}
+
+bool mainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->preview_area->viewport() && event->type() == QEvent::Resize && zoom_mode_ == zoom_fit)
+        applyZoom();
+    if (watched == ui->localization_box) {
+        if (event->type() == QEvent::Wheel)
+            return true;
+        if (event->type() == QEvent::KeyPress && !opensList(static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void mainWindow::closeEvent(QCloseEvent *event) {
+    if (ui->render_view->maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void mainWindow::dragEnterEvent(QDragEnterEvent *event) {
+    if (isThemeFile(droppedFiles(event->mimeData())))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void mainWindow::dropEvent(QDropEvent *event) {
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (!isThemeFile(paths)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QString path = paths.first();
+    QMetaObject::invokeMethod(this, [this, path] { ui->render_view->openPath(path); }, Qt::QueuedConnection);
+}

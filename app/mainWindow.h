@@ -4,13 +4,15 @@
 
 #include <memory>
 
+class QLabel;
 class RenderView;
 
 namespace Ui {
 class mainWindow;
 }
 
-// The editor's one window: the preview, its controls and the menu of commands.
+// The editor's one window: the preview, its controls and the menu of commands. It may
+// be resized; the preview grows by whole factors.
 class mainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -20,6 +22,25 @@ public:
 
     RenderView *renderView() const;
 
+    // 0 fits the preview to the window in whole steps; 1, 2, 3 are fixed factors.
+    static constexpr int zoom_fit = 0;
+    void setZoom(int mode);
+    int zoomMode() const { return zoom_mode_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    void showTitle();
+    void showHint();
+    void fillRecentMenu();
+    void applyZoom();
+    void zoomBy(int step);
+
     std::unique_ptr<Ui::mainWindow> ui;
+    QLabel *zoom_label_ = nullptr;
+    int zoom_mode_ = zoom_fit;
 };

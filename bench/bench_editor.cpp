@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstring>
@@ -20,11 +21,13 @@ namespace {
 class openingPlatform : public p3tPlatform {
 public:
     explicit openingPlatform(QString path) : path_(std::move(path)) {}
-    QString openFile(QWidget *, const QString &) override { return path_; }
-    QStringList openFiles(QWidget *, const QString &) override { return {}; }
-    QString openFolder(QWidget *) override { return {}; }
-    QString saveFile(QWidget *, const QString &) override { return {}; }
+    QString openFile(QWidget *, const QString &, const QString &) override { return path_; }
+    QStringList openFiles(QWidget *, const QString &, const QString &) override { return {}; }
+    QString openFolder(QWidget *, const QString &) override { return {}; }
+    QString saveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     void runModal(QDialog *) override {}
+    int choose(QWidget *, const QString &, const QString &, const QStringList &, int cancel) override { return cancel; }
+    bool openUrl(const QUrl &) override { return false; }
 
 private:
     QString path_;
@@ -42,6 +45,8 @@ int main(int argc, char **argv) {
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(app);
+    // Opening remembers the file among the recent ones: not in a real user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     mainWindow window;
     window.show();
     QApplication::processEvents();

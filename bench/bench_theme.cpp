@@ -77,7 +77,7 @@ struct themeCase {
     std::vector<std::uint8_t> file;  // the file's bytes, for the plain write floor
 };
 
-struct Fixture {
+struct benchFixture {
     QTemporaryDir folder{scratchTemplate()};
     QTemporaryDir disk_folder;
     themeCase cases[2];
@@ -88,13 +88,13 @@ struct Fixture {
     std::map<int, std::string> scale_paths;
 };
 
-Fixture *fixture = nullptr;
+benchFixture *fixture = nullptr;
 // Where the report goes; the diagnostics of the core and the conversions, which would bury
 // it, are dropped (see main).
 std::FILE *report = stdout;
 
 // The benchmark library's stream, written through `report`.
-class ReportBuffer : public std::streambuf {
+class reportBuffer : public std::streambuf {
 protected:
     int_type overflow(int_type c) override {
         return traits_type::eq_int_type(c, traits_type::eof()) ? 0 : std::fputc(c, report);
@@ -477,9 +477,9 @@ void BM_ScaleBuild(benchmark::State &state, int icons) {
 // Keeps each run's time (seconds per iteration) for the table, under the name it was
 // registered with: the reported names carry suffixes such as "/min_time:1.000/real_time".
 // With --benchmark_repetitions the median stands for the runs.
-class TableReporter : public benchmark::ConsoleReporter {
+class tableReporter : public benchmark::ConsoleReporter {
 public:
-    explicit TableReporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
+    explicit tableReporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs) {
@@ -656,7 +656,7 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
 
 int main(int argc, char **argv) {
     const diagnosticsRedirect dropped([](std::string_view) {});
-    ReportBuffer report_buffer;
+    reportBuffer report_buffer;
     std::ostream report_stream(&report_buffer);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                       : qgetenv("QT_QPA_PLATFORM"));
@@ -672,7 +672,7 @@ int main(int argc, char **argv) {
         else
             rest.push_back(argv[i]);
     }
-    Fixture data;
+    benchFixture data;
     fixture = &data;
     try {
         std::fprintf(stderr, "p3t_bench: making the themes from Debian's pictures...\n");
@@ -733,7 +733,7 @@ int main(int argc, char **argv) {
 
     int count = int(rest.size());
     benchmark::Initialize(&count, rest.data());
-    TableReporter reporter(isatty(fileno(report)) == 1);
+    tableReporter reporter(isatty(fileno(report)) == 1);
     reporter.SetOutputStream(&report_stream);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report_stream.flush();

@@ -19,9 +19,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using byteVector = std::vector<std::uint8_t>;
 
-void appendWord(Bytes &bytes, std::uint32_t word) {
+void appendWord(byteVector &bytes, std::uint32_t word) {
     std::uint8_t raw[4];
     writeBE32(raw, word);
     bytes.insert(bytes.end(), raw, raw + 4);
@@ -29,7 +29,7 @@ void appendWord(Bytes &bytes, std::uint32_t word) {
 
 // A file laid out as the writer lays one out, from its tables.
 struct rawTheme {
-    Bytes elements, ids, strings, files;
+    byteVector elements, ids, strings, files;
 
     std::uint32_t string(const std::string &text) {
         const auto at = std::uint32_t(strings.size());
@@ -37,7 +37,7 @@ struct rawTheme {
         strings.push_back(0);
         return at;
     }
-    std::uint32_t file(const Bytes &payload) {
+    std::uint32_t file(const byteVector &payload) {
         const auto at = std::uint32_t(files.size());
         files.insert(files.end(), payload.begin(), payload.end());
         files.resize(align16(std::uint32_t(files.size())), 0);
@@ -56,7 +56,7 @@ struct rawTheme {
         const std::uint32_t id_at = align16(std::uint32_t(p3tHeaderSize + elements.size()));
         const std::uint32_t string_at = align16(id_at + std::uint32_t(ids.size()));
         const std::uint32_t file_at = align16(string_at + std::uint32_t(strings.size()));
-        Bytes out;
+        byteVector out;
         for (std::uint32_t word :
              {p3tMagic, p3tFormatVersion, std::uint32_t(p3tHeaderSize), std::uint32_t(elements.size()), id_at,
               std::uint32_t(ids.size()), string_at, std::uint32_t(strings.size()), file_at, 0u, file_at, 0u,
@@ -76,11 +76,11 @@ struct rawTheme {
 };
 
 // A zlib stream of `count` zero bytes, made in pieces so that the zeros are never held.
-Bytes zeroStream(std::uint64_t count) {
+byteVector zeroStream(std::uint64_t count) {
     z_stream stream{};
     deflateInit(&stream, 9);
-    const Bytes zeros(1 << 20, 0);
-    Bytes out;
+    const byteVector zeros(1 << 20, 0);
+    byteVector out;
     std::uint8_t chunk[1 << 16];
     for (std::uint64_t left = count;;) {
         const std::uint64_t piece = std::min<std::uint64_t>(left, zeros.size());
@@ -140,7 +140,7 @@ int main(int argc, char **argv) {
 
     rawTheme shared;
     const std::uint32_t icon = shared.string("icon"), src = shared.string("src");
-    const Bytes bomb = zeroStream(256ull << 20);
+    const byteVector bomb = zeroStream(256ull << 20);
     const std::uint32_t slot = shared.file(bomb);
     for (int i = 0; i < 64; ++i) {
         shared.element(icon, 1);
@@ -150,7 +150,7 @@ int main(int argc, char **argv) {
 
     rawTheme broken;
     const std::uint32_t broken_icon = broken.string("icon"), broken_src = broken.string("src");
-    Bytes damaged = zeroStream(250ull << 20);
+    byteVector damaged = zeroStream(250ull << 20);
     damaged.back() ^= 0xFF;  // the checksum: inflate fails only at the very end
     const std::uint32_t broken_slot = broken.file(damaged);
     for (int i = 0; i < 20; ++i) {

@@ -1,6 +1,7 @@
 #include "bench/largeTheme.h"
 
 #include "media/tools.h"
+#include "tests/support/sampleTheme.h"
 #include "theme/iterators.h"
 
 #include <QBuffer>
@@ -55,12 +56,6 @@ p3tVAG vagSound(std::uint32_t bytes, std::uint32_t seed) {
     return vag;
 }
 
-p3tGIM gimOf(const QImage &picture) {
-    p3tGIM gim;
-    if (getImageAsGIM(picture.convertToFormat(QImage::Format_RGBA8888), gim) != 1)
-        throw std::runtime_error("no GIM header for a picture of the benchmark theme");
-    return gim;
-}
 
 }  // namespace
 
@@ -167,14 +162,12 @@ void makeLargeTheme(p3tTheme &theme, bool photo_icons) {
     theme.clear();
     const std::vector<QImage> icons =
         photo_icons ? benchPhotoIcons(67 + 6 + 3, 256) : benchIconPictures(67 + 6 + 3, 256);
+    // The sample theme's texts, in all sixteen locales.
+    fillFixtureTexts(theme);
+    theme.infotable.localized_infos.clear();
     p3tInfoElement &info = theme.infotable.info;
-    info.name = photo_icons ? "Benchmark photographs" : "Benchmark";
-    info.author = "P3T Theme Studio";
-    info.comment = "A large theme made of Debian's pictures";
-    info.url = "https://www.debian.org/";
-    info.version = "1.00";
-    info.mtime = "2026-12-22 00:00:00";
-    info.genre = "Photo";
+    if (photo_icons)
+        info.name += " (photographs)";
     info.authoricon = gimOf(icons[73].scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     info.authoriconsize = info.authoricon.size;
     info.icon = gimOf(icons[74].scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -1,5 +1,6 @@
 #include "bench/previewCapture.h"
 
+#include "preview/backgroundCache.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
 #include "theme/iterators.h"
@@ -10,10 +11,17 @@ namespace {
 p3tTheme *shown = nullptr;
 bool hd_shown = false;
 
+// As the editor shows a picture: the prepared one, then the pair's pictures and the next
+// pair's SD picture prepared in the background.
 void showPicture() {
-    const p3tBGImageElement &pair = **global_iterators.bgimage_iterator;
-    const p3tJPEG &picture = hd_shown ? pair.hd : pair.sd;
-    background_image = QImage::fromData(picture.bytes(), int(picture.size));
+    const auto cursor = *global_iterators.bgimage_iterator;
+    const p3tJPEG &picture = hd_shown ? cursor->hd : cursor->sd;
+    const QSize view(preview_width, preview_height);
+    const preparedBackground prepared = preparedBackgroundOf(picture, view);
+    showBackground(prepared.picture, prepared.stretched);
+    auto &pairs = shown->bgimagetable.bgimages;
+    const auto next = std::next(cursor) == pairs.end() ? pairs.begin() : std::next(cursor);
+    prepareBackgrounds({&cursor->hd, &cursor->sd, &next->sd}, view);
 }
 }  // namespace
 
@@ -30,7 +38,7 @@ void previewCaptureSetUp(p3tTheme &theme) {
 
 QImage previewCaptureDraw() { return renderPreview(); }
 
-void previewCaptureSettle() {}
+void previewCaptureSettle() { settleBackgrounds(); }
 
 QImage previewCaptureStepAndDraw() {
     hd_shown = !hd_shown;
@@ -47,5 +55,6 @@ QImage previewCaptureStepAndDraw() {
 void previewCaptureTearDown() {
     clearIterators();
     background_image = QImage();
+    forgetBackgrounds();
     shown = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/layoutCheck.h"
 #include "cli/themeInfo.h"
+#include "theme/cores.h"
 
 #include <atomic>
 #include <cerrno>
@@ -53,6 +54,8 @@ void appendNumber(std::string &frame, std::uint64_t value) { frame.append(reinte
 
 [[noreturn]] void runWorker(int fd, std::atomic<std::size_t> &next, const std::vector<std::string> &paths,
                             const checkOptions &options) {
+    // The files are what runs side by side: each worker's own work takes one thread.
+    p3tLimitUsableCores(1);
     for (;;) {
         const std::size_t index = next.fetch_add(1);
         if (index >= paths.size())

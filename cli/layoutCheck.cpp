@@ -437,11 +437,25 @@ private:
 
         std::map<std::string, std::uint32_t> seen;
         std::vector<std::pair<std::uint32_t, std::string>> kept;
+        // A run of empty strings is one finding: a table of zero bytes is millions of them.
+        std::uint64_t empty_from = 0, empty_count = 0;
+        auto reportEmpty = [&] {
+            if (empty_count == 1)
+                add(base + empty_from, "an empty string is stored; the writer never stores one");
+            else if (empty_count > 1)
+                add(base + empty_from, formatted("%llu empty strings are stored one after the other; the "
+                                                 "writer never stores one",
+                                                 (unsigned long long)empty_count));
+            empty_count = 0;
+        };
         for (const auto &[offset, text] : file_.strings) {
             if (text.empty()) {
-                add(base + offset, "an empty string is stored; the writer never stores one");
+                if (empty_count == 0 || offset != empty_from + empty_count)
+                    reportEmpty(), empty_from = offset;
+                ++empty_count;
                 continue;
             }
+            reportEmpty();
             const auto [first, fresh] = seen.emplace(text, offset);
             if (!fresh) {
                 add(base + offset, "string \"" + text + "\" is stored again (first at string-table offset " +
@@ -454,6 +468,7 @@ private:
             }
             kept.emplace_back(offset, text);
         }
+        reportEmpty();
         for (std::size_t k = 0; k < kept.size() && k < first_use.size(); ++k) {
             if (kept[k].second != first_use[k]) {
                 add(base + kept[k].first, "the string table leaves the order of first use here: \"" +

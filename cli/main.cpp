@@ -40,6 +40,18 @@ bool themeFileReadable(const std::string &path) {
     return false;
 }
 
+// Reads the theme file a command names into `result` (a summary of its payloads with
+// `summary`, see readThemeWithDiagnostics); false, having said why, when it cannot be read.
+bool readNamedTheme(const std::string &path, p3tReadResult &result, bool summary = false) {
+    if (!themeFileReadable(path))
+        return false;
+    if (int status = readThemeWithDiagnostics(path, result, summary)) {
+        complain(path, readStatusText(status));
+        return false;
+    }
+    return true;
+}
+
 constexpr int anyNumber = -1;
 
 struct command {
@@ -63,13 +75,9 @@ void setUpInfo(QCommandLineParser &parser) {
 
 int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
     const std::string path = positional.at(0).toStdString();
-    if (!themeFileReadable(path))
-        return exitUnreadable;
     p3tReadResult result;
-    if (int status = readThemeWithDiagnostics(path, result)) {
-        complain(path, readStatusText(status));
+    if (!readNamedTheme(path, result, true))
         return exitUnreadable;
-    }
     if (parser.isSet("json")) {
         QJsonObject document = themeInfoJson(result);
         document.insert("file", positional.at(0));
@@ -140,13 +148,9 @@ void setUpExport(QCommandLineParser &parser) {
 int runExport(const QStringList &positional, const QCommandLineParser &) {
     const std::string path = positional.at(0).toStdString();
     const std::string folder = positional.at(1).toStdString();
-    if (!themeFileReadable(path))
-        return exitUnreadable;
     p3tReadResult result;
-    if (int status = readThemeWithDiagnostics(path, result)) {
-        complain(path, readStatusText(status));
+    if (!readNamedTheme(path, result))
         return exitUnreadable;
-    }
     for (const std::string &line : result.diagnostics)
         complain(path, "warning: " + line);
     const folderReport report = exportThemeFolder(folder, result.theme);

@@ -7,6 +7,8 @@
 #include "media/files.h"
 #include "media/picture.h"
 #include "media/tools.h"
+#include "theme/compressionPool.h"
+#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
@@ -98,7 +100,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     // A GIM that cannot become a picture would leave a hole in the folder: refuse before
     // anything is written.
     for (const exportFile &file : plan)
-        if (file.image && createImageFromGIM(*file.payload).isNull())
+        if (file.image && wrapGIMPixels(*file.payload).isNull())
             report.failures.push_back({joinPath(folder, file.file),
                                        "cannot be written: the theme's GIM image for it is damaged"});
     if (!report.failures.empty())
@@ -162,7 +164,9 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
         const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
             return f.payload == payload && f.image;
         });
-        if (!image || !failed.empty())
+        // The pixels survive PNG unchanged, so the GIM's own header and padding tell whether
+        // it builds back; only one that does not is read back for its picture's hash.
+        if (!image || !failed.empty() || gimRoundTripsAsPicture(*payload))
             continue;
         std::vector<std::uint8_t> png;
         std::string error;
@@ -511,34 +515,56 @@ public:
         return source;
     }
 
-    // A picture made into a GIM as the window makes it: one without alpha taken as an
+    // A picture made into `gim` as the window makes it: one without alpha taken as an
     // opaque picture, drawn or scaled into `fit` when it is given (an SVG is drawn at its
-    // own size otherwise), a PNG with alpha of a templated size taken as it is.
-    p3tGIM image(const std::string &path, std::optional<QSize> fit = std::nullopt) {
-        p3tGIM gim;
+    // own size otherwise), a PNG with alpha of a templated size taken as it is. The file is
+    // read here, in the manifest's order; finishPictures() decodes, converts and deflates
+    // the pictures on every core.
+    void image(const std::string &path, p3tGIM &gim, std::optional<QSize> fit = std::nullopt) {
         std::vector<std::uint8_t> bytes;
-        const pictureSource source = picture(path, bytes);
-        if (source.isNull())
-            return gim;
+        if (path.empty() || failed() || !media(path, bytes))
+            return;
         // The GIM that the picture came from, as long as the picture is unchanged.
         const auto kept = stored_.find(path);
         if (kept != stored_.end() && !fit && pictureHash(bytes) == kept->second.second) {
             std::vector<std::uint8_t> original;
-            if (!media(kept->second.first, original))
-                return gim;
-            return p3tBuffer::copyOf(original.data(), original.size());
+            if (media(kept->second.first, original))
+                gim = p3tBuffer::copyOf(original.data(), original.size());
+            return;
         }
-        const QImage taken = intakePicture(source, fit);
-        diagnosticsCapture quiet;
-        const int converted = getImageAsGIM(taken, gim);
-        quiet.finish();
-        if (!converted) {
-            const std::string size = std::to_string(taken.width()) + "x" + std::to_string(taken.height());
-            report_.failures.push_back({path, "is " + size +
-                                                  ", a size that has no GIM header template (\"fit\": [width, "
-                                                  "height] scales it to one)"});
+        pictures_.push_back({path, std::move(bytes), fit, &gim, report_.warnings.size()});
+    }
+
+    // `field` takes the number at `key`; without one, the byte count of `gim` once it is
+    // made, as the editor sets a size.
+    void imageSize(const QJsonObject &object, const char *key, const std::string &where,
+                   std::uint32_t &field, const p3tGIM &gim) {
+        if (object.value(key).isUndefined())
+            sizes_.push_back({&field, &gim});
+        else
+            field = number(object, key, where);
+    }
+
+    // Makes every picture read so far into its GIM. The first picture that fails in the
+    // manifest's order is the build's failure, as if it had been made where it was read:
+    // what the manifest's reading found after it does not count.
+    void finishPictures() {
+        std::vector<std::string> problems(pictures_.size());
+        {
+            const diagnosticsRedirect quiet([](std::string_view) {});
+            p3tParallelFor(pictures_.size(), [&](std::size_t i) { problems[i] = makePicture(pictures_[i]); });
         }
-        return gim;
+        for (std::size_t i = 0; i < pictures_.size(); ++i) {
+            if (problems[i].empty())
+                continue;
+            report_.warnings.resize(pictures_[i].warnings_before);
+            report_.failures = {{pictures_[i].path, problems[i]}};
+            break;
+        }
+        for (const auto &[field, gim] : sizes_)
+            *field = gim->size;
+        pictures_.clear();
+        sizes_.clear();
     }
 
     // A background pair cut from one picture as the window's crop panel cuts it, the
@@ -572,9 +598,41 @@ public:
     }
 
 private:
+    struct pictureJob {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+        std::optional<QSize> fit;
+        p3tGIM *gim;
+        std::size_t warnings_before;
+    };
+
+    // Decodes and converts one picture, and deflates its GIM at once so that the build
+    // writes the stream as it is: the same stream that the writer would make of it. Returns
+    // why the picture cannot be used, empty when it could.
+    static std::string makePicture(pictureJob &job) {
+        const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
+        if (source.isNull())
+            return "cannot be decoded as a picture: " + source.error().toStdString();
+        const QImage taken = intakePicture(source, job.fit);
+        job.bytes = {};
+        if (!getImageAsGIM(taken, *job.gim))
+            return "is " + std::to_string(taken.width()) + "x" + std::to_string(taken.height()) +
+                   ", a size that has no GIM header template (\"fit\": [width, height] scales it to one)";
+        const p3tGIM &made = *job.gim;
+        const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
+        p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
+        if (!exact.empty())
+            job.gim->keepStoredStream(std::move(exact.data), exact.size);
+        return {};
+    }
+
+    std::vector<pictureJob> pictures_;
+    std::vector<std::pair<std::uint32_t *, const p3tGIM *>> sizes_;
     std::string folder_;
     std::string manifest_;
     folderReport &report_;
+
     std::map<std::string, std::pair<std::string, QString>> stored_;  // picture: (GIM, hash)
 };
 
@@ -619,13 +677,13 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
         p3tInfoElement &model = theme.infotable.info;
         for (const auto &[name, field] : infoTexts)
             model.*field = in.text(info, name, "info");
-        model.preview = in.image(in.file(info, "preview", "info"));
-        model.authoricon = in.image(in.file(info, "authoricon", "info"));
-        model.icon = in.image(in.file(info, "icon", "info"));
+        in.image(in.file(info, "preview", "info"), model.preview);
+        in.image(in.file(info, "authoricon", "info"), model.authoricon);
+        in.image(in.file(info, "icon", "info"), model.icon);
         // A size that the manifest leaves out is the image's own, as the editor sets it.
-        model.previewsize = in.number(info, "previewsize", "info", model.preview.size);
-        model.authoriconsize = in.number(info, "authoriconsize", "info", model.authoricon.size);
-        model.iconsize = in.number(info, "iconsize", "info", model.icon.size);
+        in.imageSize(info, "previewsize", "info", model.previewsize, model.preview);
+        in.imageSize(info, "authoriconsize", "info", model.authoriconsize, model.authoricon);
+        in.imageSize(info, "iconsize", "info", model.iconsize, model.icon);
     }
 
     in.each(root, "localizedinfo", keysOf(localizedTexts, {"locale"}),
@@ -644,27 +702,26 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
         theme.setable.sound_effects.push_back(std::move(record));
     });
     in.each(root, "icon", {"id", "size", "src", "fit"}, [&](const QJsonObject &object, const std::string &where) {
-        p3tIconElement record;
+        // In place, so that the picture made later finds its element.
+        p3tIconElement &record = theme.icontable.icons.emplace_back();
         record.id = in.text(object, "id", where);
-        record.src = in.image(in.file(object, "src", where), in.fit(object, where));
-        record.size = in.number(object, "size", where, record.src.size);
-        theme.icontable.icons.push_back(std::move(record));
+        in.image(in.file(object, "src", where), record.src, in.fit(object, where));
+        in.imageSize(object, "size", where, record.size, record.src);
     });
     in.each(root, "pointer", {"id", "base_x", "base_y", "size", "src", "fit"},
             [&](const QJsonObject &object, const std::string &where) {
-                p3tPointerElement record;
+                p3tPointerElement &record = theme.pointertable.pointers.emplace_back();
                 record.id = in.text(object, "id", where);
                 record.base_x = in.number(object, "base_x", where);
                 record.base_y = in.number(object, "base_y", where);
-                record.src = in.image(in.file(object, "src", where), in.fit(object, where));
-                record.size = in.number(object, "size", where, record.src.size);
-                theme.pointertable.pointers.push_back(std::move(record));
+                in.image(in.file(object, "src", where), record.src, in.fit(object, where));
+                in.imageSize(object, "size", where, record.size, record.src);
             });
 
     if (root.contains("notification") && !in.failed()) {
         const QJsonObject object = in.object(root.value("notification"), "notification", {"size", "src", "fit"});
-        theme.notification = in.image(in.file(object, "src", "notification"), in.fit(object, "notification"));
-        theme.notification_size = in.number(object, "size", "notification", theme.notification.size);
+        in.image(in.file(object, "src", "notification"), theme.notification, in.fit(object, "notification"));
+        in.imageSize(object, "size", "notification", theme.notification_size, theme.notification);
     }
 
     in.each(root, "bgimage", {"hd", "sd", "picture", "hd_crop", "sd_crop", "quality"},
@@ -686,5 +743,6 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     if (root.contains("color"))
         theme.color_selection =
             in.number(in.object(root.value("color"), "color", {"selection"}), "selection", "color");
+    in.finishPictures();
     return report;
 }

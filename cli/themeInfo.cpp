@@ -13,12 +13,14 @@
 #include <cstdio>
 #include <utility>
 
-int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result) {
+int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, bool summary) {
     p3tStringTable strings_read;
     p3tStringTable ids_read;
     p3tElementTable elements_read;
     diagnosticsCapture capture;
-    const int status = p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
+    const int status =
+        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read)
+                : p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());

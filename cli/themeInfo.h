@@ -18,7 +18,9 @@ struct p3tReadResult {
 
 // Reads the file at `path` as the editor's Open does. Returns the reader's status (0 when
 // read; then `result` holds the theme and what the reader printed instead of printing it).
-int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result);
+// With `summary`, only sounds are kept whole: every other payload has its true size and
+// its GIM header, and reads as zeros beyond that (what `info` shows needs no more).
+int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, bool summary = false);
 
 // Why the reader gave `status`, as a short phrase for an error line.
 std::string readStatusText(int status);

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <numbers>
 
 namespace {
 
@@ -152,7 +153,7 @@ QImage categoryIcon(const categoryArt &category, int index) {
     painter.setBrush(QColor(255, 255, 255, 230));
     const int dots = index + 3;
     for (int d = 0; d < dots; ++d) {
-        const double angle = 2 * M_PI * d / dots - M_PI / 2;
+        const double angle = 2 * std::numbers::pi * d / dots - std::numbers::pi / 2;
         painter.drawEllipse(QPointF(64 + 26 * std::cos(angle), 52 + 26 * std::sin(angle)), 6, 6);
     }
     painter.setPen(Qt::white);
@@ -286,7 +287,8 @@ QImage background(int width, int height, int hue) {
         path.moveTo(0, height);
         for (int x = 0; x <= width; x += std::max(1, width / 240)) {
             const double t = double(x) / width;
-            path.lineTo(x, base + height * 0.05 * std::sin(2 * M_PI * (t * (1.2 + wave * 0.3) + wave * 0.17)));
+            const double phase = t * (1.2 + wave * 0.3) + wave * 0.17;
+            path.lineTo(x, base + height * 0.05 * std::sin(2 * std::numbers::pi * phase));
         }
         path.lineTo(width, height);
         path.closeSubpath();

@@ -1,8 +1,12 @@
 #include "editor/RenderView.h"
 
+#include "editor/editHistory.h"
+#include "editor/themeEdit.h"
+#include "media/tools.h"
 #include "panels/aboutBox.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
+#include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "panels/platform.h"
 #include "preview/render.h"
@@ -13,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+
+#include <algorithm>
 
 namespace {
 const char *const locale_names[xmb_locale_count] = {
@@ -72,7 +78,11 @@ shown.</li>
 RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     setFixedSize(preview_width, preview_height);
     setObjectName(QStringLiteral("render_view"));
+    setMouseTracking(true);
+    setAcceptDrops(true);
     buildXMBLayout();
+    history = new editHistory(this);
+    connect(history, &editHistory::themeRestored, this, &RenderView::followTheme);
 
     createInfoWindow();
     icon_window = new iconWindow(this);
@@ -86,6 +96,29 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     crop_window = new cropWindow(this);
     crop_window->setObjectName(QStringLiteral("crop_window"));
     createSoundWindow();
+}
+
+RenderView::~RenderView() = default;
+
+RenderView::editStep::editStep(RenderView &view, const QString &text) : view_(view), edit_(view.open_edit_) {
+    if (edit_)
+        return;
+    own_ = std::make_unique<themeEdit>(text);
+    edit_ = own_.get();
+    view_.open_edit_ = edit_;
+}
+
+RenderView::editStep::~editStep() {
+    if (!own_)
+        return;
+    view_.open_edit_ = nullptr;
+    view_.history->push(std::move(own_));
+}
+
+void RenderView::setZoom(int factor) {
+    zoom_ = std::max(1, factor);
+    setFixedSize(preview_width * zoom_, preview_height * zoom_);
+    update();
 }
 
 void RenderView::setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization) {
@@ -110,7 +143,41 @@ void RenderView::paintEvent(QPaintEvent *) {
     // Without a background the frames stand on a neutral backdrop that shows both colours.
     if (background_image.isNull())
         painter.fillRect(rect(), QColor(92, 108, 146));
-    drawPreview(painter, width(), height());
+    // The menu is drawn in its own units; the painter maps them onto the screen's pixels.
+    painter.scale(zoom_, zoom_);
+    drawPreview(painter, preview_width, preview_height);
+}
+
+QPointF RenderView::menuPoint(QPointF at) const {
+    return QPointF(at.x() / zoom_, preview_height - at.y() / zoom_);
+}
+
+QString RenderView::describeSlotAt(QPointF at) const {
+    const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height));
+    if (hit.kind == xmbHit::hitKind::nothing)
+        return {};
+    const horizontalIcon &row = horizontal_icons[hit.category];
+    const bool category = hit.kind == xmbHit::hitKind::category;
+    const p3tIconPosition *cursor = category ? row.icon_iterator : row.vertical_icons[hit.item].icon_iterator;
+    const std::string &id = category ? row.id : row.vertical_icons[hit.item].id;
+    QString size = tr("no icon");
+    if (cursor && *cursor && !(**cursor)->src.empty()) {
+        const QSizeF pixels = getGIMSize((**cursor)->src);
+        size = QStringLiteral("%1x%2").arg(int(pixels.width())).arg(int(pixels.height()));
+    }
+    const QString action = cursor && *cursor ? tr("right-click to change the icon, or drop a picture on it")
+                                             : tr("right-click to add an icon, or drop a picture on it");
+    return QStringLiteral("%1 (%2): %3").arg(QString::fromStdString(id), size, action);
+}
+
+void RenderView::mouseMoveEvent(QMouseEvent *event) {
+    emit hoverTextChanged(describeSlotAt(event->position()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void RenderView::leaveEvent(QEvent *event) {
+    emit hoverTextChanged(QString());
+    QWidget::leaveEvent(event);
 }
 
 void RenderView::mousePressEvent(QMouseEvent *event) {
@@ -127,13 +194,11 @@ void RenderView::mouseDown(QMouseEvent *event) {
 void RenderView::rightMouseDown(QMouseEvent *event) { mouseDownHandler(event, true); }
 
 void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
-    // The menu is laid out from the bottom edge upward.
-    const QPointF local = event->position();
-    const xmbHit hit = hitTestPreview(QPointF(local.x(), height() - local.y()), QSizeF(size()));
+    const xmbHit hit = hitTestPreview(menuPoint(event->position()), QSizeF(preview_width, preview_height));
     switch (hit.kind) {
-    case xmbHit::Kind::nothing:
+    case xmbHit::hitKind::nothing:
         return;
-    case xmbHit::Kind::category:
+    case xmbHit::hitKind::category:
         if (alter) {
             alterIcon(true, hit.category, 0);
         } else {
@@ -141,7 +206,7 @@ void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
             update();
         }
         return;
-    case xmbHit::Kind::item:
+    case xmbHit::hitKind::item:
         if (alter) {
             alterIcon(false, hit.category, hit.item);
         } else {
@@ -152,7 +217,7 @@ void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
     }
 }
 
-void RenderView::alterIcon(bool category, int c, int j) {
+void RenderView::alterIcon(bool category, int c, int j, const QString &picture) {
     if (c < 0 || c >= static_cast<int>(horizontal_icons.size()))
         return;
     horizontalIcon &row = horizontal_icons[c];
@@ -163,19 +228,66 @@ void RenderView::alterIcon(bool category, int c, int j) {
     if (!cursor)
         return;
 
-    if (!*cursor) {
-        theme.icontable.icons.push_back(p3tIconElement{p3tGIM(), id, 0});
-        *cursor = std::prev(theme.icontable.icons.end());
+    editStep edit(*this, tr("Change Icon %1").arg(QString::fromStdString(id)));
+    auto &icons = theme.icontable.icons;
+    // A new element becomes part of the step only once it holds a picture.
+    const bool created = !*cursor;
+    if (created) {
+        icons.push_back(p3tIconElement{p3tGIM(), id, 0});
+        *cursor = std::prev(icons.end());
     }
     icon_window->setIconIterator(*cursor);
-    platform().runModal(icon_window);
+    if (picture.isEmpty()) {
+        platform().runModal(icon_window);
+    } else {
+        icon_window->image->loadFile(picture);
+        icon_window->windowShouldClose();
+    }
+    p3tIconElement &icon = ***cursor;
+    p3tGIM old_src;
+    std::uint32_t old_size = 0;
+    const bool replaced = icon_window->takeReplaced(old_src, old_size);
+    if (replaced && !created) {
+        edit->changed(icon.src, std::move(old_src));
+        edit->changed(icon.size, old_size);
+    }
 
     // A picture that could not be converted left the icon as it was.
     if (icon_window->refusedPicture())
         error_window->setText(QStringLiteral("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
-    if ((*cursor).value()->src.empty()) {
-        theme.icontable.icons.erase(cursor->value());
+    if (!icon.src.empty()) {
+        if (created)
+            edit->added(icons, cursor->value());
+    } else {
+        if (created)
+            icons.erase(cursor->value());
+        else
+            edit->erase(icons, cursor->value());
         cursor->reset();
     }
+    update();
+}
+
+void RenderView::followTheme() {
+    bindIterators(theme);
+    // A list cursor whose element undo took out of the theme goes back to the list's start.
+    const auto inList = [](auto &list, auto &cursor) {
+        if (!cursor)
+            return;
+        for (auto &element : list)
+            if (&element == &**cursor)
+                return;
+        if (list.empty())
+            cursor.reset();
+        else
+            cursor = list.begin();
+    };
+    inList(theme.bgimagetable.bgimages, global_iterators.bgimage_iterator);
+    if (!global_iterators.bgimage_iterator && !theme.bgimagetable.bgimages.empty())
+        global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
+    global_iterators.localized_info_iterator = theme.findLocalizedInfo(locales[std::size_t(shown_locale_)]);
+    selectBGImage();
+    updateSoundEffectDetails();
+    showThemeImagesInPanel();
     update();
 }

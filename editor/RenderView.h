@@ -3,17 +3,21 @@
 #include "theme/p3t.h"
 
 #include <QPointF>
+#include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QComboBox;
 class QImage;
 class QLabel;
+class QMimeData;
 class QMouseEvent;
 class QProgressBar;
 class aboutBox;
 class cropWindow;
+class editHistory;
 class pictureSource;
 struct backgroundCrops;
 class errorWindow;
@@ -21,6 +25,10 @@ class infoWindow;
 class iconWindow;
 class soundPlayer;
 class soundWindow;
+class themeEdit;
+
+// The local files that a drag carries, in its order; none when any of them is not a local file.
+QStringList droppedFiles(const QMimeData *mime);
 
 // Which picture of the current background pair is shown: the HD one when true.
 extern bool use_hd_for_background;
@@ -34,8 +42,38 @@ class RenderView : public QWidget {
 public:
     explicit RenderView(QWidget *parent = nullptr);
 
+    ~RenderView() override;
+
     // Takes the window's controls that the commands report to, and lists the locales.
     void setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization);
+
+    // The undo history of every edit; its clean state is the saved state of the document.
+    editHistory *history;
+    // The file the theme was read from or last saved to; empty for a theme never saved.
+    QString document_path;
+
+    // The undo step that a command adds its changes to: the step of the panel that is
+    // open, so that everything done in a panel is one step, or else one of its own that
+    // goes onto the history when the command ends.
+    class editStep {
+    public:
+        editStep(RenderView &view, const QString &text);
+        ~editStep();
+        editStep(const editStep &) = delete;
+        editStep &operator=(const editStep &) = delete;
+        themeEdit *operator->() const { return edit_; }
+        themeEdit &operator*() const { return *edit_; }
+
+    private:
+        RenderView &view_;
+        std::unique_ptr<themeEdit> own_;
+        themeEdit *edit_;
+    };
+
+    // Device-independent pixels per preview unit, a whole factor from 1; clicks and
+    // drawing stay in the 480x270 units of the menu at every zoom.
+    int zoom() const { return zoom_; }
+    void setZoom(int factor);
 
     infoWindow *info_window;
     iconWindow *icon_window;
@@ -97,17 +135,33 @@ public slots:
     // Copies the panel's text field of `tag` (0 name ... 5 comment) into the locale's record.
     void localizationInfoChanged(int tag);
 
-    // Documents: New and Open replace the theme and open the information panel; Save
-    // captures the preview into the theme and writes it to a chosen file.
+    // Documents: New and Open replace the theme and open the information panel, after
+    // asking what to do with unsaved changes. Save captures the preview into the theme
+    // and writes it to the file it came from (asking for one the first time); Save As
+    // always asks.
     void newFile();
     void openFile();
     void saveFile();
-    // Open's work once the file is chosen: a start with a file on the command line too.
-    void openPath(const QString &path);
+    void saveFileAs();
+
+public:
+    // Opens the theme file at `path` after the unsaved-changes prompt (recent files, drops,
+    // a file on the command line); false when the user kept the theme or the file could
+    // not be read (the theme is then unchanged).
+    bool openPath(const QString &path);
+    // Asks Save / Discard / Cancel when the theme has unsaved changes; true when the
+    // theme may go (saved or discarded), false to keep it.
+    bool maybeSave();
+    // Writes the theme to `path`; false after telling the user why it failed.
+    bool saveTo(const QString &path);
+    // Adds a background pair from two chosen JPEG files, as Add Background does.
+    void addBGImageFiles(const QStringList &paths);
 
 signals:
     // The file the theme was last opened from or saved to; empty when it has none.
     void documentNameChanged(const QString &file_name);
+    // What the pointer is over, for the status bar; empty over nothing.
+    void hoverTextChanged(const QString &text);
 
 public:
     // Appends `pair` to the theme and shows it: the one way a pair is added, whichever
@@ -131,6 +185,9 @@ public:
 
 private:
     void createInfoWindow();
+    // Reads `path` and makes it the theme, without asking; false (the theme unchanged)
+    // after telling the user that it could not be read.
+    bool loadTheme(const QString &path);
     // Hands the theme's author icon, theme icon, pointers (through their cursors) and
     // notification to the information panel.
     void showThemeImagesInPanel();
@@ -140,8 +197,12 @@ public:
     void mouseDown(QMouseEvent *event);
     void rightMouseDown(QMouseEvent *event);
     void mouseDownHandler(QMouseEvent *event, bool alter);
-    // Opens the icon panel on category `c` itself when `category` is set, else on its item `j`.
-    void alterIcon(bool category, int c, int j);
+    // Opens the icon panel on category `c` itself when `category` is set, else on its
+    // item `j`. With `picture`, the panel loads that file and closes without being shown:
+    // the same checks and messages as when the user loads it (a dropped picture).
+    void alterIcon(bool category, int c, int j, const QString &picture = QString());
+    // What the status bar says about the point of the preview `at` (widget pixels).
+    QString describeSlotAt(QPointF at) const;
     // Decodes the picture at the background cursor into the preview and sets the label.
     void selectBGImage();
     // Shows each of the ten sounds in the panel: size, length, waveform, and whether it plays.
@@ -150,8 +211,25 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Makes the sound panel, takes its size fields and connects its buttons.
     void createSoundWindow();
+    // A widget point in the menu's units, y upward from the bottom edge.
+    QPointF menuPoint(QPointF at) const;
+    // Brings the cursors and everything shown in line with a theme that undo or redo changed.
+    void followTheme();
+    // Hands the dropped files to the command that the menu would run; false when
+    // nothing here takes them.
+    bool dropFiles(const QStringList &paths, QPointF at, bool act);
+
+    themeEdit *open_edit_ = nullptr;
+    int zoom_ = 1;
+    // The locale that the panel shows, whose record may not exist yet.
+    int shown_locale_ = 0;
 };

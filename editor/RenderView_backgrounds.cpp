@@ -4,11 +4,13 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
+#include "editor/themeEdit.h"
 #include "media/background.h"
 #include "media/picture.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
+#include "preview/backgroundCache.h"
 #include "preview/render.h"
 #include "theme/iterators.h"
 #include "theme/plainFile.h"
@@ -58,14 +60,23 @@ constexpr int crop_display_side = 1600;
 void RenderView::selectBGImage() {
     background_image = QImage();
     const p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
-    if (!cursor)
+    if (!cursor) {
+        forgetBackgrounds();
         return;
+    }
     const bool hd = use_hd_for_background;
     if (definition_text)
         definition_text->setText(hd ? QStringLiteral("HD") : QStringLiteral("SD"));
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
-    if (!picture.empty())
-        background_image = QImage::fromData(picture.bytes(), int(picture.size));
+    if (!picture.empty()) {
+        const preparedBackground shown = preparedBackgroundOf(picture, size());
+        showBackground(shown.picture, shown.stretched);
+    }
+    // Both pictures of the pair, so that switching between them draws at once, and the
+    // next pair's SD picture, where the next step goes from the HD one.
+    auto &pairs = theme.bgimagetable.bgimages;
+    const auto next = std::next(*cursor) == pairs.end() ? pairs.begin() : std::next(*cursor);
+    prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, size());
 }
 
 void RenderView::nextBGImage() {
@@ -99,7 +110,10 @@ void RenderView::removeBGImage() {
     if (!cursor)
         return;
     auto &pairs = theme.bgimagetable.bgimages;
-    pairs.erase(*cursor);
+    {
+        editStep edit(*this, tr("Remove Background"));
+        edit->erase(pairs, *cursor);
+    }
     use_hd_for_background = false;
     if (pairs.empty())
         cursor.reset();
@@ -110,9 +124,13 @@ void RenderView::removeBGImage() {
 }
 
 void RenderView::addBGImage() {
-    const QStringList paths = platform().openFiles(this, QStringLiteral("jpg"));
-    if (paths.isEmpty())
-        return;
+    const QStringList paths =
+        platform().openFiles(this, QStringLiteral("jpg"), tr("Choose Background Pictures (HD and SD)"));
+    if (!paths.isEmpty())
+        addBGImageFiles(paths);
+}
+
+void RenderView::addBGImageFiles(const QStringList &paths) {
     if (paths.size() != 2) {
         error_window->setText(QStringLiteral("Please select 2 JPG files to load"));
         return;
@@ -152,15 +170,16 @@ void RenderView::addBGImage() {
 }
 
 void RenderView::addBGImagePair(p3tBGImageElement pair) {
-    auto &pairs = theme.bgimagetable.bgimages;
-    pairs.push_back(std::move(pair));
-    global_iterators.bgimage_iterator = std::prev(pairs.end());
+    {
+        editStep edit(*this, tr("Add Background"));
+        global_iterators.bgimage_iterator = edit->append(theme.bgimagetable.bgimages, std::move(pair));
+    }
     selectBGImage();
     update();
 }
 
 void RenderView::addBGImageFromPicture() {
-    const QString path = platform().openFile(this, picture_type);
+    const QString path = platform().openFile(this, picture_type, tr("Choose Background Picture"));
     if (!path.isEmpty())
         addBGImageFromPictureFile(path);
 }

@@ -1,9 +1,11 @@
-// The document commands of the main view (New, Open, Save) and the set-up that binds a
-// new or just read theme to the view and its panels.
+// The document commands of the main view (New, Open, Save, Save As) and the set-up that
+// binds a new or just read theme to the view and its panels.
 
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
+#include "editor/editHistory.h"
+#include "editor/recentFiles.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -12,11 +14,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QStringList>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
@@ -61,61 +65,109 @@ void RenderView::setupThemeData() {
 }
 
 void RenderView::newFile() {
+    if (!maybeSave())
+        return;
     clearIterators();
     theme.clear();
+    document_path.clear();
     showDocumentName(QString());
     setupThemeData();
+    history->clear();
     editInfo();
 }
 
 void RenderView::openFile() {
-    const QString path = platform().openFile(this, QStringLiteral("p3t"));
-    if (path.isEmpty())
+    if (!maybeSave())
         return;
-    openPath(path);
+    const QString path = platform().openFile(this, QStringLiteral("p3t"), tr("Open Theme"));
+    if (!path.isEmpty())
+        loadTheme(path);
 }
 
-void RenderView::openPath(const QString &path) {
-    clearIterators();
-    theme.clear();
+bool RenderView::openPath(const QString &path) { return maybeSave() && loadTheme(path); }
+
+bool RenderView::loadTheme(const QString &path) {
+    // Read into a theme of its own: a file that cannot be read leaves the one being
+    // edited as it was, unsaved changes included.
+    p3tTheme read;
     p3tRipReport report;
-    if (p3tRip(filePath(path), theme, report) != 0) {
-        // The theme is empty now: what the preview and the panel's wells still show of the
-        // previous one must not be taken for it, nor captured or stored from it later.
-        showDocumentName(QString());
-        showThemeImagesInPanel();
-        selectBGImage();
-        update();
+    if (p3tRip(filePath(path), read, report) != 0) {
         error_window->setText(QStringLiteral("Could not load theme"));
-        return;
+        return false;
     }
-    showDocumentName(path);
+    clearIterators();
+    // The lists' nodes change hands with their contents: nothing is copied.
+    std::swap(theme, read);
+    document_path = QFileInfo(path).absoluteFilePath();
+    recentFiles::add(document_path);
+    showDocumentName(document_path);
     setupThemeData();
+    history->clear();
     // What the file named but could not give is gone from the theme: say so now, before
     // a save leaves it out for good.
     if (!report.dropped.empty())
         error_window->setText(droppedPayloadsMessage(report.dropped));
     editInfo();
+    return true;
+}
+
+bool RenderView::maybeSave() {
+    if (history->isClean())
+        return true;
+    const QString name = document_path.isEmpty() ? tr("The new theme") : QFileInfo(document_path).fileName();
+    const int choice = platform().choose(this, tr("Unsaved Changes"),
+                                         tr("%1 has changes that are not saved. Save them?").arg(name),
+                                         {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
+    if (choice == 0) {
+        saveFile();
+        // A cancelled or failed save keeps the theme.
+        return history->isClean();
+    }
+    return choice == 1;
 }
 
 void RenderView::saveFile() {
-    const QString path = platform().saveFile(this, QStringLiteral("p3t"));
-    if (path.isEmpty())
-        return;
+    // A file that cannot be written (an installed sample) is saved elsewhere, as a new one.
+    const QFileInfo file(document_path);
+    if (document_path.isEmpty() || (file.exists() && !file.isWritable()))
+        saveFileAs();
+    else
+        saveTo(document_path);
+}
+
+void RenderView::saveFileAs() {
+    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), document_path);
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool RenderView::saveTo(const QString &path) {
+    const bool existed = QFileInfo(path).isFile();
     int status = 0;
+    std::string reason;
     {
         busyState busy(progress_indicator);
         p3tInfoElement &info = theme.infotable.info;
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
         getImageAsGIM(renderPreview(), info.preview);
         info.previewsize = info.preview.size;
-        status = p3tBuild(filePath(path), theme);
+        status = p3tBuild(filePath(path), theme, reason);
     }
     if (status != 0) {
-        error_window->setText(QStringLiteral("Could not save theme correctly. Saved theme might be corrupt."));
-        return;
+        // The file is written beside the target and renamed over it only when complete.
+        QString message = QStringLiteral("Could not save theme correctly. The theme could not be written to %1")
+                              .arg(QDir::toNativeSeparators(path));
+        if (!reason.empty())
+            message += QStringLiteral(": %1").arg(QString::fromStdString(reason));
+        message += existed ? QStringLiteral(". The earlier file is unchanged.") : QStringLiteral(". No file was written.");
+        error_window->setText(message);
+        return false;
     }
-    showDocumentName(path);
+    document_path = QFileInfo(path).absoluteFilePath();
+    recentFiles::add(document_path);
+    history->setClean();
+    showDocumentName(document_path);
+    return true;
 }
 
 void RenderView::showDocumentName(const QString &path) {

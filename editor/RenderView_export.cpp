@@ -9,9 +9,11 @@
 #include "theme/iterators.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QStringList>
+#include <QUrl>
 
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ QString failureMessage(const std::vector<std::string> &failed) {
 }  // namespace
 
 void RenderView::ripTheme() {
-    const QString folder = platform().openFolder(this);
+    const QString folder = platform().openFolder(this, tr("Choose Export Folder"));
     if (folder.isEmpty())
         return;
     std::vector<std::string> failed;
@@ -42,6 +44,12 @@ void RenderView::ripTheme() {
         const busyState busy(progress_indicator);
         failed = exportTheme(folder.toStdString(), theme);
     }
-    if (!failed.empty())
+    if (!failed.empty()) {
         error_window->setText(failureMessage(failed));
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (platform().choose(this, tr("Export Done"), tr("The theme's pictures and sounds are in %1.").arg(shown),
+                       {tr("OK"), tr("&Open Folder")}, 0) == 1)
+        platform().openUrl(QUrl::fromLocalFile(folder));
 }

@@ -3,6 +3,7 @@
 
 #include "editor/RenderView.h"
 
+#include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/iconView.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 namespace {
 // One text of the panel by its field tag, with where it lives in a locale's record and
@@ -66,15 +68,21 @@ void RenderView::editInfo() {
     if (localization_box && localization_box->currentIndex() == -1)
         localization_box->setCurrentIndex(0);
     localizationChanged();
+    // Everything done in the panel, texts typed included, is one step.
+    editStep edit(*this, tr("Edit Theme Information"));
     platform().runModal(info_window);
 
     p3tInfoElement &info = theme.infotable.info;
+    // The theme-wide texts follow the locale shown. That alone is no edit of the user's
+    // (a theme just opened would count as changed): it joins the step only when there is one.
+    themeEdit texts(edit->text());
     for (const infoText &text : info_texts)
-        info.*text.info = (info_window->*text.get)().toUtf8().toStdString();
+        texts.assign(info.*text.info, (info_window->*text.get)().toUtf8().toStdString());
 
     // A well that still shows the theme's own picture keeps the theme's bytes: rebuilding
     // it would swap its header for a template's, and lose a picture of a size without one.
-    const auto takeWell = [this](const iconView *well, p3tGIM &gim, std::uint32_t &size, const char *message) {
+    const auto takeWell = [this, &edit](const iconView *well, p3tGIM &gim, std::uint32_t &size,
+                                        const char *message) {
         if (well->isThemePicture())
             return;
         // Made beside the old picture, which stays when the new one cannot be converted.
@@ -83,8 +91,8 @@ void RenderView::editInfo() {
             error_window->setText(QString::fromLatin1(message));
             return;
         }
-        gim = std::move(made);
-        size = gim.size;
+        edit->assign(gim, std::move(made));
+        edit->assign(size, gim.size);
     };
     takeWell(info_window->theme_author_icon, info.authoricon, info.authoriconsize,
              "Could not load AUTHOR ICON. Make sure the dimensions are correct and it's RGBA");
@@ -101,10 +109,14 @@ void RenderView::editInfo() {
             updatePointerIterator(std::string(pointer_slots[i].id), cursor, wells[i]->image(), hot_spot);
         } else if (cursor) {
             // The picture stays as the theme has it; the hot spot may still have moved.
-            (*cursor)->base_x = hotSpotPixel(hot_spot.x());
-            (*cursor)->base_y = hotSpotPixel(hot_spot.y());
+            edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
+            edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));
         }
     }
+    if (!edit->isEmpty())
+        edit->absorb(texts);
+    // The wells show the theme's pictures again, so that the next run starts from them.
+    showThemeImagesInPanel();
 }
 
 void RenderView::localizationChanged() {
@@ -112,18 +124,12 @@ void RenderView::localizationChanged() {
     const int index = localization_box ? localization_box->currentIndex() : 0;
     if (index < 0 || index >= xmb_locale_count)
         return;
-    const std::string &code = locales[index];
+    shown_locale_ = index;
+    // Choosing a locale adds no record: the first text typed for it does.
     p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
-    cursor = theme.findLocalizedInfo(code);
-    if (!cursor) {
-        auto &records = theme.infotable.localized_infos;
-        p3tLocalizedInfoElement record;
-        record.locale = code;
-        records.push_back(record);
-        cursor = std::prev(records.end());
-    }
+    cursor = theme.findLocalizedInfo(locales[std::size_t(index)]);
     for (const infoText &text : info_texts)
-        (info_window->*text.set)(QString::fromStdString((**cursor).*text.localized));
+        (info_window->*text.set)(cursor ? QString::fromStdString((**cursor).*text.localized) : QString());
 
     if (localization_box && info_window->locale_box->count() != localization_box->count()) {
         QStringList names;
@@ -135,26 +141,28 @@ void RenderView::localizationChanged() {
 }
 
 void RenderView::localizationInfoChanged(int tag) {
-    const p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
-    if (!cursor) {
-        error_window->setText(
-            QStringLiteral("Theme information update from fields failed. No localized_info_iterator exists."));
-        return;
-    }
     if (tag < 0 || tag >= info_text_count)
         return;
     const infoText &text = info_texts[tag];
-    (**cursor).*text.localized = (info_window->*text.get)().toUtf8().toStdString();
+    editStep edit(*this, tr("Edit Theme Information"));
+    p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
+    if (!cursor) {
+        p3tLocalizedInfoElement record;
+        record.locale = locales[std::size_t(shown_locale_)];
+        cursor = edit->append(theme.infotable.localized_infos, std::move(record));
+    }
+    edit->assign((**cursor).*text.localized, (info_window->*text.get)().toUtf8().toStdString());
 }
 
 void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
                                        QPointF hot_spot) {
+    editStep edit(*this, tr("Change Pointer %1").arg(QString::fromStdString(id)));
     auto &pointers = theme.pointertable.pointers;
     if (image.isNull()) {
         if (!cursor)
             return;
-        // The list's element owns its image, so erasing it releases the bytes once.
-        pointers.erase(*cursor);
+        // The element goes to the undo step whole, its image with it.
+        edit->erase(pointers, *cursor);
         cursor.reset();
         return;
     }
@@ -167,21 +175,19 @@ void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition
             QStringLiteral("Could not load POINTER %1. Make sure the dimensions are correct and it's RGBA")
                 .arg(QString::fromStdString(id)));
         if (cursor) {
-            (*cursor)->base_x = hotSpotPixel(hot_spot.x());
-            (*cursor)->base_y = hotSpotPixel(hot_spot.y());
+            edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
+            edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));
         }
         return;
     }
-    if (!cursor) {
-        pointers.push_back(p3tPointerElement{});
-        cursor = std::prev(pointers.end());
-    }
+    if (!cursor)
+        cursor = edit->append(pointers, p3tPointerElement{});
     p3tPointerElement &pointer = **cursor;
-    pointer.src = std::move(made);
-    pointer.size = pointer.src.size;
-    pointer.id = id;
-    pointer.base_x = hotSpotPixel(hot_spot.x());
-    pointer.base_y = hotSpotPixel(hot_spot.y());
+    edit->assign(pointer.src, std::move(made));
+    edit->assign(pointer.size, pointer.src.size);
+    edit->assign(pointer.id, id);
+    edit->assign(pointer.base_x, hotSpotPixel(hot_spot.x()));
+    edit->assign(pointer.base_y, hotSpotPixel(hot_spot.y()));
 }
 
 void RenderView::showThemeImagesInPanel() {

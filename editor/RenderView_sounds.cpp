@@ -5,6 +5,7 @@
 
 #include "editor/busyState.h"
 #include "editor/soundPlayer.h"
+#include "editor/themeEdit.h"
 #include "media/audio.h"
 #include "media/vag.h"
 #include "panels/errorWindow.h"
@@ -108,6 +109,8 @@ void RenderView::createSoundWindow() {
         sound_window->showPlaying(-1);
     });
     connect(sound_player, &soundPlayer::outputsChanged, this, &RenderView::updateSoundEffectDetails);
+    // A file dropped on a side's row loads as Load would load it.
+    connect(sound_window, &soundWindow::soundDropped, this, &RenderView::loadSoundEffectFile);
 }
 
 void RenderView::updateSoundEffectDetails() {
@@ -144,6 +147,8 @@ void RenderView::updateSoundEffectDetails() {
 
 void RenderView::editSound() {
     updateSoundEffectDetails();
+    // Loads and clears change the theme at once; together they are one step.
+    editStep edit(*this, tr("Change Sounds"));
     platform().runModal(sound_window);
     sound_player->stop();
 }
@@ -151,7 +156,7 @@ void RenderView::editSound() {
 void RenderView::loadSoundEffect(int tag) {
     if (!validTag(tag))
         return;
-    const QString path = platform().openFile(this, sound_type);
+    const QString path = platform().openFile(this, sound_type, tr("Choose Sound"));
     if (!path.isEmpty())
         loadSoundEffectFile(tag, path);
 }
@@ -192,20 +197,19 @@ void RenderView::loadSoundEffectFile(int tag, const QString &path) {
     }
 
     const auto &effect = effectOf(tag);
+    editStep edit(*this, tr("Load Sound"));
     p3tSoundEffectPosition &cursor = global_iterators.*effect.member;
-    if (!cursor) {
-        auto &effects = theme.setable.sound_effects;
-        effects.push_back(p3tSoundEffectElement{std::string(effect.id), p3tVAG(), p3tVAG()});
-        cursor = std::prev(effects.end());
-    }
+    if (!cursor)
+        cursor = edit->append(theme.setable.sound_effects,
+                              p3tSoundEffectElement{std::string(effect.id), p3tVAG(), p3tVAG()});
     // What plays is a copy; stopping it keeps the Play buttons true to the new sounds.
     if (playing_sound >= 0 && playing_sound / 2 == tag / 2)
         sound_player->stop();
     if (sounds.size() == 2) {
-        (*cursor)->left = std::move(sounds[0]);
-        (*cursor)->right = std::move(sounds[1]);
+        edit->assign((*cursor)->left, std::move(sounds[0]));
+        edit->assign((*cursor)->right, std::move(sounds[1]));
     } else {
-        sideOf(**cursor, tag) = std::move(sounds[0]);
+        edit->assign(sideOf(**cursor, tag), std::move(sounds[0]));
     }
     updateSoundEffectDetails();
 }
@@ -215,8 +219,10 @@ void RenderView::clearSoundEffect(int tag) {
         return;
     if (playing_sound == tag)
         sound_player->stop();
-    if (const p3tSoundEffectPosition &cursor = global_iterators.*effectOf(tag).member)
-        sideOf(**cursor, tag).release();
+    if (const p3tSoundEffectPosition &cursor = global_iterators.*effectOf(tag).member) {
+        editStep edit(*this, tr("Clear Sound"));
+        edit->assign(sideOf(**cursor, tag), p3tVAG());
+    }
     updateSoundEffectDetails();
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using byteVector = std::vector<std::uint8_t>;
 
 // Themes whose payloads are larger than this are read but not saved again: level-9
 // deflate of a bomb's hundreds of megabytes would stall the fuzzer, not test anything.
@@ -63,12 +63,12 @@ const std::string &scratchFolder() {
     return folder;
 }
 
-Bytes fileBytes(const std::string &path) {
+byteVector fileBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return byteVector(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::uint32_t wordAt(const Bytes &bytes, std::size_t at) {
+std::uint32_t wordAt(const byteVector &bytes, std::size_t at) {
     return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
            (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
 }
@@ -88,7 +88,7 @@ bool isEmpty(const p3tTheme &theme) {
 
 // The layout rules every written file keeps: aligned tables, zero spare tables, and a
 // length that the header accounts for exactly.
-std::string checkLayout(const Bytes &file) {
+std::string checkLayout(const byteVector &file) {
     if (file.size() < 64)
         return "written file is shorter than its header";
     if (wordAt(file, 0) != p3tMagic || wordAt(file, 8) != 64)
@@ -124,7 +124,7 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
     const std::string b = scratchFolder() + "/second.p3t";
     if (p3tBuild(a, first) != 0)
         return "p3tBuild of a theme that was read failed";
-    const Bytes written = fileBytes(a);
+    const byteVector written = fileBytes(a);
     if (std::string fault = checkLayout(written); !fault.empty())
         return fault;
     p3tTheme second;
@@ -143,15 +143,15 @@ namespace {
 
 // Inflates with zlib's own streaming loop, the reference for the one-shot inflater: the
 // output is kept only up to `keep` bytes, its full length is counted up to `count_limit`.
-struct ReferenceInflate {
+struct referenceResult {
     bool complete = false;  // the stream ended properly within count_limit
     std::uint64_t length = 0;
-    Bytes kept;
+    byteVector kept;
 };
 
-ReferenceInflate referenceInflate(const std::uint8_t *data, std::size_t size, std::uint64_t keep,
+referenceResult referenceInflate(const std::uint8_t *data, std::size_t size, std::uint64_t keep,
                                   std::uint64_t count_limit) {
-    ReferenceInflate out;
+    referenceResult out;
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return out;
@@ -187,7 +187,7 @@ std::string checkInflateBytes(const std::uint8_t *data, std::size_t size) {
 
     std::unique_ptr<std::uint8_t[]> result;
     const int count = uncompressGIMBuffer(data, length, result);
-    const ReferenceInflate reference =
+    const referenceResult reference =
         referenceInflate(data, size, gimInflateCeiling, gimInflateCeiling);
     if (count >= 0) {
         if (!result && count > 0)

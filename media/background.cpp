@@ -1,11 +1,12 @@
 #include "media/background.h"
 
-#include <QBuffer>
-#include <QImageWriter>
+#include "media/tools.h"
+
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 // 72 dots per inch, the JFIF default: the file says nothing of the source's resolution.
@@ -78,16 +79,7 @@ QByteArray encodeJPEG(const QImage &image, int quality) {
     // A view of the same rows carries none of the picture's texts, colour space or
     // resolution, which the writer would otherwise put into the file.
     QImage bare(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), QImage::Format_RGB32);
-    bare.setDotsPerMeterX(jpeg_dots_per_meter);
-    bare.setDotsPerMeterY(jpeg_dots_per_meter);
-    QByteArray jpeg;
-    QBuffer device(&jpeg);
-    device.open(QIODevice::WriteOnly);
-    QImageWriter writer(&device, "jpeg");
-    writer.setQuality(quality);
-    if (!writer.write(bare))
-        return {};
-    return jpeg;
+    return encodePicture(std::move(bare), "jpeg", jpeg_dots_per_meter, quality);
 }
 
 backgroundJPEGs makeBackgroundPair(const pictureSource &picture, const backgroundCrops &crops) {

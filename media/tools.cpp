@@ -7,9 +7,11 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -34,6 +36,10 @@ std::optional<QByteArray> gimHeaderTemplate(int width, int height) {
     if (width < gim_smallest_side || height < gim_smallest_side || width > gim_largest_side ||
         height > gim_largest_side)
         return std::nullopt;
+    return gimHeaderFor(width, height);
+}
+
+QByteArray gimHeaderFor(int width, int height) {
     const auto pixels = static_cast<std::uint32_t>(gimStride(width) * height);
 
     static const unsigned char fixed[gimHeaderSize] = {
@@ -141,21 +147,47 @@ QImage createImageFromGIM(const p3tGIM &gim) {
     return image;
 }
 
+QByteArray encodePicture(QImage image, const char *format, int dots_per_meter, int quality) {
+    // The file records a resolution, which Qt would otherwise take from the screen: a
+    // fixed one gives the same bytes for the same picture everywhere.
+    image.setDotsPerMeterX(dots_per_meter);
+    image.setDotsPerMeterY(dots_per_meter);
+    QByteArray encoded;
+    QBuffer device(&encoded);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, format);
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        return {};
+    return encoded;
+}
+
+bool gimRoundTripsAsPicture(const p3tGIM &gim) {
+    const QImage pixels = wrapGIMPixels(gim);
+    if (pixels.isNull())
+        return false;
+    const std::optional<QByteArray> header = gimHeaderTemplate(pixels.width(), pixels.height());
+    const std::int64_t stride = gimStride(pixels.width());
+    if (!header || std::int64_t(gim.size) != gimHeaderSize + stride * pixels.height() ||
+        std::memcmp(gim.bytes(), header->constData(), gimHeaderSize) != 0)
+        return false;
+    const std::size_t row_bytes = std::size_t(pixels.width()) * 4;
+    const std::size_t padding = std::size_t(stride) - row_bytes;
+    if (padding == 0)
+        return true;
+    for (int r = 0; r < pixels.height(); ++r) {
+        const std::uint8_t *pad = gim.bytes() + gimHeaderSize + stride * r + row_bytes;
+        if (std::any_of(pad, pad + padding, [](std::uint8_t b) { return b != 0; }))
+            return false;
+    }
+    return true;
+}
+
 QByteArray encodeGIMAsPNG(const p3tGIM &gim) {
     QImage pixels = wrapGIMPixels(gim);
     if (pixels.isNull())
         return {};
-    // The file records a resolution, which Qt would otherwise take from the screen: a
-    // fixed one gives the same bytes for the same picture everywhere.
-    pixels.setDotsPerMeterX(png_dots_per_meter);
-    pixels.setDotsPerMeterY(png_dots_per_meter);
-    QByteArray png;
-    QBuffer device(&png);
-    device.open(QIODevice::WriteOnly);
-    QImageWriter writer(&device, "png");
-    if (!writer.write(pixels))
-        return {};
-    return png;
+    return encodePicture(std::move(pixels), "png", png_dots_per_meter);
 }
 
 bool exportGIMFileAsPNG(const std::string &folder, const std::string &name, const p3tGIM &gim) {

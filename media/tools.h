@@ -22,6 +22,10 @@ constexpr int gim_largest_side = 1024;
 // outside gim_smallest_side to gim_largest_side).
 std::optional<QByteArray> gimHeaderTemplate(int width, int height);
 
+// The header that template would hold for a GIM of any size whose sides fit the 16-bit
+// size fields (1 to 65535); for tools that make GIMs the editor would not.
+QByteArray gimHeaderFor(int width, int height);
+
 // Replaces `gim` by `image` as a GIM (its old bytes are released first, so a failure
 // leaves it empty). A null image empties `gim` and returns 1. Returns 0 when the size
 // has no template or the picture has no alpha channel (with the diagnostic lines).
@@ -37,6 +41,16 @@ QImage wrapGIMPixels(const p3tGIM &gim);
 // A new picture (Format_RGBA8888) holding a copy of the GIM's pixels; a null QImage for
 // an empty GIM or one too short for its rows.
 QImage createImageFromGIM(const p3tGIM &gim);
+
+// `image` encoded as `format` ("png", "jpeg") recording `dots_per_meter` both ways, at
+// `quality` (-1: the writer's default); empty when encoding failed. Pass a picture that
+// is not shared elsewhere (std::move it), or its rows are copied first.
+QByteArray encodePicture(QImage image, const char *format, int dots_per_meter, int quality = -1);
+
+// True when `gim` is what getImageAsGIM makes of its own picture: the header template of
+// its size, zero row padding and nothing after the last row. Since RGBA rows go to PNG
+// and back unchanged, exactly such a GIM comes back byte for byte from its PNG file.
+bool gimRoundTripsAsPicture(const p3tGIM &gim);
 
 // PNG data of the GIM's pixels at a fixed resolution (the same bytes for the same picture
 // everywhere); empty when the GIM is not a picture or encoding failed.

@@ -4,7 +4,11 @@
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -12,6 +16,7 @@
 iconView::iconView(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMinimumSize(32, 32);
+    setAcceptDrops(true);
 }
 
 void iconView::setIconData(const p3tGIM &gim) {
@@ -60,7 +65,7 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
 }
 
 bool iconView::choosePicture() {
-    const QString path = platform().openFile(parent_window ? parent_window : window(), picture_type);
+    const QString path = platform().openFile(parent_window ? parent_window : window(), picture_type, chooser_title);
     if (path.isEmpty())
         return false;
     loadFile(path);
@@ -70,7 +75,7 @@ bool iconView::choosePicture() {
 QSize iconView::sizeHint() const { return QSize(128, 128); }
 
 QPointF iconView::pictureOrigin() const {
-    const QSizeF picture = pictureSize();
+    const QSizeF picture = shownSize();
     return QPointF((width() - picture.width()) * 0.5, (height() - picture.height()) * 0.5);
 }
 
@@ -83,11 +88,41 @@ void iconView::paintEvent(QPaintEvent *) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(well.adjusted(0, 0, -1, -1));
     if (!picture_.isNull())
-        painter.drawImage(pictureOrigin(), picture_);
+        painter.drawImage(QRectF(pictureOrigin(), shownSize()), picture_);
 }
 
 // Qt reports the second press of a double-click here; a single press does nothing.
 void iconView::mouseDoubleClickEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)
         choosePicture();
+}
+
+namespace {
+// The one local picture file that a drag carries, or none.
+QString droppedPicture(const QMimeData *mime) {
+    if (!mime || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+        return {};
+    const QString path = mime->urls().first().toLocalFile();
+    return QImageReader::imageFormat(path).isEmpty() ? QString() : path;
+}
+}  // namespace
+
+void iconView::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
+
+void iconView::dragMoveEvent(QDragMoveEvent *event) {
+    if (!droppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// A dropped picture goes where a chosen one goes, with the same checks.
+void iconView::dropEvent(QDropEvent *event) {
+    const QString path = droppedPicture(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    loadFile(path);
 }

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
-// An image well: shows its picture centred at its natural size, and a double-click lets
-// the user replace it with a picture file of any format Qt reads.
+// An image well: shows its picture centred at its natural size, and a double-click (or a
+// file dropped on it) lets the user replace it with a picture of any format Qt reads.
 class iconView : public QWidget {
     Q_OBJECT
 
@@ -16,6 +16,8 @@ public:
 
     // The window that file choosers open on; the well's own window when null.
     QWidget *parent_window = nullptr;
+    // The title of the file chooser: what the picture is for.
+    QString chooser_title = tr("Choose Picture");
 
     // Shows the picture of `gim` (none for an empty or unreadable GIM) as the theme's own.
     void setIconData(const p3tGIM &gim);
@@ -42,6 +44,8 @@ public:
     bool isThemePicture() const { return from_theme_; }
 
     QSize sizeHint() const override;
+    // Screen pixels per picture pixel: 1, the picture at its natural size.
+    virtual int pictureScale() const { return 1; }
 
 signals:
     // The user put another picture into the well (or emptied it).
@@ -50,9 +54,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // Where the picture's top-left corner stands inside the well.
     QPointF pictureOrigin() const;
+    // The picture's size in picture pixels, and as shown.
     QSizeF pictureSize() const;
+    QSizeF shownSize() const { return pictureSize() * pictureScale(); }
 
 private:
     QImage picture_;

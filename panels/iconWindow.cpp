@@ -5,12 +5,15 @@
 #include "media/tools.h"
 #include "panels/iconView.h"
 
+#include <utility>
+
 p3tIconPosition changed_icon_iterator;
 
 iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow) {
     ui->setupUi(this);
     image = ui->image;
     image->parent_window = this;
+    image->chooser_title = tr("Choose Icon Picture");
     connect(ui->load_button, &QPushButton::clicked, this, &iconWindow::loadIcon);
     connect(ui->clear_button, &QPushButton::clicked, this, &iconWindow::clearIcon);
     // A picture double-clicked into the well counts as loaded.
@@ -37,6 +40,8 @@ void iconWindow::showUnknownSizeInTitle() { setWindowTitle(QStringLiteral("%1 (?
 
 void iconWindow::setIconIterator(p3tIconPosition position) {
     changed_icon_iterator = position;
+    replaced_ = false;
+    replaced_src_.release();
     if (!position)
         return;
     const p3tIconElement &icon = **position;
@@ -81,8 +86,20 @@ bool iconWindow::windowShouldClose() {
         refused_ = true;
         return true;
     }
-    icon.src = std::move(made);
+    // The element's old picture is handed to whoever can take it back (undo).
+    replaced_src_ = std::exchange(icon.src, std::move(made));
+    replaced_size_ = icon.size;
+    replaced_ = true;
     icon.size = icon.src.size;
+    return true;
+}
+
+bool iconWindow::takeReplaced(p3tGIM &src, std::uint32_t &size) {
+    if (!replaced_)
+        return false;
+    replaced_ = false;
+    src = std::exchange(replaced_src_, p3tGIM());
+    size = replaced_size_;
     return true;
 }
 

@@ -29,6 +29,10 @@ public:
     void setIconIterator(p3tIconPosition position);
     // The picture in the well, null when it is empty.
     QImage getIconAsImage() const;
+    // After the panel stored a picture into its element: moves out the picture and size
+    // that the element held before, for undo, and returns true. False when the last close
+    // left the element as it was.
+    bool takeReplaced(p3tGIM &src, std::uint32_t &size);
     // True when the last close could not convert the well's picture, so that the element
     // kept the picture it had.
     bool refusedPicture() const { return refused_; }
@@ -52,4 +56,7 @@ private:
     bool refused_ = false;
 
     std::unique_ptr<Ui::iconWindow> ui;
+    bool replaced_ = false;
+    p3tGIM replaced_src_;
+    std::uint32_t replaced_size_ = 0;
 };

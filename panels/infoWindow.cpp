@@ -55,8 +55,13 @@ infoWindow::infoWindow(QWidget *parent) : QDialog(parent), ui(new Ui::infoWindow
     theme_notification->slot = pictureSlot::notification;
     for (iconView *well : {theme_author_icon, theme_icon, theme_notification})
         addWellActions(well, this);
-    for (pointerView *well : pointerWells())
+    for (pointerView *well : pointerWells()) {
         addWellActions(well, this);
+        well->chooser_title = tr("Choose Pointer Picture");
+    }
+    theme_author_icon->chooser_title = tr("Choose Author Icon Picture");
+    theme_icon->chooser_title = tr("Choose Theme Icon Picture");
+    theme_notification->chooser_title = tr("Choose Notification Picture");
     connect(locale_box, &QComboBox::activated, this, &infoWindow::localeChosen);
 }
 

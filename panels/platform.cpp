@@ -2,15 +2,19 @@
 
 #include "media/audio.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,8 +45,8 @@ QString filterFor(const QString &type) {
     return QStringLiteral("%1 files (*.%2 *.%3)").arg(type.toUpper(), type.toLower(), type.toUpper());
 }
 
-QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QString &type) {
-    QFileDialog dialog(parent);
+QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QString &type, const QString &title) {
+    QFileDialog dialog(parent, title);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (mode == QFileDialog::Directory)
@@ -55,26 +59,31 @@ QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QStrin
 }
 }  // namespace
 
-QString qtPlatform::openFile(QWidget *parent, const QString &type) {
-    const QStringList files = runChooser(parent, QFileDialog::ExistingFile, type);
+QString qtPlatform::openFile(QWidget *parent, const QString &type, const QString &title) {
+    const QStringList files = runChooser(parent, QFileDialog::ExistingFile, type, title);
     return files.isEmpty() ? QString() : files.first();
 }
 
-QStringList qtPlatform::openFiles(QWidget *parent, const QString &type) {
-    return runChooser(parent, QFileDialog::ExistingFiles, type);
+QStringList qtPlatform::openFiles(QWidget *parent, const QString &type, const QString &title) {
+    return runChooser(parent, QFileDialog::ExistingFiles, type, title);
 }
 
-QString qtPlatform::openFolder(QWidget *parent) {
-    const QStringList folders = runChooser(parent, QFileDialog::Directory, QString());
+QString qtPlatform::openFolder(QWidget *parent, const QString &title) {
+    const QStringList folders = runChooser(parent, QFileDialog::Directory, QString(), title);
     return folders.isEmpty() ? QString() : folders.first();
 }
 
-QString qtPlatform::saveFile(QWidget *parent, const QString &type) {
-    QFileDialog dialog(parent);
+QString qtPlatform::saveFile(QWidget *parent, const QString &type, const QString &title, const QString &start) {
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filterFor(type));
     dialog.setDefaultSuffix(type);
+    if (!start.isEmpty()) {
+        const QFileInfo file(start);
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     // The default suffix is skipped when the typed name already has another one.
@@ -122,6 +131,29 @@ std::optional<QSize> qtPlatform::askSize(QWidget *parent, const QString &questio
         return std::nullopt;
     return QSize(width->value(), height->value());
 }
+
+int qtPlatform::choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
+                       int cancel) {
+    // A box that the first choice also cancels only tells something.
+    const QMessageBox::Icon icon = cancel == 0 ? QMessageBox::Information : QMessageBox::Question;
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < choices.size(); ++i) {
+        const QMessageBox::ButtonRole role = i == cancel ? QMessageBox::RejectRole
+                                             : i == 0    ? QMessageBox::AcceptRole
+                                                         : QMessageBox::DestructiveRole;
+        buttons << box.addButton(choices[i], role);
+    }
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    if (cancel >= 0 && cancel < buttons.size())
+        box.setEscapeButton(buttons[cancel]);
+    box.exec();
+    const int chosen = int(buttons.indexOf(box.clickedButton()));
+    return chosen < 0 ? cancel : chosen;
+}
+
+bool qtPlatform::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 p3tPlatform &platform() { return current_platform ? *current_platform : qt_platform; }
 

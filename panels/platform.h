@@ -7,24 +7,27 @@
 #include <optional>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 // What the editor asks of the platform's dialogs. The program uses Qt's own dialogs;
 // tests put a scripted one in place with setPlatform. Every chooser returns an empty
 // result when the user cancels. `type` is a file extension without the dot ("png"), or
-// picture_type or sound_type.
+// picture_type or sound_type; `title` says what the dialog is for ("Open Theme").
 class p3tPlatform {
 public:
     virtual ~p3tPlatform() = default;
 
     // One existing file of the given type.
-    virtual QString openFile(QWidget *parent, const QString &type) = 0;
+    virtual QString openFile(QWidget *parent, const QString &type, const QString &title = {}) = 0;
     // Any number of existing files of the given type, in the dialog's order.
-    virtual QStringList openFiles(QWidget *parent, const QString &type) = 0;
+    virtual QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) = 0;
     // An existing folder.
-    virtual QString openFolder(QWidget *parent) = 0;
-    // A path to write, always ending in "." + type.
-    virtual QString saveFile(QWidget *parent, const QString &type) = 0;
+    virtual QString openFolder(QWidget *parent, const QString &title = {}) = 0;
+    // A path to write, always ending in "." + type. The dialog starts on `start` when
+    // given: in its folder, with its name filled in.
+    virtual QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
+                             const QString &start = {}) = 0;
     // Runs `panel` modally; returns once the panel has been closed.
     virtual void runModal(QDialog *panel) = 0;
     // A question of yes or no; true for yes (closing the box is no). A platform that
@@ -33,6 +36,12 @@ public:
     // A width and a height, each side from 1 to `largest`, offered as `proposed`; none
     // when the user cancels, or on a platform that cannot ask.
     virtual std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest);
+    // Asks `text` with one button per choice, the first being the default; returns the
+    // index of the choice, or `cancel` when the box is closed without one (Escape).
+    virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
+                       int cancel) = 0;
+    // Hands `url` to the desktop (a folder opens in the file manager); false when nothing took it.
+    virtual bool openUrl(const QUrl &url) = 0;
 };
 
 // The chooser type of every picture format Qt reads (PNG, JPEG, WebP, TIFF, SVG, ...).
@@ -40,16 +49,20 @@ inline const QString picture_type = QStringLiteral("picture");
 // The chooser type of sounds: VAG files and the audio files that can be made into them.
 inline const QString sound_type = QStringLiteral("sound");
 
-// The dialogs of Qt (QFileDialog, QDialog::exec).
+// The dialogs of Qt (QFileDialog, QMessageBox, QDialog::exec, QDesktopServices).
 class qtPlatform : public p3tPlatform {
 public:
-    QString openFile(QWidget *parent, const QString &type) override;
-    QStringList openFiles(QWidget *parent, const QString &type) override;
-    QString openFolder(QWidget *parent) override;
-    QString saveFile(QWidget *parent, const QString &type) override;
+    QString openFile(QWidget *parent, const QString &type, const QString &title = {}) override;
+    QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) override;
+    QString openFolder(QWidget *parent, const QString &title = {}) override;
+    QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
+                     const QString &start = {}) override;
     void runModal(QDialog *panel) override;
     bool ask(QWidget *parent, const QString &question) override;
     std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) override;
+    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
+               int cancel) override;
+    bool openUrl(const QUrl &url) override;
 };
 
 // The process-wide current platform: Qt's unless one was set.

@@ -5,7 +5,11 @@
 #include "ui_soundWindow.h"
 
 #include <QAbstractButton>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
 // The object names of the sides in tag order; the side's widgets add a prefix.
@@ -29,6 +33,7 @@ soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWin
         shown.play_tip = shown.play->toolTip();
         sides_.push_back(shown);
     }
+    setAcceptDrops(true);
     for (std::uint32_t rate : offered_rates)
         ui->audio_rate->addItem(rate ? tr("%1 Hz").arg(rate) : tr("The file's own, at most 48000 Hz"), rate);
 }
@@ -55,3 +60,52 @@ void soundWindow::showPlaying(int tag) {
 }
 
 std::uint32_t soundWindow::audioRate() const { return ui->audio_rate->currentData().toUInt(); }
+
+int soundWindow::sideAt(QPoint at) const {
+    // A side's row is as high as its buttons, which carry its tag.
+    for (const QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        bool tagged = false;
+        const int tag = button->property("tag").toInt(&tagged);
+        if (!tagged || !button->isVisible())
+            continue;
+        const QRect row(button->mapTo(this, QPoint(0, 0)), button->size());
+        if (at.y() >= row.top() - 2 && at.y() <= row.bottom() + 2)
+            return tag;
+    }
+    return -1;
+}
+
+namespace {
+// The one local file that a drag carries, or none; its content is checked when loaded.
+QString droppedFile(const QMimeData *mime) {
+    if (!mime || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+        return {};
+    return mime->urls().first().toLocalFile();
+}
+}  // namespace
+
+// Entering anywhere is fine: the row under the pointer decides as it moves.
+void soundWindow::dragEnterEvent(QDragEnterEvent *event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void soundWindow::dragMoveEvent(QDragMoveEvent *event) {
+    if (!droppedFile(event->mimeData()).isEmpty() && sideAt(event->position().toPoint()) >= 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void soundWindow::dropEvent(QDropEvent *event) {
+    const QString path = droppedFile(event->mimeData());
+    const int tag = sideAt(event->position().toPoint());
+    if (path.isEmpty() || tag < 0) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit soundDropped(tag, path);
+}

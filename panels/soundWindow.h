@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +13,9 @@ class soundWindow;
 }
 
 class QAbstractButton;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class waveformView;
 
@@ -42,6 +46,17 @@ public:
     std::uint32_t audioRate() const;
 
     waveformView *waveform(int tag) const { return sides_[std::size_t(tag)].waveform; }
+    // The side whose row holds the point `at` of the panel; -1 for none.
+    int sideAt(QPoint at) const;
+
+signals:
+    // A file was dropped on the row of this side.
+    void soundDropped(int tag, const QString &path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     struct side {

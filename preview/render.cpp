@@ -48,15 +48,17 @@ void frames(QPainter &painter, float left, float bottom, int height) {
     frame(painter, topDown(left + 1, bottom + 1, slot, slot, height), Qt::black);
 }
 
+// The background stretched over the view, and the picture it was made from.
+QImage stretched;
+qint64 stretched_from = 0;
+
 // The background stretched over a view of `width` x `height`, made again only when the
 // picture or the size changes: an HD picture would otherwise be scaled on every redraw.
 const QImage &stretchedBackground(int width, int height) {
-    static QImage stretched;
-    static qint64 source_key = 0;
     const QSize size(width, height);
-    if (stretched.isNull() || source_key != background_image.cacheKey() || stretched.size() != size) {
+    if (stretched.isNull() || stretched_from != background_image.cacheKey() || stretched.size() != size) {
         stretched = background_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        source_key = background_image.cacheKey();
+        stretched_from = background_image.cacheKey();
     }
     return stretched;
 }
@@ -80,6 +82,12 @@ xmbLines referenceLines(float width, float height) {
     return {static_cast<int>(((height - slot) * 2.0f) / 3.0f), static_cast<int>((width - slot) * 0.5f)};
 }
 
+void showBackground(const QImage &picture, const QImage &picture_stretched) {
+    background_image = picture;
+    stretched = picture_stretched;
+    stretched_from = picture.cacheKey();
+}
+
 void drawPreview(QPainter &painter, int width, int height) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -87,8 +95,13 @@ void drawPreview(QPainter &painter, int width, int height) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    if (!background_image.isNull())
-        painter.drawImage(0, 0, stretchedBackground(width, height));
+    if (!background_image.isNull()) {
+        // Stretched to the device's pixels (a zoomed view, a dense screen), not to the
+        // menu's units: scaled again by the painter it would blur.
+        const qreal scale = painter.deviceTransform().m11();
+        painter.drawImage(QRectF(0, 0, width, height),
+                          stretchedBackground(qRound(width * scale), qRound(height * scale)));
+    }
 
     const xmbLines lines = referenceLines(width, height);
     const int R = lines.row;
@@ -161,7 +174,7 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
         const int c = static_cast<int>(selected + (px - (C - hit_margin)) / double(pitch));
         if (c < 0 || c >= count)
             return {};
-        return {xmbHit::Kind::category, c, 0};
+        return {xmbHit::hitKind::category, c, 0};
     }
 
     if (r < 0 || r >= static_cast<int>(category.vertical_icons.size()))
@@ -174,5 +187,5 @@ xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
     const int left = static_cast<int>(icon.left);
     if (px < left - hit_margin || px > left + dw + hit_margin)
         return {};
-    return {xmbHit::Kind::item, selected, r};
+    return {xmbHit::hitKind::item, selected, r};
 }

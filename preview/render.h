@@ -15,6 +15,10 @@ constexpr int xmb_pitch = 69;
 // The current background picture, stretched over the whole preview; null draws none.
 extern QImage background_image;
 
+// Makes `picture` the background, drawn as `stretched` (the picture scaled smoothly to
+// the view's size, made ahead of time) for as long as the view keeps that size.
+void showBackground(const QImage &picture, const QImage &stretched);
+
 // The two reference lines of the menu for a view of `width` x `height`: the category
 // row's bottom and the left edge of the selected category and item column.
 struct xmbLines {
@@ -34,8 +38,8 @@ QImage renderPreview();
 // What a click at `point` hits. The point is measured from the view's lower-left corner
 // with y upward; `bounds` is the view's size.
 struct xmbHit {
-    enum class Kind { nothing, category, item };
-    Kind kind = Kind::nothing;
+    enum class hitKind { nothing, category, item };
+    hitKind kind = hitKind::nothing;
     int category = -1;
     int item = -1;
 };

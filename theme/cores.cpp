@@ -8,13 +8,21 @@
 
 #include <sched.h>
 
+namespace {
+std::atomic<unsigned> core_limit{0};
+}  // namespace
+
 unsigned p3tUsableCores() {
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        return std::max(1, CPU_COUNT(&allowed));
-    return std::max(1u, std::thread::hardware_concurrency());
+        cores = unsigned(std::max(1, CPU_COUNT(&allowed)));
+    const unsigned limit = core_limit.load();
+    return limit ? std::min(cores, limit) : cores;
 }
+
+void p3tLimitUsableCores(unsigned limit) { core_limit.store(limit); }
 
 void p3tParallelFor(std::size_t count, const std::function<void(std::size_t)> &job) {
     std::atomic<std::size_t> next{0};

@@ -7,6 +7,11 @@
 // narrow), at least 1: the size of the pools that share a save or an export.
 unsigned p3tUsableCores();
 
+// Caps what p3tUsableCores() gives in this process from now on; 0 lifts the cap. A process
+// that is itself one of several running side by side (a worker of `p3t check`) takes 1, so
+// that the workers together run one thread a core.
+void p3tLimitUsableCores(unsigned limit);
+
 // Runs `job(i)` for every i below `count` on up to p3tUsableCores() threads, this one among
 // them, each taking the next index; returns when all are done. Fewer threads than asked
 // (the system refusing one) only make it slower.

@@ -31,9 +31,9 @@ std::uint64_t declaredGIMLength(const std::uint8_t (&head)[gimHeaderSize],
 }
 
 // Releases an inflate stream however its function is left.
-struct InflateEnd {
+struct inflateGuard {
     z_stream &stream;
-    ~InflateEnd() { inflateEnd(&stream); }
+    ~inflateGuard() { inflateEnd(&stream); }
 };
 }  // namespace
 
@@ -77,7 +77,7 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
     stream.avail_in = source_length;
     if (inflateInit_(&stream, "1.2.3", static_cast<int>(sizeof(z_stream))) != Z_OK)
         return -5;
-    const InflateEnd end{stream};
+    const inflateGuard end{stream};
 
     // One pass over the stream. Its first bytes land in `head`: when they are a GIM header,
     // the rest inflates straight into a buffer of the length it declares; otherwise the
@@ -128,7 +128,7 @@ std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source
     stream.avail_in = source_length;
     if (inflateInit_(&stream, "1.2.3", static_cast<int>(sizeof(z_stream))) != Z_OK)
         return 0;
-    const InflateEnd end{stream};
+    const inflateGuard end{stream};
     std::uint8_t head[gimHeaderSize];
     stream.next_out = head;
     stream.avail_out = sizeof head;

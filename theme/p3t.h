@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/stringTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -209,7 +211,7 @@ public:
 std::vector<const p3tGIM *> themeGIMs(const p3tTheme &theme);
 // Its sounds and background pictures, stored as they are, in the order a file holds them.
 std::vector<const p3tBuffer *> themeRawPayloads(const p3tTheme &theme);
-// Bytes of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
+// byteVector of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
 std::uint64_t themePayloadBytes(const p3tTheme &theme);
 
 // Statuses of the file functions. The reader gives 0 to 6 (the table loaders the part of
@@ -268,7 +270,6 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
 // The records of the file's tables (theme/container.h) that p3tReadTables fills.
 struct p3tHeader;
 struct p3tElement;
-using p3tStringTable = std::map<std::uint32_t, std::string>;
 using p3tElementTable = std::map<std::uint32_t, p3tElement>;
 
 // The first stage of reading on its own, for tools that look at the file's layout: the
@@ -278,3 +279,12 @@ using p3tElementTable = std::map<std::uint32_t, p3tElement>;
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
                   p3tRipReport *report = nullptr);
+
+// p3tReadTables for a report of what a file holds, which keeps only the sounds: the same
+// statuses, diagnostics and budget as when inflating (every GIM is inflated to learn its
+// length), and every payload handle of its true size, but the bytes of GIMs and
+// background pictures read as zeros except the header of each GIM (its first
+// gimHeaderSize bytes), and they take no memory.
+int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                         p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
+                         p3tRipReport *report = nullptr);

@@ -21,9 +21,9 @@ namespace {
 // Sequential reads of the element table through a window of the file, with payloads
 // fetched by absolute offset in between. Every read is checked against the file's size,
 // so nothing is used that was not read and nothing is allocated that the file cannot supply.
-class RipReader {
+class ripReader {
 public:
-    RipReader(std::FILE *file, std::uint64_t file_size)
+    ripReader(std::FILE *file, std::uint64_t file_size)
         : budget(p3tReadBudget(file_size)), file_(file), file_size_(file_size) {}
 
     // Copies `count` bytes at `offset` into `out`; false when they are not all in the file.
@@ -88,6 +88,10 @@ void reportUnreadable(const std::string &element, const std::string &attribute, 
                 int(type));
 }
 
+// What reading does with the payloads: keeps them as stored, inflates the GIMs, or only
+// learns their sizes and GIM headers (each inflated all the same, but not kept).
+enum class readMode { stored, inflated, summary };
+
 // One file attribute of the element table, in file order, with what the passes on all
 // cores prepared for it: its stored bytes read into the stored arena and, for a GIM, its
 // image inflated into the image arena.
@@ -130,13 +134,16 @@ struct preparedPayloads {
     std::shared_ptr<p3tArena> images;
 };
 
-preparedPayloads preparePayloads(std::FILE *file, const RipReader &reader, bool inflate,
+preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readMode mode,
                                  std::vector<payloadJob> &jobs) {
     preparedPayloads arenas;
+    const bool inflate = mode != readMode::stored;
     std::uint64_t stored_total = 0;
     for (payloadJob &job : jobs) {
         const std::uint32_t length = job.attribute->length;
-        if (length == 0 || !reader.fits(job.at, length) || stored_total + length > reader.budget)
+        // A summary needs only the sizes of background pictures, which the table gives.
+        if (length == 0 || !reader.fits(job.at, length) || stored_total + length > reader.budget ||
+            (mode == readMode::summary && job.kind == p3tRawBackground))
             continue;
         job.staged = true;
         job.stored_at = std::size_t(stored_total);
@@ -146,25 +153,32 @@ preparedPayloads preparePayloads(std::FILE *file, const RipReader &reader, bool 
     if (!arenas.stored) {
         for (payloadJob &job : jobs)
             job.staged = false;
-        return arenas;
+    } else {
+        const int fd = fileno(file);
+        p3tParallelFor(jobs.size(), [&](std::size_t i) {
+            payloadJob &job = jobs[i];
+            if (!job.staged)
+                return;
+            std::uint8_t *stored = arenas.stored->base() + job.stored_at;
+            job.staged = readAllAt(fd, stored, job.attribute->length, job.at);
+            if (job.staged && inflate && job.kind == p3tCompressedGIM)
+                job.declared = gimDeclaredLength(stored, job.attribute->length);
+        });
     }
-    const int fd = fileno(file);
-    p3tParallelFor(jobs.size(), [&](std::size_t i) {
-        payloadJob &job = jobs[i];
-        if (!job.staged)
-            return;
-        std::uint8_t *stored = arenas.stored->base() + job.stored_at;
-        job.staged = readAllAt(fd, stored, job.attribute->length, job.at);
-        if (job.staged && inflate && job.kind == p3tCompressedGIM)
-            job.declared = gimDeclaredLength(stored, job.attribute->length);
-    });
     if (!inflate)
         return arenas;
 
+    // A summary's background pictures get room too: untouched, it reads as zeros and costs
+    // nothing.
     std::uint64_t image_total = 0;
     std::vector<std::size_t> images;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         payloadJob &job = jobs[i];
+        if (mode == readMode::summary && job.kind == p3tRawBackground) {
+            job.image_at = std::size_t(image_total);
+            image_total += job.attribute->length;
+            continue;
+        }
         if (!job.staged || job.declared == 0 || job.declared > gimInflateCeiling ||
             image_total + job.declared > reader.budget)
             continue;
@@ -177,8 +191,19 @@ preparedPayloads preparePayloads(std::FILE *file, const RipReader &reader, bool 
         return arenas;
     p3tParallelFor(images.size(), [&](std::size_t k) {
         payloadJob &job = jobs[images[k]];
-        job.inflated = inflateGIMExactly(arenas.stored->base() + job.stored_at, job.attribute->length,
-                                         arenas.images->base() + job.image_at, std::uint32_t(job.declared));
+        const std::uint8_t *stored = arenas.stored->base() + job.stored_at;
+        std::uint8_t *image = arenas.images->base() + job.image_at;
+        if (mode != readMode::summary) {
+            job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
+            return;
+        }
+        // Inflated into this thread's scratch, of which only the header is kept.
+        thread_local std::vector<std::uint8_t> scratch;
+        scratch.resize(std::size_t(job.declared));
+        job.inflated = inflateGIMExactly(stored, job.attribute->length, scratch.data(),
+                                         std::uint32_t(job.declared));
+        if (job.inflated)
+            std::memcpy(image, scratch.data(), std::min<std::size_t>(scratch.size(), gimHeaderSize));
     });
     return arenas;
 }
@@ -186,8 +211,9 @@ preparedPayloads preparePayloads(std::FILE *file, const RipReader &reader, bool 
 // Hands one payload to its attribute in file order, with the budget and the diagnostics
 // of a reading one stream after the other: what was prepared is taken only where that
 // reading would have come to the same bytes at the same cost.
-void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
+void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode,
                  preparedPayloads &arenas, payloadJob &job) {
+    const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
     const std::string &element_name = *job.element_name;
     attribute.data = nullptr;
@@ -197,7 +223,11 @@ void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
     p3tBuffer stored;
     bool read = attribute.length == 0;
     if (!read && reader.fits(job.at, attribute.length) && attribute.length <= reader.budget) {
-        if (job.staged) {
+        if (mode == readMode::summary && job.kind == p3tRawBackground) {
+            if (arenas.images)
+                stored = p3tBuffer(arenas.images->slice(job.image_at, attribute.length), attribute.length);
+            read = !stored.empty();
+        } else if (job.staged) {
             stored = p3tBuffer(arenas.stored->slice(job.stored_at, attribute.length), attribute.length);
             job.staged = false;
             read = true;
@@ -226,7 +256,8 @@ void loadPayload(RipReader &reader, const p3tStringTable &strings, bool inflate,
         const auto count = std::uint32_t(job.declared);
         reader.charge(count);
         attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
-        attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
+        if (mode != readMode::summary)
+            attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
         attribute.data = std::as_const(attribute.owned).bytes();
         attribute.data_size = attribute.owned.size;
         return;
@@ -290,7 +321,7 @@ struct tableCut {
 // read whole. An element cut short is dropped, but its payloads are read like the others
 // (`partial`), so that what the reader prints and counts stays what it was when each
 // payload was read with its record.
-void readElements(RipReader &reader, const p3tHeader &header, p3tElementTable &elements,
+void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &elements,
                   p3tElement &partial, tableCut &cut) {
     std::uint64_t position = 0;
     const std::uint64_t base = header.element_table_offset;
@@ -330,8 +361,8 @@ void readElements(RipReader &reader, const p3tHeader &header, p3tElementTable &e
     }
 }
 
-void loadPayloads(std::FILE *file, RipReader &reader, const p3tHeader &header,
-                  const p3tStringTable &strings, const p3tStringTable &ids, bool inflate,
+void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
+                  const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
                   p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
                   p3tRipReport &report) {
     std::vector<payloadJob> jobs;
@@ -345,9 +376,9 @@ void loadPayloads(std::FILE *file, RipReader &reader, const p3tHeader &header,
     for (auto &[offset, element] : elements)
         collect(element);
     collect(partial);
-    preparedPayloads arenas = preparePayloads(file, reader, inflate, jobs);
+    preparedPayloads arenas = preparePayloads(file, reader, mode, jobs);
     for (payloadJob &job : jobs) {
-        loadPayload(reader, strings, inflate, arenas, job);
+        loadPayload(reader, strings, mode, arenas, job);
         // What was prepared and not taken goes back at once.
         if (job.staged)
             arenas.stored->drop(arenas.stored->base() + job.stored_at, job.attribute->length);
@@ -370,9 +401,10 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size) {
     return std::min(p3tReadCeiling, floor + most_expansion * file_size);
 }
 
-int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate,
-                  p3tRipReport *report) {
+namespace {
+int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+               p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, readMode mode,
+               p3tRipReport *report) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
     std::string refused;
     const int fd = openPlainFile(path, true, refused);
@@ -399,15 +431,31 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
         const long end = std::ftell(file);
         file_size = end < 0 ? 0 : std::uint64_t(end);
     }
-    RipReader reader(file, file_size);
+    ripReader reader(file, file_size);
     p3tRipReport unused;
     p3tElement partial;
     tableCut cut;
     readElements(reader, header, ripped_elements, partial, cut);
-    loadPayloads(file, reader, header, ripped_strings, ripped_ids, inflate, ripped_elements, partial,
+    loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, ripped_elements, partial,
                  cut, report ? *report : unused);
     std::fclose(file);
     return 0;
+}
+
+}  // namespace
+
+int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate,
+                  p3tRipReport *report) {
+    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements,
+                      inflate ? readMode::inflated : readMode::stored, report);
+}
+
+int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                         p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
+                         p3tRipReport *report) {
+    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::summary,
+                      report);
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme) {
@@ -432,9 +480,9 @@ int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report) {
 
 void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
                            const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
-    using Extractor = void (*)(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
+    using extractor = void (*)(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
                                p3tElementTable &, p3tElement &);
-    static const std::pair<const char *, Extractor> extractors[] = {
+    static const std::pair<const char *, extractor> extractors[] = {
         {"info", extractInfoElement},
         {"localizedinfo", extractLocalizedInfoElement},
         {"se", extractSoundEffectElement},

@@ -1,5 +1,6 @@
 #include "app/mainWindow.h"
 #include "editor/RenderView.h"
+#include "editor/recentFiles.h"
 #include "panels/aboutBox.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
@@ -7,11 +8,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 class TestMainWindow : public QObject {
@@ -21,8 +27,19 @@ class TestMainWindow : public QObject {
         return window.findChild<QAction *>("action_" + command);
     }
 
+    // A sound file to load: its bytes are stored as they are.
+    static QString writeVAG(const QString &folder) {
+        QFile file(folder + "/sound.vag");
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(100, 'v')) != 100)
+            return {};
+        return file.fileName();
+    }
+
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(app); }
+    void initTestCase() {
+        Q_INIT_RESOURCE(app);
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void cleanup() {
         clearIterators();
         theme.clear();
@@ -30,10 +47,12 @@ private slots:
 
     void windowHoldsThePreviewAndItsControls() {
         mainWindow window;
-        QCOMPARE(window.windowTitle(), QString("P3T Theme Studio"));
+        QCOMPARE(window.windowTitle(), QString("P3T Theme Studio[*]"));
+        QVERIFY(!window.isWindowModified());
         QVERIFY(!window.windowIcon().isNull());
         RenderView *view = window.renderView();
         QVERIFY(view);
+        window.setZoom(1);
         QCOMPARE(view->size(), QSize(480, 270));
         QCOMPARE(view->definition_text, window.findChild<QLabel *>("definition_text"));
         QCOMPARE(view->progress_indicator, window.findChild<QProgressBar *>("progress_indicator"));
@@ -56,6 +75,15 @@ private slots:
         QTest::newRow("New") << "newFile" << true << "Ctrl+N";
         QTest::newRow("Open") << "openFile" << true << "Ctrl+O";
         QTest::newRow("Save") << "saveFile" << true << "Ctrl+S";
+        QTest::newRow("Save As") << "saveFileAs" << true << "Ctrl+Shift+S";
+        QTest::newRow("Undo") << "undo" << false << QKeySequence(QKeySequence::Undo).toString();
+        QTest::newRow("Redo") << "redo" << false << QKeySequence(QKeySequence::Redo).toString();
+        QTest::newRow("Zoom in") << "zoomIn" << true << "Ctrl++";
+        QTest::newRow("Zoom out") << "zoomOut" << true << "Ctrl+-";
+        QTest::newRow("Fit") << "zoomFit" << true << "Ctrl+0";
+        QTest::newRow("1x") << "zoom1" << true << "Ctrl+1";
+        QTest::newRow("2x") << "zoom2" << true << "Ctrl+2";
+        QTest::newRow("3x") << "zoom3" << true << "Ctrl+3";
         QTest::newRow("Export") << "ripTheme" << true << "Ctrl+E";
         QTest::newRow("Quit") << "quit" << true << "Ctrl+Q";
         QTest::newRow("Theme Information") << "editInfo" << true << "";
@@ -110,33 +138,177 @@ private slots:
         action(window, "ripTheme")->trigger();  // the folder chooser is cancelled
         QCOMPARE(dialogs.modal_runs, QStringList{"sound_window"});
         QCOMPARE(dialogs.asked, QStringList{"openFolder"});
+        QCOMPARE(dialogs.dialog_titles, QStringList{"Choose Export Folder"});
         QVERIFY(window.renderView()->progress_indicator->isHidden());
     }
 
-    // The title names the file the theme came from or went to, once it has one.
+    // The title names the file the theme came from or went to, once it has one, and
+    // carries the modified mark while the history is not at its saved state.
     void titleShowsTheFileName() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         mainWindow window;
         scriptedPlatform dialogs;
         dialogs.answers.push_back({folder.path() + "/first"});
-        action(window, "saveFile")->trigger();
+        action(window, "saveFile")->trigger();  // no file yet: Save asks like Save As
         QVERIFY(dialogs.errors.isEmpty());
-        QCOMPARE(window.windowTitle(), QString("first.p3t — P3T Theme Studio"));
+        QCOMPARE(dialogs.dialog_titles, QStringList{"Save Theme As"});
+        QCOMPARE(window.windowTitle(), QString("first.p3t[*] — P3T Theme Studio"));
 
         dialogs.answers.push_back({folder.path() + "/first.p3t"});
         action(window, "openFile")->trigger();
-        QCOMPARE(window.windowTitle(), QString("first.p3t — P3T Theme Studio"));
+        QCOMPARE(window.windowTitle(), QString("first.p3t[*] — P3T Theme Studio"));
         QVERIFY(QFile::copy(folder.path() + "/first.p3t", folder.path() + "/second.p3t"));
         dialogs.answers.push_back({folder.path() + "/second.p3t"});
         action(window, "openFile")->trigger();
-        QCOMPARE(window.windowTitle(), QString("second.p3t — P3T Theme Studio"));
+        QCOMPARE(window.windowTitle(), QString("second.p3t[*] — P3T Theme Studio"));
+        QVERIFY(!window.isWindowModified());
+
+        // An edit sets the mark, its undo takes it away again.
+        QAction *undo = action(window, "undo");
+        QVERIFY(!undo->isEnabled());
+        window.renderView()->addBGImageFiles({});  // a message, no change
+        QVERIFY(!window.isWindowModified());
+        dialogs.answers.push_back({writeVAG(folder.path())});
+        window.renderView()->loadSoundEffect(3);
+        QVERIFY(window.isWindowModified());
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QVERIFY(!window.isWindowModified());
+        action(window, "redo")->trigger();
+        QVERIFY(window.isWindowModified());
+        action(window, "saveFile")->trigger();  // to the file it came from, without a dialog
+        QVERIFY(!window.isWindowModified());
+        QCOMPARE(dialogs.asked, (QStringList{"saveFile p3t", "openFile p3t", "openFile p3t", "openFile sound"}));
 
         action(window, "newFile")->trigger();
-        QCOMPARE(window.windowTitle(), QString("P3T Theme Studio"));
-        QVERIFY(dialogs.errors.isEmpty());
-        QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "info_window", "info_window"}));
+        QCOMPARE(window.windowTitle(), QString("P3T Theme Studio[*]"));
+        QCOMPARE(dialogs.errors, QStringList{"Please select 2 JPG files to load"});
+        QCOMPARE(dialogs.modal_runs,
+                 (QStringList{"info_window", "info_window", "errorWindow", "info_window"}));
         QCOMPARE(dialogs.stuck, 0);
+    }
+
+    // Quit and closing the window ask first when there are unsaved changes.
+    void quitAsksAboutUnsavedChanges_data() {
+        QTest::addColumn<int>("choice");  // 0 Save, 1 Discard, 2 Cancel
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("save") << 0 << true << true;
+        QTest::newRow("discard") << 1 << true << false;
+        QTest::newRow("cancel") << 2 << false << false;
+    }
+
+    void quitAsksAboutUnsavedChanges() {
+        QFETCH(int, choice);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({writeVAG(folder.path())});
+        window.renderView()->loadSoundEffect(0);
+        dialogs.choices.push_back(choice);
+        dialogs.answers.push_back({folder.path() + "/quit.p3t"});
+        action(window, "quit")->trigger();
+        QCOMPARE(dialogs.questions, QStringList{"The new theme has changes that are not saved. Save them?"});
+        QCOMPARE(window.isVisible(), !closed);
+        QCOMPARE(QFile::exists(folder.path() + "/quit.p3t"), saved);
+
+        // Without changes there is nothing to ask.
+        if (!closed) {
+            action(window, "undo")->trigger();
+            action(window, "quit")->trigger();
+            QCOMPARE(dialogs.questions.size(), 1);
+            QVERIFY(!window.isVisible());
+        }
+    }
+
+    // The locale box changes the locale only when one is chosen from its list: keys and
+    // the wheel that would step through it are ignored.
+    void localeBoxIgnoresStrayInput() {
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QComboBox *box = window.renderView()->localization_box;
+        box->setFocus();
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_F, Qt::Key_PageDown})
+            QTest::keyClick(box, key);
+        QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &wheel);
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(0));
+    }
+
+    void zoomScalesThePreviewByWholeFactors() {
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RenderView *view = window.renderView();
+        action(window, "zoom3")->trigger();
+        QCOMPARE(view->size(), QSize(1440, 810));
+        QCOMPARE(view->zoom(), 3);
+        action(window, "zoomOut")->trigger();
+        QCOMPARE(view->size(), QSize(960, 540));
+        action(window, "zoomOut")->trigger();
+        action(window, "zoomOut")->trigger();  // no smaller than 1x
+        QCOMPARE(view->zoom(), 1);
+        QVERIFY(action(window, "zoom1")->isChecked());
+        action(window, "zoomIn")->trigger();
+        QCOMPARE(view->zoom(), 2);
+
+        // Fit takes the largest whole factor that the window has room for.
+        action(window, "zoomFit")->trigger();
+        window.resize(1100, 800);
+        QTRY_COMPARE(view->zoom(), 2);
+        window.resize(1600, 1000);
+        QTRY_COMPARE(view->zoom(), 3);
+        window.resize(700, 500);
+        QTRY_COMPARE(view->zoom(), 1);
+        QCOMPARE(window.findChild<QLabel *>("zoom_label")->text(), QString("1x (fit)"));
+    }
+
+    // Open Recent lists the last files, most recent first; one that is gone is greyed
+    // out and can be removed.
+    void openRecentListsTheLastFiles() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        recentFiles::clear();
+        p3tTheme empty;
+        const QString a = folder.path() + "/a.p3t", b = folder.path() + "/b.p3t";
+        QCOMPARE(p3tBuild(a.toStdString(), empty), 0);
+        QCOMPARE(p3tBuild(b.toStdString(), empty), 0);
+        mainWindow window;
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({a});
+        action(window, "openFile")->trigger();
+        dialogs.answers.push_back({b});
+        action(window, "openFile")->trigger();
+        QVERIFY(QFile::remove(b));
+
+        QMenu *recent = window.findChild<QMenu *>("menu_recent");
+        QVERIFY(recent);
+        emit recent->aboutToShow();
+        QList<QAction *> entries = recent->actions();
+        QVERIFY(entries.size() >= 2);
+        QVERIFY(entries[0]->text().contains("b.p3t"));
+        QVERIFY(!entries[0]->isEnabled());
+        QVERIFY(entries[1]->text().contains("a.p3t"));
+        QVERIFY(entries[1]->isEnabled());
+        entries[1]->trigger();
+        QCOMPARE(window.renderView()->document_path, QFileInfo(a).absoluteFilePath());
+        QCOMPARE(recentFiles::list(), (QStringList{QFileInfo(a).absoluteFilePath(), QFileInfo(b).absoluteFilePath()}));
+
+        emit recent->aboutToShow();
+        QAction *prune = window.findChild<QAction *>("action_removeMissingRecent");
+        QVERIFY(prune && prune->isEnabled());
+        prune->trigger();
+        QCOMPARE(recentFiles::list(), QStringList{QFileInfo(a).absoluteFilePath()});
+        recentFiles::clear();
     }
 
     // The window's locale box chooses the record that the information panel edits.
@@ -147,13 +319,16 @@ private slots:
         QComboBox *box = window.renderView()->localization_box;
         box->setCurrentIndex(2);
         emit box->activated(2);
-        QVERIFY(theme.findLocalizedInfo("fr"));
-        QCOMPARE(global_iterators.localized_info_iterator, theme.findLocalizedInfo("fr"));
+        QVERIFY(!theme.findLocalizedInfo("fr"));  // until a text is typed for it
         dialogs.panels.push_back([](QDialog *panel) {
             QCOMPARE(panel->findChild<QComboBox *>("locale_box")->currentIndex(), 2);
+            QTest::keyClicks(panel->findChild<QLineEdit *>("theme_name"), "Nom");
         });
         action(window, "editInfo")->trigger();
         QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "info_window"}));
+        QVERIFY(theme.findLocalizedInfo("fr"));
+        QCOMPARE(global_iterators.localized_info_iterator, theme.findLocalizedInfo("fr"));
+        QCOMPARE((*theme.findLocalizedInfo("fr"))->name, std::string("Nom"));
     }
 
     void quitClosesTheWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "theme/p3t.h"
+// The fixture theme itself is the tests' shared sample theme.
+#include "tests/support/sampleTheme.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -8,18 +9,6 @@
 
 #include <functional>
 #include <string>
-
-// A picture with alpha whose pixels depend on `seed`, as a user would pick one.
-QImage fixturePicture(int width, int height, int seed);
-
-// That picture as the editor converts it (getImageAsGIM).
-p3tGIM fixtureGIM(int width, int height, int seed);
-
-// A theme as the editor holds one: every kind of element, GIMs made by getImageAsGIM.
-void fillFixtureTheme(p3tTheme &theme);
-
-// Writes the fixture theme to `path` with p3tBuild; false when it could not.
-bool writeFixtureTheme(const std::string &path);
 
 struct cliResult {
     int exit_code = -1;

@@ -18,7 +18,7 @@ struct checkFolder {
         unreadable = dir.filePath("unreadable.p3t");
         if (!writeFixtureTheme(clean.toStdString()))
             return false;
-        Bytes bytes = readBytes(clean.toStdString());
+        byteVector bytes = readBytes(clean.toStdString());
         bytes[7] = 0x11;  // format_version 0x111 where the writer stores 0x110
         const QByteArray words = QByteArray("not a theme, though long enough for a header. ").repeated(3);
         QFile text(unreadable);
@@ -107,17 +107,15 @@ private slots:
         const cliResult run =
             runCli(QStringList{"check"} + options + QStringList{folder.departing, folder.unreadable, folder.clean});
         QCOMPARE(run.exit_code, 2);
-        const QString departure = folder.departing + ": 0x00000004: format_version is 0x111 where the writer stores 0x110\n";
-        QCOMPARE(QString::fromUtf8(run.out).startsWith(departure), departures_shown);
-        const QString unreadable = folder.unreadable + ": is not a theme file (it does not begin with \"P3TF\")\n";
+        const QString departure =
+            folder.departing + ": 0x00000004: format_version is 0x111 where the writer stores 0x110\n";
+        const QString reason = "is not a theme file (it does not begin with \"P3TF\")\n";
         if (summary) {
-            QCOMPARE(QString::fromUtf8(run.out), folder.unreadable + ": unreadable: is not a theme file (it does not "
-                                                                     "begin with \"P3TF\")\n");
+            QCOMPARE(QString::fromUtf8(run.out), folder.unreadable + ": unreadable: " + reason);
             QCOMPARE(run.err, QByteArray());
         } else {
-            QCOMPARE(QString::fromUtf8(run.err), "p3t: " + unreadable);
-            if (!departures_shown)
-                QCOMPARE(run.out, QByteArray());
+            QCOMPARE(QString::fromUtf8(run.out), departures_shown ? departure : QString());
+            QCOMPARE(QString::fromUtf8(run.err), "p3t: " + folder.unreadable + ": " + reason);
         }
     }
 

@@ -312,6 +312,13 @@ void TestManifest::buildFailures_data() {
         << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"hd_crop\": [0, 0, 4000, 100]}]}")
         << "icon_user.png"
         << "cannot be made into a background pair: the HD crop [0, 0, 4000, 100] does not lie inside the picture (";
+    // Pictures are made side by side once the manifest is read, yet the first fault in the
+    // manifest's order is the one reported.
+    QTest::newRow("undecodable picture before a missing file")
+        << "theme.json"
+        << QByteArray("{\"icon\": [{\"id\": \"x\", \"src\": \"se_cursor_left.vag\"}], "
+                      "\"bgimage\": [{\"hd\": \"none.jpg\"}]}")
+        << "se_cursor_left.vag" << "cannot be decoded as a picture: ";
     QTest::newRow("missing sound") << "se_cursor_left.vag" << QByteArray() << "se_cursor_left.vag"
                                    << "cannot be read: no such file";
     QTest::newRow("folder in place of a picture")

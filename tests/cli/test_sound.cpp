@@ -14,18 +14,18 @@
 namespace {
 
 vagSound decodedFile(const QString &path) {
-    const Bytes bytes = readBytes(path.toStdString());
+    const byteVector bytes = readBytes(path.toStdString());
     vagSound sound;
     decodeVAG(bytes.data(), bytes.size(), sound);
     return sound;
 }
 
-Samples played(const vagSound &sound, std::size_t count) {
+pcmSamples played(const vagSound &sound, std::size_t count) {
     // The priming frame comes first.
-    return Samples(sound.samples.begin() + 28, sound.samples.begin() + 28 + std::ptrdiff_t(count));
+    return pcmSamples(sound.samples.begin() + 28, sound.samples.begin() + 28 + std::ptrdiff_t(count));
 }
 
-Bytes vagBytes(const Samples &samples, std::uint32_t rate) { return encodeVAG(samples, rate); }
+byteVector vagBytes(const pcmSamples &samples, std::uint32_t rate) { return encodeVAG(samples, rate); }
 
 bool writeText(const QString &path, const QByteArray &text) {
     QFile file(path);
@@ -45,7 +45,7 @@ private slots:
     void initTestCase() { QVERIFY(folder.isValid()); }
 
     void encodeMonoThenDecode() {
-        const Samples tone = sine(11025, 440, 12000, 22050);
+        const pcmSamples tone = sine(11025, 440, 12000, 22050);
         QVERIFY(writeAudio(path("tone.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, {tone}));
         const cliResult encoded = runCli({"sound", "encode", path("tone.wav"), path("tone.vag")});
         QCOMPARE(encoded.err, QByteArray());
@@ -76,8 +76,8 @@ private slots:
     void encodeStereoAtARate() {
         QFETCH(QString, out);
         QFETCH(QString, stem);
-        const Samples left = sine(9600, 500, 10000, 48000);
-        const Samples right(9600, 0);
+        const pcmSamples left = sine(9600, 500, 10000, 48000);
+        const pcmSamples right(9600, 0);
         QVERIFY(writeAudio(path("pair.flac"), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, {left, right}));
         const cliResult run = runCli({"sound", "encode", "--rate", "24000", path("pair.flac"), path(out)});
         QCOMPARE(run.err, QByteArray());
@@ -87,16 +87,16 @@ private slots:
         const vagSound r = decodedFile(path(stem + "_right.vag"));
         QCOMPARE(l.header.sample_rate, 24000u);
         QCOMPARE(r.header.sample_rate, 24000u);
-        const Samples expected = sine(4800, 500, 10000, 24000);
-        QVERIFY(snrDecibels(Samples(expected.begin() + 240, expected.end() - 240),
-                            Samples(l.samples.begin() + 28 + 240, l.samples.begin() + 28 + 4800 - 240)) > 30);
+        const pcmSamples expected = sine(4800, 500, 10000, 24000);
+        QVERIFY(snrDecibels(pcmSamples(expected.begin() + 240, expected.end() - 240),
+                            pcmSamples(l.samples.begin() + 28 + 240, l.samples.begin() + 28 + 4800 - 240)) > 30);
         for (std::int16_t sample : r.samples)
             QVERIFY(std::abs(sample) < 64);
     }
 
     // A damaged VAG is written as far as it decodes, with warnings that say where.
     void decodeDamaged() {
-        Bytes vag = vagBytes(sine(280, 440, 8000, 48000), 48000);
+        byteVector vag = vagBytes(sine(280, 440, 8000, 48000), 48000);
         vag.resize(vag.size() - 24);  // into the frame before the last
         QVERIFY(writeBytes(path("cut.vag").toStdString(), vag));
         const cliResult run = runCli({"sound", "decode", path("cut.vag"), path("cut.wav")});
@@ -139,7 +139,7 @@ private slots:
         QFETCH(int, exit_code);
         QFETCH(QString, message);
         QVERIFY(writeText(path("notes.txt"), QByteArray("not a sound, but long enough for a header.\n").repeated(2)));
-        QVERIFY(writeBytes(path("good.vag").toStdString(), vagBytes(Samples(100, 5), 8000)));
+        QVERIFY(writeBytes(path("good.vag").toStdString(), vagBytes(pcmSamples(100, 5), 8000)));
         QStringList full{"sound"};
         for (const QString &argument : arguments)
             full << (argument.contains('.') ? path(argument) : argument);
@@ -157,8 +157,8 @@ private slots:
         QVERIFY(writeFixtureTheme(theme.toStdString()));
         const QString exported = path("exported");
         QCOMPARE(runCli({"export", theme, exported}).exit_code, 0);
-        const Samples left = sine(4410, 440, 9000, 44100);
-        const Samples right = sine(4410, 880, 9000, 44100);
+        const pcmSamples left = sine(4410, 440, 9000, 44100);
+        const pcmSamples right = sine(4410, 880, 9000, 44100);
         QVERIFY(writeAudio(exported + "/pair.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, {left, right}));
         QFile manifest(exported + "/theme.json");
         QVERIFY(manifest.open(QIODevice::ReadOnly));
@@ -224,7 +224,7 @@ private slots:
 
     void infoListsProblemsOfADamagedSound() {
         p3tTheme theme;
-        Bytes vag = vagBytes(Samples(56, 100), 32000);
+        byteVector vag = vagBytes(pcmSamples(56, 100), 32000);
         vag[12] = 0x7f;  // a data size far beyond the file
         theme.setable.sound_effects.push_back({"se_cursor", p3tBuffer::copyOf(vag.data(), vag.size()), p3tVAG()});
         const QString file = path("damaged.p3t");

@@ -83,19 +83,21 @@ private slots:
         QTemporaryDir folder;
         const QString saved = folder.filePath("saved.p3t");
         scriptedPlatform dialogs;
-        dialogs.answers.push_back({saved});
         mainWindow window;
         // Qt Test prints Qt's warnings on standard output, where the program prints them on
         // standard error: they are kept out of what is looked at here.
-        const QtMessageHandler test_handler = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { std::fputs(qPrintable(message + "\n"), stderr); });
+        const QtMessageHandler test_handler =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+                std::fputs(qPrintable(message + "\n"), stderr);
+            });
         standardOutputCapture out;
         openAtStart(window, sampleThemePath(P3T_STUDIO_FOLDER));
-        window.renderView()->saveFile();
+        const bool written = window.renderView()->saveTo(saved);  // elsewhere: not over the sample
         const std::string printed = out.finish();
         qInstallMessageHandler(test_handler);
         QCOMPARE(QString::fromStdString(printed), QString());
         QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(written);
         QVERIFY(QFileInfo(saved).size() > 0);
     }
 

@@ -30,7 +30,8 @@ class TestRenderView : public QObject {
     // Clicks go to the window: right clicks reach the view that way, and QTest would
     // read a point (0, 0) as the centre.
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
-        const QPoint local(point.x(), view->height() - point.y());
+        const int zoom = view->zoom();
+        const QPoint local(point.x() * zoom, view->height() - point.y() * zoom);
         QTest::mouseClick(host->windowHandle(), button, modifiers, view->mapTo(host.get(), local));
     }
 
@@ -85,42 +86,50 @@ private slots:
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QString>("hit");     // "category", "item" or "" for an ignored click
         QTest::addColumn<int>("index");
+        QTest::addColumn<int>("zoom");
+        // Every zone at every zoom: the clicks land on the same points of the menu.
+        const auto row = [](const char *name, int category, int item, int icon_width, QPoint point, const char *hit,
+                            int index) {
+            for (int zoom : {1, 2, 3})
+                QTest::addRow("%s, %dx", name, zoom) << category << item << icon_width << point << QString(hit)
+                                                     << index << zoom;
+        };
 
-        QTest::newRow("row: px 68 is beyond category 0") << 1 << 0 << 0 << QPoint(68, 170) << "" << -1;
-        QTest::newRow("row: px 69 category 0") << 1 << 0 << 0 << QPoint(69, 170) << "category" << 0;
-        QTest::newRow("row: px 100 category 0") << 1 << 0 << 0 << QPoint(100, 170) << "category" << 0;
-        QTest::newRow("row: px 205 category 0") << 1 << 0 << 0 << QPoint(205, 170) << "category" << 0;
-        QTest::newRow("row: px 206 category 1") << 1 << 0 << 0 << QPoint(206, 170) << "category" << 1;
-        QTest::newRow("row: px 274 category 1") << 1 << 0 << 0 << QPoint(274, 170) << "category" << 1;
-        QTest::newRow("row: px 275 category 2") << 1 << 0 << 0 << QPoint(275, 170) << "category" << 2;
-        QTest::newRow("row: px 412 category 3") << 1 << 0 << 0 << QPoint(412, 170) << "category" << 3;
-        QTest::newRow("row: px 413 category 4") << 1 << 0 << 0 << QPoint(413, 170) << "category" << 4;
-        QTest::newRow("row: px 479 category 4") << 1 << 0 << 0 << QPoint(479, 170) << "category" << 4;
-        QTest::newRow("row: py 135 is its bottom") << 1 << 0 << 0 << QPoint(240, 135) << "category" << 1;
-        QTest::newRow("row: py 203 is its top") << 1 << 0 << 0 << QPoint(240, 203) << "category" << 1;
-        QTest::newRow("row: px 274 from category 9") << 9 << 0 << 0 << QPoint(274, 170) << "category" << 9;
-        QTest::newRow("row: nothing right of category 9") << 9 << 0 << 0 << QPoint(300, 170) << "" << -1;
+        row("row: px 68 is beyond category 0", 1, 0, 0, QPoint(68, 170), "", -1);
+        row("row: px 69 category 0", 1, 0, 0, QPoint(69, 170), "category", 0);
+        row("row: px 100 category 0", 1, 0, 0, QPoint(100, 170), "category", 0);
+        row("row: px 205 category 0", 1, 0, 0, QPoint(205, 170), "category", 0);
+        row("row: px 206 category 1", 1, 0, 0, QPoint(206, 170), "category", 1);
+        row("row: px 274 category 1", 1, 0, 0, QPoint(274, 170), "category", 1);
+        row("row: px 275 category 2", 1, 0, 0, QPoint(275, 170), "category", 2);
+        row("row: px 412 category 3", 1, 0, 0, QPoint(412, 170), "category", 3);
+        row("row: px 413 category 4", 1, 0, 0, QPoint(413, 170), "category", 4);
+        row("row: px 479 category 4", 1, 0, 0, QPoint(479, 170), "category", 4);
+        row("row: py 135 is its bottom", 1, 0, 0, QPoint(240, 135), "category", 1);
+        row("row: py 203 is its top", 1, 0, 0, QPoint(240, 203), "category", 1);
+        row("row: px 274 from category 9", 9, 0, 0, QPoint(274, 170), "category", 9);
+        row("row: nothing right of category 9", 9, 0, 0, QPoint(300, 170), "", -1);
 
-        QTest::newRow("item 0: py 134") << 1 << 0 << 0 << QPoint(240, 134) << "item" << 0;
-        QTest::newRow("item 0: py 67") << 1 << 0 << 0 << QPoint(240, 67) << "item" << 0;
-        QTest::newRow("item 1: py 66") << 1 << 0 << 0 << QPoint(240, 66) << "item" << 1;
-        QTest::newRow("item 1: py 1") << 1 << 0 << 0 << QPoint(240, 1) << "item" << 1;
-        QTest::newRow("item 0 above the row: py 204") << 1 << 0 << 0 << QPoint(240, 204) << "item" << 0;
-        QTest::newRow("item 0 above the row: py 270") << 1 << 0 << 0 << QPoint(240, 270) << "item" << 0;
-        QTest::newRow("item 2 selected: py 204 item 1") << 1 << 2 << 0 << QPoint(240, 204) << "item" << 1;
-        QTest::newRow("item 2 selected: py 270 item 1") << 1 << 2 << 0 << QPoint(240, 270) << "item" << 1;
-        QTest::newRow("item 2 selected: py 100 item 2") << 1 << 2 << 0 << QPoint(240, 100) << "item" << 2;
-        QTest::newRow("item 2 selected: py 50 item 3") << 1 << 2 << 0 << QPoint(240, 50) << "item" << 3;
-        QTest::newRow("category 0 has no item 2") << 0 << 1 << 0 << QPoint(240, 1) << "" << -1;
+        row("item 0: py 134", 1, 0, 0, QPoint(240, 134), "item", 0);
+        row("item 0: py 67", 1, 0, 0, QPoint(240, 67), "item", 0);
+        row("item 1: py 66", 1, 0, 0, QPoint(240, 66), "item", 1);
+        row("item 1: py 1", 1, 0, 0, QPoint(240, 1), "item", 1);
+        row("item 0 above the row: py 204", 1, 0, 0, QPoint(240, 204), "item", 0);
+        row("item 0 above the row: py 270", 1, 0, 0, QPoint(240, 270), "item", 0);
+        row("item 2 selected: py 204 item 1", 1, 2, 0, QPoint(240, 204), "item", 1);
+        row("item 2 selected: py 270 item 1", 1, 2, 0, QPoint(240, 270), "item", 1);
+        row("item 2 selected: py 100 item 2", 1, 2, 0, QPoint(240, 100), "item", 2);
+        row("item 2 selected: py 50 item 3", 1, 2, 0, QPoint(240, 50), "item", 3);
+        row("category 0 has no item 2", 0, 1, 0, QPoint(240, 1), "", -1);
 
-        QTest::newRow("no icon: px 222") << 1 << 0 << 0 << QPoint(222, 100) << "item" << 0;
-        QTest::newRow("no icon: px 221") << 1 << 0 << 0 << QPoint(221, 100) << "" << -1;
-        QTest::newRow("no icon: px 258") << 1 << 0 << 0 << QPoint(258, 100) << "item" << 0;
-        QTest::newRow("no icon: px 259") << 1 << 0 << 0 << QPoint(259, 100) << "" << -1;
-        QTest::newRow("128 wide: px 206") << 1 << 0 << 128 << QPoint(206, 100) << "item" << 0;
-        QTest::newRow("128 wide: px 205") << 1 << 0 << 128 << QPoint(205, 100) << "" << -1;
-        QTest::newRow("128 wide: px 274") << 1 << 0 << 128 << QPoint(274, 100) << "item" << 0;
-        QTest::newRow("128 wide: px 275") << 1 << 0 << 128 << QPoint(275, 100) << "" << -1;
+        row("no icon: px 222", 1, 0, 0, QPoint(222, 100), "item", 0);
+        row("no icon: px 221", 1, 0, 0, QPoint(221, 100), "", -1);
+        row("no icon: px 258", 1, 0, 0, QPoint(258, 100), "item", 0);
+        row("no icon: px 259", 1, 0, 0, QPoint(259, 100), "", -1);
+        row("128 wide: px 206", 1, 0, 128, QPoint(206, 100), "item", 0);
+        row("128 wide: px 205", 1, 0, 128, QPoint(205, 100), "", -1);
+        row("128 wide: px 274", 1, 0, 128, QPoint(274, 100), "item", 0);
+        row("128 wide: px 275", 1, 0, 128, QPoint(275, 100), "", -1);
     }
 
     void plainClickHitZones() {
@@ -130,7 +139,10 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QString, hit);
         QFETCH(int, index);
+        QFETCH(int, zoom);
         scriptedPlatform dialogs;
+        view->setZoom(zoom);
+        host->resize(view->width() + 20, view->height() + 20);
         selected_horizontal_icon = category;
         horizontal_icons[category].selected_vertical_icon = item;
         if (icon_width)
@@ -246,7 +258,7 @@ private slots:
         QFETCH(bool, existing);
         QFETCH(QString, picture);
         QFETCH(QStringList, errors);
-        Bytes before;
+        byteVector before;
         if (existing) {
             bindIcon("icon_poweroff", makeGIM(64, 64, Qt::red));
             before = toBytes(theme.icontable.icons.front().src);
@@ -277,7 +289,7 @@ private slots:
     // keeps its picture and the message says so.
     void conversionFailingOnCloseKeepsTheIcon() {
         bindIcon("icon_poweroff", makeGIM(64, 64, Qt::red));
-        const Bytes before = toBytes(theme.icontable.icons.front().src);
+        const byteVector before = toBytes(theme.icontable.icons.front().src);
         scriptedPlatform dialogs;
         dialogs.panels.push_back(
             [](QDialog *panel) { static_cast<iconWindow *>(panel)->image->setImage(solidImage(2000, 2, Qt::green)); });
@@ -303,13 +315,13 @@ private slots:
         bindIcon("icon_user", std::move(gim));
         const QString path = folder.path() + "/untouched.p3t";
         QCOMPARE(p3tBuild(path.toStdString(), theme), 0);
-        const Bytes file = readBytes(path.toStdString());
+        const byteVector file = readBytes(path.toStdString());
         clearIterators();
         theme.clear();
         QCOMPARE(p3tRip(path.toStdString(), theme), 0);
         bindIterators(theme);
         QVERIFY(global_iterators.icon_user_iterator);
-        const Bytes before = toBytes((*global_iterators.icon_user_iterator)->src);
+        const byteVector before = toBytes((*global_iterators.icon_user_iterator)->src);
         const std::uint32_t size_before = (*global_iterators.icon_user_iterator)->size;
         QCOMPARE(getGIMSize((*global_iterators.icon_user_iterator)->src), QSizeF(size));
 

@@ -1,4 +1,5 @@
 #include "editor/RenderView.h"
+#include "editor/editHistory.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,7 +22,7 @@
 
 namespace {
 const QString load_message = "Could not load theme";
-const QString save_message = "Could not save theme correctly. Saved theme might be corrupt.";
+const QString save_message = "Could not save theme correctly.";
 constexpr std::uint32_t preview_bytes = 128 + 270 * 1920;
 
 p3tJPEG jpeg(int width, int height, QColor colour) {
@@ -73,21 +75,17 @@ void add(std::list<Element> &list, Element element) {
 
 // A theme with something in every slot that the editor shows, and some it does not.
 void fill(p3tTheme &t) {
+    fillFixtureTexts(t);
     p3tInfoElement &info = t.infotable.info;
-    info.name = "Sky";
-    info.author = "Ann";
-    info.version = "1.0";
-    info.genre = "Art";
-    info.url = "https://example.org/";
-    info.comment = "Blue";
-    info.mtime = "20240101";
+    // The English record says what the theme-wide one says, as the editor keeps them.
+    t.infotable.localized_infos.clear();
+    add(t.infotable.localized_infos, {"en", info.comment, info.name, info.author, info.url, info.version, info.genre});
+    add(t.infotable.localized_infos, {"fr", "Bleu", "Ciel", "Anne", "", "1.0", "Art"});
     info.authoricon = makeGIM(64, 64, QColor(1, 2, 3, 255));
     info.authoriconsize = info.authoricon.size;
     info.icon = makeGIM(64, 64, QColor(4, 5, 6, 255));
     info.icon.bytes()[120] = 0x33;  // not a template's header
     info.iconsize = info.icon.size;
-    add(t.infotable.localized_infos, {"en", "Blue", "Sky", "Ann", "https://example.org/", "1.0", "Art"});
-    add(t.infotable.localized_infos, {"fr", "Bleu", "Ciel", "Anne", "", "1.0", "Art"});
     add(t.setable.sound_effects, {"se_cursor", patternPayload(300, 1), patternPayload(301, 2)});
     add(t.setable.sound_effects, {"se_decide", patternPayload(302, 3), {}});
     add(t.icontable.icons, {makeGIM(64, 64, Qt::red), "icon_user", 128 + 256 * 64});
@@ -157,7 +155,7 @@ class TestDocuments : public QObject {
     QStringList save(RenderView *view, const QString &file) {
         scriptedPlatform dialogs;
         dialogs.answers.push_back({file});
-        view->saveFile();
+        view->saveFileAs();
         return dialogs.errors;
     }
 
@@ -188,7 +186,7 @@ private slots:
         QCOMPARE(dialogs.asked, QStringList{"openFile p3t"});
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QVERIFY(dialogs.errors.isEmpty());
-        QCOMPARE(shown, (QStringList{"Sky", "Blue", "32", "20", "300", "no hand"}));
+        QCOMPARE(shown, (QStringList{"Fixture", "A theme for tests", "32", "20", "300", "no hand"}));
 
         for (const auto &slot : icon_slots)
             QCOMPARE(global_iterators.*slot.member, theme.findIcon(std::string(slot.id)));
@@ -221,7 +219,7 @@ private slots:
         fixture.icontable.icons.push_back({makeGIM(64, 64, Qt::blue), "icon_game", 128 + 256 * 64});
         const QString file = path("dropped.p3t");
         QCOMPARE(p3tBuild(file.toStdString(), fixture), 0);
-        Bytes bytes = readBytes(file.toStdString());
+        byteVector bytes = readBytes(file.toStdString());
         p3tHeader header;
         p3tStringTable strings, ids;
         p3tElementTable elements;
@@ -244,25 +242,81 @@ private slots:
         QVERIFY(!(*theme.findIcon("icon_game"))->src.empty());
     }
 
-    void failedOpenLeavesAnEmptyTheme() {
+    // Regression: Open emptied the theme before reading, so a file that could not be
+    // read took the unsaved work with it.
+    void failedOpenKeepsTheTheme() {
         viewHost host;
         QVERIFY(open(host.view, good).isEmpty());
-        Bytes damaged = readBytes(good.toStdString());
+        host.view->removeBGImage();  // an unsaved change
+        const QStringList before = describe(theme);
+        const auto user = global_iterators.icon_user_iterator;
+        byteVector damaged = readBytes(good.toStdString());
         damaged[0] = 'X';
         const QString bad = path("bad-magic.p3t");
         QVERIFY(writeBytes(bad.toStdString(), damaged));
 
         scriptedPlatform dialogs;
+        dialogs.choices.push_back(1);  // discard the changes: the file is still not read
         dialogs.answers.push_back({bad});
         host.view->openFile();
         QCOMPARE(dialogs.errors, QStringList{load_message});
         QCOMPARE(dialogs.modal_runs, QStringList{"errorWindow"});
-        QCOMPARE(describe(theme), describe(p3tTheme()));
-        QVERIFY(allCursorsUnset());
-        // Nothing of the previous theme is shown, captured or stored from the panel later.
-        QVERIFY(background_image.isNull());
-        for (iconView *well : wells(host.panel()))
-            QVERIFY2(well->image().isNull(), qPrintable(well->objectName()));
+        QCOMPARE(describe(theme), before);
+        QCOMPARE(global_iterators.icon_user_iterator, user);
+        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());
+        QVERIFY(!host.view->history->isClean());
+        QVERIFY(host.view->history->canUndo());
+    }
+
+    // New and Open ask before they drop unsaved changes: Save writes them first (Save As
+    // for a theme without a file), Discard drops them, Cancel keeps everything.
+    void newAndOpenAskAboutUnsavedChanges_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("choice");  // 0 Save, 1 Discard, 2 Cancel
+        for (const char *command : {"new", "open"}) {
+            QTest::addRow("%s, save", command) << command << 0;
+            QTest::addRow("%s, discard", command) << command << 1;
+            QTest::addRow("%s, cancel", command) << command << 2;
+        }
+    }
+
+    void newAndOpenAskAboutUnsavedChanges() {
+        QFETCH(QString, command);
+        QFETCH(int, choice);
+        viewHost host;
+        QVERIFY(open(host.view, good).isEmpty());
+        const QString copy = path("prompt-" + command + QString::number(choice) + ".p3t");
+        QVERIFY(save(host.view, copy).isEmpty());
+        host.view->removeBGImage();
+        const QStringList changed = describe(theme);
+
+        scriptedPlatform dialogs;
+        dialogs.choices.push_back(choice);
+        dialogs.answers.push_back({good});  // the file to open
+        if (command == "new")
+            host.view->newFile();
+        else
+            host.view->openFile();
+        QCOMPARE(dialogs.questions, QStringList{QFileInfo(copy).fileName() + " has changes that are not saved. Save them?"});
+        if (choice == 2) {
+            QVERIFY(dialogs.asked.isEmpty() && dialogs.modal_runs.isEmpty());
+            QCOMPARE(describe(theme), changed);
+            QVERIFY(!host.view->history->isClean());
+            return;
+        }
+        QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
+        QVERIFY(host.view->history->isClean());
+        QVERIFY(!host.view->history->canUndo());
+        // Saved to the theme's own file without a dialog, or left as it was.
+        p3tTheme stored;
+        QCOMPARE(p3tRip(copy.toStdString(), stored), 0);
+        QCOMPARE(stored.bgimagetable.bgimages.size(), std::size_t(choice == 0 ? 1 : 2));
+        QCOMPARE(describe(theme), command == "new" ? describe([] {
+            p3tTheme fresh;
+            fresh.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
+            return fresh;
+        }())
+                                                   : good_theme);
     }
 
     void cancelledOpenChangesNothing() {
@@ -306,8 +360,10 @@ private slots:
         host.progress->installEventFilter(&busy);
         scriptedPlatform dialogs;
         dialogs.answers.push_back({path("saved")});
-        host.view->saveFile();
+        host.view->saveFileAs();
         QCOMPARE(dialogs.asked, QStringList{"saveFile p3t"});
+        QCOMPARE(dialogs.dialog_titles, QStringList{"Save Theme As"});
+        QCOMPARE(dialogs.save_starts, QStringList{QFileInfo(good).absoluteFilePath()});
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(busy.shown, 1);
         QVERIFY(host.progress->isHidden());
@@ -342,7 +398,7 @@ private slots:
         QFETCH(QString, where);
         QTemporaryDir place;
         QVERIFY(place.isValid());
-        const Bytes old_bytes = readBytes(good.toStdString());
+        const byteVector old_bytes = readBytes(good.toStdString());
         QString target;
         QString kept;  // the file whose bytes must stay old_bytes
         if (where == "file") {
@@ -371,7 +427,13 @@ private slots:
         QVERIFY(open(host.view, good).isEmpty());
         const QStringList errors = save(host.view, target);
         QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(errors, QStringList{save_message});
+        QCOMPARE(errors.size(), 1);
+        // The message names the file and the system's reason, and says what became of the old file.
+        QVERIFY2(errors.first().startsWith(save_message + " The theme could not be written to " + target + ": "),
+                 qPrintable(errors.first()));
+        const QString ending = where == "read-only" ? ". The earlier file is unchanged." : ". No file was written.";
+        QVERIFY2(errors.first().endsWith(ending), qPrintable(errors.first()));
+        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());  // not the failed target
         QCOMPARE(readBytes(kept.toStdString()), old_bytes);
         // Nothing half-written is left beside the target.
         QCOMPARE(QDir(place.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
@@ -392,8 +454,8 @@ private slots:
         fixture.pointertable.pointers.push_back({7, makeGIM(3, 2000, Qt::cyan), 0, "pointer_finger", 1});
         fixture.pointertable.pointers.back().size = fixture.pointertable.pointers.back().src.size;
         QVERIFY(!gimHeaderTemplate(2000, 2) && !gimHeaderTemplate(3, 2000));
-        const Bytes notification = toBytes(fixture.notification);
-        const Bytes finger = toBytes(fixture.pointertable.pointers.back().src);
+        const byteVector notification = toBytes(fixture.notification);
+        const byteVector finger = toBytes(fixture.pointertable.pointers.back().src);
         const QString first = path("untemplated.p3t");
         QCOMPARE(p3tBuild(first.toStdString(), fixture), 0);
 

@@ -1,4 +1,5 @@
 #include "editor/RenderView.h"
+#include "editor/editHistory.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
@@ -20,7 +21,6 @@ const QString author_message = "Could not load AUTHOR ICON. Make sure the dimens
 const QString icon_message = "Could not load THEME ICON. Make sure the dimensions are correct and it's RGBA";
 const QString notification_message =
     "Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it's RGBA";
-const QString no_record_message = "Theme information update from fields failed. No localized_info_iterator exists.";
 
 p3tLocalizedInfoElement &record(const std::string &locale) { return **theme.findLocalizedInfo(locale); }
 
@@ -43,10 +43,12 @@ void pressWell(QWidget *well, QPointF point) {
     QTest::mouseRelease(well->window()->windowHandle(), Qt::LeftButton, {}, at);
 }
 
-// Where the well shows the top-left corner of its picture.
-QPointF pictureCorner(const iconView *well) {
-    const QSize picture = well->image().size();
-    return QPointF((well->width() - picture.width()) * 0.5, (well->height() - picture.height()) * 0.5);
+// Where the well shows the point `at` of its picture (picture pixels from its top-left
+// corner), at whatever scale the well shows it.
+QPointF pictureCorner(const iconView *well, QPointF at = QPointF()) {
+    const QSize picture = well->image().size() * well->pictureScale();
+    return QPointF((well->width() - picture.width()) * 0.5, (well->height() - picture.height()) * 0.5) +
+           at * well->pictureScale();
 }
 }  // namespace
 
@@ -116,17 +118,24 @@ private slots:
         QCOMPARE(info.comment + info.name + info.author + info.url + info.version + info.genre, std::string("cNameauvg"));
     }
 
-    void choosingALocaleAddsItsRecordOnce() {
+    // Choosing a locale adds no record (an empty one would only be left out of the file);
+    // the first text typed for it does, once.
+    void choosingALocaleAddsNoRecord() {
         viewHost host;
         host.view->setupThemeData();
         host.locale->setCurrentIndex(2);
         host.view->localizationChanged();
+        QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(1));
+        QVERIFY(!global_iterators.localized_info_iterator);
+        QCOMPARE(host.panel()->locale_box->currentIndex(), 2);
+        QCOMPARE(host.panel()->getThemeName(), QString());
+
+        QTest::keyClicks(host.panel()->theme_name, "Nom");
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(2));
         const p3tLocalizedInfoElement &fr = theme.infotable.localized_infos.back();
         QCOMPARE(fr.locale, std::string("fr"));
-        QCOMPARE(fr.comment + fr.name + fr.author + fr.url + fr.version + fr.genre, std::string());
+        QCOMPARE(fr.name, std::string("Nom"));
         QCOMPARE(&**global_iterators.localized_info_iterator, &fr);
-        QCOMPARE(host.panel()->locale_box->currentIndex(), 2);
 
         host.locale->setCurrentIndex(0);
         host.view->localizationChanged();
@@ -134,6 +143,7 @@ private slots:
         host.view->localizationChanged();
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(2));
         QCOMPARE(&**global_iterators.localized_info_iterator, &fr);
+        QCOMPARE(host.panel()->getThemeName(), QString("Nom"));
     }
 
     // Texts go into the shown locale's record at every keystroke; the theme-wide texts
@@ -208,19 +218,16 @@ private slots:
             QCOMPARE(texts[i], std::string(i == tag ? "x" : ""));
     }
 
-    void textEditWithoutRecordOrWithUnknownTag() {
+    void textEditWithUnknownTagChangesNothing() {
         viewHost host;
         scriptedPlatform dialogs;
-        host.view->localizationInfoChanged(0);
-        QCOMPARE(dialogs.errors, QStringList{no_record_message});
-        QVERIFY(theme.infotable.localized_infos.empty());
-
         host.view->setupThemeData();
         host.panel()->setThemeName("typed");
         host.view->localizationInfoChanged(6);
         host.view->localizationInfoChanged(-1);
         QCOMPARE(record("en").name, std::string());
-        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY(dialogs.errors.isEmpty());
+        QVERIFY(host.view->history->isClean());
     }
 
     void imageWellsOnClosing_data() {
@@ -258,7 +265,7 @@ private slots:
         p3tGIM original = theme_size.isValid() ? makeGIM(theme_size.width(), theme_size.height(), QColor(1, 2, 3, 4)) : p3tGIM();
         if (!original.empty())
             original.bytes()[100] = 0x5A;  // a header unlike any template's
-        const Bytes before = toBytes(original);
+        const byteVector before = toBytes(original);
         gimOf(well) = std::move(original);
         sizeOf(well) = 12345;  // a size field is kept as it stands, even when it disagrees
         host.view->setupThemeData();
@@ -301,7 +308,7 @@ private slots:
         viewHost host;
         theme.notification = makeGIM(16, 16, Qt::blue);
         theme.notification_size = theme.notification.size;
-        const Bytes notification = toBytes(theme.notification);
+        const byteVector notification = toBytes(theme.notification);
         host.view->setupThemeData();
         scriptedPlatform dialogs;
         dialogs.panels.push_back([](QDialog *panel) {
@@ -329,7 +336,7 @@ private slots:
             const QPoint centre(well->width() / 2, well->height() / 2);
             QTest::mouseDClick(panel->windowHandle(), Qt::LeftButton, {}, well->mapTo(panel, centre));
             QCOMPARE(well->image().size(), QSize(16, 16));
-            pressWell(well, pictureCorner(well) + QPointF(5, 6));
+            pressWell(well, pictureCorner(well, QPointF(5, 6)));
         });
         host.view->editInfo();
         QCOMPARE(dialogs.asked, QStringList{"openFile picture"});
@@ -342,14 +349,14 @@ private slots:
         QCOMPARE(createImageFromGIM(hand.src).pixelColor(0, 0), QColor(0, 0, 255, 200));
         QCOMPARE(hand.base_x, 5u);
         QCOMPARE(hand.base_y, 6u);
-        const Bytes bytes = toBytes(hand.src);
+        const byteVector bytes = toBytes(hand.src);
 
         // Moved: the hot spot changes, the picture is the theme's and stays as it is.
         host.view->setupThemeData();
         dialogs.panels.push_back([](QDialog *panel) {
             pointerView *well = asInfoWindow(panel)->theme_pointer_hand;
             QCOMPARE(well->getPoint(), QPointF(5, 6));
-            pressWell(well, pictureCorner(well) + QPointF(9, 2));
+            pressWell(well, pictureCorner(well, QPointF(9, 2)));
         });
         host.view->editInfo();
         QVERIFY(cursor);
@@ -396,7 +403,7 @@ private slots:
         pen = theme.findPointerIcon("pointer_pen");
         p3tPointerPosition &grab = global_iterators.pointer_grab_iterator;
 
-        const Bytes old_pen = toBytes((*pen)->src);
+        const byteVector old_pen = toBytes((*pen)->src);
         scriptedPlatform dialogs;
         host.view->updatePointerIterator("pointer_grab", grab, picture, hot_spot);
         host.view->updatePointerIterator("pointer_pen", pen, picture, hot_spot);

@@ -32,7 +32,7 @@ const std::array<QLabel *RenderView::*, 10> field_members = {
     &RenderView::se_decide_right};
 const QString memory_message = "Not enough memory to load VAG into theme";
 
-Bytes fileBytes(const QString &path) { return readBytes(path.toStdString()); }
+byteVector fileBytes(const QString &path) { return readBytes(path.toStdString()); }
 
 vagSound decoded(const p3tVAG &vag) {
     vagSound sound;
@@ -41,8 +41,8 @@ vagSound decoded(const p3tVAG &vag) {
 }
 
 // The played samples of a sound encoded from `count` samples: after the priming frame.
-Samples played(const vagSound &sound, std::size_t count) {
-    return Samples(sound.samples.begin() + 28, sound.samples.begin() + 28 + std::ptrdiff_t(count));
+pcmSamples played(const vagSound &sound, std::size_t count) {
+    return pcmSamples(sound.samples.begin() + 28, sound.samples.begin() + 28 + std::ptrdiff_t(count));
 }
 }  // namespace
 
@@ -291,7 +291,7 @@ private slots:
     // An audio file is made into a VAG at its own rate; a mono one fills only its side,
     // and the panel shows its length and waveform.
     void monoAudioFillsItsSide() {
-        const Samples tone = sine(4800, 440, 12000, 48000);
+        const pcmSamples tone = sine(4800, 440, 12000, 48000);
         const QString path = folder.filePath("tone.wav");
         QVERIFY(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, {tone}));
         QCOMPARE(load(3, path), QStringList());
@@ -321,8 +321,8 @@ private slots:
     }
     void stereoAudioFillsBothSides() {
         QFETCH(int, tag);
-        const Samples left = sine(4410, 300, 10000, 44100);
-        const Samples right = sine(4410, 900, 6000, 44100);
+        const pcmSamples left = sine(4410, 300, 10000, 44100);
+        const pcmSamples right = sine(4410, 900, 6000, 44100);
         const QString path = folder.filePath("pair.wav");
         QVERIFY(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, {left, right}));
         QCOMPARE(load(0, soundFile("kept", 512, 1)), QStringList());
@@ -376,7 +376,7 @@ private slots:
     // a good one; Play is disabled with a reason wherever nothing can be played, and where
     // an output device exists a good sound plays and its button turns into Stop.
     void lengthAndPlayOfEachKind() {
-        Bytes damaged = encodeVAG(Samples(280, 1000), 32000);
+        byteVector damaged = encodeVAG(pcmSamples(280, 1000), 32000);
         damaged.resize(damaged.size() - 8);
         const QString damaged_path = folder.filePath("damaged.vag");
         QVERIFY(writeBytes(damaged_path.toStdString(), damaged));

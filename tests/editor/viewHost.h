@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,8 @@ struct viewHost {
     QComboBox *locale = new QComboBox(window.get());
 
     viewHost() {
+        // Opening and saving remember recent files: in the tests' own settings.
+        QStandardPaths::setTestModeEnabled(true);
         progress->setRange(0, 0);
         progress->hide();
         view->setControls(definition, progress, locale);

@@ -10,12 +10,12 @@
 
 namespace {
 
-struct Target {
+struct fuzzTarget {
     const char *name;
     std::string (*check)(const std::uint8_t *, std::size_t);
 };
 
-const Target targets[] = {
+const fuzzTarget targets[] = {
     {"fuzz_rip", checkRipBytes},
     {"fuzz_uncompress", checkInflateBytes},
     {"fuzz_gim", checkGIMBytes},
@@ -30,7 +30,7 @@ class TestFuzzInputs : public QObject {
 private slots:
     // Without seeds the replay below would pass on nothing.
     void everyTargetHasSeeds() {
-        for (const Target &target : targets)
+        for (const fuzzTarget &target : targets)
             QVERIFY2(!QDir(QStringLiteral(P3T_FUZZ_CORPUS) + "/" + target.name)
                           .entryList(QDir::Files)
                           .isEmpty(),
@@ -51,7 +51,7 @@ private slots:
     void replay() {
         QFETCH(int, target);
         QFETCH(QString, path);
-        const Bytes bytes = readBytes(path.toStdString());
+        const byteVector bytes = readBytes(path.toStdString());
         diagnosticsCapture diagnostics;
         const std::string fault = targets[target].check(bytes.data(), bytes.size());
         diagnostics.finish();

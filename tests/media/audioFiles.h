@@ -9,7 +9,7 @@
 #include <vector>
 
 // Writes the channels (of equal length) interleaved into a file of `format`.
-inline bool writeAudio(const QString &path, int format, int rate, const std::vector<Samples> &channels) {
+inline bool writeAudio(const QString &path, int format, int rate, const std::vector<pcmSamples> &channels) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = int(channels.size());
@@ -21,7 +21,7 @@ inline bool writeAudio(const QString &path, int format, int rate, const std::vec
     std::vector<short> frames;
     std::vector<float> floats;
     for (std::size_t i = 0; i < channels[0].size(); ++i)
-        for (const Samples &channel : channels) {
+        for (const pcmSamples &channel : channels) {
             frames.push_back(channel[i]);
             floats.push_back(float(channel[i]) / 32768);
         }

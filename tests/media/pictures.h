@@ -13,12 +13,12 @@
 // Pictures for the media tests. They go through a real PNG encode and decode, so that
 // whether a picture has alpha is what a decoder says, as it is for a picked file.
 
-enum class Alpha { none, opaque, varied };
+enum class alphaKind { none, opaque, varied };
 
-// Samples that differ from pixel to pixel and row to row, so that a shifted, flipped or
-// reordered row shows. With Alpha::varied the alpha runs through 0 to 255 under
+// pcmSamples that differ from pixel to pixel and row to row, so that a shifted, flipped or
+// reordered row shows. With alphaKind::varied the alpha runs through 0 to 255 under
 // colours that premultiplying would change.
-inline QImage patternPicture(int width, int height, Alpha alpha, int seed = 0) {
+inline QImage patternPicture(int width, int height, alphaKind alpha, int seed = 0) {
     QImage image(width, height, QImage::Format_RGBA8888);
     for (int y = 0; y < height; ++y) {
         std::uint8_t *row = image.scanLine(y);
@@ -26,10 +26,10 @@ inline QImage patternPicture(int width, int height, Alpha alpha, int seed = 0) {
             row[4 * x + 0] = std::uint8_t(x * 7 + y + seed);
             row[4 * x + 1] = std::uint8_t(y * 3 + x * x + 2 * seed);
             row[4 * x + 2] = std::uint8_t(((x ^ y) * 5) + 200);
-            row[4 * x + 3] = alpha == Alpha::varied ? std::uint8_t(x * 31 + y * 17) : 255;
+            row[4 * x + 3] = alpha == alphaKind::varied ? std::uint8_t(x * 31 + y * 17) : 255;
         }
     }
-    if (alpha == Alpha::none)
+    if (alpha == alphaKind::none)
         return image.convertToFormat(QImage::Format_RGB888);
     return image;
 }
@@ -52,7 +52,7 @@ inline QByteArray encodeImage(const QImage &image, const char *format, int quali
     return writer.write(image) ? bytes : QByteArray();
 }
 
-inline QImage decodedPicture(int width, int height, Alpha alpha, int seed = 0) {
+inline QImage decodedPicture(int width, int height, alphaKind alpha, int seed = 0) {
     return QImage::fromData(encodePNG(patternPicture(width, height, alpha, seed)), "PNG");
 }
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 // Test signals of 16-bit PCM and how far a sound that came back differs from them.
-using Samples = std::vector<std::int16_t>;
+using pcmSamples = std::vector<std::int16_t>;
 
-inline Samples sine(std::size_t count, double hertz, double amplitude, double rate) {
-    Samples samples(count);
+inline pcmSamples sine(std::size_t count, double hertz, double amplitude, double rate) {
+    pcmSamples samples(count);
     for (std::size_t i = 0; i < count; ++i)
         samples[i] = std::int16_t(std::lround(amplitude * std::sin(2 * M_PI * hertz * double(i) / rate)));
     return samples;
@@ -16,7 +16,7 @@ inline Samples sine(std::size_t count, double hertz, double amplitude, double ra
 
 // Signal-to-noise ratio of `decoded` against `signal` in decibels; samples missing from
 // `decoded` count as silence.
-inline double snrDecibels(const Samples &signal, const Samples &decoded) {
+inline double snrDecibels(const pcmSamples &signal, const pcmSamples &decoded) {
     double power = 0;
     double noise = 0;
     for (std::size_t i = 0; i < signal.size(); ++i) {

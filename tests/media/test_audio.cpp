@@ -54,8 +54,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, format);
         QFETCH(bool, lossless);
-        const Samples left = sine(22050, 440, 12000, 22050);
-        const Samples right = sine(22050, 660, -8000, 22050);
+        const pcmSamples left = sine(22050, 440, 12000, 22050);
+        const pcmSamples right = sine(22050, 660, -8000, 22050);
         QVERIFY(writeAudio(path(name), format, 22050, {left, right}));
         audioClip clip;
         QCOMPARE(readAudioFile(path(name).toStdString(), 0, clip), std::string());
@@ -92,13 +92,13 @@ private slots:
         QCOMPARE(readAudioFile(path("rate.wav").toStdString(), asked, clip), std::string());
         QCOMPARE(clip.sample_rate, rate);
         QCOMPARE(clip.channels.size(), std::size_t(1));
-        const Samples &got = clip.channels[0];
+        const pcmSamples &got = clip.channels[0];
         QVERIFY2(std::abs(double(got.size()) - rate * seconds) <= 2, qPrintable(QString::number(got.size())));
         // The filter's edges ring; the middle must be the same tone at the new rate.
-        const Samples expected = sine(got.size(), 440, 10000, rate);
+        const pcmSamples expected = sine(got.size(), 440, 10000, rate);
         const std::size_t edge = rate / 20;
-        const Samples middle(got.begin() + std::ptrdiff_t(edge), got.end() - std::ptrdiff_t(edge));
-        const Samples wanted(expected.begin() + std::ptrdiff_t(edge), expected.end() - std::ptrdiff_t(edge));
+        const pcmSamples middle(got.begin() + std::ptrdiff_t(edge), got.end() - std::ptrdiff_t(edge));
+        const pcmSamples wanted(expected.begin() + std::ptrdiff_t(edge), expected.end() - std::ptrdiff_t(edge));
         const double snr = snrDecibels(wanted, middle);
         QVERIFY2(snr > 40, qPrintable(QString("%1 dB").arg(snr)));
     }
@@ -123,8 +123,8 @@ private slots:
         QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a sound at all\n") > 0);
         notes.close();
         QVERIFY(writeAudio(path("surround.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000,
-                           std::vector<Samples>(6, Samples(100, 1))));
-        QVERIFY(writeAudio(path("tone.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, {Samples(100, 1)}));
+                           std::vector<pcmSamples>(6, pcmSamples(100, 1))));
+        QVERIFY(writeAudio(path("tone.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, {pcmSamples(100, 1)}));
         audioClip clip;
         const std::string got = readAudioFile(path(name).toStdString(), rate, clip);
         QVERIFY(!got.empty());
@@ -158,8 +158,8 @@ private slots:
 
     // A stereo file gives a left and a right VAG, each its own channel at the rate.
     void encodesEachChannel() {
-        const Samples left = sine(4410, 440, 12000, 44100);
-        const Samples right(4410, 0);
+        const pcmSamples left = sine(4410, 440, 12000, 44100);
+        const pcmSamples right(4410, 0);
         QVERIFY(writeAudio(path("pair.flac"), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, {left, right}));
         encodedSound sound;
         QCOMPARE(encodeSoundFile(path("pair.flac").toStdString(), 0, sound), std::string());
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(decoded_left.problems.empty() && decoded_right.problems.empty());
         QCOMPARE(decoded_left.header.sample_rate, 44100u);
         QCOMPARE(decoded_left.header.name, std::string("pair"));
-        const Samples played(decoded_left.samples.begin() + 28, decoded_left.samples.begin() + 28 + 4410);
+        const pcmSamples played(decoded_left.samples.begin() + 28, decoded_left.samples.begin() + 28 + 4410);
         QVERIFY(snrDecibels(left, played) > 35);
         for (std::int16_t sample : decoded_right.samples)
             QCOMPARE(sample, std::int16_t(0));
@@ -179,7 +179,7 @@ private slots:
 
     // The decoder's output read back by libsndfile as the WAV it wrote.
     void wavOfSamples() {
-        const Samples samples = sine(1000, 1000, 20000, 32000);
+        const pcmSamples samples = sine(1000, 1000, 20000, 32000);
         std::vector<std::uint8_t> bytes;
         QCOMPARE(wavFileBytes(samples, 32000, bytes), std::string());
         QFile file(path("out.wav"));
@@ -189,7 +189,7 @@ private slots:
         audioClip clip;
         QCOMPARE(readAudioFile(path("out.wav").toStdString(), 0, clip), std::string());
         QCOMPARE(clip.sample_rate, 32000u);
-        QCOMPARE(clip.channels, std::vector<Samples>{samples});
+        QCOMPARE(clip.channels, std::vector<pcmSamples>{samples});
         QVERIFY(!wavFileBytes(samples, 0, bytes).empty());
         QVERIFY(bytes.empty());
     }

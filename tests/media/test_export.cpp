@@ -1,6 +1,7 @@
 #include "media/export.h"
 #include "media/tools.h"
 #include "tests/media/pictures.h"
+#include "tests/support/sampleTheme.h"
 #include "tests/support/support.h"
 #include "theme/diagnostics.h"
 
@@ -13,7 +14,7 @@ namespace {
 p3tGIM picture(int width, int height, int seed) {
     p3tGIM gim;
     diagnosticsCapture quiet;
-    if (getImageAsGIM(patternPicture(width, height, Alpha::varied, seed), gim) != 1)
+    if (getImageAsGIM(patternPicture(width, height, alphaKind::varied, seed), gim) != 1)
         qFatal("fixture picture %dx%d has no GIM", width, height);
     return gim;
 }
@@ -217,7 +218,7 @@ void TestExport::backgroundNumbersGrowToThreeDigits() {
 void TestExport::earlierExportReplaced() {
     QTemporaryDir folder;
     QVERIFY(writeBytes(folder.filePath("icon.png").toStdString(), {9, 9, 9}));
-    QVERIFY(writeBytes(folder.filePath("bg_hd01.jpg").toStdString(), Bytes(20000, 7)));
+    QVERIFY(writeBytes(folder.filePath("bg_hd01.jpg").toStdString(), byteVector(20000, 7)));
     QVERIFY(writeBytes(folder.filePath("notes.txt").toStdString(), {'k', 'e', 'e', 'p'}));
     p3tTheme theme;
     theme.infotable.info.icon = picture(64, 64, 30);
@@ -283,7 +284,7 @@ void TestExport::exportFileName_data() {
     QTest::newRow("nul byte") << QByteArray("icon\0user", 9) << QByteArray("icon%00user");
     QTest::newRow("utf-8 stays") << QByteArray("ic\xC3\xB4ne") << QByteArray("ic\xC3\xB4ne");
     QTest::newRow("four-byte utf-8 stays") << QByteArray("\xF0\x9F\x8E\xB5") << QByteArray("\xF0\x9F\x8E\xB5");
-    // Bytes that are no UTF-8 would all become one replacement character in a name.
+    // byteVector that are no UTF-8 would all become one replacement character in a name.
     QTest::newRow("latin-1 byte") << QByteArray("ic\xF4ne") << QByteArray("ic%F4ne");
     QTest::newRow("other latin-1 byte") << QByteArray("ic\xF5ne") << QByteArray("ic%F5ne");
     QTest::newRow("cut sequence") << QByteArray("a\xC3") << QByteArray("a%C3");

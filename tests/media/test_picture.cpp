@@ -77,7 +77,7 @@ void TestPicture::readsEveryFormatQtDecodes_data() {
 void TestPicture::readsEveryFormatQtDecodes() {
     QFETCH(QByteArray, format);
     QFETCH(bool, alpha);
-    const QImage picture = patternPicture(40, 30, alpha ? Alpha::varied : Alpha::none);
+    const QImage picture = patternPicture(40, 30, alpha ? alphaKind::varied : alphaKind::none);
     const QByteArray bytes = encodeImage(picture, format.constData());
     QVERIFY2(!bytes.isEmpty(), "Qt cannot write the format: is qt6-image-formats-plugins installed?");
 
@@ -96,7 +96,7 @@ void TestPicture::undecodableBytesSayWhy_data() {
     QTest::newRow("empty") << QByteArray() << "it is not a picture that can be read";
     QTest::newRow("svg without a size") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>")
                                         << "it is not a picture that can be read";
-    QByteArray cut = encodePNG(patternPicture(64, 64, Alpha::varied));
+    QByteArray cut = encodePNG(patternPicture(64, 64, alphaKind::varied));
     cut.truncate(cut.size() / 2);
     QTest::newRow("png cut short") << cut << "it is not a picture that can be read: Unable to read image data";
 }
@@ -134,7 +134,7 @@ void TestPicture::jpegTakenSidewaysIsTurnedUpright() {
 void TestPicture::filesAreReadAsTheirBytesAre() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QByteArray png = encodePNG(patternPicture(20, 10, Alpha::varied));
+    const QByteArray png = encodePNG(patternPicture(20, 10, alphaKind::varied));
     const auto write = [&folder](const QString &name, const QByteArray &bytes) {
         QFile file(folder.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? file.fileName() : QString();
@@ -188,7 +188,7 @@ void TestPicture::svgIsDrawnAtTheSizeAsked() {
 }
 
 void TestPicture::opaqueJPEGIconStoresAlpha255() {
-    const QByteArray jpeg = encodeImage(patternPicture(64, 64, Alpha::none), "jpeg", 90);
+    const QByteArray jpeg = encodeImage(patternPicture(64, 64, alphaKind::none), "jpeg", 90);
     const pictureSource source = pictureSource::fromData(jpeg);
     QVERIFY(!source.isNull());
     QVERIFY(!source.hasAlphaChannel());
@@ -213,7 +213,7 @@ void TestPicture::opaqueJPEGIconStoresAlpha255() {
 
 // The old path stays byte for byte: a PNG with alpha of a size that has a template.
 void TestPicture::pictureOfATemplateSizeWithAlphaIsTakenAsItIs() {
-    const QImage picture = decodedPicture(30, 30, Alpha::varied);
+    const QImage picture = decodedPicture(30, 30, alphaKind::varied);
     const pictureSource source = pictureSource::fromData(encodePNG(picture));
     const pictureIntake plan = planIntake(source, pictureSlot::icon, QSize(128, 128));
     QVERIFY(!plan.opaque);

@@ -82,6 +82,8 @@ private slots:
     void opaqueRoundTripIsByteForByte();
     void translucentSamplesSurviveBothWays();
     void premultipliedPictureConvertsUnpremultiplied();
+    void roundTripIsToldFromTheGIMAlone_data();
+    void roundTripIsToldFromTheGIMAlone();
 };
 
 void TestTools::templateMatchesTheWorkedExample() {
@@ -168,7 +170,7 @@ void TestTools::rgbaPictureBecomesRows() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, stride);
-    const QImage picture = decodedPicture(width, height, Alpha::varied);
+    const QImage picture = decodedPicture(width, height, alphaKind::varied);
     QVERIFY(picture.hasAlphaChannel());
 
     p3tGIM gim = patternPayload(64, 2);
@@ -201,7 +203,7 @@ void TestTools::pictureWithoutAlphaFails() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QString, output);
-    const QImage picture = decodedPicture(width, height, Alpha::none);
+    const QImage picture = decodedPicture(width, height, alphaKind::none);
     QVERIFY(!picture.isNull());
     QVERIFY(!picture.hasAlphaChannel());
 
@@ -217,17 +219,17 @@ void TestTools::sizeWithoutTemplateFailsSilently_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("alpha");
-    QTest::newRow("1025x1 RGBA") << 1025 << 1 << int(Alpha::varied);
-    QTest::newRow("2000x2000 RGBA") << 2000 << 2000 << int(Alpha::opaque);
+    QTest::newRow("1025x1 RGBA") << 1025 << 1 << int(alphaKind::varied);
+    QTest::newRow("2000x2000 RGBA") << 2000 << 2000 << int(alphaKind::opaque);
     // The template lookup comes first, so even a picture without alpha prints nothing.
-    QTest::newRow("1025x4 RGB") << 1025 << 4 << int(Alpha::none);
+    QTest::newRow("1025x4 RGB") << 1025 << 4 << int(alphaKind::none);
 }
 
 void TestTools::sizeWithoutTemplateFailsSilently() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, alpha);
-    const QImage picture = decodedPicture(width, height, Alpha(alpha));
+    const QImage picture = decodedPicture(width, height, alphaKind(alpha));
     QCOMPARE(picture.size(), QSize(width, height));
 
     p3tGIM gim = patternPayload(500, 4);
@@ -292,7 +294,7 @@ void TestTools::shortOrEmptyGIMIsNoPicture() {
 
 void TestTools::pictureOwnsItsPixels() {
     p3tGIM gim;
-    QCOMPARE(getImageAsGIM(decodedPicture(30, 20, Alpha::varied), gim), 1);
+    QCOMPARE(getImageAsGIM(decodedPicture(30, 20, alphaKind::varied), gim), 1);
     const QByteArray pixels = gimPixels(gim);
     const QImage image = createImageFromGIM(gim);
     std::memset(gim.bytes() + 128, 0, gim.size - 128);
@@ -313,7 +315,7 @@ void TestTools::opaqueRoundTripIsByteForByte() {
     QFETCH(int, width);
     QFETCH(int, height);
     p3tGIM first;
-    QCOMPARE(getImageAsGIM(decodedPicture(width, height, Alpha::opaque, 9), first), 1);
+    QCOMPARE(getImageAsGIM(decodedPicture(width, height, alphaKind::opaque, 9), first), 1);
     const QImage picture = createImageFromGIM(first);
     QCOMPARE(picture.size(), QSize(width, height));
     p3tGIM second;
@@ -326,7 +328,7 @@ void TestTools::opaqueRoundTripIsByteForByte() {
 // Straight alpha in both directions: no sample is premultiplied on the way in or out,
 // not even under alpha 0.
 void TestTools::translucentSamplesSurviveBothWays() {
-    const QImage source = patternPicture(37, 23, Alpha::varied, 5);
+    const QImage source = patternPicture(37, 23, alphaKind::varied, 5);
     const QImage picture = QImage::fromData(encodePNG(source), "PNG");
     p3tGIM gim;
     QCOMPARE(getImageAsGIM(picture, gim), 1);
@@ -355,6 +357,46 @@ void TestTools::premultipliedPictureConvertsUnpremultiplied() {
     QVERIFY(qAbs(stored.red() - 200) <= 1);
     QVERIFY(qAbs(stored.green() - 100) <= 1);
     QVERIFY(qAbs(stored.blue() - 50) <= 1);
+}
+
+void TestTools::roundTripIsToldFromTheGIMAlone_data() {
+    QTest::addColumn<byteVector>("gim");
+    QTest::addColumn<bool>("round_trips");
+    auto made = [](int width, int height, alphaKind alpha) {
+        p3tGIM gim;
+        diagnosticsCapture quiet;
+        getImageAsGIM(patternPicture(width, height, alpha, width), gim);
+        return toBytes(gim);
+    };
+    QTest::newRow("made by the editor, rows padded") << made(30, 17, alphaKind::varied) << true;
+    QTest::newRow("made by the editor, no padding") << made(64, 64, alphaKind::opaque) << true;
+    byteVector padded = made(30, 17, alphaKind::varied);
+    padded[128 + 128 + 120 + 3] = 1;  // a padding byte of the second row (stride 128)
+    QTest::newRow("padding not zero") << padded << false;
+    byteVector header = made(64, 64, alphaKind::opaque);
+    header[100] ^= 0x40;
+    QTest::newRow("header unlike the template") << header << false;
+    byteVector longer = made(64, 64, alphaKind::opaque);
+    longer.resize(longer.size() + 16, 0);
+    QTest::newRow("bytes after the last row") << longer << false;
+    byteVector shorter = made(64, 64, alphaKind::opaque);
+    shorter.resize(shorter.size() - 1);
+    QTest::newRow("a row cut short") << shorter << false;
+    QTest::newRow("no template for its size") << toBytes(claimedGIM(1100, 2, 128 + 4400 * 2)) << false;
+}
+
+// Whether the GIM's PNG file builds back into the same bytes, told without the file; the
+// oracle is the way through PNG itself.
+void TestTools::roundTripIsToldFromTheGIMAlone() {
+    QFETCH(byteVector, gim);
+    QFETCH(bool, round_trips);
+    const p3tGIM original = p3tBuffer::copyOf(gim.data(), gim.size());
+    QCOMPARE(gimRoundTripsAsPicture(original), round_trips);
+    const QByteArray png = encodeGIMAsPNG(original);
+    p3tGIM back;
+    diagnosticsCapture quiet;
+    const bool converted = !png.isEmpty() && getImageAsGIM(QImage::fromData(png, "png"), back) == 1;
+    QCOMPARE(converted && toBytes(back) == gim, round_trips);
 }
 
 QTEST_GUILESS_MAIN(TestTools)

@@ -10,34 +10,34 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using byteVector = std::vector<std::uint8_t>;
 // One frame as the format lays it out: the nibbles are given as values -8..7.
-struct Frame {
+struct vagFrame {
     int filter = 0;
     int shift = 0;
     int flags = 0;
     std::vector<int> nibbles;  // up to 28, the rest 0
 };
 
-void put32(Bytes &bytes, std::size_t at, std::uint32_t value) {
+void put32(byteVector &bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[at + std::size_t(i)] = std::uint8_t(value >> (24 - 8 * i));
 }
 
-std::uint32_t get32(const Bytes &bytes, std::size_t at) {
+std::uint32_t get32(const byteVector &bytes, std::size_t at) {
     return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
            bytes[at + 3];
 }
 
 // A VAG file of the given frames; the data size field says `data_size`, or the truth.
-Bytes vagOf(const std::vector<Frame> &frames, std::int64_t data_size = -1, std::uint32_t rate = 48000) {
-    Bytes bytes(48, 0);
+byteVector vagOf(const std::vector<vagFrame> &frames, std::int64_t data_size = -1, std::uint32_t rate = 48000) {
+    byteVector bytes(48, 0);
     bytes[0] = 'V', bytes[1] = 'A', bytes[2] = 'G', bytes[3] = 'p';
     put32(bytes, 4, 0x20);
     put32(bytes, 12, std::uint32_t(data_size >= 0 ? data_size : std::int64_t(frames.size() * 16)));
     put32(bytes, 16, rate);
-    for (const Frame &frame : frames) {
-        Bytes raw(16, 0);
+    for (const vagFrame &frame : frames) {
+        byteVector raw(16, 0);
         raw[0] = std::uint8_t(frame.filter << 4 | frame.shift);
         raw[1] = std::uint8_t(frame.flags);
         for (std::size_t i = 0; i < frame.nibbles.size(); ++i)
@@ -47,27 +47,27 @@ Bytes vagOf(const std::vector<Frame> &frames, std::int64_t data_size = -1, std::
     return bytes;
 }
 
-// Frame of one nibble `value` at `index`, the rest zero.
+// vagFrame of one nibble `value` at `index`, the rest zero.
 std::vector<int> oneNibble(std::size_t index, int value) {
     std::vector<int> nibbles(28, 0);
     nibbles[index] = value;
     return nibbles;
 }
 
-vagSound decoded(const Bytes &bytes) {
+vagSound decoded(const byteVector &bytes) {
     vagSound sound;
     if (!decodeVAG(bytes.data(), bytes.size(), sound))
         qWarning("not decoded as a VAG");
     return sound;
 }
 
-Samples first(const vagSound &sound, std::size_t from, std::size_t count) {
-    return Samples(sound.samples.begin() + std::ptrdiff_t(from), sound.samples.begin() + std::ptrdiff_t(from + count));
+pcmSamples first(const vagSound &sound, std::size_t from, std::size_t count) {
+    return pcmSamples(sound.samples.begin() + std::ptrdiff_t(from), sound.samples.begin() + std::ptrdiff_t(from + count));
 }
 
 // A sweep from `from` to `to` Hz over the whole length.
-Samples chirp(std::size_t count, double from, double to, double amplitude, double rate = 48000) {
-    Samples samples(count);
+pcmSamples chirp(std::size_t count, double from, double to, double amplitude, double rate = 48000) {
+    pcmSamples samples(count);
     const double seconds = double(count) / rate;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = double(i) / rate;
@@ -78,10 +78,10 @@ Samples chirp(std::size_t count, double from, double to, double amplitude, doubl
 }
 
 // Uniform white noise from -amplitude to amplitude.
-Samples noise(std::size_t count, int amplitude, unsigned seed) {
+pcmSamples noise(std::size_t count, int amplitude, unsigned seed) {
     std::mt19937 generator(seed);
     std::uniform_int_distribution<int> uniform(-amplitude, amplitude);
-    Samples samples(count);
+    pcmSamples samples(count);
     for (auto &sample : samples)
         sample = std::int16_t(uniform(generator));
     return samples;
@@ -89,7 +89,7 @@ Samples noise(std::size_t count, int amplitude, unsigned seed) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Samples)
+Q_DECLARE_METATYPE(pcmSamples)
 
 class TestVag : public QObject {
     Q_OBJECT
@@ -99,15 +99,15 @@ private slots:
     // 12 is played as 9; both ends of the nibble range, negative ones shifted arithmetically.
     void shifts_data() {
         QTest::addColumn<int>("shift");
-        QTest::addColumn<Samples>("expected");
-        QTest::newRow("shift 12") << 12 << Samples{7, -8, -1, 1, 0};
-        QTest::newRow("shift 0") << 0 << Samples{28672, -32768, -4096, 4096, 0};
-        QTest::newRow("shift 13 as 9") << 13 << Samples{56, -64, -8, 8, 0};
-        QTest::newRow("shift 15 as 9") << 15 << Samples{56, -64, -8, 8, 0};
+        QTest::addColumn<pcmSamples>("expected");
+        QTest::newRow("shift 12") << 12 << pcmSamples{7, -8, -1, 1, 0};
+        QTest::newRow("shift 0") << 0 << pcmSamples{28672, -32768, -4096, 4096, 0};
+        QTest::newRow("shift 13 as 9") << 13 << pcmSamples{56, -64, -8, 8, 0};
+        QTest::newRow("shift 15 as 9") << 15 << pcmSamples{56, -64, -8, 8, 0};
     }
     void shifts() {
         QFETCH(int, shift);
-        QFETCH(Samples, expected);
+        QFETCH(pcmSamples, expected);
         const vagSound sound = decoded(vagOf({{0, shift, 1, {7, -8, -1, 1, 0}}}));
         QCOMPARE(sound.samples.size(), std::size_t(28));
         QCOMPARE(first(sound, 0, 5), expected);
@@ -120,16 +120,16 @@ private slots:
     // before: here a single 4096 at the end of the first frame, then silence to predict.
     void filtersCarryHistory_data() {
         QTest::addColumn<int>("filter");
-        QTest::addColumn<Samples>("expected");
-        QTest::newRow("filter 0") << 0 << Samples{0, 0, 0};
-        QTest::newRow("filter 1") << 1 << Samples{3840, 3600, 3375};
-        QTest::newRow("filter 2") << 2 << Samples{7360, 9897, 11804};
-        QTest::newRow("filter 3") << 3 << Samples{6272, 6084, 3926};
-        QTest::newRow("filter 4") << 4 << Samples{7808, 11044, 13733};
+        QTest::addColumn<pcmSamples>("expected");
+        QTest::newRow("filter 0") << 0 << pcmSamples{0, 0, 0};
+        QTest::newRow("filter 1") << 1 << pcmSamples{3840, 3600, 3375};
+        QTest::newRow("filter 2") << 2 << pcmSamples{7360, 9897, 11804};
+        QTest::newRow("filter 3") << 3 << pcmSamples{6272, 6084, 3926};
+        QTest::newRow("filter 4") << 4 << pcmSamples{7808, 11044, 13733};
     }
     void filtersCarryHistory() {
         QFETCH(int, filter);
-        QFETCH(Samples, expected);
+        QFETCH(pcmSamples, expected);
         const vagSound sound = decoded(vagOf({{0, 0, 0, oneNibble(27, 1)}, {filter, 0, 1, {}}}));
         QCOMPARE(sound.samples.size(), std::size_t(56));
         QCOMPARE(sound.samples[27], std::int16_t(4096));
@@ -141,18 +141,18 @@ private slots:
     // negative instead of decaying to 0 as a division would make it.
     void negativePredictionFloors() {
         const vagSound sound = decoded(vagOf({{1, 12, 1, {-1}}}));
-        QCOMPARE(sound.samples, Samples(28, -1));
+        QCOMPARE(sound.samples, pcmSamples(28, -1));
     }
 
     void clampsAtBothEnds_data() {
         QTest::addColumn<int>("nibble");
-        QTest::addColumn<Samples>("expected");
-        QTest::newRow("top") << 7 << Samples{28672, 32767, 32767, 32767};
-        QTest::newRow("bottom") << -8 << Samples{-32768, -32768, -32768, -32768};
+        QTest::addColumn<pcmSamples>("expected");
+        QTest::newRow("top") << 7 << pcmSamples{28672, 32767, 32767, 32767};
+        QTest::newRow("bottom") << -8 << pcmSamples{-32768, -32768, -32768, -32768};
     }
     void clampsAtBothEnds() {
         QFETCH(int, nibble);
-        QFETCH(Samples, expected);
+        QFETCH(pcmSamples, expected);
         const vagSound sound = decoded(vagOf({{1, 0, 1, std::vector<int>(28, nibble)}}));
         QCOMPARE(first(sound, 0, 4), expected);
         // Filter 4 on a clamped history must clamp again, not wrap.
@@ -214,15 +214,15 @@ private slots:
     void unknownFilterIsSilence() {
         const vagSound sound = decoded(vagOf({{0, 12, 0, oneNibble(27, 7)}, {5, 0, 0, {7, 7}}, {1, 12, 1, {}}}));
         QCOMPARE(sound.samples.size(), std::size_t(84));
-        QCOMPARE(first(sound, 28, 28), Samples(28, 0));
-        QCOMPARE(first(sound, 56, 28), Samples(28, 0));  // no history left to predict from
+        QCOMPARE(first(sound, 28, 28), pcmSamples(28, 0));
+        QCOMPARE(first(sound, 56, 28), pcmSamples(28, 0));  // no history left to predict from
         QCOMPARE(sound.problems.size(), std::size_t(1));
         QCOMPARE(sound.problems[0].offset, std::size_t(64));
         QVERIFY(sound.problems[0].message.find("filter 5") != std::string::npos);
     }
 
     void headerFields() {
-        Bytes bytes = vagOf({{0, 12, 1, {}}}, -1, 22050);
+        byteVector bytes = vagOf({{0, 12, 1, {}}}, -1, 22050);
         const char name[] = "se_cancel";
         std::copy(name, name + sizeof name - 1, bytes.begin() + 32);
         const vagSound sound = decoded(bytes);
@@ -233,15 +233,15 @@ private slots:
     }
 
     void notAVag_data() {
-        QTest::addColumn<Bytes>("bytes");
-        QTest::newRow("empty") << Bytes();
-        QTest::newRow("short header") << Bytes{'V', 'A', 'G', 'p', 0, 0, 0, 0x20};
-        Bytes wrong = vagOf({{0, 0, 1, {}}});
+        QTest::addColumn<byteVector>("bytes");
+        QTest::newRow("empty") << byteVector();
+        QTest::newRow("short header") << byteVector{'V', 'A', 'G', 'p', 0, 0, 0, 0x20};
+        byteVector wrong = vagOf({{0, 0, 1, {}}});
         wrong[3] = 'P';
         QTest::newRow("wrong magic") << wrong;
     }
     void notAVag() {
-        QFETCH(Bytes, bytes);
+        QFETCH(byteVector, bytes);
         vagSound sound;
         QVERIFY(!decodeVAG(bytes.data(), bytes.size(), sound));
         QCOMPARE(sound.problems.size(), std::size_t(1));
@@ -260,18 +260,18 @@ private slots:
     }
     void encodedLayout() {
         QFETCH(std::size_t, count);
-        const Samples samples = sine(count, 440, 12000, 48000);
-        const Bytes file = encodeVAG(samples, 44100, "a long name for a sound\x01");
+        const pcmSamples samples = sine(count, 440, 12000, 48000);
+        const byteVector file = encodeVAG(samples, 44100, "a long name for a sound\x01");
         const std::size_t frames = std::max<std::size_t>(1, (count + 27) / 28) + 1;
         QCOMPARE(file.size(), 48 + frames * 16);
-        QCOMPARE(Bytes(file.begin(), file.begin() + 4), (Bytes{'V', 'A', 'G', 'p'}));
+        QCOMPARE(byteVector(file.begin(), file.begin() + 4), (byteVector{'V', 'A', 'G', 'p'}));
         QCOMPARE(get32(file, 4), 0x20u);
         QCOMPARE(get32(file, 8), 0u);
         QCOMPARE(get32(file, 12), std::uint32_t(frames * 16));
         QCOMPARE(get32(file, 16), 44100u);
-        QCOMPARE(Bytes(file.begin() + 20, file.begin() + 32), Bytes(12, 0));
+        QCOMPARE(byteVector(file.begin() + 20, file.begin() + 32), byteVector(12, 0));
         QCOMPARE(std::string(file.begin() + 32, file.begin() + 48), std::string("a long name for\0", 16));
-        QCOMPARE(Bytes(file.begin() + 48, file.begin() + 64), Bytes(16, 0));
+        QCOMPARE(byteVector(file.begin() + 48, file.begin() + 64), byteVector(16, 0));
         for (std::size_t frame = 0; frame < frames; ++frame)
             QCOMPARE(int(file[48 + frame * 16 + 1]), frame + 1 == frames ? 1 : 0);
 
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(!sound.cut);
         QCOMPARE(sound.played_frames, frames);
         QCOMPARE(sound.samples.size(), frames * 28);
-        QCOMPARE(first(sound, 0, 28), Samples(28, 0));
+        QCOMPARE(first(sound, 0, 28), pcmSamples(28, 0));
         // The padding after the last sample decodes close to silence.
         for (std::size_t i = 28 + count; i < sound.samples.size(); ++i)
             QVERIFY2(std::abs(sound.samples[i]) < 2048, qPrintable(QString::number(sound.samples[i])));
@@ -288,7 +288,7 @@ private slots:
 
     // A sound that the format holds exactly comes back exactly.
     void exactRoundTrip() {
-        Samples samples;
+        pcmSamples samples;
         for (int i = 0; i < 280; ++i)
             samples.push_back(std::int16_t(i % 16 - 8));
         const vagSound sound = decoded(encodeVAG(samples, 48000));
@@ -296,7 +296,7 @@ private slots:
     }
 
     void signalToNoise_data() {
-        QTest::addColumn<Samples>("signal");
+        QTest::addColumn<pcmSamples>("signal");
         QTest::addColumn<double>("least");
         QTest::newRow("sine 440 Hz") << sine(48000, 440, 16000, 48000) << 35.0;
         QTest::newRow("quiet sine 1 kHz") << sine(48000, 1000, 300, 48000) << 35.0;
@@ -304,14 +304,14 @@ private slots:
         QTest::newRow("white noise") << noise(48000, 16000, 7) << 20.0;
         QTest::newRow("quiet white noise") << noise(48000, 500, 8) << 20.0;
         QTest::newRow("full-scale square") << [] {
-            Samples square(4800);
+            pcmSamples square(4800);
             for (std::size_t i = 0; i < square.size(); ++i)
                 square[i] = (i / 50) % 2 ? 32767 : -32768;
             return square;
         }() << 20.0;
     }
     void signalToNoise() {
-        QFETCH(Samples, signal);
+        QFETCH(pcmSamples, signal);
         QFETCH(double, least);
         const vagSound sound = decoded(encodeVAG(signal, 48000));
         QVERIFY(sound.problems.empty());

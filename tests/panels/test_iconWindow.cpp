@@ -163,7 +163,7 @@ private slots:
         p3tGIM original = width ? makeGIM(width, height, QColor(1, 2, 3, 4)) : p3tGIM();
         if (!original.empty())
             original.bytes()[100] = 0x5A;  // a header unlike any template's
-        const Bytes before = toBytes(original);
+        const byteVector before = toBytes(original);
         const std::uint32_t size_before = original.size;
         const p3tIconPosition icon = addIcon("icon_game", std::move(original));
 
@@ -209,7 +209,7 @@ private slots:
     // the program, not through the intake) leaves the element as it was and says so.
     void unconvertiblePictureKeepsTheElement() {
         const p3tIconPosition icon = addIcon("icon_game", makeGIM(32, 32, Qt::red));
-        const Bytes before = toBytes((*icon)->src);
+        const byteVector before = toBytes((*icon)->src);
         iconWindow window;
         window.setIconIterator(icon);
         window.image->setImage(solidImage(2000, 2, Qt::green));

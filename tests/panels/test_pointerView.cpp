@@ -25,15 +25,21 @@ private slots:
         QVERIFY(!png16.isEmpty());
     }
 
+    // In a 100x100 well a 60x60 picture is shown at its size, a 32x32 one three times as
+    // large (shown 96x96 from (2, 2)): the hot spot is in picture pixels either way.
     void pressSetsTheHotSpot_data() {
         QTest::addColumn<int>("picture");  // side of the square picture, 0 for none
         QTest::addColumn<QPoint>("press");
         QTest::addColumn<QPointF>("hot_spot");
-        QTest::newRow("picture's top-left corner") << 32 << QPoint(34, 34) << QPointF(0, 0);
-        QTest::newRow("well's bottom-right corner") << 32 << QPoint(99, 99) << QPointF(32, 32);
-        QTest::newRow("well's top-left corner") << 32 << QPoint(0, 0) << QPointF(-34, -34);
-        QTest::newRow("inside the picture") << 32 << QPoint(50, 40) << QPointF(16, 6);
-        QTest::newRow("right of the picture, above it") << 32 << QPoint(80, 10) << QPointF(32, -24);
+        QTest::newRow("1x, picture's top-left corner") << 60 << QPoint(20, 20) << QPointF(0, 0);
+        QTest::newRow("1x, well's bottom-right corner") << 60 << QPoint(99, 99) << QPointF(60, 60);
+        QTest::newRow("1x, well's top-left corner") << 60 << QPoint(0, 0) << QPointF(-20, -20);
+        QTest::newRow("1x, inside the picture") << 60 << QPoint(50, 40) << QPointF(30, 20);
+        QTest::newRow("1x, right of the picture, above it") << 60 << QPoint(90, 10) << QPointF(60, -10);
+        QTest::newRow("3x, picture's top-left corner") << 32 << QPoint(2, 2) << QPointF(0, 0);
+        QTest::newRow("3x, its last pixel") << 32 << QPoint(95, 95) << QPointF(31, 31);
+        QTest::newRow("3x, inside the picture") << 32 << QPoint(50, 41) << QPointF(16, 13);
+        QTest::newRow("3x, beyond the picture, capped") << 32 << QPoint(99, 99) << QPointF(32, 32);
         QTest::newRow("no picture, capped at 0") << 0 << QPoint(80, 70) << QPointF(0, 0);
         QTest::newRow("no picture, not capped below") << 0 << QPoint(10, 20) << QPointF(-40, -30);
     }
@@ -61,8 +67,8 @@ private slots:
         QTest::addColumn<int>("picture");
         QTest::addColumn<QPointF>("hot_spot");
         QTest::addColumn<QPoint>("mark");  // top-left pixel of the 3x3 mark, painter rows downward
-        QTest::newRow("hot spot (0, 0) of a 32x32 picture") << 32 << QPointF(0, 0) << QPoint(33, 30);
-        QTest::newRow("hot spot (10, 20)") << 32 << QPointF(10, 20) << QPoint(43, 50);
+        QTest::newRow("hot spot (0, 0) of a 64x64 picture") << 64 << QPointF(0, 0) << QPoint(17, 14);
+        QTest::newRow("hot spot (10, 20)") << 64 << QPointF(10, 20) << QPoint(27, 34);
         QTest::newRow("no picture") << 0 << QPointF(0, 0) << QPoint(49, 46);
     }
 
@@ -81,7 +87,22 @@ private slots:
                 QCOMPARE(colour == QColor(Qt::red), inside);
             }
         if (picture)
-            QCOMPARE(image.pixelColor(34 + picture / 2, 34 + picture / 2), QColor(Qt::blue));
+            QCOMPARE(image.pixelColor(50, 50), QColor(Qt::blue));
+    }
+
+    // Enlarged three times, the mark frames the hot spot's pixel and leaves it visible.
+    void enlargedMarkFramesThePixel() {
+        pointerView well;
+        well.resize(100, 100);
+        well.setIconData(makeGIM(32, 32, Qt::blue), QPointF(10.7, 20.2));
+        QCOMPARE(well.pictureScale(), 3);
+        const QImage image = drawn(well);
+        // Pixel (10, 20) is shown at (32..34, 62..64).
+        for (const QPoint inside : {QPoint(32, 62), QPoint(34, 64), QPoint(33, 63)})
+            QCOMPARE(image.pixelColor(inside), QColor(Qt::blue));
+        for (const QPoint edge : {QPoint(31, 63), QPoint(35, 63), QPoint(33, 61), QPoint(33, 65)})
+            QCOMPARE(image.pixelColor(edge), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(20, 20), QColor(Qt::blue));
     }
 
     void wellShowsItsPictureCentredAndUnscaled() {

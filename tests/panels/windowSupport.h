@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/platform.h"
+#include "tests/support/sampleTheme.h"
 #include "theme/p3t.h"
 
 #include <QColor>
@@ -24,8 +25,13 @@ public:
     std::deque<QStringList> answers;
     // One entry per modal run, in order; none left just closes the panel.
     std::deque<std::function<void(QDialog *)>> panels;
+    // One entry per question, the index of the choice; none left is the cancel.
+    std::deque<int> choices;
 
     QStringList asked;        // "openFile png", "openFiles jpg", "openFolder", "saveFile p3t"
+    QStringList dialog_titles;  // the title of every chooser, in the same order
+    QStringList save_starts;  // where each save dialog started
+    QStringList opened_urls;  // every URL handed to the desktop
     QStringList modal_runs;   // the object name of every panel run, or its class name
     QStringList titles;       // the window title of every panel run, as it opened
     QStringList errors;       // the message of every error panel run
@@ -33,24 +39,26 @@ public:
     // One answer per question of ask and askSize, in order; none left is a no or a cancel.
     std::deque<bool> replies;
     std::deque<std::optional<QSize>> sizes;
-    QStringList questions;    // every question, as asked ("size: " before askSize's, with the offer)
+    // Every question, as asked: of choose, ask, and askSize ("size: " before it, with the offer).
+    QStringList questions;
 
-    QString openFile(QWidget *parent, const QString &type) override;
-    QStringList openFiles(QWidget *parent, const QString &type) override;
-    QString openFolder(QWidget *parent) override;
-    QString saveFile(QWidget *parent, const QString &type) override;
+    QString openFile(QWidget *parent, const QString &type, const QString &title = {}) override;
+    QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) override;
+    QString openFolder(QWidget *parent, const QString &title = {}) override;
+    QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
+                     const QString &start = {}) override;
     void runModal(QDialog *panel) override;
     bool ask(QWidget *parent, const QString &question) override;
     std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) override;
+    int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
+               int cancel) override;
+    bool openUrl(const QUrl &url) override;
 
 private:
     QStringList nextAnswer();
     p3tPlatform *previous_;
 };
 
-// A GIM laid out as the editor stores them: a 128-byte header for `width` x `height`
-// (sizes at bytes 72 to 75) and rows of 16-byte aligned RGBA, every pixel `colour`.
-p3tGIM makeGIM(int width, int height, QColor colour);
 // A picture filled with one colour, in the given format.
 QImage solidImage(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGBA8888);
 // Writes `image` as a PNG file and returns its path.

@@ -191,9 +191,47 @@ private slots:
         QCOMPARE(image.pixelColor(139, 100), QColor(Qt::white));
     }
 
+    // Zoomed (or on a dense screen) the background is stretched to the device's pixels,
+    // not to the menu's units and then scaled again: the edge between the halves of an HD
+    // picture stays sharp, and the frames land on the menu's units times the factor.
+    void zoomedDrawingStaysSharp_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("density");  // the factor as the image's device pixel ratio
+        QTest::newRow("painter scaled 2x") << 2 << false;
+        QTest::newRow("painter scaled 3x") << 3 << false;
+        QTest::newRow("device pixel ratio 2") << 2 << true;
+    }
+
+    void zoomedDrawingStaysSharp() {
+        QFETCH(int, zoom);
+        QFETCH(bool, density);
+        QImage picture(1920, 1080, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 200));
+        QPainter(&picture).fillRect(0, 0, 960, 1080, QColor(200, 0, 0));
+        background_image = picture;
+        QImage canvas(480 * zoom, 270 * zoom, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        if (density)
+            canvas.setDevicePixelRatio(zoom);
+        {
+            QPainter painter(&canvas);
+            if (!density)
+                painter.scale(zoom, zoom);
+            drawPreview(painter, 480, 270);
+        }
+        const int edge = 240 * zoom;  // the first device pixel of the blue half
+        const QColor red = canvas.pixelColor(edge - 1, 10), blue = canvas.pixelColor(edge, 10);
+        QVERIFY2(red.red() >= 190 && red.blue() <= 10, qPrintable(red.name()));
+        QVERIFY2(blue.blue() >= 190 && blue.red() <= 10, qPrintable(blue.name()));
+        // The white frame of the selected category at (208, 137), scaled.
+        const int top = (270 - 137 - 64) * zoom;
+        QCOMPARE(canvas.pixelColor(208 * zoom, top), QColor(Qt::white));
+        QCOMPARE(canvas.pixelColor(208 * zoom + zoom - 1, top + zoom - 1), QColor(Qt::white));
+    }
+
     void drawingLeavesTheModelAlone() {
         bindIcon("icon_user", makeGIM(64, 64, Qt::blue));
-        const Bytes before = toBytes(theme.icontable.icons.front().src);
+        const byteVector before = toBytes(theme.icontable.icons.front().src);
         selected_horizontal_icon = 0;
         renderPreview();
         QCOMPARE(toBytes(theme.icontable.icons.front().src), before);

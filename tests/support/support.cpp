@@ -14,12 +14,12 @@
 
 #include <unistd.h>
 
-Bytes readBytes(const std::string &path) {
+byteVector readBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return byteVector(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool writeBytes(const std::string &path, const Bytes &bytes) {
+bool writeBytes(const std::string &path, const byteVector &bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
     return bool(out);
@@ -48,36 +48,36 @@ p3tBuffer gimPayload(std::uint32_t width, std::uint32_t height, std::uint32_t se
     return gim;
 }
 
-Bytes toBytes(const p3tBuffer &buffer) {
-    return Bytes(buffer.bytes(), buffer.bytes() + buffer.size);
+byteVector toBytes(const p3tBuffer &buffer) {
+    return byteVector(buffer.bytes(), buffer.bytes() + buffer.size);
 }
 
-void appendBE32(Bytes &bytes, std::uint32_t word) {
+void appendBE32(byteVector &bytes, std::uint32_t word) {
     for (int shift = 24; shift >= 0; shift -= 8)
         bytes.push_back(std::uint8_t(word >> shift));
 }
 
-std::uint32_t wordAt(const Bytes &bytes, std::size_t offset) {
+std::uint32_t wordAt(const byteVector &bytes, std::size_t offset) {
     return (std::uint32_t(bytes.at(offset)) << 24) | (std::uint32_t(bytes.at(offset + 1)) << 16) |
            (std::uint32_t(bytes.at(offset + 2)) << 8) | std::uint32_t(bytes.at(offset + 3));
 }
 
-Bytes zlibCompress(const Bytes &plain, int level) {
+byteVector zlibCompress(const byteVector &plain, int level) {
     uLongf size = compressBound(uLong(plain.size()));
-    Bytes out(size);
+    byteVector out(size);
     compress2(out.data(), &size, plain.data(), uLong(plain.size()), level);
     out.resize(size);
     return out;
 }
 
-std::uint32_t RawP3T::string(const std::string &text) {
+std::uint32_t rawP3T::string(const std::string &text) {
     const auto offset = std::uint32_t(strings.size());
     strings.insert(strings.end(), text.begin(), text.end());
     strings.push_back(0);
     return offset;
 }
 
-std::uint32_t RawP3T::id(const std::string &text, std::uint32_t owner) {
+std::uint32_t rawP3T::id(const std::string &text, std::uint32_t owner) {
     const auto offset = std::uint32_t(ids.size());
     appendBE32(ids, owner);
     ids.insert(ids.end(), text.begin(), text.end());
@@ -85,14 +85,14 @@ std::uint32_t RawP3T::id(const std::string &text, std::uint32_t owner) {
     return offset;
 }
 
-std::uint32_t RawP3T::file(const Bytes &payload) {
+std::uint32_t rawP3T::file(const byteVector &payload) {
     const auto offset = std::uint32_t(files.size());
     files.insert(files.end(), payload.begin(), payload.end());
     files.resize(align16(std::uint32_t(files.size())), 0);
     return offset;
 }
 
-std::uint32_t RawP3T::element(std::uint32_t name, std::uint32_t attribute_count) {
+std::uint32_t rawP3T::element(std::uint32_t name, std::uint32_t attribute_count) {
     const auto offset = std::uint32_t(elements.size());
     appendBE32(elements, name);
     appendBE32(elements, attribute_count);
@@ -101,7 +101,7 @@ std::uint32_t RawP3T::element(std::uint32_t name, std::uint32_t attribute_count)
     return offset;
 }
 
-void RawP3T::attribute(std::uint32_t name, std::uint32_t type, std::uint32_t value,
+void rawP3T::attribute(std::uint32_t name, std::uint32_t type, std::uint32_t value,
                        std::uint32_t length) {
     appendBE32(elements, name);
     appendBE32(elements, type);
@@ -109,7 +109,7 @@ void RawP3T::attribute(std::uint32_t name, std::uint32_t type, std::uint32_t val
     appendBE32(elements, length);
 }
 
-Bytes RawP3T::bytes() const {
+byteVector rawP3T::bytes() const {
     const std::uint32_t id_at = align16(p3tHeaderSize + std::uint32_t(elements.size()));
     const std::uint32_t string_at = align16(id_at + std::uint32_t(ids.size()));
     const std::uint32_t file_at = align16(string_at + std::uint32_t(strings.size()));
@@ -124,7 +124,7 @@ Bytes RawP3T::bytes() const {
     header.string_table_size = std::uint32_t(strings.size());
     header.spare_table1_offset = header.spare_table2_offset = header.file_table_offset = file_at;
     header.file_table_size = std::uint32_t(files.size());
-    Bytes out(p3tHeaderSize);
+    byteVector out(p3tHeaderSize);
     p3tHeaderToBytes(header, out.data());
     out.insert(out.end(), elements.begin(), elements.end());
     out.resize(id_at, 0);

@@ -10,39 +10,39 @@
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<std::uint8_t>;
-Q_DECLARE_METATYPE(Bytes)
+using byteVector = std::vector<std::uint8_t>;
+Q_DECLARE_METATYPE(byteVector)
 
-Bytes readBytes(const std::string &path);
-bool writeBytes(const std::string &path, const Bytes &bytes);
+byteVector readBytes(const std::string &path);
+bool writeBytes(const std::string &path, const byteVector &bytes);
 
 // Deterministic bytes that compress like artwork: runs and gradients, not noise.
 p3tBuffer patternPayload(std::uint32_t size, std::uint32_t seed);
 // A GIM of `width` x `height`: the ".GIM" signature, the size at bytes 72 to 75 and
 // pattern rows, as long as its header says (128 + 16 x ((width + 3) / 4) x height).
 p3tBuffer gimPayload(std::uint32_t width, std::uint32_t height, std::uint32_t seed);
-Bytes toBytes(const p3tBuffer &buffer);
+byteVector toBytes(const p3tBuffer &buffer);
 
 // A P3T file put together by hand, word by word, for damaged and unusual layouts.
-struct RawP3T {
-    Bytes elements;
-    Bytes strings;
-    Bytes ids;
-    Bytes files;
+struct rawP3T {
+    byteVector elements;
+    byteVector strings;
+    byteVector ids;
+    byteVector files;
     std::uint32_t magic = p3tMagic;
 
     std::uint32_t string(const std::string &text);  // appends, returns its offset
     std::uint32_t id(const std::string &text, std::uint32_t owner);
-    std::uint32_t file(const Bytes &payload);       // appends at a 16-byte boundary
+    std::uint32_t file(const byteVector &payload);       // appends at a 16-byte boundary
     std::uint32_t element(std::uint32_t name, std::uint32_t attribute_count);
     void attribute(std::uint32_t name, std::uint32_t type, std::uint32_t value, std::uint32_t length);
 
-    Bytes bytes() const;  // header and tables laid out as the writer lays them out
+    byteVector bytes() const;  // header and tables laid out as the writer lays them out
 };
 
-void appendBE32(Bytes &bytes, std::uint32_t word);
-std::uint32_t wordAt(const Bytes &bytes, std::size_t offset);
-Bytes zlibCompress(const Bytes &plain, int level = 9);
+void appendBE32(byteVector &bytes, std::uint32_t word);
+std::uint32_t wordAt(const byteVector &bytes, std::size_t offset);
+byteVector zlibCompress(const byteVector &plain, int level = 9);
 
 // A fresh path inside a private temporary folder that lives as long as the process.
 std::string scratchPath(const std::string &name);

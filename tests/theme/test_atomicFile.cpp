@@ -16,7 +16,7 @@
 namespace {
 
 std::string text(const std::string &path) {
-    const Bytes bytes = readBytes(path);
+    const byteVector bytes = readBytes(path);
     return std::string(bytes.begin(), bytes.end());
 }
 

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 namespace {
-Bytes build(const p3tTheme &t, const std::string &name = "build.p3t") {
+byteVector build(const p3tTheme &t, const std::string &name = "build.p3t") {
     const std::string path = scratchPath(name);
     if (p3tBuild(path, t) != 0)
         return {};
@@ -55,15 +55,15 @@ void fill(p3tTheme &t) {
     t.color_selection = 5;
 }
 
-p3tHeader headerOf(const Bytes &file) {
+p3tHeader headerOf(const byteVector &file) {
     return file.size() < p3tHeaderSize ? p3tHeader{} : p3tHeaderFromBytes(file.data());
 }
 // The GIM streams of a file as stored, in file order.
-std::vector<Bytes> storedStreams(const std::string &path) {
+std::vector<byteVector> storedStreams(const std::string &path) {
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    std::vector<Bytes> streams;
+    std::vector<byteVector> streams;
     if (p3tReadTables(path, header, strings, ids, elements, false) != 0)
         return streams;
     for (const auto &[offset, element] : elements)
@@ -74,18 +74,18 @@ std::vector<Bytes> storedStreams(const std::string &path) {
 }
 
 // A file of another writer: icons whose streams `encode` made, and a sound.
-Bytes otherWritersFile(const std::vector<Bytes> &images, Bytes (*encode)(const Bytes &)) {
-    RawP3T raw;
+byteVector otherWritersFile(const std::vector<byteVector> &images, byteVector (*encode)(const byteVector &)) {
+    rawP3T raw;
     const std::uint32_t icon = raw.string("icon"), src = raw.string("src"), id = raw.string("id");
     const std::uint32_t size = raw.string("size"), se = raw.string("se"), left = raw.string("left");
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const Bytes stream = encode(images[i]);
+        const byteVector stream = encode(images[i]);
         const std::uint32_t at = raw.element(icon, 3);
         raw.attribute(src, p3tFileType, raw.file(stream), std::uint32_t(stream.size()));
         raw.attribute(id, p3tIdType, raw.id("icon_" + std::to_string(i), at), 0);
         raw.attribute(size, p3tIntegerType, std::uint32_t(images[i].size()), 0);
     }
-    const Bytes vag = toBytes(patternPayload(300, 9));
+    const byteVector vag = toBytes(patternPayload(300, 9));
     raw.element(se, 1);
     raw.attribute(left, p3tFileType, raw.file(vag), std::uint32_t(vag.size()));
     return raw.bytes();
@@ -186,7 +186,7 @@ void TestBuild::roundTripGivesBackTheTheme() {
 void TestBuild::savingTwiceGivesTheSameBytes() {
     p3tTheme t;
     fill(t);
-    const Bytes first = build(t, "first.p3t");
+    const byteVector first = build(t, "first.p3t");
     QVERIFY(!first.empty());
     QCOMPARE(build(t, "second.p3t"), first);
 }
@@ -195,7 +195,7 @@ void TestBuild::previewOnlyThemeLayout() {
     p3tTheme t;
     t.infotable.info.preview = patternPayload(128 + 1920 * 4, 1);
     t.infotable.info.previewsize = t.infotable.info.preview.size;
-    const Bytes file = build(t);
+    const byteVector file = build(t);
     QVERIFY(!file.empty());
     const p3tHeader h = headerOf(file);
     QCOMPARE(h.magic, p3tMagic);
@@ -223,15 +223,15 @@ void TestBuild::previewOnlyThemeLayout() {
     // Element words: name, attribute count, parent, previous, next, first child, last child.
     auto element = [&](std::uint32_t at, int word) { return wordAt(file, 64 + at + 4 * word); };
     const std::uint32_t none = p3tNone;
-    struct Expected { std::uint32_t at, name, count, parent, prev, next, first, last; };
-    const Expected expected[] = {
+    struct expectedElement { std::uint32_t at, name, count, parent, prev, next, first, last; };
+    const expectedElement expected[] = {
         {0, 0, 0, none, none, none, 28, 272},        {28, 6, 0, 0, none, 116, 56, 56},
         {56, 16, 2, 28, none, none, none, none},      {116, 41, 0, 0, 28, 144, none, none},
         {144, 49, 0, 0, 116, 172, none, none},        {172, 59, 0, 0, 144, 200, none, none},
         {200, 72, 0, 0, 172, 228, none, none},        {228, 85, 1, 0, 200, 272, none, none},
         {272, 100, 1, 0, 228, none, none, none},
     };
-    for (const Expected &e : expected) {
+    for (const expectedElement &e : expected) {
         const std::uint32_t words[] = {e.name, e.count, e.parent, e.prev, e.next, e.first, e.last};
         for (int w = 0; w < 7; ++w)
             QVERIFY2(element(e.at, w) == words[w], qPrintable(QString("element %1 word %2").arg(e.at).arg(w)));
@@ -258,7 +258,7 @@ void TestBuild::previewOnlyThemeLayout() {
 void TestBuild::tablesArePaddedAndPayloadsAligned() {
     p3tTheme t;
     fill(t);
-    const Bytes file = build(t);
+    const byteVector file = build(t);
     const p3tHeader h = headerOf(file);
     for (std::uint32_t at : {h.id_table_offset, h.string_table_offset, h.file_table_offset})
         QCOMPARE(at % 16, 0u);
@@ -310,7 +310,7 @@ void TestBuild::incompressibleImagesAreStillStored() {
         state = state * 1664525u + 1013904223u;
         noise.bytes()[i] = std::uint8_t(state >> 24);
     }
-    const Bytes original = toBytes(noise);
+    const byteVector original = toBytes(noise);
     t.icontable.icons.push_back({std::move(noise), "icon_user", 5000});
     const std::string path = scratchPath("noise.p3t");
     QCOMPARE(p3tBuild(path, t), 0);
@@ -323,7 +323,7 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     p3tTheme t;
     fill(t);
     const std::string path = scratchPath("kept.p3t");
-    const Bytes old = {'o', 'l', 'd'};
+    const byteVector old = {'o', 'l', 'd'};
     writeBytes(path, old);
     // A folder that does not exist, and a file standing where a folder should be.
     std::string reason;
@@ -378,7 +378,7 @@ void TestBuild::themeBeyondFourGiBFails() {
     }
     t.bgimagetable.bgimages.push_back(std::move(pair));
     const std::string path = scratchPath("four-gib.p3t");
-    const Bytes old = {'o', 'l', 'd'};
+    const byteVector old = {'o', 'l', 'd'};
     writeBytes(path, old);
     std::string reason;
     QCOMPARE(p3tBuild(path, t, reason), 1);
@@ -395,12 +395,12 @@ void TestBuild::fullThemeIsWrittenByteForByte() {
     p3tTheme t;
     fill(t);
     t.pointertable.pointers.push_back({12, patternPayload(450, 15), 450, "pointer_hand", 13});
-    const Bytes written = build(t, "full-theme.p3t");
+    const byteVector written = build(t, "full-theme.p3t");
     QVERIFY(!written.empty());
     const std::string fixture = P3T_THEME_DATA "/full-theme.p3t";
     if (qEnvironmentVariableIsSet("P3T_WRITE_FIXTURES"))
         QVERIFY(writeBytes(fixture, written));
-    const Bytes expected = readBytes(fixture);
+    const byteVector expected = readBytes(fixture);
     QVERIFY2(!expected.empty(), "the fixture full-theme.p3t is missing");
     const auto differs = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
     if (differs.first != written.end() || differs.second != expected.end()) {
@@ -420,19 +420,19 @@ void TestBuild::fullThemeIsWrittenByteForByte() {
 QTEST_APPLESS_MAIN(TestBuild)
 #include "test_build.moc"
 
-using streamEncoder = Bytes (*)(const Bytes &);
+using streamEncoder = byteVector (*)(const byteVector &);
 Q_DECLARE_METATYPE(streamEncoder)
 
 void TestBuild::untouchedImagesKeepTheirStoredStreams_data() {
     QTest::addColumn<streamEncoder>("encode");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("level 1") << streamEncoder([](const Bytes &b) { return zlibCompress(b, 1); }) << true;
-    QTest::newRow("level 6") << streamEncoder([](const Bytes &b) { return zlibCompress(b, 6); }) << true;
-    QTest::newRow("stored blocks") << streamEncoder([](const Bytes &b) { return zlibCompress(b, 0); })
+    QTest::newRow("level 1") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 1); }) << true;
+    QTest::newRow("level 6") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 6); }) << true;
+    QTest::newRow("stored blocks") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 0); })
                                    << true;
-    // Bytes after the end of the stream are no part of it: the writer makes its own.
-    QTest::newRow("trailing bytes") << streamEncoder([](const Bytes &b) {
-        Bytes stream = zlibCompress(b, 1);
+    // byteVector after the end of the stream are no part of it: the writer makes its own.
+    QTest::newRow("trailing bytes") << streamEncoder([](const byteVector &b) {
+        byteVector stream = zlibCompress(b, 1);
         stream.insert(stream.end(), {1, 2, 3});
         return stream;
     }) << false;
@@ -441,18 +441,18 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams_data() {
 void TestBuild::untouchedImagesKeepTheirStoredStreams() {
     QFETCH(streamEncoder, encode);
     QFETCH(bool, kept);
-    const std::vector<Bytes> images = {toBytes(gimPayload(64, 64, 1)), toBytes(gimPayload(30, 17, 2)),
+    const std::vector<byteVector> images = {toBytes(gimPayload(64, 64, 1)), toBytes(gimPayload(30, 17, 2)),
                                        toBytes(gimPayload(128, 32, 3))};
     const std::string path = scratchPath("other.p3t");
     QVERIFY(writeBytes(path, otherWritersFile(images, encode)));
-    const std::vector<Bytes> original = storedStreams(path);
+    const std::vector<byteVector> original = storedStreams(path);
     QCOMPARE(original.size(), images.size());
 
     p3tTheme t;
     QCOMPARE(p3tRip(path, t), 0);
     const std::string saved = scratchPath("other-saved.p3t");
     QCOMPARE(p3tBuild(saved, t), 0);
-    std::vector<Bytes> expected;
+    std::vector<byteVector> expected;
     for (std::size_t i = 0; i < images.size(); ++i)
         expected.push_back(kept ? original[i] : zlibCompress(images[i]));
     QCOMPARE(storedStreams(saved), expected);
@@ -484,14 +484,14 @@ void TestBuild::storedStreamGoesWithAnyChange_data() {
 
 void TestBuild::storedStreamGoesWithAnyChange() {
     QFETCH(int, change);
-    const Bytes image = toBytes(gimPayload(32, 32, 7));
+    const byteVector image = toBytes(gimPayload(32, 32, 7));
     const std::string path = scratchPath("change.p3t");
-    QVERIFY(writeBytes(path, otherWritersFile({image}, [](const Bytes &b) { return zlibCompress(b, 1); })));
+    QVERIFY(writeBytes(path, otherWritersFile({image}, [](const byteVector &b) { return zlibCompress(b, 1); })));
     p3tTheme t;
     QCOMPARE(p3tRip(path, t), 0);
     p3tGIM &gim = t.icontable.icons.front().src;
     QVERIFY(gim.storedStream() != nullptr);
-    const Bytes stream(gim.storedStream(), gim.storedStream() + gim.storedStreamSize());
+    const byteVector stream(gim.storedStream(), gim.storedStream() + gim.storedStreamSize());
     QCOMPARE(stream, zlibCompress(image, 1));
     p3tGIM moved;
     switch (change) {
@@ -506,6 +506,6 @@ void TestBuild::storedStreamGoesWithAnyChange() {
     if (change == 4) {
         // The stream goes along with the bytes it stands for.
         QVERIFY(moved.storedStream() != nullptr);
-        QCOMPARE(Bytes(moved.storedStream(), moved.storedStream() + moved.storedStreamSize()), stream);
+        QCOMPARE(byteVector(moved.storedStream(), moved.storedStream() + moved.storedStreamSize()), stream);
     }
 }

@@ -10,10 +10,10 @@
 
 namespace {
 // A stream of `plain_size` zero bytes made in pieces, so that a huge output costs little memory.
-Bytes zeroStream(std::uint64_t plain_size) {
+byteVector zeroStream(std::uint64_t plain_size) {
     z_stream stream{};
     deflateInit(&stream, 9);
-    Bytes out;
+    byteVector out;
     std::vector<std::uint8_t> zeros(1 << 20, 0), chunk(1 << 16);
     std::uint64_t left = plain_size;
     int flush = Z_NO_FLUSH;
@@ -49,8 +49,8 @@ private slots:
 };
 
 void TestGim::compressedStreamStartsLikeLevelNineAndInflatesBack() {
-    const Bytes zeros(4096, 0);
-    Bytes stream(4096);
+    const byteVector zeros(4096, 0);
+    byteVector stream(4096);
     const int length = compressGIMBuffer(zeros.data(), 4096, stream.data(), 4096);
     QVERIFY(length > 2 && length < 4096);
     QCOMPARE(int(stream[0]), 0x78);
@@ -59,59 +59,59 @@ void TestGim::compressedStreamStartsLikeLevelNineAndInflatesBack() {
     std::unique_ptr<std::uint8_t[]> plain;
     QCOMPARE(uncompressGIMBuffer(stream.data(), std::uint32_t(length), plain), 4096);
     QVERIFY(plain);
-    QCOMPARE(Bytes(plain.get(), plain.get() + 4096), zeros);
+    QCOMPARE(byteVector(plain.get(), plain.get() + 4096), zeros);
 }
 
 void TestGim::noiseDoesNotFitIntoItsOwnSize() {
     std::mt19937 random(7);
-    Bytes noise(10000);
+    byteVector noise(10000);
     for (auto &byte : noise)
         byte = std::uint8_t(random());
-    Bytes stream(noise.size());
+    byteVector stream(noise.size());
     QCOMPARE(compressGIMBuffer(noise.data(), 10000, stream.data(), 10000), -6);
 }
 
 void TestGim::noiseFitsIntoTheBound() {
     std::mt19937 random(8);
-    Bytes noise(10000);
+    byteVector noise(10000);
     for (auto &byte : noise)
         byte = std::uint8_t(random());
-    Bytes stream(compressGIMBound(10000));
+    byteVector stream(compressGIMBound(10000));
     const int length = compressGIMBuffer(noise.data(), 10000, stream.data(), std::uint32_t(stream.size()));
     QVERIFY(length > 10000);
     std::unique_ptr<std::uint8_t[]> plain;
     QCOMPARE(uncompressGIMBuffer(stream.data(), std::uint32_t(length), plain), 10000);
-    QCOMPARE(Bytes(plain.get(), plain.get() + 10000), noise);
+    QCOMPARE(byteVector(plain.get(), plain.get() + 10000), noise);
 }
 
 void TestGim::inflateGrowsUntilTheStreamFits() {
     // Output many times the stream's size needs several doublings; the result is still whole.
     const p3tBuffer image = patternPayload(200000, 3);
-    const Bytes stream = zlibCompress(toBytes(image));
+    const byteVector stream = zlibCompress(toBytes(image));
     QVERIFY(stream.size() * 8 < image.size);
     std::unique_ptr<std::uint8_t[]> plain;
     QCOMPARE(uncompressGIMBuffer(stream.data(), std::uint32_t(stream.size()), plain), 200000);
-    QCOMPARE(Bytes(plain.get(), plain.get() + 200000), toBytes(image));
+    QCOMPARE(byteVector(plain.get(), plain.get() + 200000), toBytes(image));
 }
 
 void TestGim::damagedStreamsFail_data() {
-    QTest::addColumn<Bytes>("stream");
+    QTest::addColumn<byteVector>("stream");
     QTest::addColumn<QString>("printed");
-    const Bytes good = zlibCompress(toBytes(patternPayload(50000, 4)));
+    const byteVector good = zlibCompress(toBytes(patternPayload(50000, 4)));
 
-    Bytes first = good;
+    byteVector first = good;
     first[0] ^= 0xFF;
     QTest::newRow("first byte damaged") << first << "*** Uncompress failure: =-3\n";
-    Bytes cut(good.begin(), good.begin() + good.size() / 2);
+    byteVector cut(good.begin(), good.begin() + good.size() / 2);
     QTest::newRow("cut in the middle") << cut << "*** Uncompress failure: =-5\n";
-    QTest::newRow("empty") << Bytes() << "*** Uncompress failure: =-5\n";
-    Bytes checksum = good;
+    QTest::newRow("empty") << byteVector() << "*** Uncompress failure: =-5\n";
+    byteVector checksum = good;
     checksum.back() ^= 0x01;
     QTest::newRow("checksum wrong") << checksum << "*** Uncompress failure: =-3\n";
 }
 
 void TestGim::damagedStreamsFail() {
-    QFETCH(Bytes, stream);
+    QFETCH(byteVector, stream);
     QFETCH(QString, printed);
     std::unique_ptr<std::uint8_t[]> plain(new std::uint8_t[1]);
     diagnosticsCapture capture;
@@ -123,7 +123,7 @@ void TestGim::damagedStreamsFail() {
 
 void TestGim::inflateStopsAtTheCeiling() {
     // Well under a megabyte of stream that would inflate to 300 MiB.
-    const Bytes bomb = zeroStream(300ull << 20);
+    const byteVector bomb = zeroStream(300ull << 20);
     QVERIFY(bomb.size() < (1 << 20));
     std::unique_ptr<std::uint8_t[]> plain;
     diagnosticsCapture capture;
@@ -133,7 +133,7 @@ void TestGim::inflateStopsAtTheCeiling() {
     QVERIFY(!plain);
 
     // Just under the ceiling still inflates.
-    const Bytes large = zeroStream(gimInflateCeiling - 16);
+    const byteVector large = zeroStream(gimInflateCeiling - 16);
     QCOMPARE(uncompressGIMBuffer(large.data(), std::uint32_t(large.size()), plain),
              int(gimInflateCeiling - 16));
 }

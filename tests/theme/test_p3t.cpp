@@ -11,6 +11,7 @@ private slots:
     void lookupsInEmptyListsFindNothing();
     void positionsSurviveOtherEdits();
     void clearReleasesEverything();
+    void stringTableActsAsAnOrderedMap();
 };
 
 void TestP3t::lookupsFindTheFirstExactMatch() {
@@ -102,6 +103,33 @@ void TestP3t::clearReleasesEverything() {
         QCOMPARE(t.font_selection, 0u);
         QCOMPARE(t.color_selection, 0u);
     }
+}
+
+void TestP3t::stringTableActsAsAnOrderedMap() {
+    p3tStringTable table;
+    QVERIFY(table.emplace(7, "b").second);
+    QVERIFY(table.emplace(0, "").second);  // an empty text, stored without a text of its own
+    QVERIFY(table.emplace(3, "a").second);
+    QVERIFY(!table.emplace(3, "again").second);  // the first text under an offset stays
+    const std::string &kept = table.at(3);
+    for (std::uint32_t offset = 100; offset < 200; ++offset)
+        table.emplace(offset, "x");  // more texts do not move the ones there are
+    QCOMPARE(&table.at(3), &kept);
+    QCOMPARE(table.size(), std::size_t(103));
+    std::vector<std::uint32_t> order;
+    for (const auto &[offset, text] : table)
+        order.push_back(offset);
+    QVERIFY(std::is_sorted(order.begin(), order.end()));
+    QCOMPARE(table.find(0)->second, std::string());
+    QVERIFY(table.find(5) == table.end());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.at(5));
+    table[0] = "filled";
+    table[5] = "new";
+    QCOMPARE(table.at(0), std::string("filled"));
+    QCOMPARE((p3tStringTable{{0, "filled"}, {3, "a"}}) == (p3tStringTable{{3, "a"}, {0, "filled"}}), true);
+    QVERIFY(!(table == p3tStringTable{{0, "filled"}}));
+    table.clear();
+    QVERIFY(table.empty());
 }
 
 QTEST_APPLESS_MAIN(TestP3t)

@@ -2,26 +2,29 @@
 // the one a build on one core writes. The payload area is assembled here independently,
 // one payload at a time in file order, and compared with what p3tBuild wrote.
 #include "tests/support/support.h"
+#include "theme/cores.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
 #include <QObject>
 #include <QTest>
 
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
 namespace {
 
 // Level-9 streams of one GIM on this thread, as the file stores them.
-Bytes oneCoreStream(const p3tGIM &gim) {
-    Bytes out(compressGIMBound(gim.size));
+byteVector oneCoreStream(const p3tGIM &gim) {
+    byteVector out(compressGIMBound(gim.size));
     const int length = compressGIMBuffer(gim.bytes(), gim.size, out.data(), std::uint32_t(out.size()));
     out.resize(length < 0 ? 0 : std::size_t(length));
     return out;
 }
 
-void appendPadded(Bytes &file, const Bytes &payload) {
+void appendPadded(byteVector &file, const byteVector &payload) {
     file.insert(file.end(), payload.begin(), payload.end());
     file.resize((file.size() + 15) / 16 * 16, 0);
 }
@@ -63,13 +66,13 @@ private slots:
         fillTheme(theme);
         const std::string path = scratchPath("parallel.p3t");
         QCOMPARE(p3tBuild(path, theme), 0);
-        const Bytes written = readBytes(path);
+        const byteVector written = readBytes(path);
         QVERIFY(written.size() > 64);
         const std::uint32_t file_table = wordAt(written, 48);
         QVERIFY(file_table <= written.size());
 
         // Header and tables as written; the payloads in file order, each made on one core.
-        Bytes expected(written.begin(), written.begin() + file_table);
+        byteVector expected(written.begin(), written.begin() + file_table);
         const p3tInfoElement &info = theme.infotable.info;
         for (const p3tGIM *gim : {&info.authoricon, &info.preview, &info.icon})
             appendPadded(expected, oneCoreStream(*gim));
@@ -92,6 +95,25 @@ private slots:
         }
         QCOMPARE(written.size(), expected.size());
         QVERIFY2(written == expected, "a payload differs from its one-core stream");
+    }
+
+    // A process that runs beside others of its kind takes one core: every job then runs on
+    // the calling thread, and the cap lifts again.
+    void coreLimitNarrowsThePools() {
+        const unsigned cores = p3tUsableCores();
+        p3tLimitUsableCores(1);
+        QCOMPARE(p3tUsableCores(), 1u);
+        std::set<std::thread::id> threads;
+        std::mutex guard;
+        p3tParallelFor(64, [&](std::size_t) {
+            const std::lock_guard lock(guard);
+            threads.insert(std::this_thread::get_id());
+        });
+        QCOMPARE(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+        p3tLimitUsableCores(cores + 8);
+        QCOMPARE(p3tUsableCores(), cores);
+        p3tLimitUsableCores(0);
+        QCOMPARE(p3tUsableCores(), cores);
     }
 };
 

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 namespace {
-int rip(const Bytes &file, p3tTheme &into, std::string *printed = nullptr,
+int rip(const byteVector &file, p3tTheme &into, std::string *printed = nullptr,
         p3tRipReport *report = nullptr) {
     const std::string path = scratchPath("rip.p3t");
     writeBytes(path, file);
@@ -23,8 +23,8 @@ int rip(const Bytes &file, p3tTheme &into, std::string *printed = nullptr,
 }
 
 // One "icon" element under the given attributes, in an otherwise empty table.
-struct IconFile {
-    RawP3T raw;
+struct iconFileLayout {
+    rawP3T raw;
     std::uint32_t icon = raw.string("icon");
     std::uint32_t src = raw.string("src");
     std::uint32_t id = raw.string("id");
@@ -57,32 +57,32 @@ private slots:
 };
 
 void TestRip::statuses_data() {
-    QTest::addColumn<Bytes>("file");
+    QTest::addColumn<byteVector>("file");
     QTest::addColumn<int>("status");
-    RawP3T good;
+    rawP3T good;
     good.element(good.string("theme"), 0);
     good.ids = {0, 0, 0, 0, 'x', 0};
-    const Bytes whole = good.bytes();
+    const byteVector whole = good.bytes();
 
-    QTest::newRow("63 bytes") << Bytes(whole.begin(), whole.begin() + 63) << 3;
-    QTest::newRow("empty file") << Bytes() << 3;
-    Bytes magic = whole;
+    QTest::newRow("63 bytes") << byteVector(whole.begin(), whole.begin() + 63) << 3;
+    QTest::newRow("empty file") << byteVector() << 3;
+    byteVector magic = whole;
     magic[3] = 'X';
     QTest::newRow("P3TX") << magic << 6;
-    Bytes strings = whole;
+    byteVector strings = whole;
     strings.resize(wordAt(whole, 24) + 2);  // string table cut short
     QTest::newRow("short string table") << strings << 4;
-    Bytes id_table = whole;
+    byteVector id_table = whole;
     id_table[20] = 0x7F;  // id table size far beyond the file
     QTest::newRow("short id table") << id_table << 5;
-    Bytes huge = whole;
+    byteVector huge = whole;
     huge[28] = huge[29] = huge[30] = huge[31] = 0xFF;
     QTest::newRow("string table of 4 GiB") << huge << 4;
     QTest::newRow("good") << whole << 0;
 }
 
 void TestRip::statuses() {
-    QFETCH(Bytes, file);
+    QFETCH(byteVector, file);
     QFETCH(int, status);
     p3tTheme t;
     QCOMPARE(rip(file, t), status);
@@ -94,7 +94,7 @@ void TestRip::loadersParseTheirTables() {
     p3tTheme t;
     QCOMPARE(p3tRip(scratchPath("missing.p3t"), t), 1);
 
-    RawP3T raw;
+    rawP3T raw;
     raw.strings = {'a', 'b', 0, 0, 'c'};  // two zero bytes in a row, then a text without end
     raw.id("xy", 0);
     raw.id("xy", 28);
@@ -113,7 +113,7 @@ void TestRip::loadersParseTheirTables() {
     QCOMPARE(texts, (p3tStringTable{{0, "ab"}, {3, ""}, {4, "c"}}));
     QCOMPARE(entries, (p3tStringTable{{0, "xy"}, {7, "xy"}}));
 
-    RawP3T empty;
+    rawP3T empty;
     writeBytes(path, empty.bytes());
     file = std::fopen(path.c_str(), "rb");
     QCOMPARE(loadP3THeader(file, header), 0);
@@ -155,7 +155,7 @@ void TestRip::unknownAttributesAreReported_data() {
 void TestRip::unknownAttributesAreReported() {
     QFETCH(QString, element);
     QFETCH(QString, printed);
-    RawP3T raw;
+    rawP3T raw;
     const std::uint32_t name = raw.string(element.toStdString());
     const std::uint32_t colour = raw.string("colour");
     const std::uint32_t id = raw.string("id");
@@ -175,8 +175,8 @@ void TestRip::unknownAttributesAreReported() {
 }
 
 void TestRip::damagedPayloadLeavesAnEmptyImage() {
-    IconFile f;
-    Bytes stream = zlibCompress(toBytes(patternPayload(1000, 1)));
+    iconFileLayout f;
+    byteVector stream = zlibCompress(toBytes(patternPayload(1000, 1)));
     stream[0] ^= 0xFF;
     f.raw.element(f.icon, 3);
     f.raw.attribute(f.src, p3tFileType, f.raw.file(stream), std::uint32_t(stream.size()));
@@ -210,12 +210,12 @@ void TestRip::payloadsOutsideTheFileAreNotRead() {
     QFETCH(QString, element);
     QFETCH(std::uint32_t, value);
     QFETCH(std::uint32_t, length);
-    RawP3T raw;
+    rawP3T raw;
     const std::string name = element.toStdString();
     const std::string attribute = name == "se" ? "left" : name == "bgimage" ? "hd" : "src";
     const std::uint32_t e = raw.string(name);
     const std::uint32_t a = raw.string(attribute);
-    raw.file(zlibCompress(Bytes(64, 1)));
+    raw.file(zlibCompress(byteVector(64, 1)));
     raw.element(e, 1);
     raw.attribute(a, p3tFileType, value, length);
     p3tTheme t;
@@ -232,7 +232,7 @@ void TestRip::payloadsOutsideTheFileAreNotRead() {
 }
 
 void TestRip::truncatedElementTableKeepsWholeRecords() {
-    IconFile f;
+    iconFileLayout f;
     const std::uint32_t font = f.raw.string("font");
     const std::uint32_t selection = f.raw.string("selection");
     f.raw.element(font, 1);
@@ -242,11 +242,11 @@ void TestRip::truncatedElementTableKeepsWholeRecords() {
         f.raw.attribute(f.size, p3tIntegerType, std::uint32_t(i), 0);
     }
     // A header that claims far more elements than the file holds, cut inside the last icon.
-    Bytes file;
+    byteVector file;
     for (std::uint32_t word : {p3tMagic, p3tFormatVersion, 64u, 0x00FFFFFFu, 0u, 0u, 0u, 0u, 0u,
                                0u, 0u, 0u, 0u, 0u, 0u, 0u})
         appendBE32(file, word);
-    Bytes tables = f.raw.bytes();
+    byteVector tables = f.raw.bytes();
     // Strings right after the header, elements after them.
     const std::uint32_t string_at = 64;
     const std::uint32_t element_at = align16(string_at + std::uint32_t(f.raw.strings.size()));
@@ -281,10 +281,10 @@ void TestRip::truncatedElementTableKeepsWholeRecords() {
 void TestRip::manyReferencesToOneBombStayBounded() {
     // One stream that inflates to 64 MiB, named by 40 icons: the reader stops holding more
     // once its budget for one file is spent, and reports the rest as unreadable.
-    Bytes zeros(64u << 20, 0);
-    const Bytes bomb = zlibCompress(zeros);
-    zeros = Bytes();
-    IconFile f;
+    byteVector zeros(64u << 20, 0);
+    const byteVector bomb = zlibCompress(zeros);
+    zeros = byteVector();
+    iconFileLayout f;
     const std::uint32_t at = f.raw.file(bomb);
     for (int i = 0; i < 40; ++i) {
         f.raw.element(f.icon, 1);
@@ -308,15 +308,15 @@ void TestRip::failedInflatesAreChargedToTheBudget() {
     // by 20 icons: the failed attempts use up the budget as successful ones would, so the
     // reader stops trying long before the twentieth.
     const std::uint32_t inflated = 16u << 20;
-    Bytes broken = zlibCompress(Bytes(inflated, 0));
+    byteVector broken = zlibCompress(byteVector(inflated, 0));
     broken.back() ^= 0xFF;
-    IconFile f;
+    iconFileLayout f;
     const std::uint32_t at = f.raw.file(broken);
     for (int i = 0; i < 20; ++i) {
         f.raw.element(f.icon, 1);
         f.raw.attribute(f.src, p3tFileType, at, std::uint32_t(broken.size()));
     }
-    const Bytes file = f.raw.bytes();
+    const byteVector file = f.raw.bytes();
     p3tTheme t;
     std::string out;
     p3tRipReport report;
@@ -339,16 +339,16 @@ void TestRip::budgetFollowsTheFileSize() {
 }
 
 void TestRip::droppedPayloadsAreReported() {
-    RawP3T raw;
+    rawP3T raw;
     const std::uint32_t icon = raw.string("icon"), se = raw.string("se"),
                         info = raw.string("info");
     const std::uint32_t src = raw.string("src"), id = raw.string("id"),
                         left = raw.string("left"), preview = raw.string("preview");
-    Bytes damaged = zlibCompress(Bytes(4096, 3));
+    byteVector damaged = zlibCompress(byteVector(4096, 3));
     damaged[0] ^= 0xFF;
     const std::uint32_t bad = raw.file(damaged);
-    const std::uint32_t good = raw.file(zlibCompress(Bytes(4096, 3)));
-    const std::uint32_t good_length = std::uint32_t(zlibCompress(Bytes(4096, 3)).size());
+    const std::uint32_t good = raw.file(zlibCompress(byteVector(4096, 3)));
+    const std::uint32_t good_length = std::uint32_t(zlibCompress(byteVector(4096, 3)).size());
     raw.element(info, 1);
     raw.attribute(preview, p3tFileType, bad, std::uint32_t(damaged.size()));
     raw.element(icon, 2);  // the id comes after the payload it names
@@ -376,7 +376,7 @@ void TestRip::droppedPayloadsAreReported() {
 }
 
 void TestRip::referencesIntoTheMiddleOfAStringReadEmpty() {
-    RawP3T raw;
+    rawP3T raw;
     const std::uint32_t info = raw.string("info");
     const std::uint32_t authoricon = raw.string("authoricon");
     const std::uint32_t name = raw.string("name");
@@ -391,9 +391,9 @@ void TestRip::referencesIntoTheMiddleOfAStringReadEmpty() {
 }
 
 void TestRip::unextractedElementsNeverReachTheModel() {
-    RawP3T raw;
+    rawP3T raw;
     const std::uint32_t src = raw.string("src");
-    const std::uint32_t payload = raw.file(zlibCompress(Bytes(256, 9)));
+    const std::uint32_t payload = raw.file(zlibCompress(byteVector(256, 9)));
     for (const char *name : {"theme", "setable", "sparkle"}) {
         raw.element(raw.string(name), 1);
         raw.attribute(src, p3tFileType, payload, 0);
@@ -405,15 +405,15 @@ void TestRip::unextractedElementsNeverReachTheModel() {
 }
 
 void TestRip::elementsAndAttributesInAnyOrder() {
-    RawP3T raw;
+    rawP3T raw;
     const std::uint32_t se = raw.string("se"), bg = raw.string("bgimage"),
                         pointer = raw.string("pointer"), info = raw.string("info");
     const std::uint32_t id = raw.string("id"), src = raw.string("src"), left = raw.string("left"),
                         right = raw.string("right"), hd = raw.string("hd"), name = raw.string("name"),
                         size = raw.string("size");
-    const Bytes vag = toBytes(patternPayload(300, 1));
-    const Bytes vag2 = toBytes(patternPayload(200, 2));
-    const Bytes jpeg = toBytes(patternPayload(500, 3));
+    const byteVector vag = toBytes(patternPayload(300, 1));
+    const byteVector vag2 = toBytes(patternPayload(200, 2));
+    const byteVector jpeg = toBytes(patternPayload(500, 3));
     // "src" after "right" replaces the left side and empties the right one.
     raw.element(se, 4);
     raw.attribute(id, p3tIdType, raw.id("se_cursor", 0), 0);
@@ -446,15 +446,15 @@ void TestRip::elementsAndAttributesInAnyOrder() {
 // Streams are inflated side by side, but each image, each diagnostic line and their order
 // are what reading them one after the other with zlib gives.
 void TestRip::everyStreamReadsAsZlibReadsIt() {
-    std::vector<Bytes> streams;
+    std::vector<byteVector> streams;
     for (std::uint32_t i = 0; i < 24; ++i) {
-        const Bytes image = toBytes(gimPayload(16 + 8 * i, 9 + i, i));
-        Bytes stream = zlibCompress(image, int(i % 10));
+        const byteVector image = toBytes(gimPayload(16 + 8 * i, 9 + i, i));
+        byteVector stream = zlibCompress(image, int(i % 10));
         switch (i % 8) {
         case 1: stream[stream.size() - 1] ^= 1; break;                       // checksum
         case 2: stream.resize(stream.size() / 2); break;                     // cut short
-        case 3: stream = zlibCompress(Bytes(image.begin(), image.end() - 64)); break;  // header claims more
-        case 4: stream = zlibCompress([&] { Bytes b = image; b.resize(b.size() + 32, 7); return b; }());
+        case 3: stream = zlibCompress(byteVector(image.begin(), image.end() - 64)); break;  // header claims more
+        case 4: stream = zlibCompress([&] { byteVector b = image; b.resize(b.size() + 32, 7); return b; }());
                 break;                                                      // header claims less
         case 5: stream.insert(stream.end(), {9, 9}); break;                  // bytes after the stream
         case 6: stream = zlibCompress(toBytes(patternPayload(3000, i))); break;  // no GIM header
@@ -462,9 +462,9 @@ void TestRip::everyStreamReadsAsZlibReadsIt() {
         }
         streams.push_back(stream);
     }
-    IconFile f;
+    iconFileLayout f;
     std::string expected_lines;
-    std::vector<Bytes> expected;
+    std::vector<byteVector> expected;
     for (std::size_t i = 0; i < streams.size(); ++i) {
         f.raw.element(f.icon, 2);
         f.raw.attribute(f.src, p3tFileType, f.raw.file(streams[i]), std::uint32_t(streams[i].size()));
@@ -475,13 +475,13 @@ void TestRip::everyStreamReadsAsZlibReadsIt() {
         expected_lines += capture.finish();
         if (count < 0)
             expected_lines += "*** Element=icon AttributeName=src Type=6\n\n";
-        expected.push_back(count > 0 ? Bytes(plain.get(), plain.get() + count) : Bytes());
+        expected.push_back(count > 0 ? byteVector(plain.get(), plain.get() + count) : byteVector());
     }
     p3tTheme t;
     std::string out;
     QCOMPARE(rip(f.raw.bytes(), t, &out), 0);
     QCOMPARE(QString::fromStdString(out), QString::fromStdString(expected_lines));
-    std::vector<Bytes> images;
+    std::vector<byteVector> images;
     for (const p3tIconElement &icon : t.icontable.icons)
         images.push_back(toBytes(icon.src));
     QCOMPARE(images, expected);

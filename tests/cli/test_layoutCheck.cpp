@@ -49,7 +49,7 @@ struct recordMap {
     }
 };
 
-void putWord(Bytes &bytes, std::size_t at, std::uint32_t word) {
+void putWord(byteVector &bytes, std::size_t at, std::uint32_t word) {
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = std::uint8_t(word >> (24 - 8 * i));
 }
@@ -112,18 +112,18 @@ void TestLayoutCheck::cleanOnWriterFiles() {
 }
 
 void TestLayoutCheck::reportsPlantedFaults_data() {
-    QTest::addColumn<Bytes>("bytes");
+    QTest::addColumn<byteVector>("bytes");
     QTest::addColumn<QString>("line");  // the start of one line that must be reported
 
     const std::string good_path = path("good.p3t").toStdString();
     QVERIFY(writeFixtureTheme(good_path));
-    const Bytes good = readBytes(good_path);
+    const byteVector good = readBytes(good_path);
     const recordMap map(good_path);
     const p3tHeader &h = map.header;
 
     {
         // Four bytes more in front of the string table, offsets moved along.
-        Bytes bytes = good;
+        byteVector bytes = good;
         bytes.insert(bytes.begin() + h.string_table_offset, 4, 0);
         for (std::size_t at : {24u, 32u, 40u, 48u})
             putWord(bytes, at, wordAt(good, at) + 4);
@@ -134,7 +134,7 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
                                               QString::number(h.string_table_offset, 16).toStdString());
     }
     {
-        Bytes bytes = good;
+        byteVector bytes = good;
         const std::uint32_t gap = 64 + h.element_table_size;
         QVERIFY(gap < h.id_table_offset);
         bytes[gap + 1] = 0xAA;
@@ -143,7 +143,7 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
                                               "byte 0xaa between the element table and the id table");
     }
     {
-        Bytes bytes = good;
+        byteVector bytes = good;
         const std::uint32_t at = map.attributeAt("icon", "icon_user", "size") + 8;
         putWord(bytes, at, wordAt(good, at) + 16);
         QTest::newRow("wrong size attribute")
@@ -152,7 +152,7 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
     }
     {
         // The two icon payloads trade places; each attribute still names its own bytes.
-        Bytes bytes = good;
+        byteVector bytes = good;
         const std::uint32_t user = map.attributeAt("icon", "icon_user", "src");
         const std::uint32_t game = map.attributeAt("icon", "icon_game", "src");
         const std::uint32_t user_length = wordAt(good, user + 12);
@@ -173,7 +173,7 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
                                                   .arg(second, 0, 16).arg(first, 0, 16).toStdString());
     }
     {
-        Bytes bytes = good;
+        byteVector bytes = good;
         const std::uint32_t at = map.attributeAt("pointer", "pointer_arrow", "src") + 8;
         putWord(bytes, at, wordAt(good, at) + 4);
         QTest::newRow("payload off its boundary")
@@ -183,7 +183,7 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
     }
     {
         // src and id of an icon trade records: the attribute order is no longer the writer's.
-        Bytes bytes = good;
+        byteVector bytes = good;
         const std::uint32_t src = map.attributeAt("icon", "icon_game", "src");
         std::swap_ranges(bytes.begin() + src, bytes.begin() + src + 16, bytes.begin() + src + 16);
         QTest::newRow("attribute order")
@@ -192,7 +192,7 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
                                               "writer writes (src, id, size)");
     }
     {
-        Bytes bytes = good;
+        byteVector bytes = good;
         const std::uint32_t at = map.elementAt("infotable") + 16;
         putWord(bytes, at, p3tNone);
         QTest::newRow("tree link")
@@ -200,19 +200,19 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
                                               QString::number(map.element("setable").offset, 16).toStdString());
     }
     {
-        Bytes bytes = good;
+        byteVector bytes = good;
         const std::uint32_t at = h.id_table_offset;  // the first entry's owner word
         putWord(bytes, at, 0);
         QTest::newRow("owner word") << bytes << QString::fromStdString(offsetText(at) + "owner word of id \"en\" is 0x0 where its element localizedinfo \"en\" is at 0x124");
     }
     {
-        Bytes bytes = good;
+        byteVector bytes = good;
         putWord(bytes, 4, 0x111);
         QTest::newRow("format version")
             << bytes << QString::fromStdString(offsetText(4) + "format_version is 0x111 where the writer stores 0x110");
     }
     {
-        Bytes bytes = good;
+        byteVector bytes = good;
         bytes.resize(bytes.size() + 16, 0);
         QTest::newRow("bytes after the file table")
             << bytes << QString::fromStdString(offsetText(good.size()) + "the file is " + std::to_string(good.size() + 16) +
@@ -220,9 +220,9 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
     }
 
     // Hand-made files for the streams themselves and for the element tree.
-    const Bytes gim = toBytes(fixtureGIM(64, 64, 9));
-    auto iconFile = [&](const Bytes &stream, std::uint32_t size, std::uint32_t *src_at) {
-        RawP3T raw;
+    const byteVector gim = toBytes(fixtureGIM(64, 64, 9));
+    auto iconFile = [&](const byteVector &stream, std::uint32_t size, std::uint32_t *src_at) {
+        rawP3T raw;
         const std::uint32_t theme_name = raw.string("theme");
         const std::uint32_t icon = raw.string("icon");
         const std::uint32_t src = raw.string("src");
@@ -235,30 +235,30 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
         return raw.bytes();
     };
     std::uint32_t src_at = 0;
-    Bytes trailing = zlibCompress(gim);
+    byteVector trailing = zlibCompress(gim);
     const std::size_t stream_length = trailing.size();
     trailing.push_back(0x11);
     trailing.push_back(0x22);
-    Bytes bytes = iconFile(trailing, std::uint32_t(gim.size()), &src_at);
+    byteVector bytes = iconFile(trailing, std::uint32_t(gim.size()), &src_at);
     const std::uint32_t file_table = wordAt(bytes, 48);
     QTest::newRow("bytes after the zlib stream")
         << bytes << QString::fromStdString(offsetText(file_table + stream_length) +
                                           "GIM payload \"src\" of icon has 2 bytes after the end of its zlib stream");
 
-    Bytes cut = gim;
+    byteVector cut = gim;
     cut.resize(gim.size() - 256);  // one row short of what its header says
     bytes = iconFile(zlibCompress(cut), std::uint32_t(cut.size()), &src_at);
     QTest::newRow("GIM shorter than its rows")
         << bytes << QString::fromStdString(offsetText(wordAt(bytes, 48)) + "GIM payload \"src\" of icon inflates to 16256 bytes "
                                                                           "where a 64x64 image takes 128 + 256 x 64 = 16512");
 
-    Bytes damaged = zlibCompress(gim);
+    byteVector damaged = zlibCompress(gim);
     damaged[0] = 0x00;
     bytes = iconFile(damaged, std::uint32_t(gim.size()), &src_at);
     QTest::newRow("not a zlib stream")
         << bytes << QString::fromStdString(offsetText(wordAt(bytes, 48)) + "GIM payload \"src\" of icon is not a complete zlib stream");
 
-    RawP3T bare;
+    rawP3T bare;
     bare.element(bare.string("theme"), 0);
     bytes = bare.bytes();
     QTest::newRow("missing element")
@@ -266,7 +266,7 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
 }
 
 void TestLayoutCheck::reportsPlantedFaults() {
-    QFETCH(Bytes, bytes);
+    QFETCH(byteVector, bytes);
     QFETCH(QString, line);
     const QString file = path(QString(QTest::currentDataTag()).replace(' ', '_') + ".p3t");
     QVERIFY(writeBytes(file.toStdString(), bytes));
@@ -300,7 +300,7 @@ void TestLayoutCheck::unreadableFiles() {
     else if (bytes == "pipe")  // with no writer: reading it would wait for ever
         QCOMPARE(mkfifo(file.toLocal8Bit().constData(), 0600), 0);
     else if (!bytes.isEmpty())
-        QVERIFY(writeBytes(file.toStdString(), Bytes(bytes.begin(), bytes.end())));
+        QVERIFY(writeBytes(file.toStdString(), byteVector(bytes.begin(), bytes.end())));
     const cliResult run = runCli({"check", file});
     QCOMPARE(run.exit_code, 2);
     QCOMPARE(run.out, QByteArray());
@@ -308,4 +308,4 @@ void TestLayoutCheck::unreadableFiles() {
 }
 
 QTEST_GUILESS_MAIN(TestLayoutCheck)
-#include "test_layoutcheck.moc"
+#include "test_layoutCheck.moc"

@@ -1,3 +1,4 @@
+#include "cli/themeInfo.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
@@ -15,6 +16,8 @@ private slots:
     void jsonOfKnownTheme();
     void textFormHoldsTheSame();
     void readerDiagnosticsAreListed();
+    void cutElementTableIsNamed();
+    void summaryShowsWhatAFullReadShows();
     void unreadableFiles_data();
     void unreadableFiles();
 
@@ -26,7 +29,7 @@ private:
 void TestThemeInfo::jsonOfKnownTheme() {
     const QString file = path("fixture.p3t");
     QVERIFY(writeFixtureTheme(file.toStdString()));
-    const Bytes bytes = readBytes(file.toStdString());
+    const byteVector bytes = readBytes(file.toStdString());
 
     const cliResult run = runCli({"info", file, "--json"});
     QCOMPARE(run.exit_code, 0);
@@ -106,7 +109,7 @@ void TestThemeInfo::textFormHoldsTheSame() {
 
 void TestThemeInfo::readerDiagnosticsAreListed() {
     // An icon with an unknown attribute and a payload that is not a zlib stream.
-    RawP3T raw;
+    rawP3T raw;
     const std::uint32_t theme_name = raw.string("theme");
     const std::uint32_t icon = raw.string("icon");
     const std::uint32_t colour = raw.string("colour");
@@ -114,7 +117,7 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
     raw.element(theme_name, 0);
     raw.element(icon, 2);
     raw.attribute(colour, p3tIntegerType, 1, 0);
-    const Bytes junk(40, 0x55);
+    const byteVector junk(40, 0x55);
     raw.attribute(src, p3tFileType, raw.file(junk), std::uint32_t(junk.size()));
     const QString file = path("diagnostics.p3t");
     QVERIFY(writeBytes(file.toStdString(), raw.bytes()));
@@ -135,14 +138,68 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
     QVERIFY(text.out.contains("\n  *** Unknown IconElement attribute: colour\n"));
 }
 
+void TestThemeInfo::cutElementTableIsNamed() {
+    // The file ends inside the second element, which the header says is there.
+    rawP3T raw;
+    const std::uint32_t font = raw.string("font"), selection = raw.string("selection");
+    raw.element(font, 1);
+    raw.attribute(selection, p3tIntegerType, 4, 0);
+    raw.element(font, 1);
+    raw.attribute(selection, p3tIntegerType, 5, 0);
+    byteVector bytes = raw.bytes();
+    // Move the element table behind the others, then cut the file inside its second record.
+    const std::uint32_t table_at = std::uint32_t(align16(std::uint32_t(bytes.size())));
+    const byteVector elements = raw.elements;
+    bytes.resize(table_at, 0);
+    bytes.insert(bytes.end(), elements.begin(), elements.begin() + 44 + 20);
+    for (int i = 0; i < 4; ++i)
+        bytes[8 + i] = std::uint8_t(table_at >> (24 - 8 * i));
+    const QString file = path("cut.p3t");
+    QVERIFY(writeBytes(file.toStdString(), bytes));
+    const QByteArray line = QString("*** Element table cut short at file offset 0x%1: 44 of its 88 bytes read")
+                                .arg(table_at + 44, 0, 16)
+                                .toUtf8();
+
+    const cliResult info = runCli({"info", file});
+    QCOMPARE(info.exit_code, 0);
+    QVERIFY2(info.out.contains("\n  " + line + "\n"), info.out.constData());
+    QVERIFY(info.out.contains("font selection 4"));
+    const cliResult exported = runCli({"export", file, path("cut")});
+    QCOMPARE(exported.exit_code, 0);
+    QCOMPARE(exported.err, "p3t: " + file.toUtf8() + ": warning: " + line + "\n");
+}
+
+// `info` reads without keeping images or backgrounds; what it shows must not tell.
+void TestThemeInfo::summaryShowsWhatAFullReadShows() {
+    const std::string fixture = path("summary.p3t").toStdString();
+    QVERIFY(writeFixtureTheme(fixture));
+    rawP3T raw;  // a damaged stream, a payload past the end and an unknown attribute
+    const std::uint32_t icon = raw.string("icon"), src = raw.string("src"), colour = raw.string("colour");
+    raw.element(icon, 2);
+    raw.attribute(colour, p3tIntegerType, 1, 0);
+    const byteVector junk(40, 0x55);
+    raw.attribute(src, p3tFileType, raw.file(junk), std::uint32_t(junk.size()));
+    raw.element(raw.string("bgimage"), 1);
+    raw.attribute(raw.string("hd"), p3tFileType, 0, 1u << 20);
+    const std::string damaged = path("summary-damaged.p3t").toStdString();
+    QVERIFY(writeBytes(damaged, raw.bytes()));
+    for (const std::string &file : {fixture, damaged}) {
+        p3tReadResult full, summary;
+        QCOMPARE(readThemeWithDiagnostics(file, full), 0);
+        QCOMPARE(readThemeWithDiagnostics(file, summary, true), 0);
+        QCOMPARE(QString::fromStdString(themeInfoText(summary)), QString::fromStdString(themeInfoText(full)));
+        QCOMPARE(themeInfoJson(summary), themeInfoJson(full));
+    }
+}
+
 void TestThemeInfo::unreadableFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray() << "cannot be opened for reading: no such file";
     QTest::newRow("short") << QByteArray(63, 'P') << "is shorter than the 64-byte header of a theme";
-    RawP3T raw;
+    rawP3T raw;
     raw.magic = 0x50335458;  // "P3TX"
-    const Bytes wrong = raw.bytes();
+    const byteVector wrong = raw.bytes();
     QTest::newRow("wrong magic") << QByteArray(reinterpret_cast<const char *>(wrong.data()), qsizetype(wrong.size()))
                                  << "is not a theme file (it does not begin with \"P3TF\")";
 }
@@ -152,7 +209,7 @@ void TestThemeInfo::unreadableFiles() {
     QFETCH(QString, message);
     const QString file = path(QTest::currentDataTag()) + ".p3t";
     if (!bytes.isEmpty())
-        QVERIFY(writeBytes(file.toStdString(), Bytes(bytes.begin(), bytes.end())));
+        QVERIFY(writeBytes(file.toStdString(), byteVector(bytes.begin(), bytes.end())));
     for (const QStringList &arguments : {QStringList{"info", file}, QStringList{"info", "--json", file}}) {
         const cliResult run = runCli(arguments);
         QCOMPARE(run.exit_code, 2);
@@ -162,4 +219,4 @@ void TestThemeInfo::unreadableFiles() {
 }
 
 QTEST_GUILESS_MAIN(TestThemeInfo)
-#include "test_themeinfo.moc"
+#include "test_themeInfo.moc"

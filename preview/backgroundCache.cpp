@@ -1,0 +1,99 @@
+#include "preview/backgroundCache.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+
+#include <future>
+#include <system_error>
+#include <tuple>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+// A picture's bytes stand for it: (size, hash of the bytes) and the size it is made for.
+using pictureKey = std::tuple<std::uint32_t, std::size_t, int, int>;
+
+pictureKey keyOf(const p3tJPEG &picture, QSize size) {
+    const QByteArrayView bytes(reinterpret_cast<const char *>(picture.bytes()), qsizetype(picture.size));
+    return {picture.size, qHash(bytes, 0x5033), size.width(), size.height()};
+}
+
+preparedBackground make(const QByteArray &jpeg, QSize size) {
+    preparedBackground made;
+    made.picture = QImage::fromData(jpeg);
+    if (!made.picture.isNull())
+        made.stretched = made.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return made;
+}
+
+std::mutex cache_mutex;
+std::map<pictureKey, std::shared_future<preparedBackground>> cache;
+
+}  // namespace
+
+void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size) {
+    std::map<pictureKey, std::shared_future<preparedBackground>> wanted;
+    std::map<pictureKey, std::shared_future<preparedBackground>> dropped;
+    {
+        const std::lock_guard lock(cache_mutex);
+        for (const p3tJPEG *picture : pictures) {
+            if (!picture || picture->empty())
+                continue;
+            const pictureKey key = keyOf(*picture, size);
+            if (wanted.count(key))
+                continue;
+            const auto found = cache.find(key);
+            if (found != cache.end()) {
+                wanted.emplace(key, found->second);
+                continue;
+            }
+            QByteArray jpeg(reinterpret_cast<const char *>(picture->bytes()), qsizetype(picture->size));
+            try {
+                wanted.emplace(key, std::async(std::launch::async, make, std::move(jpeg), size).share());
+            } catch (const std::system_error &) {
+                // No thread to be had: the picture is made when it is shown.
+            }
+        }
+        dropped.swap(cache);
+        cache = wanted;
+    }
+    // Pictures still being made are waited for here, outside the lock.
+    dropped.clear();
+}
+
+preparedBackground preparedBackgroundOf(const p3tJPEG &picture, QSize size) {
+    if (picture.empty())
+        return {};
+    std::shared_future<preparedBackground> prepared;
+    {
+        const std::lock_guard lock(cache_mutex);
+        const auto found = cache.find(keyOf(picture, size));
+        if (found != cache.end())
+            prepared = found->second;
+    }
+    if (prepared.valid())
+        return prepared.get();
+    return make(QByteArray::fromRawData(reinterpret_cast<const char *>(picture.bytes()), qsizetype(picture.size)),
+                size);
+}
+
+void settleBackgrounds() {
+    std::map<pictureKey, std::shared_future<preparedBackground>> pending;
+    {
+        const std::lock_guard lock(cache_mutex);
+        pending = cache;
+    }
+    for (auto &[key, prepared] : pending)
+        prepared.wait();
+}
+
+void forgetBackgrounds() {
+    std::map<pictureKey, std::shared_future<preparedBackground>> dropped;
+    {
+        const std::lock_guard lock(cache_mutex);
+        dropped.swap(cache);
+    }
+}

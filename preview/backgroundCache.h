@@ -1,0 +1,34 @@
+#pragma once
+
+#include "theme/p3t.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <vector>
+
+// A background picture decoded from its JPEG and stretched over the view.
+struct preparedBackground {
+    QImage picture;
+    QImage stretched;
+};
+
+// Decoding an HD picture and stretching it takes longer than a frame, so the pictures
+// that the next step may show are prepared on threads of their own as soon as a pair is
+// shown. Pictures are known by their bytes, never by where the theme holds them.
+
+// Starts preparing each of `pictures` for a view of `size`, each on a thread of its own;
+// prepared pictures that are not among them are forgotten. The bytes are copied at once:
+// the theme may change while they are being prepared.
+void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size);
+
+// `picture` decoded and stretched over `size`: the prepared one (waiting for it while it
+// is being made) or, when it was not asked for, made here. Null images for bytes that do
+// not decode.
+preparedBackground preparedBackgroundOf(const p3tJPEG &picture, QSize size);
+
+// Waits until every picture asked for is prepared.
+void settleBackgrounds();
+
+// Forgets every prepared picture (once those being made are done).
+void forgetBackgrounds();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QHash>
 
 #include <future>
@@ -35,6 +36,10 @@ std::map<pictureKey, std::shared_future<preparedBackground>> cache;
 }  // namespace
 
 void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size) {
+    // A picture still being made when the program ends scales on Qt's thread pool, which
+    // is gone once the application is: the cache is let go while the application stands.
+    static const bool forgotten_on_exit = (qAddPostRoutine(forgetBackgrounds), true);
+    (void)forgotten_on_exit;
     std::map<pictureKey, std::shared_future<preparedBackground>> wanted;
     std::map<pictureKey, std::shared_future<preparedBackground>> dropped;
     {

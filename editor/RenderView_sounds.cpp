@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdint>
@@ -104,10 +105,17 @@ void RenderView::createSoundWindow() {
         else if (button->objectName().startsWith(QLatin1String("play_")))
             connect(button, &QAbstractButton::clicked, this, [this, tag] { playSoundEffect(tag); });
     }
-    connect(sound_player, &soundPlayer::stopped, this, [this] {
+    // While a sound plays, its waveform marks how far it has come.
+    auto *progress = new QTimer(this);
+    progress->setInterval(40);
+    connect(progress, &QTimer::timeout, this,
+            [this] { sound_window->showPlaying(playing_sound, sound_player->progress()); });
+    connect(sound_player, &soundPlayer::stopped, this, [this, progress] {
+        progress->stop();
         playing_sound = -1;
         sound_window->showPlaying(-1);
     });
+    connect(sound_player, &soundPlayer::started, progress, qOverload<>(&QTimer::start));
     connect(sound_player, &soundPlayer::outputsChanged, this, &RenderView::updateSoundEffectDetails);
     // A file dropped on a side's row loads as Load would load it.
     connect(sound_window, &soundWindow::soundDropped, this, &RenderView::loadSoundEffectFile);

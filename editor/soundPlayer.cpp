@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -47,6 +48,7 @@ bool soundPlayer::play(const std::vector<std::int16_t> &samples, std::uint32_t r
     buffer_.setData(pcm_);
     if (!buffer_.open(QIODevice::ReadOnly))
         return false;
+    seconds_ = double(samples.size()) / rate;
     sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), monoFormat(rate));
     connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         // Idle: every byte was played. Stopped with an error: the device went away.
@@ -58,7 +60,14 @@ bool soundPlayer::play(const std::vector<std::int16_t> &samples, std::uint32_t r
         finish();
         return false;
     }
+    emit started();
     return true;
+}
+
+double soundPlayer::progress() const {
+    if (!sink_)
+        return -1;
+    return seconds_ > 0 ? std::min(1.0, double(sink_->processedUSecs()) / 1e6 / seconds_) : 1.0;
 }
 
 void soundPlayer::stop() {

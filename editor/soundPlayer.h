@@ -30,8 +30,12 @@ public:
     bool play(const std::vector<std::int16_t> &samples, std::uint32_t rate);
     void stop();
     bool playing() const { return sink_ != nullptr; }
+    // How far the sound that plays has come, from 0 to 1; -1 when none plays.
+    double progress() const;
 
 signals:
+    // A sound started playing.
+    void started();
     // A sound stopped: it ended, stop() was called, or the device failed.
     void stopped();
     // The audio outputs changed, so what can be played may have changed.
@@ -44,4 +48,5 @@ private:
     QByteArray pcm_;
     QBuffer buffer_;
     std::unique_ptr<QAudioSink> sink_;
+    double seconds_ = 0;  // of the sound that plays
 };

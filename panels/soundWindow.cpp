@@ -54,9 +54,12 @@ void soundWindow::showPlayable(int tag, bool playable, const QString &why_not) {
     shown.play->setToolTip(playable ? shown.play_tip : why_not);
 }
 
-void soundWindow::showPlaying(int tag) {
-    for (std::size_t i = 0; i < sides_.size(); ++i)
-        sides_[i].play->setText(int(i) == tag ? tr("Stop") : tr("Play"));
+void soundWindow::showPlaying(int tag, double progress) {
+    for (std::size_t i = 0; i < sides_.size(); ++i) {
+        const bool playing = int(i) == tag;
+        sides_[i].play->setText(playing ? tr("Stop") : tr("Play"));
+        sides_[i].waveform->setPosition(playing ? progress : -1);
+    }
 }
 
 std::uint32_t soundWindow::audioRate() const { return ui->audio_rate->currentData().toUInt(); }

@@ -39,8 +39,9 @@ public:
                    const QString &details);
     // Enables the side's Play button, or disables it with `why_not` as its tooltip.
     void showPlayable(int tag, bool playable, const QString &why_not);
-    // The side whose Play button reads Stop; -1 for none.
-    void showPlaying(int tag);
+    // The side whose Play button reads Stop and whose waveform marks `progress` (0 to 1);
+    // -1 for none.
+    void showPlaying(int tag, double progress = 0);
 
     // The rate in Hz for sounds made from audio files; 0 for each file's own (at most 48000).
     std::uint32_t audioRate() const;

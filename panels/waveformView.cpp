@@ -21,6 +21,14 @@ void waveformView::setSamples(const std::vector<std::int16_t> &samples) {
     update();
 }
 
+void waveformView::setPosition(double fraction) {
+    const double position = fraction < 0 ? -1 : std::min(fraction, 1.0);
+    if (position != position_) {
+        position_ = position;
+        update();
+    }
+}
+
 void waveformView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -28,10 +36,20 @@ void waveformView::paintEvent(QPaintEvent *) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(area);
     const double middle = area.center().y();
-    const double half = area.height() / 2 - 1;
     painter.drawLine(QPointF(area.left(), middle), QPointF(area.right(), middle));
-    if (peaks_.empty())
-        return;
+    if (!peaks_.empty())
+        drawPeaks(painter, area);
+    // The place that plays goes over the outline.
+    if (position_ >= 0) {
+        const double x = area.left() + position_ * area.width();
+        painter.setPen(QPen(palette().color(QPalette::Text), 1));
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+}
+
+void waveformView::drawPeaks(QPainter &painter, const QRectF &area) const {
+    const double middle = area.center().y();
+    const double half = area.height() / 2 - 1;
     painter.setPen(QPen(palette().color(isEnabled() ? QPalette::Highlight : QPalette::Mid), 1));
     const int width = std::max(1, int(area.width()));
     const std::size_t n = peaks_.size();

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -16,6 +18,10 @@ public:
 
     // Shows `samples` (mono, 16-bit); only their outline is kept.
     void setSamples(const std::vector<std::int16_t> &samples);
+    // Marks the place that is playing, as a fraction of the whole from 0 to 1; a negative
+    // fraction removes the mark.
+    void setPosition(double fraction);
+    double position() const { return position_; }
     // The outline: lowest and highest sample of each of up to `columns` stretches, in -1..1.
     const std::vector<std::pair<float, float>> &peaks() const { return peaks_; }
 
@@ -28,5 +34,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawPeaks(QPainter &painter, const QRectF &area) const;
+
     std::vector<std::pair<float, float>> peaks_;
+    double position_ = -1;
 };

@@ -416,11 +416,17 @@ private slots:
             view->playSoundEffect(2);
             QCOMPARE(view->playing_sound, -1);
             QCOMPARE(play(2)->text(), QString("Play"));
-            // Played to its end, the sound stops by itself.
+            // Played to its end, the sound stops by itself; on the way its waveform marks
+            // how far it has come.
             view->playSoundEffect(2);
+            QTRY_VERIFY_WITH_TIMEOUT(view->sound_window->waveform(2)->position() > 0, 5000);
+            QVERIFY(view->sound_window->waveform(2)->position() <= 1);
+            QCOMPARE(view->sound_window->waveform(1)->position(), -1.0);
             QTRY_COMPARE_WITH_TIMEOUT(view->playing_sound, -1, 10000);
             QCOMPARE(play(2)->text(), QString("Play"));
+            QCOMPARE(view->sound_window->waveform(2)->position(), -1.0);
         }
+        QCOMPARE(view->sound_window->waveform(2)->position(), -1.0);
         // Nothing plays what cannot be played.
         view->playSoundEffect(0);
         view->playSoundEffect(4);

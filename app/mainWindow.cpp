@@ -103,7 +103,6 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     ui->preview_area->viewport()->installEventFilter(this);
     ui->preview_area->setBackgroundRole(QPalette::Dark);
     ui->localization_box->installEventFilter(this);
-    ui->localization_box->setFocusPolicy(Qt::ClickFocus);
 
     zoom_label_ = new QLabel(this);
     zoom_label_->setObjectName(QStringLiteral("zoom_label"));

@@ -48,6 +48,8 @@ Each category remembers the item that was selected in it.</li>
 <li><b>Click</b> an item of the column to select it: it moves to just under the row.</li>
 <li><b>Right-click</b>, or <b>Ctrl+click</b>, a category or an item to open its icon. The
 selection does not change.</li>
+<li><b>Drop</b> a picture on a category or an item to replace its icon, two JPEG files for a
+background pair, or a theme file to open it.</li>
 </ul>
 <h3>The icon panel</h3>
 <ul>
@@ -63,8 +65,13 @@ that cannot be read is refused at once and the old picture stays.</li>
 </ul>
 <h3>Commands</h3>
 <ul>
-<li><b>File</b>: New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S), Export the theme's media into a
-folder, Quit (Ctrl+Q).</li>
+<li><b>File</b>: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme's own
+file), Save As (Ctrl+Shift+S), Export the theme's media into a folder (Ctrl+E), Quit (Ctrl+Q).
+New, Open and Quit ask first when there are unsaved changes (a <b>*</b> in the title).</li>
+<li><b>Edit</b>: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel's changes are
+one step.</li>
+<li><b>View</b>: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
+(Ctrl+plus, Ctrl+minus).</li>
 <li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and

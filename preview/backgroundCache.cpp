@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QHash>
 
 #include <future>
@@ -32,9 +33,26 @@ preparedBackground make(const QByteArray &jpeg, QSize size) {
 std::mutex cache_mutex;
 std::map<pictureKey, std::shared_future<preparedBackground>> cache;
 
+// Pictures still being made when the application ends are waited for while Qt's thread
+// pool, which their scaling uses, is still there: left to the static destructors they
+// would scale into a pool already gone.
+void finishPreparing() {
+    std::map<pictureKey, std::shared_future<preparedBackground>> pending;
+    {
+        const std::lock_guard lock(cache_mutex);
+        pending.swap(cache);
+    }
+    pending.clear();
+}
+
 }  // namespace
 
 void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size) {
+    static const bool finished_with_application = [] {
+        qAddPostRoutine(finishPreparing);
+        return true;
+    }();
+    (void)finished_with_application;
     std::map<pictureKey, std::shared_future<preparedBackground>> wanted;
     std::map<pictureKey, std::shared_future<preparedBackground>> dropped;
     {

@@ -138,6 +138,10 @@ std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source
     return declaredGIMLength(head, source_length);
 }
 
+std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length) {
+    return deflateMostExpansion * source_length;
+}
+
 bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
                        std::uint8_t *destination, std::uint32_t length) {
     // One decompressor for each thread, kept for its lifetime: it holds no stream state.

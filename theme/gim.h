@@ -67,6 +67,8 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
 // does not begin with a GIM header or could not hold that much. Only room to reserve:
 // the stream itself decides the length.
 std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source_length);
+// The most that gimDeclaredLength can give for a stream of `source_length` bytes.
+std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length);
 
 // Inflates one zlib stream into `destination`, which it must fill exactly, with the fast
 // decompressor of this thread and nothing printed. False for any stream that does not give

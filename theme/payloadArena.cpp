@@ -13,7 +13,7 @@ void p3tBytesRelease::operator()(std::uint8_t *bytes) const {
 std::shared_ptr<p3tArena> p3tArena::make(std::size_t bytes) {
     if (bytes == 0)
         return nullptr;
-    void *base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void *base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base == MAP_FAILED)
         return nullptr;
 #ifdef MADV_HUGEPAGE

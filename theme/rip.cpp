@@ -7,6 +7,7 @@
 #include "theme/plainFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -139,59 +140,55 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
     preparedPayloads arenas;
     const bool inflate = mode != readMode::stored;
     std::uint64_t stored_total = 0;
+    // Images take their room as their headers tell their lengths, from a range reserved for
+    // as much as they may inflate to: address space costs nothing until it is written. A
+    // summary's background pictures get room there too, which it never writes.
+    std::uint64_t image_room = 0;
     for (payloadJob &job : jobs) {
         const std::uint32_t length = job.attribute->length;
-        // A summary needs only the sizes of background pictures, which the table gives.
-        if (length == 0 || !reader.fits(job.at, length) || stored_total + length > reader.budget ||
-            (mode == readMode::summary && job.kind == p3tRawBackground))
+        if (mode == readMode::summary && job.kind == p3tRawBackground) {
+            job.image_at = std::size_t(image_room);
+            image_room += length;
+            continue;
+        }
+        if (length == 0 || !reader.fits(job.at, length) || stored_total + length > reader.budget)
             continue;
         job.staged = true;
         job.stored_at = std::size_t(stored_total);
         stored_total += length;
     }
+    const std::uint64_t backgrounds_room = image_room;
+    if (inflate)
+        for (const payloadJob &job : jobs)
+            if (job.staged && job.kind == p3tCompressedGIM)
+                image_room += std::min<std::uint64_t>(gimInflateCeiling, gimDeclaredLengthBound(job.attribute->length));
+    image_room = std::min(image_room, backgrounds_room + reader.budget);
     arenas.stored = p3tArena::make(std::size_t(stored_total));
+    if (inflate)
+        arenas.images = p3tArena::make(std::size_t(image_room));
     if (!arenas.stored) {
         for (payloadJob &job : jobs)
             job.staged = false;
-    } else {
-        const int fd = fileno(file);
-        p3tParallelFor(jobs.size(), [&](std::size_t i) {
-            payloadJob &job = jobs[i];
-            if (!job.staged)
-                return;
-            std::uint8_t *stored = arenas.stored->base() + job.stored_at;
-            job.staged = readAllAt(fd, stored, job.attribute->length, job.at);
-            if (job.staged && inflate && job.kind == p3tCompressedGIM)
-                job.declared = gimDeclaredLength(stored, job.attribute->length);
-        });
-    }
-    if (!inflate)
         return arenas;
+    }
 
-    // A summary's background pictures get room too: untouched, it reads as zeros and costs
-    // nothing.
-    std::uint64_t image_total = 0;
-    std::vector<std::size_t> images;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const int fd = fileno(file);
+    std::atomic<std::uint64_t> next_image{backgrounds_room};
+    p3tParallelFor(jobs.size(), [&](std::size_t i) {
         payloadJob &job = jobs[i];
-        if (mode == readMode::summary && job.kind == p3tRawBackground) {
-            job.image_at = std::size_t(image_total);
-            image_total += job.attribute->length;
-            continue;
-        }
-        if (!job.staged || job.declared == 0 || job.declared > gimInflateCeiling ||
-            image_total + job.declared > reader.budget)
-            continue;
-        job.image_at = std::size_t(image_total);
-        image_total += job.declared;
-        images.push_back(i);
-    }
-    arenas.images = p3tArena::make(std::size_t(image_total));
-    if (!arenas.images)
-        return arenas;
-    p3tParallelFor(images.size(), [&](std::size_t k) {
-        payloadJob &job = jobs[images[k]];
-        const std::uint8_t *stored = arenas.stored->base() + job.stored_at;
+        if (!job.staged)
+            return;
+        std::uint8_t *stored = arenas.stored->base() + job.stored_at;
+        job.staged = readAllAt(fd, stored, job.attribute->length, job.at);
+        if (!job.staged || !arenas.images || job.kind != p3tCompressedGIM)
+            return;
+        job.declared = gimDeclaredLength(stored, job.attribute->length);
+        if (job.declared == 0 || job.declared > gimInflateCeiling)
+            return;
+        const std::uint64_t at = next_image.fetch_add(job.declared);
+        if (at + job.declared > image_room)
+            return;
+        job.image_at = std::size_t(at);
         std::uint8_t *image = arenas.images->base() + job.image_at;
         if (mode != readMode::summary) {
             job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));

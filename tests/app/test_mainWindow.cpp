@@ -4,19 +4,25 @@
 #include "panels/aboutBox.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
 #include "theme/iterators.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -38,7 +44,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(app);
-        QStandardPaths::setTestModeEnabled(true);
+        usePrivateSettings();
     }
     void cleanup() {
         clearIterators();
@@ -180,6 +186,7 @@ private slots:
         action(window, "saveFile")->trigger();  // to the file it came from, without a dialog
         QVERIFY(!window.isWindowModified());
         QCOMPARE(dialogs.asked, (QStringList{"saveFile p3t", "openFile p3t", "openFile p3t", "openFile sound"}));
+        QCOMPARE(dialogs.dialog_titles, (QStringList{"Save Theme As", "Open Theme", "Open Theme", "Choose Sound"}));
 
         action(window, "newFile")->trigger();
         QCOMPARE(window.windowTitle(), QString("P3T Theme Studio[*]"));
@@ -270,6 +277,53 @@ private slots:
         window.resize(700, 500);
         QTRY_COMPARE(view->zoom(), 1);
         QCOMPARE(window.findChild<QLabel *>("zoom_label")->text(), QString("1x (fit)"));
+    }
+
+    // The status bar tells what a slot is and what a right-click does there; an empty
+    // theme gets a hint of where to start.
+    void statusBarDescribesTheSlotUnderThePointer() {
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStatusBar *status = window.statusBar();
+        QVERIFY(status->currentMessage().startsWith("Open a theme (Ctrl+O), or right-click a slot"));
+        RenderView *view = window.renderView();
+        action(window, "zoom2")->trigger();
+        theme.icontable.icons.push_back({makeGIM(128, 64, Qt::red), "icon_setting", 0});
+        global_iterators.icon_setting_iterator = theme.icontable.icons.begin();
+        // Category 1 (icon_setting) is selected, at menu point (208, 137).
+        QTest::mouseMove(view, QPoint(240 * 2, (270 - 170) * 2));
+        QCOMPARE(status->currentMessage(),
+                 QString("icon_setting (128x64): right-click to change the icon, or drop a picture on it"));
+        QTest::mouseMove(view, QPoint(240 * 2, (270 - 100) * 2));  // its first item, without icon
+        QCOMPARE(status->currentMessage(),
+                 QString("icon_update (no icon): right-click to add an icon, or drop a picture on it"));
+        QTest::mouseMove(view, QPoint(10, 10));
+        QVERIFY(status->currentMessage().isEmpty());  // the theme is not empty any more
+    }
+
+    // A theme file dropped anywhere on the window opens; other files are not taken there.
+    void themeFileDroppedOnTheWindowOpens() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.path() + "/dropped.p3t";
+        p3tTheme empty;
+        QCOMPARE(p3tBuild(file.toStdString(), empty), 0);
+        mainWindow window;
+        scriptedPlatform dialogs;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(folder.path() + "/notes.txt")});
+        QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &refused);
+        QVERIFY(!refused.isAccepted());
+        mime.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        QTRY_COMPARE(window.renderView()->document_path, file);
+        QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
     }
 
     // Open Recent lists the last files, most recent first; one that is gone is greyed

@@ -19,7 +19,7 @@ class TestSample : public QObject {
 private slots:
     void initTestCase() {
         Q_INIT_RESOURCE(app);
-        QStandardPaths::setTestModeEnabled(true);
+        usePrivateSettings();
         QCoreApplication::setOrganizationName("p3t-studio");
         QCoreApplication::setApplicationName("p3t-studio");
     }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -91,9 +92,14 @@ private slots:
         indicatorLog log(progress, folder->path());
         scriptedPlatform dialogs;
         dialogs.answers.push_back({folder->path()});
+        dialogs.choices.push_back(1);  // Open Folder
         view->ripTheme();
         QCOMPARE(dialogs.asked, QStringList{"openFolder"});
+        QCOMPARE(dialogs.dialog_titles, QStringList{"Choose Export Folder"});
         QCOMPARE(dialogs.errors, QStringList());
+        // The end is told, with the folder, and its button shows the folder on the desktop.
+        QCOMPARE(dialogs.questions, QStringList{"The theme's pictures and sounds are in " + folder->path() + "."});
+        QCOMPARE(dialogs.opened_urls, QStringList{QUrl::fromLocalFile(folder->path()).toString()});
         QCOMPARE(written(),
                  (QStringList{"bg_hd01.jpg", "bg_sd01.jpg", "icon.png", "icon_user.png", "se_cancel_right.vag"}));
         QCOMPARE(readBytes(folder->filePath("se_cancel_right.vag").toStdString()),
@@ -126,7 +132,11 @@ private slots:
         QFETCH(QString, message);
         for (const QString &name : blocked)
             QVERIFY(QDir(folder->path()).mkdir(name));
-        QCOMPARE(rip(folder->path()), QStringList{message});
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({folder->path()});
+        view->ripTheme();
+        QCOMPARE(dialogs.errors, QStringList{message});
+        QVERIFY(dialogs.questions.isEmpty());  // no word of success after a failure
         QCOMPARE(written().size(), 5 - blocked.size());
         QVERIFY(progress->isHidden());
     }

@@ -1,4 +1,5 @@
 #include "editor/recentFiles.h"
+#include "tests/support/support.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ class TestRecentFiles : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
+        usePrivateSettings();
         QVERIFY(folder.isValid());
     }
     void init() { recentFiles::clear(); }

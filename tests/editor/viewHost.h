@@ -3,6 +3,7 @@
 #include "editor/RenderView.h"
 #include "panels/infoWindow.h"
 #include "preview/render.h"
+#include "tests/support/support.h"
 #include "theme/iterators.h"
 
 #include <QComboBox>
@@ -25,7 +26,7 @@ struct viewHost {
 
     viewHost() {
         // Opening and saving remember recent files: in the tests' own settings.
-        QStandardPaths::setTestModeEnabled(true);
+        usePrivateSettings();
         progress->setRange(0, 0);
         progress->hide();
         view->setControls(definition, progress, locale);

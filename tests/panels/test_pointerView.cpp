@@ -25,8 +25,9 @@ private slots:
         QVERIFY(!png16.isEmpty());
     }
 
-    // In a 100x100 well a 60x60 picture is shown at its size, a 32x32 one three times as
-    // large (shown 96x96 from (2, 2)): the hot spot is in picture pixels either way.
+    // In a 100x100 well a 60x60 picture is shown at its size, a 40x40 one twice as large
+    // (from (10, 10)), a 32x32 one three times (shown 96x96 from (2, 2)): the hot spot is
+    // in picture pixels at every scale.
     void pressSetsTheHotSpot_data() {
         QTest::addColumn<int>("picture");  // side of the square picture, 0 for none
         QTest::addColumn<QPoint>("press");
@@ -36,6 +37,8 @@ private slots:
         QTest::newRow("1x, well's top-left corner") << 60 << QPoint(0, 0) << QPointF(-20, -20);
         QTest::newRow("1x, inside the picture") << 60 << QPoint(50, 40) << QPointF(30, 20);
         QTest::newRow("1x, right of the picture, above it") << 60 << QPoint(90, 10) << QPointF(60, -10);
+        QTest::newRow("2x, picture's top-left corner") << 40 << QPoint(10, 10) << QPointF(0, 0);
+        QTest::newRow("2x, inside the picture") << 40 << QPoint(50, 31) << QPointF(20, 10.5);
         QTest::newRow("3x, picture's top-left corner") << 32 << QPoint(2, 2) << QPointF(0, 0);
         QTest::newRow("3x, its last pixel") << 32 << QPoint(95, 95) << QPointF(31, 31);
         QTest::newRow("3x, inside the picture") << 32 << QPoint(50, 41) << QPointF(16, 13);

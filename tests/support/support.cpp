@@ -3,6 +3,8 @@
 #include "theme/container.h"
 
 #include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -139,6 +141,13 @@ byteVector rawP3T::bytes() const {
 std::string scratchPath(const std::string &name) {
     static QTemporaryDir folder;
     return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
+}
+
+void usePrivateSettings() {
+    static QTemporaryDir folder;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
 standardOutputCapture::standardOutputCapture() {

@@ -47,6 +47,10 @@ byteVector zlibCompress(const byteVector &plain, int level = 9);
 // A fresh path inside a private temporary folder that lives as long as the process.
 std::string scratchPath(const std::string &name);
 
+// Points the program's settings (the recent files) at a private folder of this test
+// process: tests never touch a user's settings, nor each other's when they run side by side.
+void usePrivateSettings();
+
 // What is written to file descriptor 1 while it lives, for tests that the program's
 // standard output stays clean.
 class standardOutputCapture {

@@ -121,7 +121,11 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     showHint();
 }
 
-mainWindow::~mainWindow() = default;
+mainWindow::~mainWindow() {
+    // The view and its history go with the child widgets, after this part of the window:
+    // what the history says while it is emptied must not reach the window's slots.
+    disconnect(ui->render_view->history, nullptr, this, nullptr);
+}
 
 RenderView *mainWindow::renderView() const { return ui->render_view; }
 

@@ -122,8 +122,8 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
 }
 
 mainWindow::~mainWindow() {
-    // The view's history outlives this part of the window (it goes with the children), and
-    // clearing its stack then still signals: nothing of that may reach the window.
+    // The view and its history go with the child widgets, after this part of the window:
+    // what the history says while it is emptied must not reach the window's slots.
     disconnect(ui->render_view->history, nullptr, this, nullptr);
 }
 

@@ -17,6 +17,10 @@ editHistory::editHistory(QObject *parent) : QObject(parent) {
     connect(&stack_, &QUndoStack::indexChanged, this, &editHistory::stateChanged);
 }
 
+// The stack empties itself as it goes; its signals must not reach a window that is being
+// taken down around it.
+editHistory::~editHistory() { disconnect(&stack_, nullptr, this, nullptr); }
+
 void editHistory::push(std::unique_ptr<themeEdit> edit) {
     if (!edit || edit->isEmpty())
         return;

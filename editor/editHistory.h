@@ -20,6 +20,7 @@ public:
     static constexpr std::uint64_t default_budget = std::uint64_t(256) << 20;
 
     explicit editHistory(QObject *parent = nullptr);
+    ~editHistory() override;
 
     // Takes a finished edit; one without changes is dropped and leaves the history as it was.
     void push(std::unique_ptr<themeEdit> edit);

@@ -188,12 +188,7 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(shown, (QStringList{"Fixture", "A theme for tests", "32", "20", "300", "no hand"}));
 
-        for (const auto &slot : icon_slots)
-            QCOMPARE(global_iterators.*slot.member, theme.findIcon(std::string(slot.id)));
-        for (const auto &slot : pointer_slots)
-            QCOMPARE(global_iterators.*slot.member, theme.findPointerIcon(std::string(slot.id)));
-        for (const auto &slot : sound_effect_slots)
-            QCOMPARE(global_iterators.*slot.member, theme.findSoundEffect(std::string(slot.id)));
+        QVERIFY(cursorsFollowTheme());
         QVERIFY(global_iterators.icon_user_iterator && global_iterators.icon_tv_iterator);
         QVERIFY(!global_iterators.icon_game_iterator);
         QCOMPARE((*global_iterators.icon_user_iterator)->src.bytes()[128], std::uint8_t(255));  // the red one

@@ -178,12 +178,7 @@ private slots:
         QCOMPARE(built(), before);
 
         // The cursors follow: the view still edits the theme it shows.
-        for (const auto &slot : icon_slots)
-            QCOMPARE(global_iterators.*slot.member, theme.findIcon(std::string(slot.id)));
-        for (const auto &slot : pointer_slots)
-            QCOMPARE(global_iterators.*slot.member, theme.findPointerIcon(std::string(slot.id)));
-        for (const auto &slot : sound_effect_slots)
-            QCOMPARE(global_iterators.*slot.member, theme.findSoundEffect(std::string(slot.id)));
+        QVERIFY(cursorsFollowTheme());
         QCOMPARE(global_iterators.bgimage_iterator.has_value(), !theme.bgimagetable.bgimages.empty());
     }
 

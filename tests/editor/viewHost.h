@@ -46,3 +46,18 @@ struct viewHost {
 
 // The information panel as a scripted modal run hands it over.
 inline infoWindow *asInfoWindow(QDialog *panel) { return qobject_cast<infoWindow *>(panel); }
+
+// Whether every icon, pointer and sound cursor stands on the first element of its id in
+// the theme (or is unset where there is none), as Open and Undo leave them.
+inline bool cursorsFollowTheme() {
+    for (const auto &slot : icon_slots)
+        if (global_iterators.*slot.member != theme.findIcon(std::string(slot.id)))
+            return false;
+    for (const auto &slot : pointer_slots)
+        if (global_iterators.*slot.member != theme.findPointerIcon(std::string(slot.id)))
+            return false;
+    for (const auto &slot : sound_effect_slots)
+        if (global_iterators.*slot.member != theme.findSoundEffect(std::string(slot.id)))
+            return false;
+    return true;
+}

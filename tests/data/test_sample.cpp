@@ -78,24 +78,21 @@ private slots:
                 QVERIFY2(item.icon_iterator->has_value(), item.id.c_str());
     }
 
-    // Opening and saving print nothing: the conversion's row lengths are no output.
+    // Opening and saving print nothing: the conversion's row lengths are no output. The
+    // work runs in a child process, whose standard output is then the program's alone.
     void openAndSaveKeepStandardOutputClean() {
+        if (!inStandardOutputChild()) {
+            const childOutput child = runInStandardOutputChild("openAndSaveKeepStandardOutputClean");
+            QVERIFY2(child.finished, child.log.c_str());
+            QCOMPARE(QString::fromStdString(child.printed), QString());
+            return;
+        }
         QTemporaryDir folder;
         const QString saved = folder.filePath("saved.p3t");
         scriptedPlatform dialogs;
         mainWindow window;
-        // Qt Test prints Qt's warnings on standard output, where the program prints them on
-        // standard error: they are kept out of what is looked at here.
-        const QtMessageHandler test_handler =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
-                std::fputs(qPrintable(message + "\n"), stderr);
-            });
-        standardOutputCapture out;
         openAtStart(window, sampleThemePath(P3T_STUDIO_FOLDER));
         const bool written = window.renderView()->saveTo(saved);  // elsewhere: not over the sample
-        const std::string printed = out.finish();
-        qInstallMessageHandler(test_handler);
-        QCOMPARE(QString::fromStdString(printed), QString());
         QCOMPARE(dialogs.errors, QStringList());
         QVERIFY(written);
         QVERIFY(QFileInfo(saved).size() > 0);

@@ -2,7 +2,11 @@
 
 #include "theme/container.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,7 +18,10 @@
 #include <fstream>
 #include <iterator>
 
-#include <unistd.h>
+
+namespace {
+const char *const standard_output_child = "P3T_STANDARD_OUTPUT_CHILD";
+}
 
 byteVector readBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -150,38 +157,23 @@ void usePrivateSettings() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
-standardOutputCapture::standardOutputCapture() {
-    std::fflush(stdout);
-    file_ = std::tmpfile();
-    saved_ = dup(1);
-    if (!file_ || saved_ < 0 || dup2(fileno(file_), 1) < 0) {
-        if (saved_ >= 0)
-            close(saved_);
-        saved_ = -1;
-    }
-}
+bool inStandardOutputChild() { return qEnvironmentVariableIsSet(standard_output_child); }
 
-standardOutputCapture::~standardOutputCapture() { finish(); }
-
-std::string standardOutputCapture::finish() {
-    if (saved_ < 0) {
-        if (file_)
-            std::fclose(file_);
-        const bool failed = file_ != nullptr;
-        file_ = nullptr;
-        return failed ? "<not captured>" : std::string();
-    }
-    std::fflush(stdout);
-    dup2(saved_, 1);
-    close(saved_);
-    saved_ = -1;
-    std::string text;
-    std::rewind(file_);
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file_)) > 0)
-        text.append(chunk, got);
-    std::fclose(file_);
-    file_ = nullptr;
-    return text;
+childOutput runInStandardOutputChild(const char *test_function) {
+    QTemporaryDir folder;
+    const QString log = folder.filePath("log.txt");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(standard_output_child, "1");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {test_function, "-o", log + ",txt"});
+    childOutput result;
+    const bool ended = child.waitForFinished(60000);
+    result.printed = child.readAllStandardOutput().toStdString();
+    result.finished = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    QFile file(log);
+    if (file.open(QIODevice::ReadOnly))
+        result.log = file.readAll().toStdString();
+    return result;
 }

@@ -51,19 +51,13 @@ std::string scratchPath(const std::string &name);
 // process: tests never touch a user's settings, nor each other's when they run side by side.
 void usePrivateSettings();
 
-// What is written to file descriptor 1 while it lives, for tests that the program's
-// standard output stays clean.
-class standardOutputCapture {
-public:
-    standardOutputCapture();
-    ~standardOutputCapture();
-    standardOutputCapture(const standardOutputCapture &) = delete;
-    standardOutputCapture &operator=(const standardOutputCapture &) = delete;
-    // Stops capturing and returns what was written; "<not captured>" when descriptor 1
-    // could not be redirected.
-    std::string finish();
-
-private:
-    int saved_ = -1;
-    std::FILE *file_ = nullptr;
+// Standard output is the program's own only in a process of its own: these run one test
+// function of this test program again in a child whose Qt Test log goes to a file, so
+// that what the child writes on standard output is exactly what the code under test wrote.
+bool inStandardOutputChild();
+struct childOutput {
+    bool finished = false;  // the child ran to its end and its test function passed
+    std::string printed;    // its standard output
+    std::string log;        // its Qt Test log, to explain a failure
 };
+childOutput runInStandardOutputChild(const char *test_function);

@@ -51,10 +51,16 @@ private slots:
         p3tDiagnostic("*** reader line\n");
         QCOMPARE(capture.finish(), std::string("1920\n*** reader line\n"));
 
-        standardOutputCapture out;
-        p3tDetail("%d\n", 192);
-        p3tDiagnostic("*** shown\n");
-        QCOMPARE(out.finish(), std::string("*** shown\n"));
+    }
+    void detailsStayOffStandardOutput() {
+        if (inStandardOutputChild()) {
+            p3tDetail("%d\n", 192);
+            p3tDiagnostic("*** shown\n");
+            return;
+        }
+        const childOutput child = runInStandardOutputChild("detailsStayOffStandardOutput");
+        QVERIFY2(child.finished, child.log.c_str());
+        QCOMPARE(child.printed, std::string("*** shown\n"));
     }
 
     void longLinesStayWhole() {
@@ -65,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDiagnostics)
+QTEST_GUILESS_MAIN(TestDiagnostics)
 #include "test_diagnostics.moc"

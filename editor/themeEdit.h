@@ -153,8 +153,6 @@ public:
         changes_.back()->swap();
     }
 
-    // Takes over the changes of `other`, after its own.
-    void absorb(themeEdit &other);
     // True when no change is left that undo would take back.
     bool isEmpty() const;
     std::uint64_t bytes() const;

@@ -106,8 +106,8 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     if (!report.failures.empty())
         return report;
 
-    if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir()) {
-        report.failures.push_back({folder, "cannot create the folder"});
+    if (const std::string why = makeFolder(folder); !why.empty()) {
+        report.failures.push_back({folder, "cannot create the folder: " + why});
         return report;
     }
     // The manifest goes first and comes back last: a folder whose export failed half way

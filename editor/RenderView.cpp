@@ -26,8 +26,8 @@ const char *const locale_names[xmb_locale_count] = {
     "Russian",  "Korean",   "Chinese (traditional)", "Chinese (simplified)", "Finnish", "Swedish",
     "Danish",   "Norwegian"};
 
+// Follows the title and the version.
 const char about_text[] = R"(
-<h2>P3T Theme Studio</h2>
 <p>An editor for the menu themes of the game console, stored as P3T files.</p>
 <p>The window shows a 480&times;270 preview of the console's cross-shaped menu: the row of
 ten categories and, under the selected one, the column of its items, drawn with the theme's own
@@ -95,7 +95,10 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     icon_window = new iconWindow(this);
     about_box = new aboutBox(this);
     about_box->setObjectName(QStringLiteral("about_box"));
-    about_box->setContent(tr("About P3T Theme Studio"), QString::fromUtf8(about_text));
+    about_box->setContent(tr("About P3T Theme Studio"),
+                          QStringLiteral("<h2>P3T Theme Studio</h2><p>%1</p>")
+                                  .arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))) +
+                              QString::fromUtf8(about_text));
     help_box = new aboutBox(this);
     help_box->setObjectName(QStringLiteral("help_box"));
     help_box->setContent(tr("P3T Theme Studio Help"), QString::fromUtf8(help_text));

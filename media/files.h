@@ -9,5 +9,9 @@
 bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
                          std::string *problem = nullptr);
 
+// Makes the folder at `path` with every missing folder above it; empty when it stands as a
+// folder afterwards, otherwise the system's reason ("Not a directory").
+std::string makeFolder(const std::string &path);
+
 // "<folder>/<file>".
 std::string joinPath(const std::string &folder, const std::string &file);

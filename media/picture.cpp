@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -204,7 +205,8 @@ pictureSlotSizes slotSizes(pictureSlot slot) {
     case pictureSlot::authorIcon:
         return {QSize(128, 128), QSize(256, 256), "an author icon"};
     case pictureSlot::themeIcon:
-        return {QSize(128, 128), QSize(256, 256), "a theme icon"};
+        // The console lists themes by icons of this size.
+        return {QSize(320, 176), QSize(320, 176), "a theme icon"};
     case pictureSlot::notification:
         return {QSize(64, 64), QSize(256, 256), "a notification template"};
     case pictureSlot::pointer:
@@ -223,23 +225,28 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
     const QSize size = picture.size();
     plan.opaque = !picture.hasAlphaChannel();
     plan.proposed = replaced.isValid() && !replaced.isEmpty() ? replaced : sizes.usual;
-    const QString scale = QStringLiteral(" Scale it to fit this size, keeping its shape, with transparent padding?");
+    const QString scale = QCoreApplication::translate(
+        "picture", " Scale it to fit this size, keeping its shape, and fill the rest with transparent space?");
     if (picture.isVector()) {
         // A drawing has no size of its own worth keeping: it is drawn at the one chosen.
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is a drawing (SVG), which can be drawn at any size. Draw it at "
-                                       "this size, keeping its shape, with transparent padding?");
+        plan.title = QCoreApplication::translate("picture", "Drawing Size");
+        plan.question = QCoreApplication::translate(
+            "picture", "This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, "
+                       "keeping its shape, and fill the rest with transparent space?");
     } else if (!gimHeaderTemplate(size.width(), size.height())) {
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is %1, a size that has no GIM header: each side must be from %2 "
-                                       "to %3 pixels.")
+        plan.title = QCoreApplication::translate("picture", "Picture Size");
+        plan.question = QCoreApplication::translate("picture", "This picture is %1 pixels, but each side of a picture "
+                                                               "in a theme must be from %2 to %3 pixels.")
                             .arg(sizeText(size))
                             .arg(gim_smallest_side)
                             .arg(gim_largest_side) +
                         scale;
     } else if (size.width() > sizes.largest.width() || size.height() > sizes.largest.height()) {
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is %1, larger than %2 shows (%3).")
+        plan.title = QCoreApplication::translate("picture", "Picture Size");
+        plan.question = QCoreApplication::translate("picture", "This picture is %1 pixels, larger than %2 shows (%3).")
                             .arg(sizeText(size), QString::fromLatin1(sizes.name), sizeText(sizes.largest)) +
                         scale;
     }

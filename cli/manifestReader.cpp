@@ -1,10 +1,10 @@
 #include "cli/manifest.h"
 
-#include "cli/themeFields.h"
 #include "media/audio.h"
 #include "media/background.h"
 #include "media/files.h"
 #include "media/picture.h"
+#include "media/themeFields.h"
 #include "media/tools.h"
 #include "theme/compressionPool.h"
 #include "theme/cores.h"
@@ -23,9 +23,6 @@
 #include <set>
 
 namespace {
-
-// A manifest of ten thousand elements takes about a megabyte.
-constexpr std::uint64_t largestManifest = 64u << 20;
 
 // Reads a file that the folder holds, as a build takes it: a plain file, not a link, of
 // at most `limit` bytes (`too_large` says why not).

@@ -66,7 +66,8 @@ that cannot be read is refused at once and the old picture stays.</li>
 <h3>Commands</h3>
 <ul>
 <li><b>File</b>: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme's own
-file), Save As (Ctrl+Shift+S), Export the theme's media into a folder (Ctrl+E), Quit (Ctrl+Q).
+file), Save As (Ctrl+Shift+S), Export the theme into a folder that <code>p3t build</code> makes
+back into it (Ctrl+E), Quit (Ctrl+Q).
 New, Open and Quit ask first when there are unsaved changes (a <b>*</b> in the title).</li>
 <li><b>Edit</b>: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel's changes are
 one step.</li>

@@ -127,9 +127,9 @@ int runCheck(const QStringList &positional, const QCommandLineParser &parser) {
 
 void reportFolder(const folderReport &report) {
     for (const folderProblem &warning : report.warnings)
-        complain(warning.file, "warning: " + warning.message);
+        complain(warning.file, "warning: " + warning.reason);
     for (const folderProblem &failure : report.failures)
-        complain(failure.file, failure.message);
+        complain(failure.file, failure.reason);
 }
 
 void setUpExport(QCommandLineParser &parser) {
@@ -182,8 +182,8 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
         return exitFailure;
     // A missing folder of OUT is made, as export makes its DIR.
     const QString out_folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    if (const std::string why = makeFolder(out_folder.toStdString()); !why.empty()) {
-        complain(out_folder.toStdString(), "cannot create the folder: " + why);
+    if (const p3tStatus made = makeFolder(out_folder.toStdString()); !made) {
+        complain(out_folder.toStdString(), "cannot create the folder: " + made.error().reason);
         return exitFailure;
     }
     std::string reason;

@@ -3,6 +3,7 @@
 #include "media/export.h"
 #include "media/exportFolder.h"
 #include "theme/p3t.h"
+#include "theme/result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -105,9 +105,8 @@ bool RenderView::loadTheme(const QString &path, loadAs as) {
     if (const int status = p3tRip(filePath(path), read, report); status != p3tOk) {
         std::string reason = p3tStatusText(status);
         if (status == p3tCannotOpen) {
-            const std::string problem = plainFileProblem(filePath(path));
-            if (!problem.empty())
-                reason += ": " + problem;
+            if (const p3tStatus plain = checkPlainFile(filePath(path)); !plain)
+                reason += ": " + plain.error().reason;
         }
         error_window->setText(tr("Could not load theme\n%1: %2")
                                   .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));

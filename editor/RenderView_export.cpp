@@ -28,7 +28,7 @@ QString problemLines(const QString &folder, const std::vector<folderProblem> &pr
     QStringList lines;
     for (std::size_t i = 0; i < problems.size() && i < listed_problems; ++i) {
         const QString file = QString::fromStdString(problems[i].file);
-        const QString why = QString::fromStdString(problems[i].message);
+        const QString why = QString::fromStdString(problems[i].reason);
         lines << (file == folder ? why
                                  : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(into.relativeFilePath(file)), why));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme/p3t.h"
+#include "theme/result.h"
 
 #include <QString>
 
@@ -21,11 +22,9 @@ constexpr const char *storedGIMKey = "stored_gim";
 // A manifest of ten thousand elements takes about a megabyte.
 constexpr std::uint64_t largestManifest = 64u << 20;
 
-// Something that went wrong, or would not come back as it was, with the file it concerns.
-struct folderProblem {
-    std::string file;
-    std::string message;
-};
+// Something that went wrong, or would not come back as it was, with the file it concerns;
+// its reason is the line that the command prints after the file's name.
+using folderProblem = p3tError;
 
 struct folderReport {
     std::vector<folderProblem> failures;  // the export or build did not happen

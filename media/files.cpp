@@ -7,30 +7,31 @@
 
 #include <sys/stat.h>
 
-bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
-                         std::string *problem) {
+p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count) {
     atomicFile file(path, atomicFile::replaceLinks);
     if (count > 0)
         file.write(bytes, std::size_t(count));
-    const bool written = file.commit();
-    if (!written && problem)
-        *problem = file.problem();
-    return written;
+    if (file.commit())
+        return {};
+    return p3tError{p3tErrorKind::unwritable, path, file.problem()};
 }
 
-std::string makeFolder(const std::string &path) {
+p3tStatus makeFolder(const std::string &path) {
+    const auto failed = [&path](int code) { return p3tError{p3tErrorKind::unwritable, path, systemReason(code)}; };
     struct stat status {};
-    if (path.empty() || ::stat(path.c_str(), &status) == 0)
-        return path.empty() || S_ISDIR(status.st_mode) ? std::string() : systemReason(ENOTDIR);
+    if (path.empty())
+        return {};
+    if (::stat(path.c_str(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? p3tStatus() : failed(ENOTDIR);
     // The folder above first; "/" and "." stand already.
     const std::size_t slash = path.find_last_of('/', path.find_last_not_of('/'));
     if (slash != std::string::npos && slash > 0)
-        if (std::string above = makeFolder(path.substr(0, slash)); !above.empty())
+        if (p3tStatus above = makeFolder(path.substr(0, slash)); !above)
             return above;
     if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
-        return systemReason(errno);
+        return failed(errno);
     if (::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return systemReason(ENOTDIR);
+        return failed(ENOTDIR);
     return {};
 }
 

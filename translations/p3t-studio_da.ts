@@ -151,10 +151,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Hz, %2 frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Change Sounds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -168,6 +164,128 @@
     </message>
     <message>
         <source>Clear Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;An editor for the menu themes of the game console, stored as P3T files.&lt;/p&gt;
+&lt;p&gt;The window shows a 480&amp;times;270 preview of the console&apos;s cross-shaped menu: the row of
+ten categories and, under the selected one, the column of its items, drawn with the theme&apos;s own
+icons over its background picture.&lt;/p&gt;
+&lt;p&gt;Besides the icons, a theme holds its texts in sixteen locales, an author icon, a theme icon,
+a notification template, six pointers with their hot spots, background pairs of one HD
+(1920&amp;times;1080) and one SD (640&amp;times;480) JPEG picture, and five sound effects of one left and
+one right VAG sound each. The editor opens and saves P3T files and exports every picture and
+sound of a theme into a folder.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;The preview&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
+Each category remembers the item that was selected in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
+selection does not change.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
+background pair, or a theme file to open it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The icon panel&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
+picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
+&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
+&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
+cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
+at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
+that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
+&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
+&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Commands&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
+file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+one step.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
+(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
+pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
+Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
+Previous. The label beside the preview tells whether the HD or the SD picture is
+shown.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %n frames</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -233,6 +351,11 @@
     </message>
     <message>
         <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then the step</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -666,6 +789,25 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>p3tPlatform</name>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2 *.%3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -51,14 +51,29 @@ QLocale interfaceLocale(const QString &code) {
     return code.isEmpty() ? QLocale::system() : QLocale(code);
 }
 
+QString translationFor(const QLocale &locale) {
+    const QList<interfaceLanguage> languages = interfaceLanguages();
+    // The desktop's languages in its order of preference (LANGUAGE before LC_ALL,
+    // LC_MESSAGES and LANG); the first that has a translation wins. Chinese is told apart by
+    // its script, so that Hong Kong reads traditional and Singapore simplified characters.
+    for (const QString &name : locale.uiLanguages()) {
+        const QLocale wanted(name);
+        for (const interfaceLanguage &language : languages) {
+            const QLocale offered(language.code);
+            if (offered.language() == wanted.language() &&
+                (wanted.language() != QLocale::Chinese || offered.script() == wanted.script()))
+                return language.code;
+        }
+    }
+    return {};
+}
+
 QString installTranslations(const QLocale &locale) {
     removeTranslations();
+    const QString found = translationFor(locale);
     auto program = std::make_unique<QTranslator>();
-    // Tries each of the locale's interface languages in turn (LANGUAGE before LC_ALL,
-    // LC_MESSAGES and LANG for the desktop's), as Qt orders them.
-    if (!program->load(locale, QStringLiteral("p3t-studio"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (found.isEmpty() || !program->load(QStringLiteral("p3t-studio_") + found, QStringLiteral(":/i18n")))
         return {};
-    const QString found = program->language();
     QCoreApplication::installTranslator(program.get());
     installed().program = std::move(program);
 

@@ -22,6 +22,10 @@ void setChosenLanguage(const QString &code);
 // The locale the interface speaks for a chosen code: the desktop's own for an empty one.
 QLocale interfaceLocale(const QString &code);
 
+// The code of the language the interface speaks for `locale`: its first interface language
+// that has a translation, empty for none (the interface stays in English).
+QString translationFor(const QLocale &locale);
+
 // Loads the program's translation for `locale` into the application, then Qt's own (its
 // dialogs and standard buttons) for the same language, so that the two never differ.
 // Returns the code of the language found, empty when the interface stays in English.

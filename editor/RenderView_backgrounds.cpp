@@ -27,8 +27,8 @@
 bool use_hd_for_background = false;
 
 namespace {
-const char dimensions_message[] =
-    "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480";
+const char dimensions_message[] = QT_TRANSLATE_NOOP(
+    "RenderView", "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480");
 
 // A chosen picture file: its bytes exactly as stored and the size they decode to (invalid
 // when they do not decode). The size is taken from the same bytes that go into the theme.
@@ -160,7 +160,7 @@ void RenderView::addBGImageFiles(const QStringList &paths) {
             pair.sd = std::move(picture.bytes);
             have_sd = true;
         } else {
-            error_window->setText(QString::fromLatin1(dimensions_message));
+            error_window->setText(tr(dimensions_message));
             return;
         }
     }

@@ -334,6 +334,22 @@ shown.&lt;/li&gt;
         <source>Could not read the sound file %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>

@@ -387,6 +387,22 @@ sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
         <source>Could not read the sound file %1</source>
         <translation>Die Tondatei %1 konnte nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation>Eines der Bilder hat falsche Maße. Das HD-Bild muss 1920×1080 und das SD-Bild 640×480 groß sein</translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Das AUTORENSYMBOL konnte nicht geladen werden. Es muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Das DESIGNSYMBOL konnte nicht geladen werden. Es muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Die BENACHRICHTIGUNGSVORLAGE konnte nicht geladen werden. Sie muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>

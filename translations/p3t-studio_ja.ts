@@ -381,6 +381,22 @@ HD と SD のどちらの画像を表示しているかが示されます。&lt;
         <source>Could not read the sound file %1</source>
         <translation>サウンドファイル %1 を読み込めませんでした</translation>
     </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation>いずれかの画像のサイズが正しくありません。HD 画像は 1920×1080、SD 画像は 640×480 である必要があります</translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>作成者のアイコンを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>テーマのアイコンを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>通知のテンプレートを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>

@@ -1,6 +1,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/editHistory.h"
+#include "editor/menuSounds.h"
 #include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -103,6 +104,7 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     crop_window = new cropWindow(this);
     crop_window->setObjectName(QStringLiteral("crop_window"));
     createSoundWindow();
+    createTryTheme();
 }
 
 RenderView::~RenderView() = default;
@@ -125,6 +127,7 @@ RenderView::editStep::~editStep() {
 void RenderView::setZoom(int factor) {
     zoom_ = std::max(1, factor);
     setFixedSize(preview_width * zoom_, preview_height * zoom_);
+    showThemePointer();
     update();
 }
 
@@ -296,5 +299,6 @@ void RenderView::followTheme() {
     selectBGImage();
     updateSoundEffectDetails();
     showThemeImagesInPanel();
+    showThemePointer();
     update();
 }

@@ -23,6 +23,7 @@ struct backgroundCrops;
 class errorWindow;
 class infoWindow;
 class iconWindow;
+enum class menuSound;
 class menuSoundOutput;
 class menuSounds;
 class soundPlayer;
@@ -245,6 +246,8 @@ private:
     void createSoundWindow();
     // Makes the menu sounds on the sound player and the Try Theme window.
     void createTryTheme();
+    // Plays the theme's `sound` for a move of the preview; the status bar says why it is not heard.
+    void playMenuSound(menuSound sound);
     // A widget point in the menu's units, y upward from the bottom edge.
     QPointF menuPoint(QPointF at) const;
     // Brings the cursors and everything shown in line with a theme that undo or redo changed.

@@ -4,7 +4,7 @@
 
 #include "editor/RenderView.h"
 
-#include "editor/menuKeys.h"
+#include "editor/controllerKeys.h"
 #include "editor/menuSounds.h"
 #include "editor/soundPlayer.h"
 #include "editor/themePointer.h"
@@ -46,7 +46,7 @@ void RenderView::setMenuSounds(bool on) {
         return;
     }
     if (const QString why_not = menu_sounds_->unavailable(); !why_not.isEmpty())
-        emit statusMessage(tr("Sounds are off: %1").arg(why_not));
+        emit statusMessage(menuSounds::soundsOff(why_not));
 }
 
 void RenderView::setThemePointer(bool on) {
@@ -63,17 +63,18 @@ void RenderView::showThemePointer() {
 }
 
 void RenderView::keyPressEvent(QKeyEvent *event) {
-    const menuKey key = menuKeyOf(event->key(), event->modifiers());
+    const controllerKey key = controllerKeyOf(event->key(), event->modifiers());
     const bool moved = moveSelection(key);
-    const std::optional<menuSound> sound = soundOf(key, moved);
-    if (!moved && !(sound && menu_sounds_on_)) {
+    if (!moved) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (menu_sounds_on_) {
-        const QString why_not = sound ? menu_sounds_->play(*sound) : QString();
-        if (!why_not.isEmpty())
-            emit statusMessage(tr("Sounds are off: %1").arg(why_not));
-    }
+    if (menu_sounds_on_)
+        playMenuSound(menuSound::cursor);
     update();
+}
+
+void RenderView::playMenuSound(menuSound sound) {
+    if (const QString why_not = menu_sounds_->play(sound); !why_not.isEmpty())
+        emit statusMessage(menuSounds::soundsOff(why_not));
 }

@@ -106,3 +106,7 @@ QString menuSounds::unavailable() const {
     // Without any effect the device alone decides whether a sound could be heard.
     return any ? QString() : output_.unavailable(usual_rate, 2);
 }
+
+QString menuSounds::soundsOff(const QString &why_not) {
+    return why_not.isEmpty() ? QString() : tr("Sounds are off: %1").arg(why_not);
+}

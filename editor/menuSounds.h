@@ -69,6 +69,8 @@ public:
     QString unavailable() const;
 
     menuSoundOutput &output() const { return output_; }
+    // What the status line says for `why_not` (from play or unavailable); empty for empty.
+    static QString soundsOff(const QString &why_not);
 
 private:
     menuSoundOutput &output_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/tryThemeWindow.h"
 
-#include "editor/menuKeys.h"
+#include "editor/controllerKeys.h"
 #include "editor/menuSounds.h"
 #include "editor/themePointer.h"
 #include "preview/backgroundCache.h"
@@ -47,9 +47,7 @@ void tryThemeWindow::prepare(QScreen *screen) {
         setGeometry(screen->geometry());
     }
     setWindowState(windowState() | Qt::WindowFullScreen);
-    status_ = sounds_ ? sounds_->unavailable() : QString();
-    if (!status_.isEmpty())
-        status_ = tr("Sounds are off: %1").arg(status_);
+    status_ = sounds_ ? menuSounds::soundsOff(sounds_->unavailable()) : QString();
     showPair();
     showPointer();
 }
@@ -133,26 +131,25 @@ void tryThemeWindow::paintEvent(QPaintEvent *) {
 }
 
 void tryThemeWindow::noteSound(const QString &why_not) {
-    if (why_not.isEmpty())
-        return;
-    status_ = tr("Sounds are off: %1").arg(why_not);
+    if (!why_not.isEmpty())
+        status_ = menuSounds::soundsOff(why_not);
 }
 
 void tryThemeWindow::keyPressEvent(QKeyEvent *event) {
-    const menuKey key = menuKeyOf(event->key(), event->modifiers());
-    if (key == menuKey::none) {
+    const controllerKey key = controllerKeyOf(event->key(), event->modifiers());
+    if (key == controllerKey::none) {
         event->ignore();
         return;
     }
     event->accept();
-    if (key == menuKey::leave) {
+    if (key == controllerKey::leave) {
         if (sounds_)
             sounds_->stop();
         accept();
         return;
     }
-    if (key == menuKey::next_background || key == menuKey::previous_background)
-        stepPair(key == menuKey::next_background ? 1 : -1);
+    if (key == controllerKey::next_background || key == controllerKey::previous_background)
+        stepPair(key == controllerKey::next_background ? 1 : -1);
     const bool moved = moveSelection(key);
     if (sounds_) {
         // A press cuts the sound that plays, as the console's menu does.

@@ -1,43 +1,43 @@
 // SPDX-License-Identifier: MIT
-#include "editor/menuKeys.h"
+#include "editor/controllerKeys.h"
 
 #include "preview/xmb.h"
 
 #include <algorithm>
 
-menuKey menuKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+controllerKey controllerKeyOf(int key, Qt::KeyboardModifiers modifiers) {
     // Only these set a key apart: the keypad's arrows and Enter count as the others.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return menuKey::none;
+        return controllerKey::none;
     switch (key) {
     case Qt::Key_Left:
-        return menuKey::left;
+        return controllerKey::left;
     case Qt::Key_Right:
-        return menuKey::right;
+        return controllerKey::right;
     case Qt::Key_Up:
-        return menuKey::up;
+        return controllerKey::up;
     case Qt::Key_Down:
-        return menuKey::down;
+        return controllerKey::down;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return menuKey::decide;
+        return controllerKey::decide;
     case Qt::Key_Backspace:
-        return menuKey::cancel;
+        return controllerKey::cancel;
     case Qt::Key_Menu:
     case Qt::Key_Tab:
-        return menuKey::option_menu;
+        return controllerKey::option_menu;
     case Qt::Key_PageUp:
-        return menuKey::next_background;
+        return controllerKey::next_background;
     case Qt::Key_PageDown:
-        return menuKey::previous_background;
+        return controllerKey::previous_background;
     case Qt::Key_Escape:
-        return menuKey::leave;
+        return controllerKey::leave;
     default:
-        return menuKey::none;
+        return controllerKey::none;
     }
 }
 
-bool moveSelection(menuKey key) {
+bool moveSelection(controllerKey key) {
     const int count = int(horizontal_icons.size());
     if (selected_horizontal_icon < 0 || selected_horizontal_icon >= count)
         return false;
@@ -50,31 +50,31 @@ bool moveSelection(menuKey key) {
     horizontalIcon &category = horizontal_icons[std::size_t(selected_horizontal_icon)];
     const int items = int(category.vertical_icons.size());
     switch (key) {
-    case menuKey::left:
+    case controllerKey::left:
         return step(selected_horizontal_icon, -1, count);
-    case menuKey::right:
+    case controllerKey::right:
         return step(selected_horizontal_icon, 1, count);
-    case menuKey::up:
+    case controllerKey::up:
         return items > 0 && step(category.selected_vertical_icon, -1, items);
-    case menuKey::down:
+    case controllerKey::down:
         return items > 0 && step(category.selected_vertical_icon, 1, items);
     default:
         return false;
     }
 }
 
-std::optional<menuSound> soundOf(menuKey key, bool moved) {
+std::optional<menuSound> soundOf(controllerKey key, bool moved) {
     switch (key) {
-    case menuKey::left:
-    case menuKey::right:
-    case menuKey::up:
-    case menuKey::down:
+    case controllerKey::left:
+    case controllerKey::right:
+    case controllerKey::up:
+    case controllerKey::down:
         return moved ? std::optional(menuSound::cursor) : std::nullopt;
-    case menuKey::decide:
+    case controllerKey::decide:
         return menuSound::decide;
-    case menuKey::cancel:
+    case controllerKey::cancel:
         return menuSound::cancel;
-    case menuKey::option_menu:
+    case controllerKey::option_menu:
         return menuSound::option_menu;
     default:
         return std::nullopt;

@@ -8,7 +8,7 @@
 #include <optional>
 
 // The keyboard as the console's controller: what each key does in the menu.
-enum class menuKey {
+enum class controllerKey {
     none,
     left,
     right,
@@ -24,13 +24,13 @@ enum class menuKey {
 
 // The menu's meaning of `key` pressed with `modifiers`; a key held with Control, Alt or
 // Meta means nothing here, so that the window's shortcuts keep those.
-menuKey menuKeyOf(int key, Qt::KeyboardModifiers modifiers);
+controllerKey controllerKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
 // Moves the preview's selection as a direction key does: Left and Right between
 // categories, Up and Down between the items of the selected one, stopping at the ends.
 // True when the selection moved; any other key moves nothing.
-bool moveSelection(menuKey key);
+bool moveSelection(controllerKey key);
 
 // The sound that `key` plays once it has done its work (`moved`: it moved the selection);
 // none for a key without one, or a direction key that met an end.
-std::optional<menuSound> soundOf(menuKey key, bool moved);
+std::optional<menuSound> soundOf(controllerKey key, bool moved);

@@ -76,8 +76,8 @@ one step.</li>
 (Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
 (the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme's sounds, Page Up
 and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme's arrow
-pointer over the preview; Menu Sounds plays the theme's sounds as the keys move the preview's
-selection.</li>
+pointer over the preview; Menu Sounds plays the theme's cursor sound as the arrow keys move the
+preview's selection.</li>
 <li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and

@@ -114,6 +114,7 @@ void RenderView::editInfo() {
     }
     // The wells show the theme's pictures again, so that the next run starts from them.
     showThemeImagesInPanel();
+    showThemePointer();
 }
 
 void RenderView::localizationChanged() {

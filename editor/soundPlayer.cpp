@@ -11,15 +11,17 @@
 
 namespace {
 
-QAudioFormat monoFormat(std::uint32_t rate) {
+QAudioFormat soundFormat(std::uint32_t rate, int channels) {
     QAudioFormat format;
     format.setSampleRate(int(rate));
-    format.setChannelCount(1);
+    format.setChannelCount(channels);
     format.setSampleFormat(QAudioFormat::Int16);
     return format;
 }
 
-constexpr qint64 bytes_per_second(std::uint32_t rate) { return qint64(rate) * qint64(sizeof(std::int16_t)); }
+constexpr qint64 bytes_per_second(std::uint32_t rate, int channels) {
+    return qint64(rate) * channels * qint64(sizeof(std::int16_t));
+}
 
 // Pushes into a QAudioSink. The sink turns idle when its device runs dry, which after the last
 // byte means the sound was heard to its end. A device may report idle early (a signal queued
@@ -27,7 +29,8 @@ constexpr qint64 bytes_per_second(std::uint32_t rate) { return qint64(rate) * qi
 // reports it is taken as drained a little after that.
 class audioSinkOutput : public soundOutput {
 public:
-    audioSinkOutput(const QAudioDevice &device, std::uint32_t rate) : sink_(device, monoFormat(rate)), rate_(rate) {
+    audioSinkOutput(const QAudioDevice &device, std::uint32_t rate, int channels)
+        : sink_(device, soundFormat(rate, channels)), bytes_per_second_(bytes_per_second(rate, channels)) {
         QObject::connect(&sink_, &QAudioSink::stateChanged, &sink_, [this](QAudio::State state) {
             if (state == QAudio::IdleState)
                 idle_since_write_ = true;
@@ -51,7 +54,7 @@ public:
     }
     bool drained() const override {
         const qint64 heard_ms = clock_.elapsed();
-        const qint64 length_ms = written_ * 1000 / bytes_per_second(rate_);
+        const qint64 length_ms = written_ * 1000 / bytes_per_second_;
         constexpr qint64 grace_ms = 2000;
         return (idle_since_write_ && heard_ms >= length_ms) || heard_ms >= length_ms + grace_ms;
     }
@@ -63,7 +66,7 @@ public:
 
 private:
     QAudioSink sink_;
-    std::uint32_t rate_;
+    qint64 bytes_per_second_;
     QIODevice *io_ = nullptr;
     QElapsedTimer clock_;
     qint64 written_ = 0;
@@ -72,21 +75,21 @@ private:
 
 class defaultAudioOutput : public soundDevice {
 public:
-    QString unavailable(std::uint32_t rate) const override {
+    QString unavailable(std::uint32_t rate, int channels) const override {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
             return soundPlayer::tr("No audio output device was found, so sounds cannot be played.");
         if (rate == 0 || rate > std::uint32_t(std::numeric_limits<int>::max()) ||
-            !device.isFormatSupported(monoFormat(rate)))
+            !device.isFormatSupported(soundFormat(rate, channels)))
             return soundPlayer::tr("%1 cannot play a sound of %2 Hz.").arg(device.description()).arg(rate);
         return {};
     }
-    std::unique_ptr<soundOutput> open(std::uint32_t rate) override {
-        return std::make_unique<audioSinkOutput>(QMediaDevices::defaultAudioOutput(), rate);
+    std::unique_ptr<soundOutput> open(std::uint32_t rate, int channels) override {
+        return std::make_unique<audioSinkOutput>(QMediaDevices::defaultAudioOutput(), rate, channels);
     }
-    qint64 leadInBytes(std::uint32_t rate) const override {
+    qint64 leadInBytes(std::uint32_t rate, int channels) const override {
         // Longer than the 30 to 50 ms a device takes to come up.
-        return bytes_per_second(rate) * 80 / 1000;
+        return bytes_per_second(rate, channels) * 80 / 1000;
     }
 };
 
@@ -103,21 +106,25 @@ soundPlayer::soundPlayer(std::unique_ptr<soundDevice> device, QObject *parent)
 
 soundPlayer::~soundPlayer() = default;
 
-QString soundPlayer::unavailable(std::uint32_t rate) const { return device_->unavailable(rate); }
+QString soundPlayer::unavailable(std::uint32_t rate, int channels) const {
+    return device_->unavailable(rate, channels);
+}
 
-bool soundPlayer::play(const std::vector<std::int16_t> &samples, std::uint32_t rate) {
+bool soundPlayer::play(const std::vector<std::int16_t> &samples, std::uint32_t rate, int channels) {
     // A new output for every sound: what an earlier one still holds is dropped with it.
     stop();
-    if (!unavailable(rate).isEmpty())
+    if (channels < 1 || !unavailable(rate, channels).isEmpty())
         return false;
-    const qint64 lead_in = device_->leadInBytes(rate) & ~qint64(1);
+    // Whole frames of silence, so that the channels stay in step.
+    const qint64 frame = channels * qint64(sizeof(std::int16_t));
+    const qint64 lead_in = device_->leadInBytes(rate, channels) / frame * frame;
     const qint64 sound_bytes = qint64(samples.size() * sizeof(std::int16_t));
     pcm_ = QByteArray(qsizetype(lead_in + sound_bytes), '\0');
     std::copy_n(reinterpret_cast<const char *>(samples.data()), sound_bytes, pcm_.data() + lead_in);
     written_ = 0;
-    lead_in_usecs_ = lead_in * 1000000 / bytes_per_second(rate);
-    seconds_ = double(samples.size()) / rate;
-    output_ = device_->open(rate);
+    lead_in_usecs_ = lead_in * 1000000 / bytes_per_second(rate, channels);
+    seconds_ = double(samples.size()) / channels / rate;
+    output_ = device_->open(rate, channels);
     if (!output_ || output_->failed()) {
         output_.reset();
         pcm_.clear();

@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-// Where a player's bytes go: one opened output of mono 16-bit sound at one rate.
+// Where a player's bytes go: one opened output of 16-bit sound (mono, or interleaved
+// stereo) at one rate.
 class soundOutput {
 public:
     virtual ~soundOutput() = default;
@@ -30,16 +31,17 @@ public:
 class soundDevice {
 public:
     virtual ~soundDevice() = default;
-    // Empty when a sound of `rate` Hz can be played now; otherwise why it cannot.
-    virtual QString unavailable(std::uint32_t rate) const = 0;
-    // A new output for `rate` Hz, or null when none opens.
-    virtual std::unique_ptr<soundOutput> open(std::uint32_t rate) = 0;
-    // Silence written before each sound, so that whatever a freshly opened device drops while
-    // it comes up is silence rather than the sound's start.
-    virtual qint64 leadInBytes(std::uint32_t rate) const = 0;
+    // Empty when a sound of `channels` at `rate` Hz can be played now; otherwise why it cannot.
+    virtual QString unavailable(std::uint32_t rate, int channels) const = 0;
+    // A new output for `channels` at `rate` Hz, or null when none opens.
+    virtual std::unique_ptr<soundOutput> open(std::uint32_t rate, int channels) = 0;
+    // Silence written before each sound, in bytes of that output, so that whatever a freshly
+    // opened device drops while it comes up is silence rather than the sound's start.
+    virtual qint64 leadInBytes(std::uint32_t rate, int channels) const = 0;
 };
 
-// Plays one mono 16-bit sound at a time. The whole sound is fed to the output, and it stops
+// Plays one 16-bit sound (mono, or interleaved stereo) at a time. The whole sound is fed to
+// the output, and it stops
 // only once the output has played it all. Where there is no output device, nothing plays and
 // unavailable() says why; nothing here waits on a device.
 class soundPlayer : public QObject {
@@ -52,13 +54,13 @@ public:
     soundPlayer(std::unique_ptr<soundDevice> device, QObject *parent = nullptr);
     ~soundPlayer() override;
 
-    // Empty when a sound of `rate` Hz can be played now; otherwise why it cannot, for the
-    // Play button's tooltip.
-    QString unavailable(std::uint32_t rate) const;
+    // Empty when a sound of `channels` at `rate` Hz can be played now; otherwise why it
+    // cannot, for the Play button's tooltip.
+    QString unavailable(std::uint32_t rate, int channels = 1) const;
 
-    // Stops what was playing and starts `samples` at `rate` Hz from its first sample; false
-    // when it cannot start.
-    bool play(const std::vector<std::int16_t> &samples, std::uint32_t rate);
+    // Stops what was playing and starts `samples` (of `channels` interleaved) at `rate` Hz
+    // from its first sample; false when it cannot start.
+    bool play(const std::vector<std::int16_t> &samples, std::uint32_t rate, int channels = 1);
     void stop();
     bool playing() const { return output_ != nullptr; }
     // How far the sound that plays has come, from 0 to 1; -1 when none plays.

@@ -325,7 +325,11 @@ New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&
 &lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel&apos;s changes are
 one step.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme&apos;s sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme&apos;s arrow
+pointer over the preview; Menu Sounds plays the theme&apos;s cursor sound as the arrow keys move the
+preview&apos;s selection.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
@@ -368,7 +372,11 @@ ungespeicherte Änderungen gibt (ein &lt;b&gt;*&lt;/b&gt; im Titel).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Bearbeiten&lt;/b&gt;: Rückgängig (Strg+Z) und Wiederherstellen (Strg+Umschalt+Z oder Strg+Y) jeder Änderung;
 die Änderungen in einem Fenster sind ein Schritt.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Ansicht&lt;/b&gt;: An Fenster anpassen (Strg+0), 1-fach, 2-fach, 3-fach (Strg+1 bis Strg+3),
-Vergrößern und Verkleinern (Strg+Plus, Strg+Minus).&lt;/li&gt;
+Vergrößern und Verkleinern (Strg+Plus, Strg+Minus); Design ausprobieren (F11) zeigt das Design im
+Vollbild, wie die Konsole es abspielt (die Pfeiltasten bewegen, Eingabe, Rücktaste und Tab oder die
+Menütaste spielen die Töne des Designs, Bild auf und Bild ab wechseln das Hintergrundpaar, Escape
+kehrt zurück); Design-Zeiger zeigt den Pfeilzeiger des Designs über der Vorschau; Menütöne spielt
+den Cursorton des Designs, wenn die Pfeiltasten die Auswahl der Vorschau bewegen.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Design&lt;/b&gt;: Designinformationen (Texte je Sprache, Autoren- und Designsymbol,
 Benachrichtigung, Zeiger), Töne und die Hintergrundbilder: Hinzufügen (ein HD- und ein SD-JPEG
 zusammen wählen), Aus Bild hinzufügen (ein Bild beliebiger Größe, mit einem 16:9- und einem
@@ -929,12 +937,51 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>%1-fach</translation>
     </message>
     <message>
+        <source>&amp;Try Theme</source>
+        <translation>Design &amp;ausprobieren</translation>
+    </message>
+    <message>
+        <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
+        <translation>Zeigt das Design im Vollbild, wie die Konsole es abspielt; die Tasten steuern das Menü, Escape beendet</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Theme &amp;Pointer</source>
+        <translation>Design-&amp;Zeiger</translation>
+    </message>
+    <message>
+        <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
+        <translation>Zeigt den Pfeilzeiger des Designs als Mauszeiger über der Vorschau</translation>
+    </message>
+    <message>
+        <source>Menu &amp;Sounds</source>
+        <translation>Menü&amp;töne</translation>
+    </message>
+    <message>
+        <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
+        <translation>Spielt die Menütöne des Designs ab, während die Tasten die Auswahl der Vorschau bewegen</translation>
+    </message>
+    <message>
         <source>No background</source>
         <translation>Kein Hintergrund</translation>
     </message>
     <message>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Welches Hintergrundpaar gezeigt wird und ob sein HD- oder sein SD-Bild</translation>
+    </message>
+</context>
+<context>
+    <name>menuSounds</name>
+    <message>
+        <source>The audio output could not start the sound.</source>
+        <translation>Die Audioausgabe konnte den Ton nicht starten.</translation>
+    </message>
+    <message>
+        <source>Sounds are off: %1</source>
+        <translation>Töne sind aus: %1</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1365,13 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>tryThemeWindow</name>
+    <message>
+        <source>Try Theme</source>
+        <translation>Design ausprobieren</translation>
     </message>
 </context>
 </TS>

@@ -314,7 +314,11 @@ New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&
 &lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel&apos;s changes are
 one step.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme&apos;s sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme&apos;s arrow
+pointer over the preview; Menu Sounds plays the theme&apos;s cursor sound as the arrow keys move the
+preview&apos;s selection.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
@@ -871,11 +875,50 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Try Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme &amp;Pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu &amp;Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No background</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>menuSounds</name>
+    <message>
+        <source>The audio output could not start the sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds are off: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1259,6 +1302,13 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tryThemeWindow</name>
+    <message>
+        <source>Try Theme</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

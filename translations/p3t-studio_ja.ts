@@ -324,7 +324,11 @@ New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&
 &lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel&apos;s changes are
 one step.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme&apos;s sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme&apos;s arrow
+pointer over the preview; Menu Sounds plays the theme&apos;s cursor sound as the arrow keys move the
+preview&apos;s selection.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
@@ -365,7 +369,11 @@ TIFF、SVG など) の画像ファイルに置き換えます。タイトルに�
 &lt;li&gt;&lt;b&gt;編集&lt;/b&gt;: すべての変更を元に戻す (Ctrl+Z)、やり直す (Ctrl+Shift+Z または Ctrl+Y)。パネルでの変更は
 1 つの操作になります。&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;表示&lt;/b&gt;: ウィンドウに合わせる (Ctrl+0)、等倍、2 倍、3 倍 (Ctrl+1～Ctrl+3)、拡大と縮小
-(Ctrl+プラス、Ctrl+マイナス)。&lt;/li&gt;
+(Ctrl+プラス、Ctrl+マイナス)。テーマを試す (F11) は、ゲーム機での表示どおりにテーマを全画面で表示します
+(矢印キーで移動し、Enter、Backspace、Tab またはメニューキーでテーマのサウンドを再生し、Page Up と
+Page Down で背景のペアを切り替え、Escape で戻ります)。テーマのポインターは、プレビューの上にテーマの
+矢印ポインターを表示します。メニューのサウンドは、矢印キーでプレビューの選択を動かすときにテーマの
+カーソルのサウンドを再生します。&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;テーマ&lt;/b&gt;: テーマ情報 (言語ごとのテキスト、作成者とテーマのアイコン、通知、ポインター)、
 サウンド、背景画像: 追加 (HD と SD の JPEG を 1 枚ずつ一緒に選択)、画像から追加 (任意のサイズの
 画像 1 枚を 16:9 と 4:3 の枠で切り出し)、削除、次へ、前へ。プレビュー横のラベルに、
@@ -924,12 +932,51 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>%1 倍</translation>
     </message>
     <message>
+        <source>&amp;Try Theme</source>
+        <translation>テーマを試す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
+        <translation>ゲーム機での表示どおりにテーマを全画面で表示します。キーでメニューを操作し、Escape で戻ります</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Theme &amp;Pointer</source>
+        <translation>テーマのポインター(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
+        <translation>プレビューの上でテーマの矢印ポインターをマウスカーソルとして表示します</translation>
+    </message>
+    <message>
+        <source>Menu &amp;Sounds</source>
+        <translation>メニューのサウンド(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
+        <translation>キーでプレビューの選択を動かすときにテーマのメニューのサウンドを再生します</translation>
+    </message>
+    <message>
         <source>No background</source>
         <translation>背景なし</translation>
     </message>
     <message>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>表示中の背景ペアと、その HD と SD のどちらの画像か</translation>
+    </message>
+</context>
+<context>
+    <name>menuSounds</name>
+    <message>
+        <source>The audio output could not start the sound.</source>
+        <translation>オーディオ出力でサウンドを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Sounds are off: %1</source>
+        <translation>サウンドはオフです: %1</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1360,13 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>tryThemeWindow</name>
+    <message>
+        <source>Try Theme</source>
+        <translation>テーマを試す</translation>
     </message>
 </context>
 </TS>

@@ -35,15 +35,15 @@ struct countingDevice : soundDevice {
     std::vector<countingOutput *> opened;
     qint64 lead_in = 0;
 
-    QString unavailable(std::uint32_t rate) const override { return rate ? QString() : QStringLiteral("no rate"); }
-    std::unique_ptr<soundOutput> open(std::uint32_t) override {
+    QString unavailable(std::uint32_t rate, int) const override { return rate ? QString() : QStringLiteral("no rate"); }
+    std::unique_ptr<soundOutput> open(std::uint32_t, int) override {
         auto output = std::make_unique<countingOutput>();
         output->chunk = 1000;
         output->closed = &closedFlags[opened.size()];
         opened.push_back(output.get());
         return output;
     }
-    qint64 leadInBytes(std::uint32_t) const override { return lead_in; }
+    qint64 leadInBytes(std::uint32_t, int channels) const override { return lead_in * channels; }
     bool closedFlags[8] = {};  // which outputs were let go, in the order opened
 };
 
@@ -70,23 +70,26 @@ private slots:
     void playsEveryByteThenWaitsForTheDrain_data() {
         QTest::addColumn<int>("samples");
         QTest::addColumn<int>("lead_in");
-        QTest::newRow("short click, no lead-in") << 5 << 0;
-        QTest::newRow("many chunks with a lead-in") << 24001 << 3840;
-        QTest::newRow("exactly one chunk") << 500 << 0;
+        QTest::addColumn<int>("channels");
+        QTest::newRow("short click, no lead-in") << 5 << 0 << 1;
+        QTest::newRow("many chunks with a lead-in") << 24001 << 3840 << 1;
+        QTest::newRow("exactly one chunk") << 500 << 0 << 1;
+        QTest::newRow("stereo with a lead-in") << 6000 << 3840 << 2;
     }
     void playsEveryByteThenWaitsForTheDrain() {
         QFETCH(int, samples);
         QFETCH(int, lead_in);
+        QFETCH(int, channels);
         auto device = std::make_unique<countingDevice>();
         device->lead_in = lead_in;
         countingDevice *stand_in = device.get();
         soundPlayer player(std::move(device));
         QSignalSpy stopped(&player, &soundPlayer::stopped);
         const std::vector<std::int16_t> sound = ramp(std::size_t(samples), 3);
-        QVERIFY(player.play(sound, 22050));
+        QVERIFY(player.play(sound, 22050, channels));
         QCOMPARE(stand_in->opened.size(), std::size_t(1));
         countingOutput *output = stand_in->opened.front();
-        const QByteArray expected = QByteArray(lead_in, '\0') + bytesOf(sound);
+        const QByteArray expected = QByteArray(lead_in * channels, '\0') + bytesOf(sound);
         QTRY_COMPARE(output->received.size(), expected.size());
         QCOMPARE(output->received, expected);
         // Fed to the end but not yet played: the player waits.

@@ -46,6 +46,11 @@ public:
     qint64 write(const char *data, qint64 size) override {
         if (!io_)
             return -1;
+        // After a drain this is the next sound: its length counts from here.
+        if (idle_since_write_) {
+            clock_.restart();
+            written_ = 0;
+        }
         idle_since_write_ = false;
         const qint64 taken = io_->write(data, size);
         if (taken > 0)
@@ -99,7 +104,10 @@ soundPlayer::soundPlayer(QObject *parent) : soundPlayer(std::make_unique<default
 
 soundPlayer::soundPlayer(std::unique_ptr<soundDevice> device, QObject *parent)
     : QObject(parent), device_(std::move(device)) {
-    connect(&devices_, &QMediaDevices::audioOutputsChanged, this, &soundPlayer::outputsChanged);
+    connect(&devices_, &QMediaDevices::audioOutputsChanged, this, [this] {
+        idle_.reset();
+        emit outputsChanged();
+    });
     feeder_.setInterval(10);
     connect(&feeder_, &QTimer::timeout, this, &soundPlayer::feed);
 }
@@ -111,25 +119,33 @@ QString soundPlayer::unavailable(std::uint32_t rate, int channels) const {
 }
 
 bool soundPlayer::play(const std::vector<std::int16_t> &samples, std::uint32_t rate, int channels) {
-    // A new output for every sound: what an earlier one still holds is dropped with it.
+    // A sound that still plays is dropped with its output; one that was played to its end
+    // left its output open, which the next sound of its format takes, already running.
     stop();
     if (channels < 1 || !unavailable(rate, channels).isEmpty())
         return false;
+    std::unique_ptr<soundOutput> output;
+    if (idle_ && idle_rate_ == rate && idle_channels_ == channels && !idle_->failed())
+        output = std::move(idle_);
+    idle_.reset();
     // Whole frames of silence, so that the channels stay in step.
     const qint64 frame = channels * qint64(sizeof(std::int16_t));
-    const qint64 lead_in = device_->leadInBytes(rate, channels) / frame * frame;
+    const qint64 lead_in = output ? 0 : device_->leadInBytes(rate, channels) / frame * frame;
     const qint64 sound_bytes = qint64(samples.size() * sizeof(std::int16_t));
     pcm_ = QByteArray(qsizetype(lead_in + sound_bytes), '\0');
     std::copy_n(reinterpret_cast<const char *>(samples.data()), sound_bytes, pcm_.data() + lead_in);
     written_ = 0;
     lead_in_usecs_ = lead_in * 1000000 / bytes_per_second(rate, channels);
     seconds_ = double(samples.size()) / channels / rate;
-    output_ = device_->open(rate, channels);
+    output_ = output ? std::move(output) : device_->open(rate, channels);
     if (!output_ || output_->failed()) {
         output_.reset();
         pcm_.clear();
         return false;
     }
+    idle_rate_ = rate;
+    idle_channels_ = channels;
+    played_before_ = output_->playedUSecs();
     feeder_.start();
     emit started();
     feed();
@@ -148,8 +164,14 @@ void soundPlayer::feed() {
             break;
         written_ += taken;
     }
-    if (output_->failed() || (written_ == pcm_.size() && output_->drained()))
+    if (output_->failed()) {
         stop();
+    } else if (written_ == pcm_.size() && output_->drained()) {
+        idle_ = std::move(output_);
+        feeder_.stop();
+        pcm_.clear();
+        emit stopped();
+    }
 }
 
 double soundPlayer::progress() const {
@@ -157,7 +179,7 @@ double soundPlayer::progress() const {
         return -1;
     if (seconds_ <= 0)
         return 1.0;
-    return std::clamp(double(output_->playedUSecs() - lead_in_usecs_) / 1e6 / seconds_, 0.0, 1.0);
+    return std::clamp(double(output_->playedUSecs() - played_before_ - lead_in_usecs_) / 1e6 / seconds_, 0.0, 1.0);
 }
 
 void soundPlayer::stop() {

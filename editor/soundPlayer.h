@@ -80,9 +80,14 @@ private:
     QMediaDevices devices_;
     std::unique_ptr<soundDevice> device_;
     std::unique_ptr<soundOutput> output_;
+    // The output of the last sound played to its end, still open, and its format.
+    std::unique_ptr<soundOutput> idle_;
+    std::uint32_t idle_rate_ = 0;
+    int idle_channels_ = 0;
     QTimer feeder_;
     QByteArray pcm_;         // lead-in silence, then the sound
     qint64 written_ = 0;     // bytes of pcm_ handed to the output
     qint64 lead_in_usecs_ = 0;
+    qint64 played_before_ = 0;  // what the output had played when the sound began
     double seconds_ = 0;     // of the sound that plays
 };

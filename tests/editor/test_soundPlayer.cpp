@@ -99,7 +99,20 @@ private slots:
         output->dry = true;
         QTRY_COMPARE(stopped.count(), 1);
         QVERIFY(!player.playing());
+
+        // Played to its end, the sound leaves its output open: the next sound of the same
+        // format goes to it at once, with no lead-in; another format opens an output of its own.
+        QVERIFY(!stand_in->closedFlags[0]);
+        output->dry = false;
+        QVERIFY(player.play(sound, 22050, channels));
+        QCOMPARE(stand_in->opened.size(), std::size_t(1));
+        QTRY_COMPARE(output->received, expected + bytesOf(sound));
+        output->dry = true;
+        QTRY_COMPARE(stopped.count(), 2);
+        QVERIFY(player.play(sound, 44100, channels));
+        QCOMPARE(stand_in->opened.size(), std::size_t(2));
         QVERIFY(stand_in->closedFlags[0]);
+        QTRY_COMPARE(stand_in->opened.back()->received, expected);
     }
 
     // Play while a sound plays drops the first output and starts the second sound from its

@@ -5,8 +5,8 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
+#include "editor/session.h"
 #include "preview/render.h"
-#include "theme/iterators.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

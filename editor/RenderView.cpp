@@ -9,8 +9,8 @@
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "panels/platform.h"
+#include "editor/session.h"
 #include "preview/render.h"
-#include "preview/xmb.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,11 +21,6 @@
 #include <algorithm>
 
 namespace {
-const char *const locale_names[xmb_locale_count] = {
-    "English",  "Japanese", "French",  "Spanish",  "German",  "Italian", "Dutch",  "Portuguese",
-    "Russian",  "Korean",   "Chinese (traditional)", "Chinese (simplified)", "Finnish", "Swedish",
-    "Danish",   "Norwegian"};
-
 const char about_text[] = R"(
 <h2>P3T Theme Studio</h2>
 <p>An editor for the menu themes of the game console, stored as P3T files.</p>
@@ -135,9 +130,10 @@ void RenderView::setControls(QLabel *definition, QProgressBar *progress, QComboB
     if (localization_box) {
         localization_box->clear();
         // The entry's index is the index into `locales`.
-        for (int i = 0; i < xmb_locale_count; ++i)
-            localization_box->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(locale_names[i]),
-                                                                    QString::fromStdString(locales[i])));
+        for (std::size_t i = 0; i < theme_locale_count; ++i)
+            localization_box->addItem(QStringLiteral("%1 (%2)").arg(
+                QString::fromUtf8(theme_locales[i].english_name.data(), qsizetype(theme_locales[i].english_name.size())),
+                QString::fromStdString(locales[i])));
     }
 }
 
@@ -152,7 +148,7 @@ void RenderView::paintEvent(QPaintEvent *) {
         painter.fillRect(rect(), QColor(92, 108, 146));
     // The menu is drawn in its own units; the painter maps them onto the screen's pixels.
     painter.scale(zoom_, zoom_);
-    drawPreview(painter, preview_width, preview_height);
+    drawPreview(painter, preview_width, preview_height, sessionScene());
 }
 
 QPointF RenderView::menuPoint(QPointF at) const {
@@ -160,7 +156,7 @@ QPointF RenderView::menuPoint(QPointF at) const {
 }
 
 QString RenderView::describeSlotAt(QPointF at) const {
-    const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height));
+    const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height), sessionScene());
     if (hit.kind == xmbHit::hitKind::nothing)
         return {};
     const horizontalIcon &row = horizontal_icons[hit.category];
@@ -201,7 +197,7 @@ void RenderView::mouseDown(QMouseEvent *event) {
 void RenderView::rightMouseDown(QMouseEvent *event) { mouseDownHandler(event, true); }
 
 void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
-    const xmbHit hit = hitTestPreview(menuPoint(event->position()), QSizeF(preview_width, preview_height));
+    const xmbHit hit = hitTestPreview(menuPoint(event->position()), QSizeF(preview_width, preview_height), sessionScene());
     switch (hit.kind) {
     case xmbHit::hitKind::nothing:
         return;

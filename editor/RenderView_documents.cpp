@@ -6,11 +6,11 @@
 #include "editor/busyState.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
+#include "editor/session.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "preview/render.h"
-#include "theme/iterators.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -149,7 +149,7 @@ bool RenderView::saveTo(const QString &path) {
         busyState busy(progress_indicator);
         p3tInfoElement &info = theme.infotable.info;
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
-        getImageAsGIM(renderPreview(), info.preview);
+        getImageAsGIM(renderPreview(sessionScene()), info.preview);
         info.previewsize = info.preview.size;
         status = p3tBuild(filePath(path), theme, reason);
     }

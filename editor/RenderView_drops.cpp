@@ -3,8 +3,8 @@
 
 #include "editor/RenderView.h"
 
+#include "editor/session.h"
 #include "preview/render.h"
-#include "preview/xmb.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -58,7 +58,7 @@ bool RenderView::dropFiles(const QStringList &paths, QPointF at, bool act) {
     }
     // One picture on a slot replaces that slot's icon.
     if (paths.size() == 1 && isPicture(paths.first())) {
-        const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height));
+        const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height), sessionScene());
         if (hit.kind == xmbHit::hitKind::nothing)
             return false;
         if (act)

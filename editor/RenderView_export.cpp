@@ -3,10 +3,10 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
+#include "editor/session.h"
 #include "media/export.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
-#include "theme/iterators.h"
 
 #include <QCoreApplication>
 #include <QDir>

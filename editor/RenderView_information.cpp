@@ -10,8 +10,7 @@
 #include "panels/infoWindow.h"
 #include "panels/platform.h"
 #include "panels/pointerView.h"
-#include "preview/xmb.h"
-#include "theme/iterators.h"
+#include "editor/session.h"
 
 #include <QComboBox>
 
@@ -122,7 +121,7 @@ void RenderView::editInfo() {
 void RenderView::localizationChanged() {
     // Without the view's box (a view outside the window) the first locale is the one.
     const int index = localization_box ? localization_box->currentIndex() : 0;
-    if (index < 0 || index >= xmb_locale_count)
+    if (index < 0 || index >= int(theme_locale_count))
         return;
     shown_locale_ = index;
     // Choosing a locale adds no record: the first text typed for it does.

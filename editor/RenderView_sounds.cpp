@@ -4,6 +4,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
+#include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
 #include "media/audio.h"
@@ -11,7 +12,6 @@
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "panels/soundWindow.h"
-#include "theme/iterators.h"
 #include "theme/plainFile.h"
 
 #include <QAbstractButton>

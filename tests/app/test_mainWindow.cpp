@@ -5,7 +5,7 @@
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
+#include "editor/session.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
+#include "editor/session.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -60,10 +60,10 @@ private slots:
             p3tIconPosition &cursor = *horizontal_icons[c].icon_iterator;
             QVERIFY2(cursor.has_value(), horizontal_icons[c].id.c_str());
             selected_horizontal_icon = c;
-            const QImage full = renderPreview();
+            const QImage full = renderPreview(sessionScene());
             const p3tIconPosition kept = cursor;
             cursor.reset();
-            const QImage without = renderPreview();
+            const QImage without = renderPreview(sessionScene());
             cursor = kept;
             int differing = 0;
             for (int y = slot.top(); y <= slot.bottom(); ++y)

@@ -7,7 +7,7 @@
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
+#include "editor/session.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(icon.size, icon.src.size);
         QCOMPARE(selected_horizontal_icon, 1);
         // The preview shows it in category 0's slot.
-        QCOMPARE(renderPreview().pixelColor(140 + 20, 270 - 138 - 64 + 20), QColor(10, 200, 30));
+        QCOMPARE(renderPreview(sessionScene()).pixelColor(140 + 20, 270 - 138 - 64 + 20), QColor(10, 200, 30));
 
         dialogs.answers.push_back({png128});
         dialogs.panels.push_back(load);

@@ -9,7 +9,7 @@
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
-#include "theme/iterators.h"
+#include "editor/session.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -197,8 +197,8 @@ private slots:
 
         QCOMPARE(global_iterators.bgimage_iterator, std::optional(theme.bgimagetable.bgimages.begin()));
         QVERIFY(!use_hd_for_background);
-        QCOMPARE(background_image.size(), QSize(640, 480));
-        const QColor sd = background_image.pixelColor(320, 240);
+        QCOMPARE(background_image.picture().size(), QSize(640, 480));
+        const QColor sd = background_image.picture().pixelColor(320, 240);
         QVERIFY2(sd.green() > 200 && sd.red() < 60 && sd.blue() < 60, qPrintable(sd.name()));
         QCOMPARE(host.definition->text(), QString("SD"));
 
@@ -343,7 +343,7 @@ private slots:
             QVERIFY(well->image().isNull());
         QCOMPARE(host.panel()->getThemeName(), QString());
         // The user icon's slot is empty again: inside its frame nothing is drawn.
-        QCOMPARE(renderPreview().pixelColor(140 + 32, 270 - 138 - 32), QColor(Qt::transparent));
+        QCOMPARE(renderPreview(sessionScene()).pixelColor(140 + 32, 270 - 138 - 32), QColor(Qt::transparent));
     }
 
     void saveThenOpenGivesTheSameTheme() {

@@ -6,7 +6,7 @@
 #include "tests/media/audioFiles.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
+#include "editor/session.h"
 
 #include <QAbstractButton>
 #include <QAudioDevice>

@@ -4,7 +4,7 @@
 #include "panels/infoWindow.h"
 #include "preview/render.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
+#include "editor/session.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -36,7 +36,7 @@ struct viewHost {
         clearIterators();
         theme.clear();
         use_hd_for_background = false;
-        background_image = QImage();
+        background_image = previewBackground();
     }
     viewHost(const viewHost &) = delete;
     viewHost &operator=(const viewHost &) = delete;

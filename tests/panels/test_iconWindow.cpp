@@ -3,7 +3,6 @@
 #include "panels/iconWindow.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +18,8 @@ class TestIconWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
+    // The theme whose icons the panel edits.
+    p3tTheme theme;
     QString png64, png128, png_opaque, png_huge, not_png;
 
     p3tIconPosition addIcon(const std::string &id, p3tGIM gim) {

@@ -1,6 +1,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -9,7 +10,6 @@
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "panels/platform.h"
-#include "editor/session.h"
 #include "preview/render.h"
 
 #include <QComboBox>

@@ -3,6 +3,7 @@
 
 #include "editor/RenderView.h"
 
+#include "editor/session.h"
 #include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
@@ -10,7 +11,6 @@
 #include "panels/infoWindow.h"
 #include "panels/platform.h"
 #include "panels/pointerView.h"
-#include "editor/session.h"
 
 #include <QComboBox>
 

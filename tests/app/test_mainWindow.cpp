@@ -1,11 +1,11 @@
 #include "app/mainWindow.h"
 #include "editor/RenderView.h"
 #include "editor/recentFiles.h"
+#include "editor/session.h"
 #include "panels/aboutBox.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "editor/session.h"
 
 #include <QAction>
 #include <QComboBox>

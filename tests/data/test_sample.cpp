@@ -2,11 +2,11 @@
 #include "app/startup.h"
 #include "cli/layoutCheck.h"
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "editor/session.h"
 
 #include <QSettings>
 #include <QStandardPaths>

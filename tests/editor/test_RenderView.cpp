@@ -1,4 +1,5 @@
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
 #include "panels/iconView.h"
@@ -7,7 +8,6 @@
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "editor/session.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

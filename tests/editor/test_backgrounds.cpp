@@ -1,10 +1,10 @@
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "media/background.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "preview/render.h"
 #include "tests/panels/windowSupport.h"
-#include "editor/session.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "editor/session.h"
 
 #include <QDir>
 #include <QProgressBar>

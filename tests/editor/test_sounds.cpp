@@ -1,4 +1,5 @@
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "media/vag.h"
 #include "panels/soundWindow.h"
@@ -6,7 +7,6 @@
 #include "tests/media/audioFiles.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "editor/session.h"
 
 #include <QAbstractButton>
 #include <QAudioDevice>

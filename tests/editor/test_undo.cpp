@@ -1,12 +1,12 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
 #include "panels/pointerView.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "editor/session.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "panels/infoWindow.h"
 #include "preview/render.h"
 #include "tests/support/support.h"
-#include "editor/session.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -341,6 +341,68 @@ sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Please select 2 JPG files to load</source>
+        <translation>Bitte 2 JPG-Dateien zum Laden wählen</translation>
+    </message>
+    <message>
+        <source>Could not read the picture file %1</source>
+        <translation>Die Bilddatei %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>You cannot select 2 HD pictures</source>
+        <translation>Es können nicht 2 HD-Bilder gewählt werden</translation>
+    </message>
+    <message>
+        <source>You cannot select 2 SD pictures</source>
+        <translation>Es können nicht 2 SD-Bilder gewählt werden</translation>
+    </message>
+    <message>
+        <source>Could not write 1 file: %1</source>
+        <translation>1 Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1 and %2 more</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden: %1 und %2 weitere</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden: %1 und %2 weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden: %1</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not make a sound of %1: %2</source>
+        <translation>Aus %1 konnte kein Ton erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to load VAG into theme</source>
+        <translation>Nicht genug Speicher, um den VAG-Ton in das Design zu laden</translation>
+    </message>
+    <message>
+        <source>Could not read the sound file %1</source>
+        <translation>Die Tondatei %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation>Eines der Bilder hat falsche Maße. Das HD-Bild muss 1920×1080 und das SD-Bild 640×480 groß sein</translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Das AUTORENSYMBOL konnte nicht geladen werden. Es muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Das DESIGNSYMBOL konnte nicht geladen werden. Es muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Die BENACHRICHTIGUNGSVORLAGE konnte nicht geladen werden. Sie muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -864,6 +926,68 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>%1 files (*.%2 *.%3)</source>
         <translation>%1-Dateien (*.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>pictureIntake</name>
+    <message>
+        <source>an icon</source>
+        <translation>ein Symbol</translation>
+    </message>
+    <message>
+        <source>an author icon</source>
+        <translation>ein Autorensymbol</translation>
+    </message>
+    <message>
+        <source>a theme icon</source>
+        <translation>ein Designsymbol</translation>
+    </message>
+    <message>
+        <source>a notification template</source>
+        <translation>eine Benachrichtigungsvorlage</translation>
+    </message>
+    <message>
+        <source>a pointer</source>
+        <translation>ein Zeiger</translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
+        <translation>Dieses Bild ist eine Zeichnung (SVG), die in jeder Größe gezeichnet werden kann. In dieser Größe zeichnen, in ihrer Form erhalten, mit transparentem Rand?</translation>
+    </message>
+    <message>
+        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation>Dieses Bild ist %1 groß, eine Größe ohne GIM-Header: Jede Seite muss %2 bis %3 Pixel lang sein. Auf diese Größe skalieren, in seiner Form erhalten, mit transparentem Rand?</translation>
+    </message>
+    <message>
+        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation>Dieses Bild ist %1 groß, größer, als %2 es zeigt (%3). Auf diese Größe skalieren, in seiner Form erhalten, mit transparentem Rand?</translation>
+    </message>
+</context>
+<context>
+    <name>pictureSource</name>
+    <message>
+        <source>it is a drawing larger than %1 MiB</source>
+        <translation>es ist eine Zeichnung größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>es ist kein Bild, das gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>es gibt kein Bild</translation>
+    </message>
+    <message>
+        <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
+        <translation>für seine Größe, %1, gibt es keinen GIM-Header: jede Seite muss %2 bis %3 Pixel lang sein</translation>
+    </message>
+    <message>
+        <source>it has no alpha channel</source>
+        <translation>es hat keinen Alphakanal</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,66 @@ HD と SD のどちらの画像を表示しているかが示されます。&lt;
         <source>%1 s</source>
         <translation>%1 秒</translation>
     </message>
+    <message>
+        <source>Please select 2 JPG files to load</source>
+        <translation>読み込む JPG ファイルを 2 つ選択してください</translation>
+    </message>
+    <message>
+        <source>Could not read the picture file %1</source>
+        <translation>画像ファイル %1 を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>You cannot select 2 HD pictures</source>
+        <translation>HD 画像を 2 枚選択することはできません</translation>
+    </message>
+    <message>
+        <source>You cannot select 2 SD pictures</source>
+        <translation>SD 画像を 2 枚選択することはできません</translation>
+    </message>
+    <message>
+        <source>Could not write 1 file: %1</source>
+        <translation>1 個のファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1 and %2 more</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込めませんでした: %1 ほか %2 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込めませんでした: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not make a sound of %1: %2</source>
+        <translation>%1 からサウンドを作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to load VAG into theme</source>
+        <translation>VAG をテーマに読み込むためのメモリーが足りません</translation>
+    </message>
+    <message>
+        <source>Could not read the sound file %1</source>
+        <translation>サウンドファイル %1 を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation>いずれかの画像のサイズが正しくありません。HD 画像は 1920×1080、SD 画像は 640×480 である必要があります</translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>作成者のアイコンを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>テーマのアイコンを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>通知のテンプレートを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -860,6 +920,68 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
         <translation>%1 ファイル (*.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>pictureIntake</name>
+    <message>
+        <source>an icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>an author icon</source>
+        <translation>作成者のアイコン</translation>
+    </message>
+    <message>
+        <source>a theme icon</source>
+        <translation>テーマのアイコン</translation>
+    </message>
+    <message>
+        <source>a notification template</source>
+        <translation>通知のテンプレート</translation>
+    </message>
+    <message>
+        <source>a pointer</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
+        <translation>この画像は任意のサイズで描ける図形 (SVG) です。形を保ち、余白を透明にして、このサイズで描きますか?</translation>
+    </message>
+    <message>
+        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation>この画像のサイズ %1 には GIM ヘッダーがありません。各辺は %2～%3 ピクセルである必要があります。形を保ち、余白を透明にして、このサイズに収まるように拡大縮小しますか?</translation>
+    </message>
+    <message>
+        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation>この画像のサイズ %1 は、%2で表示できる大きさ (%3) を超えています。形を保ち、余白を透明にして、このサイズに収まるように拡大縮小しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>pictureSource</name>
+    <message>
+        <source>it is a drawing larger than %1 MiB</source>
+        <translation>%1 MiB より大きい図形です</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>読み込める画像ではありません</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>画像がありません</translation>
+    </message>
+    <message>
+        <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
+        <translation>サイズ %1 には GIM ヘッダーがありません。各辺は %2～%3 ピクセルである必要があります</translation>
+    </message>
+    <message>
+        <source>it has no alpha channel</source>
+        <translation>アルファチャンネルがありません</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,66 @@ shown.&lt;/li&gt;
         <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please select 2 JPG files to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the picture file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot select 2 HD pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot select 2 SD pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write 1 file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1 and %2 more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not make a sound of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to load VAG into theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the sound file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -807,6 +867,68 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pictureIntake</name>
+    <message>
+        <source>an icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an author icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a theme icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a notification template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pictureSource</name>
+    <message>
+        <source>it is a drawing larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no alpha channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

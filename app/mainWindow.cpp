@@ -29,7 +29,7 @@ const QString program = QStringLiteral("P3T Theme Studio");
 constexpr int largest_step = 3;
 
 bool isThemeFile(const QStringList &paths) {
-    return paths.size() == 1 && QFileInfo(paths.first()).suffix().compare(QLatin1String("p3t"), Qt::CaseInsensitive) == 0;
+    return paths.size() == 1 && isThemeFileName(paths.first());
 }
 
 // Keys that only open the locale box's list; every other key would change the locale

@@ -30,6 +30,8 @@ class themeEdit;
 
 // The local files that a drag carries, in its order; none when any of them is not a local file.
 QStringList droppedFiles(const QMimeData *mime);
+// True when `path` ends in ".p3t" (any case): a theme file, which a drop opens.
+bool isThemeFileName(const QString &path);
 
 // Which picture of the current background pair is shown: the HD one when true.
 extern bool use_hd_for_background;

@@ -187,11 +187,15 @@ std::string wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t
     return {};
 }
 
-bool isVAGFile(const std::string &path) {
+bool hasVAGSuffix(const std::string &path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    if (extension == ".vag")
+    return extension == ".vag";
+}
+
+bool isVAGFile(const std::string &path) {
+    if (hasVAGSuffix(path))
         return true;
     if (!plainFileProblem(path).empty())
         return false;

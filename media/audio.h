@@ -36,6 +36,8 @@ std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip
 std::string wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t sample_rate,
                          std::vector<std::uint8_t> &bytes);
 
+// True when the name `path` ends in ".vag" (any case).
+bool hasVAGSuffix(const std::string &path);
 // True when the file at `path` is to be stored as a VAG file, byte for byte: its name
 // ends in ".vag" (any case) or it begins with the magic "VAGp".
 bool isVAGFile(const std::string &path);

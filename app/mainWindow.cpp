@@ -30,7 +30,7 @@ const QString program = QStringLiteral("P3T Theme Studio");
 constexpr int largest_step = 3;
 
 bool isThemeFile(const QStringList &paths) {
-    return paths.size() == 1 && QFileInfo(paths.first()).suffix().compare(QLatin1String("p3t"), Qt::CaseInsensitive) == 0;
+    return paths.size() == 1 && isThemeFileName(paths.first());
 }
 
 // Keys that only open the locale box's list; every other key would change the locale
@@ -78,15 +78,15 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_ripTheme, &QAction::triggered, view, &RenderView::ripTheme);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
 
-    QAction *undo = view->history->createUndoAction(this);
+    QAction *undo = view->history()->createUndoAction(this);
     undo->setObjectName(QStringLiteral("action_undo"));
-    QAction *redo = view->history->createRedoAction(this);
+    QAction *redo = view->history()->createRedoAction(this);
     redo->setObjectName(QStringLiteral("action_redo"));
     ui->menu_edit->addAction(undo);
     ui->menu_edit->addAction(redo);
     // The title's mark and the hint follow the history.
-    connect(view->history, &editHistory::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-    connect(view->history, &editHistory::stateChanged, this, &mainWindow::showHint);
+    connect(view->history(), &editHistory::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(view->history(), &editHistory::stateChanged, this, &mainWindow::showHint);
 
     connect(ui->menu_recent, &QMenu::aboutToShow, this, &mainWindow::fillRecentMenu);
     fillLanguageMenu();
@@ -126,17 +126,17 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
 mainWindow::~mainWindow() {
     // The view and its history go with the child widgets, after this part of the window:
     // what the history says while it is emptied must not reach the window's slots.
-    disconnect(ui->render_view->history, nullptr, this, nullptr);
+    disconnect(ui->render_view->history(), nullptr, this, nullptr);
 }
 
 RenderView *mainWindow::renderView() const { return ui->render_view; }
 
 void mainWindow::showTitle() {
-    const QString &path = ui->render_view->document_path;
+    const QString &path = ui->render_view->documentPath();
     // Qt puts the modified mark where "[*]" stands.
     setWindowTitle(path.isEmpty() ? program + QStringLiteral("[*]")
                                   : QFileInfo(path).fileName() + QStringLiteral("[*] — ") + program);
-    setWindowModified(!ui->render_view->history->isClean());
+    setWindowModified(!ui->render_view->history()->isClean());
 }
 
 void mainWindow::showHint() {

@@ -4,9 +4,8 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
-#include "editor/editHistory.h"
-#include "editor/recentFiles.h"
 #include "editor/session.h"
+#include "editor/themeDocument.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -20,11 +19,8 @@
 #include <QStringList>
 
 #include <iterator>
-#include <utility>
 
 namespace {
-std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
-
 // The payloads that an Open could not read, one for each element: "icon_user (src)", or
 // "info (preview)" for an element without id.
 QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
@@ -69,12 +65,10 @@ void RenderView::setupThemeData() {
 void RenderView::newFile() {
     if (!maybeSave())
         return;
-    clearIterators();
-    theme.clear();
-    document_path.clear();
+    document_->makeEmpty();
     showDocumentName(QString());
     setupThemeData();
-    history->clear();
+    document_->startHistory();
     editInfo();
 }
 
@@ -89,22 +83,14 @@ void RenderView::openFile() {
 bool RenderView::openPath(const QString &path) { return maybeSave() && loadTheme(path); }
 
 bool RenderView::loadTheme(const QString &path) {
-    // Read into a theme of its own: a file that cannot be read leaves the one being
-    // edited as it was, unsaved changes included.
-    p3tTheme read;
     p3tRipReport report;
-    if (p3tRip(filePath(path), read, report) != 0) {
+    if (!document_->read(path, report)) {
         error_window->setText(tr("Could not load theme"));
         return false;
     }
-    clearIterators();
-    // The lists' nodes change hands with their contents: nothing is copied.
-    std::swap(theme, read);
-    document_path = QFileInfo(path).absoluteFilePath();
-    recentFiles::add(document_path);
-    showDocumentName(document_path);
+    showDocumentName(document_->path());
     setupThemeData();
-    history->clear();
+    document_->startHistory();
     // What the file named but could not give is gone from the theme: say so now, before
     // a save leaves it out for good.
     if (!report.dropped.empty())
@@ -114,31 +100,33 @@ bool RenderView::loadTheme(const QString &path) {
 }
 
 bool RenderView::maybeSave() {
-    if (history->isClean())
+    if (document_->isClean())
         return true;
-    const QString name = document_path.isEmpty() ? tr("The new theme") : QFileInfo(document_path).fileName();
+    const QString &path = document_->path();
+    const QString name = path.isEmpty() ? tr("The new theme") : QFileInfo(path).fileName();
     const int choice = platform().choose(this, tr("Unsaved Changes"),
                                          tr("%1 has changes that are not saved. Save them?").arg(name),
                                          {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
     if (choice == 0) {
         saveFile();
         // A cancelled or failed save keeps the theme.
-        return history->isClean();
+        return document_->isClean();
     }
     return choice == 1;
 }
 
 void RenderView::saveFile() {
     // A file that cannot be written (an installed sample) is saved elsewhere, as a new one.
-    const QFileInfo file(document_path);
-    if (document_path.isEmpty() || (file.exists() && !file.isWritable()))
+    const QString path = document_->path();
+    const QFileInfo file(path);
+    if (path.isEmpty() || (file.exists() && !file.isWritable()))
         saveFileAs();
     else
-        saveTo(document_path);
+        saveTo(path);
 }
 
 void RenderView::saveFileAs() {
-    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), document_path);
+    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), document_->path());
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -153,7 +141,7 @@ bool RenderView::saveTo(const QString &path) {
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
         getImageAsGIM(renderPreview(sessionScene()), info.preview);
         info.previewsize = info.preview.size;
-        status = p3tBuild(filePath(path), theme, reason);
+        status = document_->write(path, reason);
     }
     if (status != 0) {
         // The file is written beside the target and renamed over it only when complete.
@@ -173,10 +161,7 @@ bool RenderView::saveTo(const QString &path) {
         error_window->setText(message);
         return false;
     }
-    document_path = QFileInfo(path).absoluteFilePath();
-    recentFiles::add(document_path);
-    history->setClean();
-    showDocumentName(document_path);
+    showDocumentName(document_->path());
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "editor/session.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
+#include "panels/errorWindow.h"
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "preview/render.h"
@@ -69,14 +70,15 @@ private slots:
         view = nullptr;
         clearIterators();
         theme.clear();
-        changed_icon_iterator.reset();
     }
 
     void viewIsTheFixedPreview() {
         QCOMPARE(view->size(), QSize(480, 270));
-        QVERIFY(view->icon_window && view->about_box && view->help_box && view->error_window);
-        QVERIFY(view->about_box != view->help_box);
-        QVERIFY(!view->about_box->windowTitle().isEmpty());
+        const auto *about = view->findChild<aboutBox *>("about_box");
+        const auto *help = view->findChild<aboutBox *>("help_box");
+        QVERIFY(view->findChild<iconWindow *>() && about && help && view->findChild<errorWindow *>());
+        QVERIFY(!about->windowTitle().isEmpty());
+        QVERIFY(about->windowTitle() != help->windowTitle());
     }
 
     void plainClickHitZones_data() {

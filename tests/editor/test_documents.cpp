@@ -258,9 +258,9 @@ private slots:
         QCOMPARE(dialogs.modal_runs, QStringList{"errorWindow"});
         QCOMPARE(describe(theme), before);
         QCOMPARE(global_iterators.icon_user_iterator, user);
-        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());
-        QVERIFY(!host.view->history->isClean());
-        QVERIFY(host.view->history->canUndo());
+        QCOMPARE(host.view->documentPath(), QFileInfo(good).absoluteFilePath());
+        QVERIFY(!host.view->history()->isClean());
+        QVERIFY(host.view->history()->canUndo());
     }
 
     // New and Open ask before they drop unsaved changes: Save writes them first (Save As
@@ -296,12 +296,12 @@ private slots:
         if (choice == 2) {
             QVERIFY(dialogs.asked.isEmpty() && dialogs.modal_runs.isEmpty());
             QCOMPARE(describe(theme), changed);
-            QVERIFY(!host.view->history->isClean());
+            QVERIFY(!host.view->history()->isClean());
             return;
         }
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
-        QVERIFY(host.view->history->isClean());
-        QVERIFY(!host.view->history->canUndo());
+        QVERIFY(host.view->history()->isClean());
+        QVERIFY(!host.view->history()->canUndo());
         // Saved to the theme's own file without a dialog, or left as it was.
         p3tTheme stored;
         QCOMPARE(p3tRip(copy.toStdString(), stored), 0);
@@ -428,7 +428,7 @@ private slots:
                  qPrintable(errors.first()));
         const QString ending = where == "read-only" ? ". The earlier file is unchanged." : ". No file was written.";
         QVERIFY2(errors.first().endsWith(ending), qPrintable(errors.first()));
-        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());  // not the failed target
+        QCOMPARE(host.view->documentPath(), QFileInfo(good).absoluteFilePath());  // not the failed target
         QCOMPARE(readBytes(kept.toStdString()), old_bytes);
         // Nothing half-written is left beside the target.
         QCOMPARE(QDir(place.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);

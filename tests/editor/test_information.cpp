@@ -227,7 +227,7 @@ private slots:
         host.view->localizationInfoChanged(-1);
         QCOMPARE(record("en").name, std::string());
         QVERIFY(dialogs.errors.isEmpty());
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(host.view->history()->isClean());
     }
 
     void imageWellsOnClosing_data() {

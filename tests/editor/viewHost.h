@@ -41,7 +41,7 @@ struct viewHost {
     viewHost(const viewHost &) = delete;
     viewHost &operator=(const viewHost &) = delete;
 
-    infoWindow *panel() const { return view->info_window; }
+    infoWindow *panel() const { return view->findChild<infoWindow *>("info_window"); }
 };
 
 // The information panel as a scripted modal run hands it over.

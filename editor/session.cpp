@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/session.h"
 
 // Constructed before the cursors into it, destroyed after them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/themeDocument.h"
 
 #include "editor/editHistory.h"

@@ -117,7 +117,8 @@ void tryThemeWindow::paintEvent(QPaintEvent *) {
     painter.scale(zoom(), zoom());
     // The preview's own background is the editor's picture; this window shows its own.
     static const previewBackground no_background;
-    drawPreview(painter, preview_width, preview_height, {horizontal_icons, selected_horizontal_icon, no_background});
+    drawPreview(painter, preview_width, preview_height, {horizontal_icons, selected_horizontal_icon, no_background},
+                previewOptions{false});
 
     if (status_.isEmpty())
         return;

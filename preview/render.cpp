@@ -70,7 +70,8 @@ const QImage &previewBackground::stretchedTo(QSize size) const {
     return stretched_;
 }
 
-void drawPreview(QPainter &painter, int width, int height, const previewScene &scene) {
+void drawPreview(QPainter &painter, int width, int height, const previewScene &scene,
+                 const previewOptions &options) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
@@ -94,7 +95,8 @@ void drawPreview(QPainter &painter, int width, int height, const previewScene &s
 
     for (int i = 0; i < count; ++i) {
         const float x = static_cast<float>(C - (selected - i) * pitch);
-        frames(painter, x, R, height);
+        if (options.slot_frames)
+            frames(painter, x, R, height);
         if (const p3tIconElement *icon = iconOf(layout[i].icon_iterator))
             drawIcon(painter, *icon, topDown(x + 1, R + 1, slot, slot, height));
     }
@@ -110,7 +112,8 @@ void drawPreview(QPainter &painter, int width, int height, const previewScene &s
         float y = static_cast<float>(y0);
         if (j >= selected_item)
             y -= pitch;
-        frames(painter, C, y, height);
+        if (options.slot_frames)
+            frames(painter, C, y, height);
         if (const p3tIconElement *icon = iconOf(category.vertical_icons[j].icon_iterator)) {
             const float w = static_cast<float>(getGIMSize(icon->src).width());
             drawIcon(painter, *icon, topDown(itemIconRect(C + 1, y + 1, w), height));
@@ -120,13 +123,13 @@ void drawPreview(QPainter &painter, int width, int height, const previewScene &s
     painter.restore();
 }
 
-QImage renderPreview(const previewScene &scene) {
+QImage renderPreview(const previewScene &scene, const previewOptions &options) {
     // Drawn premultiplied, which the painter composes fastest, then handed out as plain RGBA.
     QImage canvas(preview_width, preview_height, QImage::Format_RGBA8888_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        drawPreview(painter, preview_width, preview_height, scene);
+        drawPreview(painter, preview_width, preview_height, scene, options);
     }
     return canvas.convertToFormat(QImage::Format_RGBA8888);
 }

@@ -53,13 +53,21 @@ struct xmbLines {
 };
 xmbLines referenceLines(float width, float height);
 
+// How the preview is drawn: with the editor's white and black frame around every slot, or
+// the icons alone at the same places and sizes, as the console shows them.
+struct previewOptions {
+    bool slot_frames = true;
+};
+
 // Draws the preview as the menu shows it (background, category row, item column of the
 // selected category) of `scene` into the rectangle (0, 0, width, height) of `painter`,
-// whose y runs downward. Changes nothing but the background's stretched copy.
-void drawPreview(QPainter &painter, int width, int height, const previewScene &scene);
+// whose y runs downward, as `options` ask. Changes nothing but the background's
+// stretched copy.
+void drawPreview(QPainter &painter, int width, int height, const previewScene &scene,
+                 const previewOptions &options = {});
 
 // The whole 480x270 preview of `scene` as a picture; pixels that nothing covers are transparent.
-QImage renderPreview(const previewScene &scene);
+QImage renderPreview(const previewScene &scene, const previewOptions &options = {});
 
 // What a click at `point` hits. The point is measured from the view's lower-left corner
 // with y upward; `bounds` is the view's size, `scene` what it shows.

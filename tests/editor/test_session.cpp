@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/session.h"
 
 #include <QtTest>

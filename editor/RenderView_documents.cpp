@@ -10,12 +10,14 @@
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "preview/render.h"
+#include "theme/plainFile.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <iterator>
@@ -67,6 +69,7 @@ void RenderView::newFile() {
     if (!maybeSave())
         return;
     document_->makeEmpty();
+    sample_copy_ = false;
     showDocumentName(QString());
     setupThemeData();
     document_->startHistory();
@@ -83,12 +86,27 @@ void RenderView::openFile() {
 
 bool RenderView::openPath(const QString &path) { return maybeSave() && loadTheme(path); }
 
-bool RenderView::loadTheme(const QString &path) {
+bool RenderView::openSample(const QString &path) { return maybeSave() && loadTheme(path, loadAs::copy); }
+
+QString RenderView::documentTitle() const {
+    if (!document_->path().isEmpty())
+        return QFileInfo(document_->path()).fileName();
+    return sample_copy_ ? tr("Untitled (sample)") : tr("Untitled");
+}
+
+bool RenderView::loadTheme(const QString &path, loadAs as) {
     p3tRipReport report;
-    if (!document_->read(path, report)) {
-        error_window->setText(tr("Could not load theme"));
+    if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
+        std::string reason = p3tStatusText(status);
+        if (status == p3tCannotOpen) {
+            if (const p3tStatus plain = checkPlainFile(path.toUtf8().toStdString()); !plain)
+                reason += ": " + plain.error().reason;
+        }
+        error_window->setText(tr("Could not load theme\n%1: %2")
+                                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
         return false;
     }
+    sample_copy_ = as == loadAs::copy;
     showDocumentName(document_->path());
     setupThemeData();
     document_->startHistory();
@@ -96,6 +114,11 @@ bool RenderView::loadTheme(const QString &path) {
     // a save leaves it out for good.
     if (!report.dropped.empty())
         error_window->setText(droppedPayloadsMessage(report.dropped));
+    if (report.element_table_cut_at)
+        error_window->setText(tr("The element table of %1 is cut short at file offset 0x%2: the elements after "
+                                 "it were left out. Saving the theme will leave them out.")
+                                  .arg(QDir::toNativeSeparators(path))
+                                  .arg(*report.element_table_cut_at, 0, 16));
     editInfo();
     return true;
 }
@@ -127,7 +150,13 @@ void RenderView::saveFile() {
 }
 
 void RenderView::saveFileAs() {
-    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), document_->path());
+    // A theme without a file starts in the user's documents, never beside the program.
+    QString start = document_->path();
+    if (start.isEmpty()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        start = (documents.isEmpty() ? QDir::homePath() : documents) + QLatin1Char('/');
+    }
+    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), start);
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -162,6 +191,7 @@ bool RenderView::saveTo(const QString &path) {
         error_window->setText(message);
         return false;
     }
+    sample_copy_ = false;
     showDocumentName(document_->path());
     return true;
 }

@@ -23,17 +23,20 @@ void themeDocument::makeEmpty() {
     path_.clear();
 }
 
-bool themeDocument::read(const QString &path, p3tRipReport &report) {
+int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy) {
     // Read into a theme of its own: a file that cannot be read leaves the one being
     // edited as it was, unsaved changes included.
     p3tTheme read;
-    if (p3tRip(filePath(path), read, report) != 0)
-        return false;
+    if (const int status = p3tRip(filePath(path), read, report); status != p3tOk)
+        return status;
     clearIterators();
     // The lists' nodes change hands with their contents: nothing is copied.
     std::swap(theme, read);
-    takePath(path);
-    return true;
+    if (as_copy)
+        path_.clear();
+    else
+        takePath(path);
+    return p3tOk;
 }
 
 int themeDocument::write(const QString &path, std::string &reason) {

@@ -29,10 +29,11 @@ public:
     // Empties the theme (its cursors first) and forgets the file.
     void makeEmpty();
     // Reads the file at `path` into a theme of its own and, only when it could be read,
-    // makes it the session's theme and its file the document's; `report` says what the
-    // reader left out. False, with the theme and the file as they were, for a file that
-    // cannot be read.
-    bool read(const QString &path, p3tRipReport &report);
+    // makes it the session's theme and its file the document's (`as_copy`: the theme comes
+    // without a file, as the sample does); `report` says what the reader left out.
+    // Returns the reader's status: for a file that cannot be read, the theme and the file
+    // stay as they were.
+    int read(const QString &path, p3tRipReport &report, bool as_copy = false);
     // Writes the theme to `path` and, when that succeeded, makes it the document's file,
     // saved as it is now. Returns the writer's status (0 for success) and its reason.
     int write(const QString &path, std::string &reason);

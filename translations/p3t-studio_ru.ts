@@ -561,7 +561,7 @@ HD или SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Закрыть</translation>
+        <translation>За&amp;крыть</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -735,7 +735,7 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Создать</translation>
+        <translation>Со&amp;здать</translation>
     </message>
     <message>
         <source>Start an empty theme</source>
@@ -939,7 +939,7 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation>&amp;Опробовать тему</translation>
+        <translation>Оп&amp;робовать тему</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
@@ -951,7 +951,7 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Указатель темы</translation>
+        <translation>У&amp;казатель темы</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>

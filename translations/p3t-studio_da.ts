@@ -517,6 +517,53 @@ vises.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>en GIM, som en eksport gemmer ved siden af sit billede; billedet importeres</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>mappens manifest (Filer &gt; Åbn temamappe læser det)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>eksempelbilledet tegnes, når temaet gemmes</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>navnet er ikke en plads’ navn</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>navnet er ikke en plads’ navn: mente du %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 udfylder allerede denne plads</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>effektens sider har deres egne filer</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>dets par kræver også %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>det er ikke et billede, der kan læses</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>det er %1, og en baggrunds %2-billede skal være %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>det kan ikke laves om til en GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

@@ -518,6 +518,53 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>ein GIM, das ein Export neben seinem Bild aufbewahrt; importiert wird das Bild</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>das Manifest des Ordners (Datei &gt; Design-Ordner öffnen liest es)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>das Vorschaubild wird beim Speichern des Designs gezeichnet</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>sein Name ist kein Name eines Platzes</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>sein Name ist kein Name eines Platzes: war %1 gemeint?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 füllt diesen Platz bereits</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>die Seiten des Effekts haben eigene Dateien</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>sein Paar braucht auch %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>es ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>es ist %1, und das %2-Bild eines Hintergrunds muss %3 sein</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>daraus lässt sich kein GIM machen</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

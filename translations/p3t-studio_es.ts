@@ -517,6 +517,53 @@ imagen SD.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>un GIM que una exportación guarda junto a su imagen; se importa la imagen</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>el manifiesto de la carpeta (Archivo &gt; Abrir carpeta de tema lo lee)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>la imagen de vista previa se dibuja al guardar el tema</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>su nombre no es el de ningún hueco</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>su nombre no es el de ningún hueco: ¿quería decir %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 ya llena este hueco</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>los lados del efecto tienen archivos propios</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>su pareja necesita también %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>no es una imagen que se pueda leer</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>mide %1, y la imagen %2 de un fondo debe medir %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>no se puede convertir en GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

@@ -516,6 +516,53 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>GIM, jonka vienti säilyttää kuvansa vieressä; kuva tuodaan</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>kansion luettelo (Tiedosto &gt; Avaa teemakansio lukee sen)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>esikatselukuva piirretään, kun teema tallennetaan</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>nimi ei ole minkään paikan nimi</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>nimi ei ole minkään paikan nimi: tarkoititko %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 täyttää jo tämän paikan</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>tehosteen puolilla on omat tiedostonsa</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>pari tarvitsee myös tiedoston %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>se ei ole luettava kuva</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>se on %1, ja taustan %2-kuvan on oltava %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>siitä ei voi tehdä GIM-kuvaa</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

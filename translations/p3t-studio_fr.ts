@@ -517,6 +517,53 @@ est affichée.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>un GIM qu’un export garde à côté de son image ; c’est l’image qui est importée</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>le manifeste du dossier (Fichier &gt; Ouvrir un dossier de thème le lit)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>l’image d’aperçu est dessinée à l’enregistrement du thème</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>son nom n’est celui d’aucun emplacement</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>son nom n’est celui d’aucun emplacement : vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 remplit déjà cet emplacement</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>les côtés de l’effet ont leurs propres fichiers</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>sa paire a aussi besoin de %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>ce n’est pas une image lisible</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>elle fait %1, et l’image %2 d’un arrière-plan doit faire %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>impossible d’en faire un GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

@@ -517,6 +517,53 @@ SD.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>un GIM che un’esportazione conserva accanto alla sua immagine; viene importata l’immagine</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>il manifesto della cartella (File &gt; Apri cartella del tema lo legge)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>l’immagine di anteprima viene disegnata quando si salva il tema</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>il suo nome non è quello di nessuna posizione</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>il suo nome non è quello di nessuna posizione: intendevi %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 riempie già questa posizione</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>i lati dell’effetto hanno file propri</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>la sua coppia ha bisogno anche di %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>non è un’immagine leggibile</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>è %1, e l’immagine %2 di uno sfondo deve essere %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>non può essere convertita in GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

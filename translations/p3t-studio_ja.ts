@@ -513,6 +513,53 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>エクスポートが画像の横に残す GIM です。画像の方を取り込みます</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>フォルダーのマニフェストです (ファイル &gt; テーマフォルダーを開く で読み込めます)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>プレビュー画像はテーマの保存時に描かれます</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>名前がどのスロットの名前でもありません</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>名前がどのスロットの名前でもありません。%1 のことですか?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>このスロットには %1 がすでに入ります</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>この効果音の左右にはそれぞれ専用のファイルがあります</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>組には %1 も必要です</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>読み込める画像ではありません</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>大きさが %1 ですが、背景の %2 画像は %3 でなければなりません</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>GIM に変換できません</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

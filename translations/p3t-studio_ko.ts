@@ -514,6 +514,53 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>내보내기가 그림 옆에 두는 GIM입니다. 그림을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>폴더의 매니페스트입니다 (파일 &gt; 테마 폴더 열기가 읽습니다)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>미리 보기 그림은 테마를 저장할 때 그려집니다</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>이름이 어떤 슬롯의 이름도 아닙니다</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>이름이 어떤 슬롯의 이름도 아닙니다. %1을(를) 뜻했나요?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1이(가) 이미 이 슬롯을 채웁니다</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>효과음의 양쪽에 각각 파일이 있습니다</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>짝에 %1도 필요합니다</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>읽을 수 있는 그림이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>크기가 %1이지만 배경의 %2 그림은 %3이어야 합니다</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>GIM으로 만들 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

@@ -517,6 +517,53 @@ vises.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>en GIM som en eksport lagrer ved siden av bildet sitt; bildet importeres</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>mappens manifest (Fil &gt; Åpne temamappe leser det)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>forhåndsbildet tegnes når temaet lagres</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>navnet er ikke navnet på noen plass</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>navnet er ikke navnet på noen plass: mente du %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 fyller allerede denne plassen</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>effektens sider har egne filer</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>paret trenger også %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>det er ikke et bilde som kan leses</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>det er %1, og bakgrunnens %2-bilde må være %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>det kan ikke gjøres om til en GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

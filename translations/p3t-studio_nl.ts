@@ -517,6 +517,53 @@ wordt getoond.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>een GIM dat een export naast zijn afbeelding bewaart; de afbeelding wordt geïmporteerd</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>het manifest van de map (Bestand &gt; Themamap openen leest het)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>de voorbeeldafbeelding wordt getekend wanneer het thema wordt opgeslagen</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>de naam is die van geen enkele plaats</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>de naam is die van geen enkele plaats: bedoelde u %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 vult deze plaats al</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>de kanten van het effect hebben eigen bestanden</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>het paar heeft ook %1 nodig</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>het is geen leesbare afbeelding</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>het is %1, en de %2-afbeelding van een achtergrond moet %3 zijn</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>er kan geen GIM van worden gemaakt</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

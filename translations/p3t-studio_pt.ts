@@ -517,6 +517,53 @@ SD.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>um GIM que uma exportação guarda ao lado da sua imagem; a imagem é importada</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>o manifesto da pasta (Arquivo &gt; Abrir pasta de tema o lê)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>a imagem de pré-visualização é desenhada ao salvar o tema</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>o nome não é o de nenhum espaço</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>o nome não é o de nenhum espaço: quis dizer %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 já preenche este espaço</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>os lados do efeito têm arquivos próprios</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>o seu par precisa também de %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>não é uma imagem que possa ser lida</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>tem %1, e a imagem %2 de um fundo deve ter %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>não pode ser convertida em GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

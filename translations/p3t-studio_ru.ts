@@ -519,6 +519,53 @@ HD или SD.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>GIM, который экспорт хранит рядом с его изображением; импортируется изображение</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>манифест папки (его читает Файл &gt; Открыть папку темы)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>изображение предпросмотра рисуется при сохранении темы</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>имя не совпадает ни с одной ячейкой</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>имя не совпадает ни с одной ячейкой: может быть, %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 уже заполняет эту ячейку</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>у сторон эффекта есть свои файлы</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>для пары нужен также %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>это не читаемое изображение</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>её размер %1, а изображение %2 фона должно быть %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>из него нельзя сделать GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

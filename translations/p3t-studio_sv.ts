@@ -517,6 +517,53 @@ visas.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>en GIM som en export sparar bredvid sin bild; bilden importeras</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>mappens manifest (Arkiv &gt; Öppna temamapp läser det)</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>förhandsbilden ritas när temat sparas</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>namnet är inte någon plats namn</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>namnet är inte någon plats namn: menade du %1?</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 fyller redan denna plats</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>effektens sidor har egna filer</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>paret behöver även %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>det är ingen bild som kan läsas</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>den är %1, och en bakgrunds %2-bild måste vara %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>den kan inte göras till en GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

@@ -511,6 +511,53 @@ picture is shown.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>导出时保存在图片旁的 GIM；导入的是图片</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>文件夹的清单（文件 &gt; 打开主题文件夹 会读取它）</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>预览图片在保存主题时绘制</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>名称不是任何槽位的名称</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>名称不是任何槽位的名称：您是指 %1 吗？</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 已填入此槽位</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>该音效的左右两侧各有自己的文件</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>其配对还需要 %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>这不是可读取的图片</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>尺寸为 %1，而背景的 %2 图片必须为 %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>无法转换为 GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

@@ -511,6 +511,53 @@ picture is shown.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>folderImport</name>
+    <message>
+        <source>a GIM that an export keeps beside its picture; the picture is imported</source>
+        <translation>匯出時保存在圖片旁的 GIM；匯入的是圖片</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
+        <translation>資料夾的清單（檔案 &gt; 開啟主題資料夾 會讀取它）</translation>
+    </message>
+    <message>
+        <source>the preview picture is drawn when the theme is saved</source>
+        <translation>預覽圖片在儲存主題時繪製</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name</source>
+        <translation>名稱不是任何欄位的名稱</translation>
+    </message>
+    <message>
+        <source>its name is no slot&apos;s name: did you mean %1?</source>
+        <translation>名稱不是任何欄位的名稱：您是指 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>%1 fills this slot already</source>
+        <translation>%1 已填入此欄位</translation>
+    </message>
+    <message>
+        <source>the effect&apos;s sides have files of their own</source>
+        <translation>該音效的左右兩側各有自己的檔案</translation>
+    </message>
+    <message>
+        <source>its pair needs %1 as well</source>
+        <translation>其配對還需要 %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>這不是可讀取的圖片</translation>
+    </message>
+    <message>
+        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
+        <translation>尺寸為 %1，而背景的 %2 圖片必須為 %3</translation>
+    </message>
+    <message>
+        <source>it cannot be made into a GIM</source>
+        <translation>無法轉換為 GIM</translation>
+    </message>
+</context>
+<context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>

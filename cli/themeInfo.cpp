@@ -6,6 +6,7 @@
 #include "theme/container.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
+#include "theme/textFormat.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -74,12 +75,6 @@ QJsonValue rawJson(const p3tBuffer &buffer) {
     if (buffer.empty())
         return QJsonValue::Null;
     return QJsonObject{{"bytes", qint64(buffer.size)}};
-}
-
-std::string formatted(const char *pattern, auto... values) {
-    char line[512];
-    std::snprintf(line, sizeof line, pattern, values...);
-    return line;
 }
 
 std::string quoted(const std::string &value) { return "\"" + value + "\""; }

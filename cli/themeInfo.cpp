@@ -44,12 +44,14 @@ std::vector<std::string> nonEmptyLines(const std::string &text) {
 
 std::string readStatusText(int status) { return p3tStatusText(status); }
 
-std::string themeFileProblem(const std::string &path) {
+p3tStatus themeFileProblem(const std::string &path) {
     const p3tStatus plain = checkPlainFile(path);
     if (plain)
-        return {};
-    return plain.error().kind == p3tErrorKind::folder ? "is a folder, not a theme file"
-                                                      : readStatusText(1) + ": " + plain.error().reason;
+        return plain;
+    const p3tError &error = plain.error();
+    return p3tError{error.kind, path,
+                    error.kind == p3tErrorKind::folder ? "is a folder, not a theme file"
+                                                       : readStatusText(1) + ": " + error.reason};
 }
 
 namespace {

@@ -233,13 +233,13 @@ QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFi
     return stored;
 }
 
-// The failures of the files as the report gives them: a folder that takes none of the
-// `attempted` files (every one failing the same way) is one failure, not one for each file.
-std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p3tError> failed,
-                                        std::size_t attempted) {
-    const bool alike = std::all_of(failed.begin(), failed.end(),
-                                   [&](const p3tError &e) { return e.kind == failed.front().kind; });
-    if (alike && failed.size() > 1 && failed.size() >= attempted)
+// The failures of the files as the report gives them: files that all failed alike (a
+// folder that takes no file, a full disk) are one failure, not one for each file.
+std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p3tError> failed) {
+    const bool alike = std::all_of(failed.begin(), failed.end(), [&](const p3tError &e) {
+        return e.kind == failed.front().kind && e.reason == failed.front().reason;
+    });
+    if (alike && failed.size() > 1)
         return {{failed.front().kind, folder,
                  "cannot be written: " + failed.front().reason + " (" + std::to_string(failed.size()) + " files)"}};
     for (p3tError &error : failed)
@@ -348,7 +348,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     std::vector<p3tError> failed = writeMedia(folder, theme, names.spares);
     const QJsonObject stored = keepStoredGIMs(folder, plan, names.holder, failed);
     if (!failed.empty()) {
-        report.failures = fileFailures(folder, std::move(failed), plan.size() + names.spares.size());
+        report.failures = fileFailures(folder, std::move(failed));
         return report;
     }
     // Written before the new manifest, which is what makes the folder whole again.

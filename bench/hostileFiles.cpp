@@ -19,7 +19,6 @@
 
 namespace {
 
-using byteVector = std::vector<std::uint8_t>;
 
 void appendWord(byteVector &bytes, std::uint32_t word) {
     std::uint8_t raw[4];

@@ -135,8 +135,8 @@ std::string deathOf(int wait_status) {
 }  // namespace
 
 checkOutcome checkOneFile(const std::string &path, const checkOptions &options) {
-    if (const std::string problem = themeFileProblem(path); !problem.empty())
-        return unreadable(path, problem, options);
+    if (const p3tStatus plain = themeFileProblem(path); !plain)
+        return unreadable(path, plain.error().reason, options);
     std::vector<layoutFinding> findings;
     const int status = checkLayout(path, findings);
     if (status == layoutNoRoomStatus)

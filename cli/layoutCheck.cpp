@@ -6,6 +6,7 @@
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
+#include "theme/textFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,16 +35,7 @@ int readStored(const std::string &path, storedTables &tables) {
     return p3tReadTables(path, tables.header, tables.strings, tables.ids, tables.elements, false);
 }
 
-constexpr std::uint64_t align16Wide(std::uint64_t x) { return (x + 15u) & ~std::uint64_t(15); }
 
-template <class... Values>
-std::string formatted(const char *pattern, Values... values) {
-    char line[1024];
-    std::snprintf(line, sizeof line, pattern, values...);
-    return line;
-}
-
-std::string hex(std::uint64_t value) { return formatted("0x%llx", (unsigned long long)value); }
 std::string link(std::uint32_t value) { return value == p3tNone ? "none" : hex(value); }
 
 const std::string *find(const p3tStringTable &table, std::uint32_t offset) {
@@ -185,11 +177,11 @@ private:
         const p3tHeader &h = file_.header;
         expectWord(&p3tHeader::format_version, p3tFormatVersion, "");
         expectWord(&p3tHeader::element_table_offset, p3tHeaderSize, "");
-        expectWord(&p3tHeader::id_table_offset, align16Wide(p3tHeaderSize + std::uint64_t(h.element_table_size)),
+        expectWord(&p3tHeader::id_table_offset, align16<std::uint64_t>(p3tHeaderSize + std::uint64_t(h.element_table_size)),
                    " (the element table's end, aligned to 16)");
-        expectWord(&p3tHeader::string_table_offset, align16Wide(std::uint64_t(h.id_table_offset) + h.id_table_size),
+        expectWord(&p3tHeader::string_table_offset, align16<std::uint64_t>(std::uint64_t(h.id_table_offset) + h.id_table_size),
                    " (the id table's end, aligned to 16)");
-        expectWord(&p3tHeader::file_table_offset, align16Wide(std::uint64_t(h.string_table_offset) + h.string_table_size),
+        expectWord(&p3tHeader::file_table_offset, align16<std::uint64_t>(std::uint64_t(h.string_table_offset) + h.string_table_size),
                    " (the string table's end, aligned to 16)");
         expectWord(&p3tHeader::spare_table1_offset, h.file_table_offset,
                    " (file_table_offset)");
@@ -621,7 +613,7 @@ private:
                     add(at + 8, "payload " + what + " lies at file-table offset " + hex(a.value) +
                                     " where the writer puts it at " + hex(next) +
                                     " (payloads follow the order of their attributes)");
-                next = align16Wide(std::uint64_t(a.value) + a.length);
+                next = align16<std::uint64_t>(std::uint64_t(a.value) + a.length);
                 const std::uint64_t start = std::uint64_t(h.file_table_offset) + a.value;
                 const std::uint64_t end = start + a.length;
                 if (end > fileSize()) {

@@ -34,11 +34,10 @@ void complain(const std::string &file, const std::string &message) {
 // False, with the line said, when FILE is no plain file that can be opened: a folder is
 // named as one, and a pipe is refused before it could keep the reader waiting.
 bool themeFileReadable(const std::string &path) {
-    const std::string problem = themeFileProblem(path);
-    if (problem.empty())
-        return true;
-    complain(path, problem);
-    return false;
+    const p3tStatus plain = themeFileProblem(path);
+    if (!plain)
+        complain(path, plain.error().reason);
+    return plain.ok();
 }
 
 // Reads the theme file a command names into `result` (a summary of its payloads with

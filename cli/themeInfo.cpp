@@ -6,6 +6,7 @@
 #include "theme/container.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
+#include "theme/textFormat.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -43,12 +44,14 @@ std::vector<std::string> nonEmptyLines(const std::string &text) {
 
 std::string readStatusText(int status) { return p3tStatusText(status); }
 
-std::string themeFileProblem(const std::string &path) {
+p3tStatus themeFileProblem(const std::string &path) {
     const p3tStatus plain = checkPlainFile(path);
     if (plain)
-        return {};
-    return plain.error().kind == p3tErrorKind::folder ? "is a folder, not a theme file"
-                                                      : readStatusText(1) + ": " + plain.error().reason;
+        return plain;
+    const p3tError &error = plain.error();
+    return p3tError{error.kind, path,
+                    error.kind == p3tErrorKind::folder ? "is a folder, not a theme file"
+                                                       : readStatusText(1) + ": " + error.reason};
 }
 
 namespace {
@@ -74,12 +77,6 @@ QJsonValue rawJson(const p3tBuffer &buffer) {
     if (buffer.empty())
         return QJsonValue::Null;
     return QJsonObject{{"bytes", qint64(buffer.size)}};
-}
-
-std::string formatted(const char *pattern, auto... values) {
-    char line[512];
-    std::snprintf(line, sizeof line, pattern, values...);
-    return line;
 }
 
 std::string quoted(const std::string &value) { return "\"" + value + "\""; }

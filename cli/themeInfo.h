@@ -2,6 +2,7 @@
 
 #include "theme/container.h"
 #include "theme/p3t.h"
+#include "theme/result.h"
 
 #include <QJsonObject>
 
@@ -25,9 +26,9 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, boo
 // Why the reader gave `status`, as a short phrase for an error line.
 std::string readStatusText(int status);
 
-// Why the theme FILE at `path` cannot even be handed to the reader (a folder, a pipe, a
-// missing file), as a phrase for an error line; empty when it is a plain file.
-std::string themeFileProblem(const std::string &path);
+// Whether the theme FILE at `path` can be handed to the reader: a folder, a pipe or a
+// missing file fails, the reason being the phrase for its error line.
+p3tStatus themeFileProblem(const std::string &path);
 
 // The non-empty lines of `text`, without their line breaks.
 std::vector<std::string> nonEmptyLines(const std::string &text);

@@ -36,7 +36,7 @@ class themeChange {
 public:
     virtual ~themeChange() = default;
     virtual void swap() = 0;
-    // byteVector kept apart from the theme.
+    // Bytes kept apart from the theme.
     virtual std::uint64_t bytes() const = 0;
     // True when both states are the same, so that undoing would change nothing.
     virtual bool changesNothing() const { return false; }

@@ -1,5 +1,6 @@
 #include "fuzz/checks.h"
 
+#include "theme/bytes.h"
 #include "theme/container.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
@@ -21,8 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-using byteVector = std::vector<std::uint8_t>;
 
 // Themes whose payloads are larger than this are read but not saved again: level-9
 // deflate of a bomb's hundreds of megabytes would stall the fuzzer, not test anything.

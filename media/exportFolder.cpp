@@ -233,8 +233,8 @@ QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFi
     return stored;
 }
 
-// The failures of the files as the report gives them: a folder that takes no file at all
-// (every file failing alike) is one failure, not one for each file.
+// The failures of the files as the report gives them: files that all failed alike (a
+// folder that takes no file, a full disk) are one failure, not one for each file.
 std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p3tError> failed) {
     const bool alike = std::all_of(failed.begin(), failed.end(), [&](const p3tError &e) {
         return e.kind == failed.front().kind && e.reason == failed.front().reason;

@@ -116,8 +116,8 @@ pictureSource pictureSource::fromDevice(QIODevice &device) {
         source.error_ = {p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is not a picture that can be read"))};
         // A decoder that knew the format may say what is wrong with the file.
         const QString reason = reader.errorString();
-        if (reader.error() != QImageReader::UnsupportedFormatError && !reason.isEmpty() &&
-            reason != QLatin1String("Unknown error")) {
+        if (reader.error() != QImageReader::UnsupportedFormatError && reader.error() != QImageReader::UnknownError &&
+            !reason.isEmpty()) {
             source.error_.kind = p3tErrorKind::damaged;
             source.error_.reason += ": " + reason.toStdString();
         }

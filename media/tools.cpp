@@ -1,6 +1,7 @@
 #include "media/tools.h"
 
 #include "media/files.h"
+#include "theme/bytes.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 
@@ -17,18 +18,6 @@ namespace {
 
 // 96 dots per inch.
 constexpr int png_dots_per_meter = 3780;
-
-void putBE16(char *at, std::uint32_t value) {
-    at[0] = static_cast<char>((value >> 8) & 0xFF);
-    at[1] = static_cast<char>(value & 0xFF);
-}
-
-void putBE32(char *at, std::uint32_t value) {
-    at[0] = static_cast<char>((value >> 24) & 0xFF);
-    at[1] = static_cast<char>((value >> 16) & 0xFF);
-    at[2] = static_cast<char>((value >> 8) & 0xFF);
-    at[3] = static_cast<char>(value & 0xFF);
-}
 
 }  // namespace
 
@@ -53,15 +42,15 @@ QByteArray gimHeaderFor(int width, int height) {
         0x00, 0x00, 0x00, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     };
     QByteArray header(reinterpret_cast<const char *>(fixed), gimHeaderSize);
-    char *at = header.data();
+    auto *at = reinterpret_cast<std::uint8_t *>(header.data());
     // Each block's size covers its own header and everything after it up to the last row.
-    putBE32(at + 20, 0x70 + pixels);
-    putBE32(at + 36, 0x60 + pixels);
-    putBE32(at + 52, 0x50 + pixels);
-    putBE32(at + 56, 0x50 + pixels);
-    putBE16(at + gimWidthOffset, static_cast<std::uint32_t>(width));
-    putBE16(at + gimHeightOffset, static_cast<std::uint32_t>(height));
-    putBE32(at + 96, 0x40 + pixels);
+    writeBE32(at + 20, 0x70 + pixels);
+    writeBE32(at + 36, 0x60 + pixels);
+    writeBE32(at + 52, 0x50 + pixels);
+    writeBE32(at + 56, 0x50 + pixels);
+    writeBE16(at + gimWidthOffset, static_cast<std::uint16_t>(width));
+    writeBE16(at + gimHeightOffset, static_cast<std::uint16_t>(height));
+    writeBE32(at + 96, 0x40 + pixels);
     return header;
 }
 

@@ -1,6 +1,7 @@
 #include "media/vag.h"
 
 #include "theme/bytes.h"
+#include "theme/textFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -35,12 +36,6 @@ int nibble(const std::uint8_t *frame, std::size_t index) {
     const std::uint8_t byte = frame[2 + index / 2];
     const int value = index % 2 ? byte >> 4 : byte & 0x0f;
     return value >= 8 ? value - 16 : value;
-}
-
-std::string hex(std::size_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%zx", value);
-    return text;
 }
 
 }  // namespace

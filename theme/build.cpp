@@ -64,8 +64,7 @@ bool hasText(const p3tLocalizedInfoElement &record) {
 // is; every other payload goes through buildFileAttribute (a GIM to be deflated).
 void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
     const auto element_name = strings.find(element.name);
-    const bool raw = element_name != strings.end() &&
-                     (element_name->second == "bgimage" || element_name->second == "se");
+    const bool raw = element_name != strings.end() && p3tPayloadKindOf(element_name->second) != p3tCompressedGIM;
     if (raw || !payload.storedStream()) {
         buildFileAttribute(element, name, payload.bytes(), payload.size);
         return;
@@ -276,14 +275,11 @@ int writeFile(const std::string &path, std::string &reason) {
 
     for (auto &[offset, element] : elements) {
         element.attribute_count = std::uint32_t(element.attributes.size());
-        for (std::uint32_t word : {element.name, element.attribute_count, element.parent,
-                                   element.prev_sibling, element.next_sibling,
-                                   element.first_child, element.last_child})
-            out.writeWord(word);
+        for (std::uint32_t p3tElement::*word : p3tElementWords)
+            out.writeWord(element.*word);
         for (const auto &attribute : element.attributes)
-            for (std::uint32_t word :
-                 {attribute.name, attribute.type, attribute.value, attribute.length})
-                out.writeWord(word);
+            for (std::uint32_t p3tAttribute::*word : p3tAttributeWords)
+                out.writeWord(attribute.*word);
     }
     out.padTo(header.id_table_offset);
     for (const auto &[offset, text] : ids) {
@@ -368,9 +364,10 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
     p3tAttribute attribute;
     attribute.name = buildString(name);
     const auto element_name = strings.find(element.name);
-    const std::string kind = element_name == strings.end() ? std::string() : element_name->second;
-    if (kind == "bgimage" || kind == "se") {
-        attribute.payload_kind = kind == "bgimage" ? p3tRawBackground : p3tRawSound;
+    const p3tPayloadKind kind =
+        element_name == strings.end() ? p3tCompressedGIM : p3tPayloadKindOf(element_name->second);
+    if (kind != p3tCompressedGIM) {
+        attribute.payload_kind = kind;
         attribute.data = bytes;
         attribute.data_size = count;
     } else {
@@ -407,7 +404,7 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
     // cannot hold them, and nothing need be compressed or written to find that out.
     std::uint64_t raw = 0;
     for (const p3tBuffer *payload : themeRawPayloads(theme))
-        raw += (std::uint64_t(payload->size) + 15) & ~std::uint64_t(15);
+        raw += align16(std::uint64_t(payload->size));
     if (raw > p3tLargestFile) {
         reason = tooLarge;
         return 1;

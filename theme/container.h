@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 
 constexpr std::uint32_t p3tNone = 0xFFFFFFFFu;
 constexpr std::uint32_t p3tMagic = 0x50335446u;  // "P3TF"
@@ -116,7 +117,29 @@ struct p3tElement {
     std::uint32_t offset = 0;
 };
 
-constexpr std::uint32_t align16(std::uint32_t x) { return (x + 15u) & ~15u; }
+// The element record's words in file order, each big-endian; then one record of
+// p3tAttributeWords for each attribute.
+inline constexpr std::uint32_t p3tElement::*p3tElementWords[] = {
+    &p3tElement::name,         &p3tElement::attribute_count, &p3tElement::parent,    &p3tElement::prev_sibling,
+    &p3tElement::next_sibling, &p3tElement::first_child,     &p3tElement::last_child};
+inline constexpr std::uint32_t p3tAttribute::*p3tAttributeWords[] = {&p3tAttribute::name, &p3tAttribute::type,
+                                                                     &p3tAttribute::value, &p3tAttribute::length};
+static_assert(std::size(p3tElementWords) * 4 == p3tElementRecordSize);
+static_assert(std::size(p3tAttributeWords) * 4 == p3tAttributeRecordSize);
+
+// Tables and payloads start on 16-byte boundaries.
+template <class Offset>
+constexpr Offset align16(Offset x) {
+    return (x + 15u) & ~Offset(15);
+}
+
+// How the payloads of an element of this name are stored: sounds and backgrounds as
+// they are, every other payload as a deflated GIM.
+constexpr p3tPayloadKind p3tPayloadKindOf(std::string_view element_name) {
+    return element_name == "se"        ? p3tRawSound
+           : element_name == "bgimage" ? p3tRawBackground
+                                       : p3tCompressedGIM;
+}
 
 // The table loaders return 0 on success; on failure they close `file` and return
 // 3 (short header), 2 (no memory), 4 (short string table) or 5 (short id table).

@@ -1,5 +1,7 @@
 #include "theme/diagnostics.h"
 
+#include "theme/textFormat.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -10,24 +12,6 @@
 namespace {
 std::mutex receivers_mutex;
 std::vector<const std::function<void(std::string_view)> *> receivers;
-
-std::string formatted(const char *format, va_list arguments) {
-    va_list again;
-    va_copy(again, arguments);
-    char line[512];
-    const int length = std::vsnprintf(line, sizeof line, format, arguments);
-    std::string text;
-    if (length >= 0 && std::size_t(length) < sizeof line) {
-        text.assign(line, std::size_t(length));
-    } else if (length >= 0) {
-        // Long names make long lines: format again into room of the right size.
-        text.resize(std::size_t(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, again);
-        text.resize(std::size_t(length));
-    }
-    va_end(again);
-    return text;
-}
 
 bool verbose() {
     static const bool asked = [] {
@@ -55,7 +39,7 @@ void deliver(const std::string &text, std::FILE *fallback) {
 void p3tDiagnostic(const char *format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const std::string text = formatted(format, arguments);
+    const std::string text = formattedList(format, arguments);
     va_end(arguments);
     deliver(text, stdout);
 }
@@ -63,7 +47,7 @@ void p3tDiagnostic(const char *format, ...) {
 void p3tDetail(const char *format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const std::string text = formatted(format, arguments);
+    const std::string text = formattedList(format, arguments);
     va_end(arguments);
     deliver(text, nullptr);
     if (verbose() && !text.empty()) {

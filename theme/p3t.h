@@ -211,7 +211,7 @@ public:
 std::vector<const p3tGIM *> themeGIMs(const p3tTheme &theme);
 // Its sounds and background pictures, stored as they are, in the order a file holds them.
 std::vector<const p3tBuffer *> themeRawPayloads(const p3tTheme &theme);
-// byteVector of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
+// Bytes of every payload the theme holds (GIMs uncompressed, VAG and JPEG files).
 std::uint64_t themePayloadBytes(const p3tTheme &theme);
 
 // Statuses of the file functions. The reader gives 0 to 6 (the table loaders the part of

@@ -108,12 +108,6 @@ struct payloadJob {
     std::size_t image_at = 0;
 };
 
-std::uint32_t payloadKindOf(const std::string &element_name) {
-    return element_name == "se"        ? p3tRawSound
-           : element_name == "bgimage" ? p3tRawBackground
-                                       : p3tCompressedGIM;
-}
-
 bool readAllAt(int fd, std::uint8_t *out, std::size_t count, std::uint64_t offset) {
     while (count > 0) {
         const ssize_t got = pread(fd, out, count, off_t(offset));
@@ -330,13 +324,8 @@ void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &e
             return;
         }
         p3tElement element;
-        element.name = readBE32(record);
-        element.attribute_count = readBE32(record + 4);
-        element.parent = readBE32(record + 8);
-        element.prev_sibling = readBE32(record + 12);
-        element.next_sibling = readBE32(record + 16);
-        element.first_child = readBE32(record + 20);
-        element.last_child = readBE32(record + 24);
+        for (std::size_t i = 0; i < std::size(p3tElementWords); ++i)
+            element.*p3tElementWords[i] = readBE32(record + 4 * i);
         element.offset = std::uint32_t(position);
         position += p3tElementRecordSize;
         for (std::uint32_t i = 0; i < element.attribute_count; ++i) {
@@ -348,10 +337,8 @@ void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &e
             }
             position += p3tAttributeRecordSize;
             p3tAttribute &attribute = element.attributes.emplace_back();
-            attribute.name = readBE32(raw);
-            attribute.type = readBE32(raw + 4);
-            attribute.value = readBE32(raw + 8);
-            attribute.length = readBE32(raw + 12);
+            for (std::size_t i = 0; i < std::size(p3tAttributeWords); ++i)
+                attribute.*p3tAttributeWords[i] = readBE32(raw + 4 * i);
         }
         // A later record at the same offset can only come from a damaged table; the first stays.
         elements.emplace(element.offset, std::move(element));
@@ -367,7 +354,7 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
         const std::string &element_name = lookup(strings, element.name);
         for (p3tAttribute &attribute : element.attributes)
             if (attribute.type == p3tFileType)
-                jobs.push_back({&attribute, &element_name, payloadKindOf(element_name),
+                jobs.push_back({&attribute, &element_name, p3tPayloadKindOf(element_name),
                                 std::uint64_t(header.file_table_offset) + attribute.value});
     };
     for (auto &[offset, element] : elements)

@@ -75,23 +75,14 @@ private:
 };
 
 void TestLayoutCheck::cleanOnWriterFiles_data() {
-    QTest::addColumn<int>("content");
-    QTest::newRow("fixture") << 0;
-    QTest::newRow("empty theme") << 1;
-    QTest::newRow("only a preview") << 2;
-    QTest::newRow("shared ids and texts") << 3;
-}
-
-void TestLayoutCheck::cleanOnWriterFiles() {
-    QFETCH(int, content);
-    p3tTheme theme;
-    if (content == 0)
-        fillFixtureTheme(theme);
-    if (content == 2) {
+    QTest::addColumn<themeBuilder>("build");
+    QTest::newRow("fixture") << themeBuilder(fillFixtureTheme);
+    QTest::newRow("empty theme") << themeBuilder([](p3tTheme &) {});
+    QTest::newRow("only a preview") << themeBuilder([](p3tTheme &theme) {
         theme.infotable.info.preview = fixtureGIM(480, 270, 9);
         theme.infotable.info.previewsize = theme.infotable.info.preview.size;
-    }
-    if (content == 3) {
+    });
+    QTest::newRow("shared ids and texts") << themeBuilder([](p3tTheme &theme) {
         // Equal ids get entries of their own; equal texts share one string.
         for (int i = 0; i < 2; ++i) {
             p3tIconElement icon;
@@ -102,8 +93,15 @@ void TestLayoutCheck::cleanOnWriterFiles() {
         }
         theme.infotable.info.name = "info";
         theme.infotable.localized_infos.push_back({"en", "", "info", "", "", "", ""});
-    }
-    const QString file = path(QString("clean%1.p3t").arg(content));
+    });
+}
+
+void TestLayoutCheck::cleanOnWriterFiles() {
+    QFETCH(themeBuilder, build);
+    p3tTheme theme;
+    build(theme);
+    static int round = 0;
+    const QString file = path(QString("clean%1.p3t").arg(round++));
     QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
     const cliResult run = runCli({"check", file});
     QCOMPARE(run.out, QByteArray());

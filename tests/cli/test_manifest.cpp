@@ -21,6 +21,16 @@
 
 namespace {
 
+// What goes wrong in a row of exportFailures.
+enum class exportFailure {
+    unreadableTheme,
+    folderCannotBeMade,
+    damagedGIM,
+    outputCannotBeWritten,
+    failureAfterEarlierExport,
+    folderTakesNoFile,
+};
+
 QStringList filesIn(const QString &folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
@@ -71,45 +81,50 @@ QString TestManifest::exportedFixture(const QString &name) {
     return run.exit_code == 0 ? folder : QString();
 }
 
-void TestManifest::roundTripIsByteIdentical_data() {
-    QTest::addColumn<int>("content");
-    QTest::newRow("fixture") << 0;
-    QTest::newRow("empty theme") << 1;
-    QTest::newRow("texts that are not UTF-8") << 2;
-    QTest::newRow("two icons with one id") << 3;
-    QTest::newRow("an icon id that names the theme icon") << 4;
-    QTest::newRow("size attributes that are not their image's") << 5;
+namespace {
+
+// Two icons of one id beside the theme icon: the window's export writes both icons to one
+// file, and the earlier must not be lost.
+void addTwoIconsOfOneId(p3tTheme &theme, const char *id) {
+    for (int seed : {1, 2}) {
+        p3tIconElement icon;
+        icon.id = id;
+        icon.src = fixtureGIM(64, 64, seed);
+        icon.size = icon.src.size;
+        theme.icontable.icons.push_back(std::move(icon));
+    }
+    theme.infotable.info.icon = fixtureGIM(64, 64, 3);
+    theme.infotable.info.iconsize = theme.infotable.info.icon.size;
 }
 
-void TestManifest::roundTripIsByteIdentical() {
-    QFETCH(int, content);
-    p3tTheme theme;
-    if (content == 0)
-        fillFixtureTheme(theme);
-    if (content == 2) {
+}  // namespace
+
+void TestManifest::roundTripIsByteIdentical_data() {
+    QTest::addColumn<themeBuilder>("build");
+    QTest::newRow("fixture") << themeBuilder(fillFixtureTheme);
+    QTest::newRow("empty theme") << themeBuilder([](p3tTheme &) {});
+    QTest::newRow("texts that are not UTF-8") << themeBuilder([](p3tTheme &theme) {
         theme.infotable.info.name = "caf\xe9";  // Latin-1, not UTF-8
         theme.infotable.localized_infos.push_back({"x\xff", "", "n\x80", "", "", "", ""});
-    }
-    if (content == 3 || content == 4) {
-        // The window's export writes both icons to one file; the earlier must not be lost.
-        for (int seed : {1, 2}) {
-            p3tIconElement icon;
-            icon.id = content == 3 ? "icon_user" : "icon";
-            icon.src = fixtureGIM(64, 64, seed);
-            icon.size = icon.src.size;
-            theme.icontable.icons.push_back(std::move(icon));
-        }
-        theme.infotable.info.icon = fixtureGIM(64, 64, 3);
-        theme.infotable.info.iconsize = theme.infotable.info.icon.size;
-    }
-    if (content == 5) {
+    });
+    QTest::newRow("two icons with one id") << themeBuilder([](p3tTheme &theme) { addTwoIconsOfOneId(theme, "icon_user"); });
+    QTest::newRow("an icon id that names the theme icon")
+        << themeBuilder([](p3tTheme &theme) { addTwoIconsOfOneId(theme, "icon"); });
+    QTest::newRow("size attributes that are not their image's") << themeBuilder([](p3tTheme &theme) {
         fillFixtureTheme(theme);
         theme.infotable.info.iconsize = 7;
         theme.icontable.icons.front().size = 0;
         theme.pointertable.pointers.front().size = 1;
         theme.notification_size = 123456;
-    }
-    const QString tag = QString::number(content);
+    });
+}
+
+void TestManifest::roundTripIsByteIdentical() {
+    QFETCH(themeBuilder, build);
+    p3tTheme theme;
+    build(theme);
+    static int round = 0;
+    const QString tag = QString::number(round++);
     const QString original = path("original" + tag + ".p3t");
     const QString folder = path("export" + tag);
     const QString rebuilt = path("rebuilt" + tag + ".p3t");
@@ -381,29 +396,31 @@ void TestManifest::buildFailures() {
 }
 
 void TestManifest::exportFailures_data() {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("unreadable theme") << 0;
-    QTest::newRow("folder that cannot be made") << 1;
-    QTest::newRow("damaged GIM") << 2;
-    QTest::newRow("output that cannot be written") << 3;
-    QTest::newRow("failure after an earlier export") << 4;
-    QTest::newRow("folder that takes no file") << 5;
+    QTest::addColumn<exportFailure>("kind");
+    using enum exportFailure;
+    QTest::newRow("unreadable theme") << unreadableTheme;
+    QTest::newRow("folder that cannot be made") << folderCannotBeMade;
+    QTest::newRow("damaged GIM") << damagedGIM;
+    QTest::newRow("output that cannot be written") << outputCannotBeWritten;
+    QTest::newRow("failure after an earlier export") << failureAfterEarlierExport;
+    QTest::newRow("folder that takes no file") << folderTakesNoFile;
 }
 
 void TestManifest::exportFailures() {
-    QFETCH(int, kind);
-    const QString tag = QString::number(kind);
+    QFETCH(exportFailure, kind);
+    using enum exportFailure;
+    const QString tag = QString::number(int(kind));
     QString theme = path("export-failure" + tag + ".p3t");
     QString folder = path("export-failure" + tag);
     QString expected;
-    if (kind == 0) {
+    if (kind == unreadableTheme) {
         expected = "p3t: " + theme + ": cannot be opened for reading: no such file\n";
-    } else if (kind == 1) {
+    } else if (kind == folderCannotBeMade) {
         QVERIFY(writeFixtureTheme(theme.toStdString()));
         QVERIFY(writeText(path("a-file"), "x"));
         folder = path("a-file") + "/export";
         expected = "p3t: " + folder + ": cannot create the folder: Not a directory\n";
-    } else if (kind == 2) {
+    } else if (kind == damagedGIM) {
         // An icon whose GIM is shorter than its rows cannot become a picture.
         p3tTheme damaged;
         fillFixtureTheme(damaged);
@@ -412,7 +429,7 @@ void TestManifest::exportFailures() {
         src = std::move(cut);
         QCOMPARE(p3tBuild(theme.toStdString(), damaged), 0);
         expected = "p3t: " + folder + "/icon_user.png: cannot be written: the theme's GIM image for it is damaged\n";
-    } else if (kind == 4) {
+    } else if (kind == failureAfterEarlierExport) {
         // The earlier export's manifest goes first, so a half-written folder cannot be built
         // into a mix of the two themes.
         QVERIFY(writeFixtureTheme(theme.toStdString()));
@@ -428,7 +445,7 @@ void TestManifest::exportFailures() {
         QCOMPARE(QString::fromUtf8(build.err),
                  "p3t: " + folder + "/theme.json: cannot be read: no such file\n");
         return;
-    } else if (kind == 5) {
+    } else if (kind == folderTakesNoFile) {
         // Every file fails for one reason (a file-size limit, with its signal ignored,
         // stands in for a folder that cannot be written or a full disk): one line.
         QVERIFY(writeFixtureTheme(theme.toStdString()));
@@ -443,7 +460,7 @@ void TestManifest::exportFailures() {
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(!QFile::exists(folder + "/theme.json"));
         return;
-    } else {
+    } else if (kind == outputCannotBeWritten) {
         // Building into a folder that cannot be made; a missing one is made, as export does.
         const QString exported = exportedFixture("export-failure-source");
         QVERIFY(!exported.isEmpty());
@@ -463,7 +480,7 @@ void TestManifest::exportFailures() {
         return;
     }
     const cliResult run = runCli({"export", theme, folder});
-    QCOMPARE(run.exit_code, kind == 0 ? 2 : 1);  // 2: the theme itself cannot be read
+    QCOMPARE(run.exit_code, kind == unreadableTheme ? 2 : 1);  // 2: the theme itself cannot be read
     QCOMPARE(QString::fromUtf8(run.err), expected);
     QVERIFY(filesIn(folder).isEmpty());  // nothing half-written
 }

@@ -291,7 +291,7 @@ void TestExport::exportFileName_data() {
     QTest::newRow("nul byte") << QByteArray("icon\0user", 9) << QByteArray("icon%00user");
     QTest::newRow("utf-8 stays") << QByteArray("ic\xC3\xB4ne") << QByteArray("ic\xC3\xB4ne");
     QTest::newRow("four-byte utf-8 stays") << QByteArray("\xF0\x9F\x8E\xB5") << QByteArray("\xF0\x9F\x8E\xB5");
-    // byteVector that are no UTF-8 would all become one replacement character in a name.
+    // Bytes that are no UTF-8 would all become one replacement character in a name.
     QTest::newRow("latin-1 byte") << QByteArray("ic\xF4ne") << QByteArray("ic%F4ne");
     QTest::newRow("other latin-1 byte") << QByteArray("ic\xF5ne") << QByteArray("ic%F5ne");
     QTest::newRow("cut sequence") << QByteArray("a\xC3") << QByteArray("a%C3");

@@ -1,5 +1,6 @@
 #include "media/vag.h"
 #include "tests/media/signals.h"
+#include "theme/bytes.h"
 
 #include <QtTest>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-using byteVector = std::vector<std::uint8_t>;
 // One frame as the format lays it out: the nibbles are given as values -8..7.
 struct vagFrame {
     int filter = 0;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMetaType>
 
 #include <string>
 
@@ -32,6 +33,10 @@ void setInfoPictures(p3tInfoElement &info, p3tGIM authoricon, p3tGIM icon, p3tGI
 
 // The sample theme, as the editor holds one: the texts above and every kind of element.
 void fillFixtureTheme(p3tTheme &theme);
+
+// Fills an empty theme with what a row of a test table is about.
+using themeBuilder = void (*)(p3tTheme &theme);
+Q_DECLARE_METATYPE(themeBuilder)
 
 // Writes the sample theme to `path` with p3tBuild; false when it could not.
 bool writeFixtureTheme(const std::string &path);

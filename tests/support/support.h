@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/bytes.h"
 #include "theme/container.h"
 #include "theme/p3t.h"
 
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-using byteVector = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(byteVector)
 
 byteVector readBytes(const std::string &path);

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -430,7 +431,7 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams_data() {
     QTest::newRow("level 6") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 6); }) << true;
     QTest::newRow("stored blocks") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 0); })
                                    << true;
-    // byteVector after the end of the stream are no part of it: the writer makes its own.
+    // Bytes after the end of the stream are no part of it: the writer makes its own.
     QTest::newRow("trailing bytes") << streamEncoder([](const byteVector &b) {
         byteVector stream = zlibCompress(b, 1);
         stream.insert(stream.end(), {1, 2, 3});
@@ -473,17 +474,35 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams() {
         QCOMPARE(toBytes(icon.src), i++ == 1 ? toBytes(changed) : images[i - 1]);
 }
 
+// A change to a GIM read with its stream; it returns the GIM's bytes when they moved to
+// another handle.
+using gimChange = std::optional<p3tGIM> (*)(p3tGIM &gim);
+Q_DECLARE_METATYPE(gimChange)
+
 void TestBuild::storedStreamGoesWithAnyChange_data() {
-    QTest::addColumn<int>("change");
-    QTest::newRow("written through bytes()") << 0;
-    QTest::newRow("released") << 1;
-    QTest::newRow("replaced by another image") << 2;
-    QTest::newRow("size set to another count") << 3;
-    QTest::newRow("moved to another handle") << 4;
+    QTest::addColumn<gimChange>("change");
+    QTest::newRow("written through bytes()") << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> {
+        gim.bytes()[130] ^= 1;
+        return std::nullopt;
+    });
+    QTest::newRow("released") << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> {
+        gim.release();
+        return std::nullopt;
+    });
+    QTest::newRow("replaced by another image") << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> {
+        gim = gimPayload(32, 32, 8);
+        return std::nullopt;
+    });
+    QTest::newRow("size set to another count") << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> {
+        gim.size -= 16;
+        return std::nullopt;
+    });
+    QTest::newRow("moved to another handle")
+        << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> { return std::move(gim); });
 }
 
 void TestBuild::storedStreamGoesWithAnyChange() {
-    QFETCH(int, change);
+    QFETCH(gimChange, change);
     const byteVector image = toBytes(gimPayload(32, 32, 7));
     const std::string path = scratchPath("change.p3t");
     QVERIFY(writeBytes(path, otherWritersFile({image}, [](const byteVector &b) { return zlibCompress(b, 1); })));
@@ -493,19 +512,12 @@ void TestBuild::storedStreamGoesWithAnyChange() {
     QVERIFY(gim.storedStream() != nullptr);
     const byteVector stream(gim.storedStream(), gim.storedStream() + gim.storedStreamSize());
     QCOMPARE(stream, zlibCompress(image, 1));
-    p3tGIM moved;
-    switch (change) {
-    case 0: gim.bytes()[130] ^= 1; break;
-    case 1: gim.release(); break;
-    case 2: gim = gimPayload(32, 32, 8); break;
-    case 3: gim.size -= 16; break;
-    case 4: moved = std::move(gim); break;
-    }
+    const std::optional<p3tGIM> moved = change(gim);
     QVERIFY(gim.storedStream() == nullptr);
     QCOMPARE(gim.storedStreamSize(), 0u);
-    if (change == 4) {
+    if (moved) {
         // The stream goes along with the bytes it stands for.
-        QVERIFY(moved.storedStream() != nullptr);
-        QCOMPARE(byteVector(moved.storedStream(), moved.storedStream() + moved.storedStreamSize()), stream);
+        QVERIFY(moved->storedStream() != nullptr);
+        QCOMPARE(byteVector(moved->storedStream(), moved->storedStream() + moved->storedStreamSize()), stream);
     }
 }

@@ -9,28 +9,38 @@
 #include <random>
 
 namespace {
-// A stream of `plain_size` zero bytes made in pieces, so that a huge output costs little memory.
-byteVector zeroStream(std::uint64_t plain_size) {
+constexpr std::uint64_t zeroPiece = 1u << 20;
+
+// A stream of `pieces` MiB of zero bytes. One piece is deflated with a full flush, which
+// makes it independent of what came before, and then repeated: a stream that inflates to
+// hundreds of megabytes costs no deflating.
+byteVector zeroStream(std::uint64_t pieces) {
+    const byteVector zeros(zeroPiece, 0);
     z_stream stream{};
     deflateInit(&stream, 9);
-    byteVector out;
-    std::vector<std::uint8_t> zeros(1 << 20, 0), chunk(1 << 16);
-    std::uint64_t left = plain_size;
-    int flush = Z_NO_FLUSH;
-    do {
-        const std::uint64_t piece = std::min<std::uint64_t>(left, zeros.size());
-        left -= piece;
-        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = zeros.data();
-        stream.avail_in = uInt(piece);
-        do {
-            stream.next_out = chunk.data();
-            stream.avail_out = uInt(chunk.size());
-            deflate(&stream, flush);
-            out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
-        } while (stream.avail_out == 0);
-    } while (flush != Z_FINISH);
+    const auto run = [&](const std::uint8_t *in, std::size_t length, int flush) {
+        byteVector out(compressBound(uLong(length)) + 64);
+        stream.next_in = const_cast<Bytef *>(in);
+        stream.avail_in = uInt(length);
+        stream.next_out = out.data();
+        stream.avail_out = uInt(out.size());
+        deflate(&stream, flush);
+        out.resize(out.size() - stream.avail_out);
+        return out;
+    };
+    byteVector out = run(zeros.data(), zeros.size(), Z_FULL_FLUSH);  // with the zlib header
+    const byteVector piece = run(zeros.data(), zeros.size(), Z_FULL_FLUSH);
+    byteVector end = run(nullptr, 0, Z_FINISH);
     deflateEnd(&stream);
+    for (std::uint64_t i = 1; i < pieces; ++i)
+        out.insert(out.end(), piece.begin(), piece.end());
+    // The trailer's Adler-32 of zeros only: the sum stays 1, the sum of sums is the length.
+    const std::uint64_t length = pieces * zeroPiece;
+    end.resize(end.size() - 4);
+    const std::uint32_t adler = std::uint32_t(length % 65521) << 16 | 1u;
+    for (int shift : {24, 16, 8, 0})
+        end.push_back(std::uint8_t(adler >> shift));
+    out.insert(out.end(), end.begin(), end.end());
     return out;
 }
 }  // namespace
@@ -45,7 +55,9 @@ private slots:
     void inflateGrowsUntilTheStreamFits();
     void damagedStreamsFail_data();
     void damagedStreamsFail();
+    void inflateStopsAtTheCeiling_data();
     void inflateStopsAtTheCeiling();
+    void uncompressKeepsTheRealCeiling();
 };
 
 void TestGim::compressedStreamStartsLikeLevelNineAndInflatesBack() {
@@ -121,21 +133,43 @@ void TestGim::damagedStreamsFail() {
     QVERIFY(!plain);
 }
 
-void TestGim::inflateStopsAtTheCeiling() {
-    // Well under a megabyte of stream that would inflate to 300 MiB.
-    const byteVector bomb = zeroStream(300ull << 20);
-    QVERIFY(bomb.size() < (1 << 20));
-    std::unique_ptr<std::uint8_t[]> plain;
-    diagnosticsCapture capture;
-    const int result = uncompressGIMBuffer(bomb.data(), std::uint32_t(bomb.size()), plain);
-    QCOMPARE(QString::fromStdString(capture.finish()), QString("*** Uncompress failure: =-5\n"));
-    QCOMPARE(result, -6);
-    QVERIFY(!plain);
+// A stream that would inflate past the ceiling fails as a damaged one, with inflate's own
+// verdict (-5: no room left) in the diagnostics; one that reaches the ceiling exactly inflates.
+void TestGim::inflateStopsAtTheCeiling_data() {
+    QTest::addColumn<std::uint64_t>("pieces");
+    QTest::addColumn<std::uint32_t>("ceiling");
+    QTest::addColumn<int>("result");
+    QTest::newRow("under the ceiling") << std::uint64_t(2) << std::uint32_t(3 * zeroPiece) << int(2 * zeroPiece);
+    QTest::newRow("at the ceiling") << std::uint64_t(3) << std::uint32_t(3 * zeroPiece) << int(3 * zeroPiece);
+    QTest::newRow("past the ceiling") << std::uint64_t(4) << std::uint32_t(3 * zeroPiece) << -6;
+    QTest::newRow("past it by one byte") << std::uint64_t(3) << std::uint32_t(3 * zeroPiece - 1) << -6;
+}
 
-    // Just under the ceiling still inflates.
-    const byteVector large = zeroStream(gimInflateCeiling - 16);
-    QCOMPARE(uncompressGIMBuffer(large.data(), std::uint32_t(large.size()), plain),
-             int(gimInflateCeiling - 16));
+void TestGim::inflateStopsAtTheCeiling() {
+    QFETCH(std::uint64_t, pieces);
+    QFETCH(std::uint32_t, ceiling);
+    QFETCH(int, result);
+    const byteVector bomb = zeroStream(pieces);
+    QVERIFY(bomb.size() < pieces * 4096);
+    std::unique_ptr<std::uint8_t[]> plain;
+    bool exceeded = true;
+    diagnosticsCapture capture;
+    QCOMPARE(uncompressGIMBufferWithin(bomb.data(), std::uint32_t(bomb.size()), ceiling, plain, exceeded), result);
+    const std::string diagnostics = capture.finish();
+    QCOMPARE(exceeded, result < 0);
+    QCOMPARE(bool(plain), result >= 0);
+    QCOMPARE(QString::fromStdString(diagnostics), result < 0 ? QString("*** Uncompress failure: =-5\n") : QString());
+}
+
+// The file functions inflate within the real ceiling.
+void TestGim::uncompressKeepsTheRealCeiling() {
+    const byteVector bomb = zeroStream(gimInflateCeiling / zeroPiece + 1);
+    std::unique_ptr<std::uint8_t[]> plain;
+    diagnosticsCapture quiet;
+    QCOMPARE(uncompressGIMBuffer(bomb.data(), std::uint32_t(bomb.size()), plain), -6);
+    QVERIFY(!plain);
+    const byteVector small = zeroStream(3);
+    QCOMPARE(uncompressGIMBuffer(small.data(), std::uint32_t(small.size()), plain), int(3 * zeroPiece));
 }
 
 QTEST_APPLESS_MAIN(TestGim)

@@ -21,10 +21,10 @@
 #include <algorithm>
 
 namespace {
+// Each language in its own words, so that a maker finds the one they write in.
 const char *const locale_names[xmb_locale_count] = {
-    "English",  "Japanese", "French",  "Spanish",  "German",  "Italian", "Dutch",  "Portuguese",
-    "Russian",  "Korean",   "Chinese (traditional)", "Chinese (simplified)", "Finnish", "Swedish",
-    "Danish",   "Norwegian"};
+    "English", "日本語", "Français", "Español",  "Deutsch",  "Italiano", "Nederlands", "Português",
+    "Русский", "한국어", "繁體中文", "简体中文", "Suomi", "Svenska", "Dansk", "Norsk"};
 
 // Translated as RenderView texts where they are shown.
 const char about_text[] = QT_TRANSLATE_NOOP("RenderView", R"(
@@ -137,7 +137,7 @@ void RenderView::setControls(QLabel *definition, QProgressBar *progress, QComboB
         localization_box->clear();
         // The entry's index is the index into `locales`.
         for (int i = 0; i < xmb_locale_count; ++i)
-            localization_box->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(locale_names[i]),
+            localization_box->addItem(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(locale_names[i]),
                                                                     QString::fromStdString(locales[i])));
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 
+#include "theme/locales.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -24,14 +26,14 @@ installedTranslators &installed() {
 
 QList<interfaceLanguage> interfaceLanguages() {
     // Qt's codes, in the order of the theme's locales; Norwegian is Bokmål, as Qt names it.
-    static const std::array<const char *, 16> codes = {"en", "ja", "fr", "es", "de", "it", "nl", "pt",
+    static constexpr std::array<const char *, 16> codes = {"en", "ja", "fr", "es", "de", "it", "nl", "pt",
                                                        "ru", "ko", "zh_TW", "zh_CN", "fi", "sv", "da", "nb"};
-    static const std::array<const char *, 16> names = {
-        "English", "日本語", "Français", "Español", "Deutsch", "Italiano", "Nederlands", "Português",
-        "Русский", "한국어", "繁體中文", "简体中文", "Suomi", "Svenska", "Dansk", "Norsk"};
+    static_assert(codes.size() == theme_locale_count);
     QList<interfaceLanguage> languages;
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        languages.append({QString::fromLatin1(codes[i]), QString::fromUtf8(names[i])});
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::string_view name = theme_locales[i].native_name;
+        languages.append({QString::fromLatin1(codes[i]), QString::fromUtf8(name.data(), qsizetype(name.size()))});
+    }
     return languages;
 }
 

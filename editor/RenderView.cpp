@@ -147,7 +147,7 @@ void RenderView::setControls(QLabel *definition, QProgressBar *progress, QComboB
         // The entry's index is the index into `locales`.
         for (std::size_t i = 0; i < theme_locale_count; ++i)
             localization_box->addItem(QStringLiteral("%1 (%2)").arg(
-                QString::fromUtf8(theme_locales[i].english_name.data(), qsizetype(theme_locales[i].english_name.size())),
+                QString::fromUtf8(theme_locales[i].native_name.data(), qsizetype(theme_locales[i].native_name.size())),
                 QString::fromStdString(locales[i])));
     }
 }

@@ -111,6 +111,25 @@ private slots:
         }
     }
 
+    // The locale box names each language in its own words, whatever the window speaks.
+    void localeBoxNamesLanguagesInTheirOwnWords_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English window") << "en";
+        QTest::newRow("German window") << "de";
+    }
+    void localeBoxNamesLanguagesInTheirOwnWords() {
+        QFETCH(QString, language);
+        QCOMPARE(installTranslations(QLocale(language)), language);
+        mainWindow window;
+        const auto *box = window.findChild<QComboBox *>("localization_box");
+        QCOMPARE(box->count(), 16);
+        const std::pair<int, QString> expected[] = {
+            {0, "English (en)"}, {1, "日本語 (jp)"}, {4, "Deutsch (de)"}, {8, "Русский (ru)"},
+            {10, "繁體中文 (zh_t)"}, {11, "简体中文 (zh_s)"}, {15, "Norsk (no)"}};
+        for (const auto &[index, text] : expected)
+            QCOMPARE(box->itemText(index), text);
+    }
+
     void languageMenuKeepsTheChoice() {
         setChosenLanguage({});
         mainWindow window;

@@ -207,13 +207,12 @@ std::string encodeSoundFile(const std::string &path, std::uint32_t rate, encoded
         return problem;
     const std::string name = std::filesystem::path(path).stem().string();
     try {
-        for (const auto &channel : clip.channels) {
-            sound.vags.push_back(encodeVAG(channel, clip.sample_rate, name));
-            if (sound.vags.back().empty()) {
+        sound.vags = encodeVAGChannels(clip.channels, clip.sample_rate, name);
+        for (const auto &vag : sound.vags)
+            if (vag.empty()) {
                 sound = encodedSound();
                 return "it is too long for a sound";
             }
-        }
     } catch (const std::bad_alloc &) {
         sound = encodedSound();
         return "not enough memory to encode it";

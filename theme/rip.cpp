@@ -106,6 +106,7 @@ struct payloadJob {
     std::uint64_t declared = 0;  // the image length its GIM header gives
     bool inflated = false;
     std::size_t image_at = 0;
+    p3tBuffer head;  // a summary's GIM: its header alone, in a buffer of its own
 };
 
 std::uint32_t payloadKindOf(const std::string &element_name) {
@@ -158,13 +159,13 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         stored_total += length;
     }
     const std::uint64_t backgrounds_room = image_room;
-    if (inflate)
+    if (mode == readMode::inflated)
         for (const payloadJob &job : jobs)
             if (job.staged && job.kind == p3tCompressedGIM)
                 image_room += std::min<std::uint64_t>(gimInflateCeiling, gimDeclaredLengthBound(job.attribute->length));
     image_room = std::min(image_room, backgrounds_room + reader.budget);
     arenas.stored = p3tArena::make(std::size_t(stored_total));
-    if (inflate)
+    if (inflate && image_room > 0)
         arenas.images = p3tArena::make(std::size_t(image_room));
     if (!arenas.stored) {
         for (payloadJob &job : jobs)
@@ -180,27 +181,35 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
             return;
         std::uint8_t *stored = arenas.stored->base() + job.stored_at;
         job.staged = readAllAt(fd, stored, job.attribute->length, job.at);
-        if (!job.staged || !arenas.images || job.kind != p3tCompressedGIM)
+        if (!job.staged || !inflate || job.kind != p3tCompressedGIM)
             return;
         job.declared = gimDeclaredLength(stored, job.attribute->length);
         if (job.declared == 0 || job.declared > gimInflateCeiling)
+            return;
+        if (mode == readMode::summary) {
+            // Inflated into this thread's scratch, of which only the header is kept: the
+            // images of a summary never take memory of their own size.
+            thread_local std::vector<std::uint8_t> scratch;
+            try {
+                scratch.resize(std::size_t(job.declared));
+                job.inflated = inflateGIMExactly(stored, job.attribute->length, scratch.data(),
+                                                 std::uint32_t(job.declared));
+                if (job.inflated)
+                    job.head = p3tBuffer::copyOf(scratch.data(), std::min<std::size_t>(scratch.size(), gimHeaderSize));
+            } catch (const std::bad_alloc &) {
+                job.inflated = false;
+            }
+            job.inflated = job.inflated && !job.head.empty();
+            return;
+        }
+        if (!arenas.images)
             return;
         const std::uint64_t at = next_image.fetch_add(job.declared);
         if (at + job.declared > image_room)
             return;
         job.image_at = std::size_t(at);
         std::uint8_t *image = arenas.images->base() + job.image_at;
-        if (mode != readMode::summary) {
-            job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
-            return;
-        }
-        // Inflated into this thread's scratch, of which only the header is kept.
-        thread_local std::vector<std::uint8_t> scratch;
-        scratch.resize(std::size_t(job.declared));
-        job.inflated = inflateGIMExactly(stored, job.attribute->length, scratch.data(),
-                                         std::uint32_t(job.declared));
-        if (job.inflated)
-            std::memcpy(image, scratch.data(), std::min<std::size_t>(scratch.size(), gimHeaderSize));
+        job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
     });
     return arenas;
 }
@@ -209,7 +218,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
 // of a reading one stream after the other: what was prepared is taken only where that
 // reading would have come to the same bytes at the same cost.
 void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode,
-                 preparedPayloads &arenas, payloadJob &job) {
+                 preparedPayloads &arenas, payloadJob &job, p3tImageLengths &image_lengths) {
     const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
     const std::string &element_name = *job.element_name;
@@ -252,6 +261,13 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         job.inflated = false;
         const auto count = std::uint32_t(job.declared);
         reader.charge(count);
+        if (mode == readMode::summary) {
+            attribute.owned = std::move(job.head);
+            attribute.data = std::as_const(attribute.owned).bytes();
+            attribute.data_size = attribute.owned.size;
+            image_lengths[attribute.data] = count;
+            return;
+        }
         attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
         if (mode != readMode::summary)
             attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
@@ -361,7 +377,7 @@ void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &e
 void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
                   const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
                   p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
-                  p3tRipReport &report) {
+                  p3tRipReport &report, p3tImageLengths &image_lengths) {
     std::vector<payloadJob> jobs;
     auto collect = [&](p3tElement &element) {
         const std::string &element_name = lookup(strings, element.name);
@@ -375,11 +391,11 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
     collect(partial);
     preparedPayloads arenas = preparePayloads(file, reader, mode, jobs);
     for (payloadJob &job : jobs) {
-        loadPayload(reader, strings, mode, arenas, job);
+        loadPayload(reader, strings, mode, arenas, job, image_lengths);
         // What was prepared and not taken goes back at once.
         if (job.staged)
             arenas.stored->drop(arenas.stored->base() + job.stored_at, job.attribute->length);
-        if (job.inflated)
+        if (job.inflated && mode != readMode::summary)
             arenas.images->drop(arenas.images->base() + job.image_at, std::size_t(job.declared));
     }
     for (const auto &[offset, element] : elements)
@@ -401,7 +417,7 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size) {
 namespace {
 int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, readMode mode,
-               p3tRipReport *report) {
+               p3tRipReport *report, p3tImageLengths *image_lengths = nullptr) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
     std::string refused;
     const int fd = openPlainFile(path, true, refused);
@@ -430,11 +446,12 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
     }
     ripReader reader(file, file_size);
     p3tRipReport unused;
+    p3tImageLengths no_lengths;
     p3tElement partial;
     tableCut cut;
     readElements(reader, header, ripped_elements, partial, cut);
     loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, ripped_elements, partial,
-                 cut, report ? *report : unused);
+                 cut, report ? *report : unused, image_lengths ? *image_lengths : no_lengths);
     std::fclose(file);
     return 0;
 }
@@ -450,9 +467,10 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
 
 int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                          p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
-                         p3tRipReport *report) {
+                         p3tImageLengths &image_lengths, p3tRipReport *report) {
+    image_lengths.clear();
     return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::summary,
-                      report);
+                      report, &image_lengths);
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme) {

@@ -2,6 +2,7 @@
 
 #include "media/files.h"
 #include "media/tools.h"
+#include "theme/atomicFile.h"
 #include "theme/cores.h"
 
 #include <QByteArray>
@@ -83,17 +84,17 @@ struct exportJob {
     std::string error;
 };
 
-bool runExportJob(const std::string &folder, exportJob &job) {
+bool runExportJob(const std::string &folder, exportJob &job, atomicBatch &batch) {
     const std::string path = joinPath(folder, job.file);
     if (!job.image)
         return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()),
-                                   job.payload->size, &job.error);
+                                   job.payload->size, &job.error, &batch);
     const QByteArray png = encodeGIMAsPNG(*job.payload);
     if (png.isEmpty()) {
         job.error = "the theme's GIM image for it is damaged";
         return false;
     }
-    return writeFileAtomically(path, png.constData(), png.size(), &job.error);
+    return writeFileAtomically(path, png.constData(), png.size(), &job.error, &batch);
 }
 
 }  // namespace
@@ -154,10 +155,20 @@ std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &
         groups[at->second].push_back(i);
     }
 
+    // The files are made lasting together once all are written, and only then renamed.
+    atomicBatch batch(folder);
     p3tParallelFor(groups.size(), [&](std::size_t g) {
         for (std::size_t i : groups[g])
-            jobs[i].written = runExportJob(folder, jobs[i]);
+            jobs[i].written = runExportJob(folder, jobs[i], batch);
     });
+    std::map<std::string, std::string> not_renamed;
+    for (const atomicBatch::failure &failure : batch.commit())
+        not_renamed.try_emplace(failure.target, failure.reason);
+    for (exportJob &job : jobs)
+        if (const auto found = not_renamed.find(joinPath(folder, job.file)); job.written && found != not_renamed.end()) {
+            job.written = false;
+            job.error = found->second;
+        }
 
     std::vector<std::string> failed;
     for (const exportJob &job : jobs)

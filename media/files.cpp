@@ -3,8 +3,8 @@
 #include "theme/atomicFile.h"
 
 bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
-                         std::string *problem) {
-    atomicFile file(path, atomicFile::replaceLinks);
+                         std::string *problem, atomicBatch *batch) {
+    atomicFile file = batch ? atomicFile(path, *batch) : atomicFile(path, atomicFile::replaceLinks);
     if (count > 0)
         file.write(bytes, std::size_t(count));
     const bool written = file.commit();

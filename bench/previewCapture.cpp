@@ -18,7 +18,7 @@ void showPicture() {
     const p3tJPEG &picture = hd_shown ? cursor->hd : cursor->sd;
     const QSize view(preview_width, preview_height);
     const preparedBackground prepared = preparedBackgroundOf(picture, view);
-    showBackground(prepared.picture, prepared.stretched);
+    showBackground(prepared.stretched, prepared.source);
     auto &pairs = shown->bgimagetable.bgimages;
     const auto next = std::next(cursor) == pairs.end() ? pairs.begin() : std::next(cursor);
     prepareBackgrounds({&cursor->hd, &cursor->sd, &next->sd}, view);

@@ -58,7 +58,7 @@ constexpr int crop_display_side = 1600;
 }  // namespace
 
 void RenderView::selectBGImage() {
-    background_image = QImage();
+    showBackground(QImage(), QSize());
     const p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     if (!cursor) {
         forgetBackgrounds();
@@ -67,16 +67,19 @@ void RenderView::selectBGImage() {
     const bool hd = use_hd_for_background;
     if (definition_text)
         definition_text->setText(hd ? QStringLiteral("HD") : QStringLiteral("SD"));
+    // Made for the view's pixels, as the preview draws it at this zoom on this screen.
+    const qreal scale = zoom_ * devicePixelRatioF();
+    const QSize pixels(qRound(preview_width * scale), qRound(preview_height * scale));
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
     if (!picture.empty()) {
-        const preparedBackground shown = preparedBackgroundOf(picture, size());
-        showBackground(shown.picture, shown.stretched);
+        const preparedBackground shown = preparedBackgroundOf(picture, pixels);
+        showBackground(shown.stretched, shown.source);
     }
     // Both pictures of the pair, so that switching between them draws at once, and the
     // next pair's SD picture, where the next step goes from the HD one.
     auto &pairs = theme.bgimagetable.bgimages;
     const auto next = std::next(*cursor) == pairs.end() ? pairs.begin() : std::next(*cursor);
-    prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, size());
+    prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, pixels);
 }
 
 void RenderView::nextBGImage() {

@@ -24,9 +24,11 @@ pictureKey keyOf(const p3tJPEG &picture, QSize size) {
 
 preparedBackground make(const QByteArray &jpeg, QSize size) {
     preparedBackground made;
-    made.picture = QImage::fromData(jpeg);
-    if (!made.picture.isNull())
-        made.stretched = made.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage picture = QImage::fromData(jpeg);
+    if (!picture.isNull()) {
+        made.source = picture.size();
+        made.stretched = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return made;
 }
 

@@ -8,6 +8,7 @@
 #include <QRectF>
 
 QImage background_image;
+QSize background_source_size;
 
 namespace {
 constexpr int slot = xmb_icon_slot;
@@ -48,14 +49,17 @@ void frames(QPainter &painter, float left, float bottom, int height) {
     frame(painter, topDown(left + 1, bottom + 1, slot, slot, height), Qt::black);
 }
 
-// The background stretched over the view, and the picture it was made from.
+// The background stretched over a view of another size than it was made for, and the
+// picture it was made from.
 QImage stretched;
 qint64 stretched_from = 0;
 
 // The background stretched over a view of `width` x `height`, made again only when the
-// picture or the size changes: an HD picture would otherwise be scaled on every redraw.
+// picture or the size changes, not on every redraw.
 const QImage &stretchedBackground(int width, int height) {
     const QSize size(width, height);
+    if (background_image.size() == size)
+        return background_image;
     if (stretched.isNull() || stretched_from != background_image.cacheKey() || stretched.size() != size) {
         stretched = background_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         stretched_from = background_image.cacheKey();
@@ -82,10 +86,10 @@ xmbLines referenceLines(float width, float height) {
     return {static_cast<int>(((height - slot) * 2.0f) / 3.0f), static_cast<int>((width - slot) * 0.5f)};
 }
 
-void showBackground(const QImage &picture, const QImage &picture_stretched) {
-    background_image = picture;
-    stretched = picture_stretched;
-    stretched_from = picture.cacheKey();
+void showBackground(const QImage &stretched_picture, QSize source) {
+    background_image = stretched_picture;
+    background_source_size = source;
+    stretched = QImage();
 }
 
 void drawPreview(QPainter &painter, int width, int height) {

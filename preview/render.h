@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 
 class QPainter;
@@ -12,12 +13,15 @@ constexpr int preview_height = 270;
 constexpr int xmb_icon_slot = 64;
 constexpr int xmb_pitch = 69;
 
-// The current background picture, stretched over the whole preview; null draws none.
+// The current background picture as it is drawn, stretched over the view's pixels; null
+// draws none. A view of another size stretches it again until it is shown anew for that
+// size. `background_source_size` is the size of the picture it was made from.
 extern QImage background_image;
+extern QSize background_source_size;
 
-// Makes `picture` the background, drawn as `stretched` (the picture scaled smoothly to
-// the view's size, made ahead of time) for as long as the view keeps that size.
-void showBackground(const QImage &picture, const QImage &stretched);
+// Makes `stretched` (a picture of `source` size scaled smoothly to the view's pixels, made
+// ahead of time) the background.
+void showBackground(const QImage &stretched, QSize source);
 
 // The two reference lines of the menu for a view of `width` x `height`: the category
 // row's bottom and the left edge of the selected category and item column.

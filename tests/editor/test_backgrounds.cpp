@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(bufferBytes(pair.hd), fileBytes(hd1));
         QCOMPARE(bufferBytes(pair.sd), fileBytes(sd1));
         QCOMPARE(shown(), QStringLiteral("1 SD"));
-        QCOMPARE(background_image.size(), QSize(640, 480));
+        QCOMPARE(background_source_size, QSize(640, 480));
         QCOMPARE(label->text(), QStringLiteral("SD"));
     }
 
@@ -159,8 +159,14 @@ private slots:
         QCOMPARE(forward, (QStringList{"1 HD HD", "2 SD SD", "2 HD HD", "1 SD SD"}));
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        QCOMPARE(background_image.size(), QSize(1920, 1080));
+        QCOMPARE(background_source_size, QSize(1920, 1080));
         QCOMPARE(background_image.pixelColor(10, 10).blue() > 200, true);
+        // Only the picture as the view shows it is kept, made again for a new zoom.
+        QCOMPARE(background_image.size(), QSize(480, 270));
+        view->setZoom(2);
+        QCOMPARE(background_image.size(), QSize(960, 540));
+        QCOMPARE(background_source_size, QSize(1920, 1080));
+        view->setZoom(1);
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 SD"));
 
@@ -252,7 +258,7 @@ private slots:
         QVERIFY(qBlue(sd.pixel(320, 240)) > 200 && qRed(sd.pixel(320, 240)) < 30);
         // Added as a pair is added: the new pair is current, on the side that was shown.
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        QCOMPARE(background_image.size(), background_hd_size);
+        QCOMPARE(background_source_size, background_hd_size);
     }
 
     void pictureRefusedOrCancelledChangesNothing_data() {

@@ -197,8 +197,8 @@ private slots:
 
         QCOMPARE(global_iterators.bgimage_iterator, std::optional(theme.bgimagetable.bgimages.begin()));
         QVERIFY(!use_hd_for_background);
-        QCOMPARE(background_image.size(), QSize(640, 480));
-        const QColor sd = background_image.pixelColor(320, 240);
+        QCOMPARE(background_source_size, QSize(640, 480));
+        const QColor sd = background_image.pixelColor(background_image.width() / 2, background_image.height() / 2);
         QVERIFY2(sd.green() > 200 && sd.red() < 60 && sd.blue() < 60, qPrintable(sd.name()));
         QCOMPARE(host.definition->text(), QString("SD"));
 

@@ -163,7 +163,7 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
         QVERIFY(global_iterators.bgimage_iterator);
-        QCOMPARE(background_image.size(), QSize(640, 480));
+        QCOMPARE(background_source_size, QSize(640, 480));
 
         QVERIFY(drop(host.view, {hd, hd}, QPoint(5, 5)));
         QVERIFY(drop(host.view, {sd, hd, sd}, QPoint(5, 5)));

@@ -12,7 +12,7 @@ p3tJPEG jpegOf(int width, int height, int seed) {
 
 preparedBackground madeHere(const p3tJPEG &jpeg, QSize size) {
     const QImage picture = QImage::fromData(jpeg.bytes(), int(jpeg.size));
-    return {picture, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    return {picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), picture.size()};
 }
 }  // namespace
 
@@ -31,7 +31,7 @@ private slots:
         for (const p3tJPEG *jpeg : {&hd, &sd}) {
             const preparedBackground prepared = preparedBackgroundOf(*jpeg, view);
             const preparedBackground expected = madeHere(*jpeg, view);
-            QCOMPARE(prepared.picture, expected.picture);
+            QCOMPARE(prepared.source, expected.source);
             QCOMPARE(prepared.stretched, expected.stretched);
         }
         // A size that was not prepared is made for that size.
@@ -50,11 +50,11 @@ private slots:
         const QSize view(480, 270);
         prepareBackgrounds({&jpeg}, view);
         settleBackgrounds();
-        const QImage shown_first = preparedBackgroundOf(jpeg, view).picture;
+        const QImage shown_first = preparedBackgroundOf(jpeg, view).stretched;
         std::fill(jpeg.bytes(), jpeg.bytes() + jpeg.size, 0);
         std::copy(second.begin(), second.end(), jpeg.bytes());
-        const QImage shown_second = preparedBackgroundOf(jpeg, view).picture;
-        QCOMPARE(shown_second, QImage::fromData(second));
+        const QImage shown_second = preparedBackgroundOf(jpeg, view).stretched;
+        QCOMPARE(shown_second, QImage::fromData(second).scaled(view, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QVERIFY(shown_second != shown_first);
 
         {
@@ -62,14 +62,17 @@ private slots:
             prepareBackgrounds({&gone}, view);
         }  // released while it may still be decoded
         settleBackgrounds();
-        QVERIFY(preparedBackgroundOf(p3tJPEG(), view).picture.isNull());
+        QVERIFY(preparedBackgroundOf(p3tJPEG(), view).stretched.isNull());
     }
 
     void shownBackgroundIsDrawnAsPrepared() {
         const p3tJPEG sd = jpegOf(640, 480, 6);
         const preparedBackground prepared = preparedBackgroundOf(sd, QSize(480, 270));
-        showBackground(prepared.picture, prepared.stretched);
-        QCOMPARE(background_image, prepared.picture);
+        QCOMPARE(prepared.stretched.size(), QSize(480, 270));
+        QCOMPARE(prepared.source, QSize(640, 480));
+        showBackground(prepared.stretched, prepared.source);
+        QCOMPARE(background_image, prepared.stretched);
+        QCOMPARE(background_source_size, QSize(640, 480));
         const QImage drawn = renderPreview();
         QCOMPARE(drawn.pixelColor(2, 2), prepared.stretched.pixelColor(2, 2));
         background_image = QImage();

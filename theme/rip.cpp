@@ -382,9 +382,13 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
     auto collect = [&](p3tElement &element) {
         const std::string &element_name = lookup(strings, element.name);
         for (p3tAttribute &attribute : element.attributes)
-            if (attribute.type == p3tFileType)
-                jobs.push_back({&attribute, &element_name, payloadKindOf(element_name),
-                                std::uint64_t(header.file_table_offset) + attribute.value});
+            if (attribute.type == p3tFileType) {
+                payloadJob &job = jobs.emplace_back();
+                job.attribute = &attribute;
+                job.element_name = &element_name;
+                job.kind = payloadKindOf(element_name);
+                job.at = std::uint64_t(header.file_table_offset) + attribute.value;
+            }
     };
     for (auto &[offset, element] : elements)
         collect(element);

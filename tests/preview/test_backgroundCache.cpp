@@ -2,6 +2,8 @@
 #include "preview/render.h"
 #include "tests/media/pictures.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QtTest>
 
 namespace {
@@ -10,9 +12,15 @@ p3tJPEG jpegOf(int width, int height, int seed) {
     return p3tBuffer::copyOf(jpeg.constData(), std::size_t(jpeg.size()));
 }
 
+// Decoded straight at the view's size, as the decoder can make a JPEG smaller.
 preparedBackground madeHere(const p3tJPEG &jpeg, QSize size) {
-    const QImage picture = QImage::fromData(jpeg.bytes(), int(jpeg.size));
-    return {picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), picture.size()};
+    QBuffer device;
+    device.setData(reinterpret_cast<const char *>(jpeg.bytes()), int(jpeg.size));
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    const QSize source = reader.size();
+    reader.setScaledSize(size);
+    return {reader.read(), source};
 }
 }  // namespace
 
@@ -54,7 +62,7 @@ private slots:
         std::fill(jpeg.bytes(), jpeg.bytes() + jpeg.size, 0);
         std::copy(second.begin(), second.end(), jpeg.bytes());
         const QImage shown_second = preparedBackgroundOf(jpeg, view).stretched;
-        QCOMPARE(shown_second, QImage::fromData(second).scaled(view, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QCOMPARE(shown_second, madeHere(p3tBuffer::copyOf(second.constData(), std::size_t(second.size())), view).stretched);
         QVERIFY(shown_second != shown_first);
 
         {

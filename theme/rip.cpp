@@ -106,7 +106,10 @@ struct payloadJob {
     std::uint64_t declared = 0;  // the image length its GIM header gives
     bool inflated = false;
     std::size_t image_at = 0;
-    p3tBuffer head;  // a summary's GIM: its header alone, in a buffer of its own
+    // A summary's GIM: read and inflated by its thread into memory the thread reuses, of
+    // which the header alone is kept, in a buffer of its own.
+    bool streamed = false;
+    p3tBuffer head;
 };
 
 std::uint32_t payloadKindOf(const std::string &element_name) {
@@ -136,11 +139,35 @@ struct preparedPayloads {
     std::shared_ptr<p3tArena> images;
 };
 
+// A summary's GIM on the thread that takes it: its stream read and inflated into memory this
+// thread reuses, so that no image, and no stream, takes memory of its own size.
+void summarizeGIM(int fd, payloadJob &job) {
+    thread_local std::vector<std::uint8_t> stream;
+    thread_local std::vector<std::uint8_t> image;
+    const std::uint32_t length = job.attribute->length;
+    try {
+        stream.resize(std::max<std::size_t>(stream.size(), length));
+        if (!readAllAt(fd, stream.data(), length, job.at))
+            return;
+        job.declared = gimDeclaredLength(stream.data(), length);
+        if (job.declared == 0 || job.declared > gimInflateCeiling)
+            return;
+        image.resize(std::max<std::size_t>(image.size(), std::size_t(job.declared)));
+        if (!inflateGIMExactly(stream.data(), length, image.data(), std::uint32_t(job.declared)))
+            return;
+        job.head = p3tBuffer::copyOf(image.data(), std::min<std::size_t>(std::size_t(job.declared), gimHeaderSize));
+    } catch (const std::bad_alloc &) {
+        return;
+    }
+    job.inflated = !job.head.empty();
+}
+
 preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readMode mode,
                                  std::vector<payloadJob> &jobs) {
     preparedPayloads arenas;
     const bool inflate = mode != readMode::stored;
     std::uint64_t stored_total = 0;
+    std::uint64_t streamed_total = 0;
     // Images take their room as their headers tell their lengths, from a range reserved for
     // as much as they may inflate to: address space costs nothing until it is written. A
     // summary's background pictures get room there too, which it never writes.
@@ -152,8 +179,13 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
             image_room += length;
             continue;
         }
-        if (length == 0 || !reader.fits(job.at, length) || stored_total + length > reader.budget)
+        if (length == 0 || !reader.fits(job.at, length) || stored_total + streamed_total + length > reader.budget)
             continue;
+        if (mode == readMode::summary && job.kind == p3tCompressedGIM) {
+            job.streamed = true;
+            streamed_total += length;
+            continue;
+        }
         job.staged = true;
         job.stored_at = std::size_t(stored_total);
         stored_total += length;
@@ -164,19 +196,22 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
             if (job.staged && job.kind == p3tCompressedGIM)
                 image_room += std::min<std::uint64_t>(gimInflateCeiling, gimDeclaredLengthBound(job.attribute->length));
     image_room = std::min(image_room, backgrounds_room + reader.budget);
-    arenas.stored = p3tArena::make(std::size_t(stored_total));
+    if (stored_total > 0)
+        arenas.stored = p3tArena::make(std::size_t(stored_total));
     if (inflate && image_room > 0)
         arenas.images = p3tArena::make(std::size_t(image_room));
-    if (!arenas.stored) {
+    if (!arenas.stored)
         for (payloadJob &job : jobs)
             job.staged = false;
-        return arenas;
-    }
 
     const int fd = fileno(file);
     std::atomic<std::uint64_t> next_image{backgrounds_room};
     p3tParallelFor(jobs.size(), [&](std::size_t i) {
         payloadJob &job = jobs[i];
+        if (job.streamed) {
+            summarizeGIM(fd, job);
+            return;
+        }
         if (!job.staged)
             return;
         std::uint8_t *stored = arenas.stored->base() + job.stored_at;
@@ -186,22 +221,6 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         job.declared = gimDeclaredLength(stored, job.attribute->length);
         if (job.declared == 0 || job.declared > gimInflateCeiling)
             return;
-        if (mode == readMode::summary) {
-            // Inflated into this thread's scratch, of which only the header is kept: the
-            // images of a summary never take memory of their own size.
-            thread_local std::vector<std::uint8_t> scratch;
-            try {
-                scratch.resize(std::size_t(job.declared));
-                job.inflated = inflateGIMExactly(stored, job.attribute->length, scratch.data(),
-                                                 std::uint32_t(job.declared));
-                if (job.inflated)
-                    job.head = p3tBuffer::copyOf(scratch.data(), std::min<std::size_t>(scratch.size(), gimHeaderSize));
-            } catch (const std::bad_alloc &) {
-                job.inflated = false;
-            }
-            job.inflated = job.inflated && !job.head.empty();
-            return;
-        }
         if (!arenas.images)
             return;
         const std::uint64_t at = next_image.fetch_add(job.declared);
@@ -229,10 +248,14 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
     p3tBuffer stored;
     bool read = attribute.length == 0;
     if (!read && reader.fits(job.at, attribute.length) && attribute.length <= reader.budget) {
+        const std::uint64_t after = reader.budget - attribute.length;
         if (mode == readMode::summary && job.kind == p3tRawBackground) {
             if (arenas.images)
                 stored = p3tBuffer(arenas.images->slice(job.image_at, attribute.length), attribute.length);
             read = !stored.empty();
+        } else if (job.streamed && job.inflated && job.declared < std::min<std::uint64_t>(after, gimInflateCeiling)) {
+            // Only its header is taken below: its stream is not needed again.
+            read = true;
         } else if (job.staged) {
             stored = p3tBuffer(arenas.stored->slice(job.stored_at, attribute.length), attribute.length);
             job.staged = false;
@@ -269,8 +292,7 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
             return;
         }
         attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
-        if (mode != readMode::summary)
-            attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
+        attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
         attribute.data = std::as_const(attribute.owned).bytes();
         attribute.data_size = attribute.owned.size;
         return;

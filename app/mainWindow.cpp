@@ -2,6 +2,7 @@
 
 #include "ui_mainWindow.h"
 
+#include "app/language.h"
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
@@ -27,6 +28,8 @@
 namespace {
 const QString program = QStringLiteral("P3T Theme Studio");
 constexpr int largest_step = 3;
+// How long a passing word stays in the status bar, in milliseconds.
+constexpr int status_message_time = 8000;
 
 bool isThemeFile(const QStringList &paths) {
     return paths.size() == 1 && QFileInfo(paths.first()).suffix().compare(QLatin1String("p3t"), Qt::CaseInsensitive) == 0;
@@ -76,6 +79,9 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_editSound, &QAction::triggered, view, &RenderView::editSound);
     connect(ui->action_ripTheme, &QAction::triggered, view, &RenderView::ripTheme);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
+    connect(ui->action_tryTheme, &QAction::triggered, view, &RenderView::tryTheme);
+    connect(ui->action_themePointer, &QAction::toggled, view, &RenderView::setThemePointer);
+    connect(ui->action_menuSounds, &QAction::toggled, view, &RenderView::setMenuSounds);
 
     QAction *undo = view->history->createUndoAction(this);
     undo->setObjectName(QStringLiteral("action_undo"));
@@ -88,6 +94,7 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(view->history, &editHistory::stateChanged, this, &mainWindow::showHint);
 
     connect(ui->menu_recent, &QMenu::aboutToShow, this, &mainWindow::fillRecentMenu);
+    fillLanguageMenu();
 
     auto *zooms = new QActionGroup(this);
     const std::pair<QAction *, int> zoom_entries[] = {
@@ -112,6 +119,10 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
             showHint();
         else
             ui->status_bar->showMessage(text);
+    });
+
+    connect(view, &RenderView::statusMessage, this, [this](const QString &text) {
+        ui->status_bar->showMessage(text, status_message_time);
     });
 
     showTitle();
@@ -173,6 +184,30 @@ void mainWindow::fillRecentMenu() {
     clear->setObjectName(QStringLiteral("action_clearRecent"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [] { recentFiles::clear(); });
+}
+
+void mainWindow::fillLanguageMenu() {
+    QMenu *menu = ui->menu_language;
+    // Translations are loaded once, before any window, so a new choice waits for the next start.
+    menu->addAction(tr("Used from the Next Start"))->setEnabled(false);
+    menu->addSeparator();
+    auto *choices = new QActionGroup(this);
+    const QString chosen = chosenLanguage();
+    const auto add = [&](const QString &text, const QString &code) {
+        QAction *entry = menu->addAction(text);
+        entry->setObjectName(QStringLiteral("action_language_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        entry->setCheckable(true);
+        entry->setChecked(code == chosen);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, code] {
+            setChosenLanguage(code);
+            ui->status_bar->showMessage(tr("The language changes at the next start."));
+        });
+    };
+    add(tr("&System"), QString());
+    menu->addSeparator();
+    for (const interfaceLanguage &language : interfaceLanguages())
+        add(language.native_name, language.code);
 }
 
 void mainWindow::setZoom(int mode) {

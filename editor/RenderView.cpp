@@ -1,6 +1,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/editHistory.h"
+#include "editor/menuSounds.h"
 #include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -26,7 +27,8 @@ const char *const locale_names[xmb_locale_count] = {
     "Russian",  "Korean",   "Chinese (traditional)", "Chinese (simplified)", "Finnish", "Swedish",
     "Danish",   "Norwegian"};
 
-const char about_text[] = R"(
+// Translated as RenderView texts where they are shown.
+const char about_text[] = QT_TRANSLATE_NOOP("RenderView", R"(
 <h2>P3T Theme Studio</h2>
 <p>An editor for the menu themes of the game console, stored as P3T files.</p>
 <p>The window shows a 480&times;270 preview of the console's cross-shaped menu: the row of
@@ -37,9 +39,9 @@ a notification template, six pointers with their hot spots, background pairs of 
 (1920&times;1080) and one SD (640&times;480) JPEG picture, and five sound effects of one left and
 one right VAG sound each. The editor opens and saves P3T files and exports every picture and
 sound of a theme into a folder.</p>
-)";
+)");
 
-const char help_text[] = R"(
+const char help_text[] = QT_TRANSLATE_NOOP("RenderView", R"(
 <h2>Using P3T Theme Studio</h2>
 <h3>The preview</h3>
 <ul>
@@ -71,7 +73,11 @@ New, Open and Quit ask first when there are unsaved changes (a <b>*</b> in the t
 <li><b>Edit</b>: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel's changes are
 one step.</li>
 <li><b>View</b>: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).</li>
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme's sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme's arrow
+pointer over the preview; Menu Sounds plays the theme's cursor sound as the arrow keys move the
+preview's selection.</li>
 <li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
@@ -79,7 +85,7 @@ Previous. The label beside the preview tells whether the HD or the SD picture is
 shown.</li>
 <li><b>Help</b>: this page (F1) and About.</li>
 </ul>
-)";
+)");
 }  // namespace
 
 RenderView::RenderView(QWidget *parent) : QWidget(parent) {
@@ -95,14 +101,15 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     icon_window = new iconWindow(this);
     about_box = new aboutBox(this);
     about_box->setObjectName(QStringLiteral("about_box"));
-    about_box->setContent(tr("About P3T Theme Studio"), QString::fromUtf8(about_text));
+    about_box->setContent(tr("About P3T Theme Studio"), tr(about_text));
     help_box = new aboutBox(this);
     help_box->setObjectName(QStringLiteral("help_box"));
-    help_box->setContent(tr("P3T Theme Studio Help"), QString::fromUtf8(help_text));
+    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text));
     error_window = new errorWindow(this);
     crop_window = new cropWindow(this);
     crop_window->setObjectName(QStringLiteral("crop_window"));
     createSoundWindow();
+    createTryTheme();
 }
 
 RenderView::~RenderView() = default;
@@ -129,6 +136,7 @@ void RenderView::setZoom(int factor) {
     // The background is kept at the view's size only: a new size makes it again.
     if (zoom_ != before && global_iterators.bgimage_iterator)
         selectBGImage();
+    showThemePointer();
     update();
 }
 
@@ -174,11 +182,11 @@ QString RenderView::describeSlotAt(QPointF at) const {
     QString size = tr("no icon");
     if (cursor && *cursor && !(**cursor)->src.empty()) {
         const QSizeF pixels = getGIMSize((**cursor)->src);
-        size = QStringLiteral("%1x%2").arg(int(pixels.width())).arg(int(pixels.height()));
+        size = tr("%1x%2").arg(int(pixels.width())).arg(int(pixels.height()));
     }
     const QString action = cursor && *cursor ? tr("right-click to change the icon, or drop a picture on it")
                                              : tr("right-click to add an icon, or drop a picture on it");
-    return QStringLiteral("%1 (%2): %3").arg(QString::fromStdString(id), size, action);
+    return tr("%1 (%2): %3").arg(QString::fromStdString(id), size, action);
 }
 
 void RenderView::mouseMoveEvent(QMouseEvent *event) {
@@ -265,7 +273,7 @@ void RenderView::alterIcon(bool category, int c, int j, const QString &picture) 
 
     // A picture that could not be converted left the icon as it was.
     if (icon_window->refusedPicture())
-        error_window->setText(QStringLiteral("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
+        error_window->setText(tr("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
     if (!icon.src.empty()) {
         if (created)
             edit->added(icons, cursor->value());
@@ -300,5 +308,6 @@ void RenderView::followTheme() {
     selectBGImage();
     updateSoundEffectDetails();
     showThemeImagesInPanel();
+    showThemePointer();
     update();
 }

@@ -104,9 +104,14 @@ private slots:
         host.view->setMenuSoundOutput(&output);
 
         scriptedPlatform dialogs;
-        dialogs.panels.push_back([](QDialog *panel) {
-            sendKeys(panel, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab,
-                             Qt::Key_Right, Qt::Key_Escape});
+        QStringList status;
+        dialogs.panels.push_back([&status](QDialog *panel) {
+            auto *window = qobject_cast<tryThemeWindow *>(panel);
+            status << window->statusText();
+            sendKeys(panel, {Qt::Key_Right});
+            status << window->statusText();
+            sendKeys(panel, {Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Right,
+                             Qt::Key_Escape});
         });
         host.view->tryTheme();
         QCOMPARE(dialogs.modal_runs, QStringList{"try_theme_window"});
@@ -114,6 +119,10 @@ private slots:
         const auto effect = [](const char *id) { return *theme.findSoundEffect(id); };
         const std::vector<p3tSoundEffectElement *> expected = {&*effect("se_cursor"), &*effect("se_cursor"),
                                                                &*effect("se_decide"), &*effect("se_cancel")};
+        // With sounds to be heard, the line shows the keys until the first is pressed.
+        QCOMPARE(status.size(), 2);
+        QVERIFY(status[0].contains("Escape"));
+        QCOMPARE(status[1], QString());
         const std::vector<request> plays = output.plays();
         QCOMPARE(plays.size(), expected.size());
         for (std::size_t i = 0; i < plays.size(); ++i) {
@@ -160,7 +169,7 @@ private slots:
         QCOMPARE(selected_horizontal_icon, 2);
         QCOMPARE(horizontal_icons[2].selected_vertical_icon, 1);
         QVERIFY(use_hd_for_background);
-        QCOMPARE(host.definition->text(), QStringLiteral("HD"));
+        QCOMPARE(host.definition->text(), QString("Background 1 of 1 · HD"));
     }
 
     // The window covers its screen, at the largest whole zoom that fits, centred; without

@@ -11,7 +11,6 @@
 // The index is FILE.streams, written by p3t_bench --write-themes: one line for each payload
 // in file order, "offset length inflated" (inflated 0 for a raw payload).
 // Prints the theme's payload bytes and the peak resident size seen after each step.
-#include "theme/iterators.h"
 #include "theme/p3t.h"
 
 #include <libdeflate.h>
@@ -138,7 +137,7 @@ int main(int argc, char **argv) {
     std::printf("peak_kib_start %ld\n", before);
     if (empty)
         return 0;
-    p3tTheme &target = theme;
+    p3tTheme target;
     if (const int status = p3tRip(argv[2], target); status != 0) {
         std::fprintf(stderr, "p3tRip: status %d\n", status);
         return 1;

@@ -7,12 +7,10 @@
 
 #include <vector>
 
-// A background picture decoded from its JPEG and stretched over the view. Only the
-// stretched picture is kept: a decoded HD picture is 8 MiB, one stretched over the view a
-// small part of that.
+// A background picture decoded from its JPEG and stretched over the view.
 struct preparedBackground {
+    QImage picture;
     QImage stretched;
-    QSize source;  // the size of the decoded picture; empty for bytes that do not decode
 };
 
 // Decoding an HD picture and stretching it takes longer than a frame, so the pictures
@@ -25,7 +23,7 @@ struct preparedBackground {
 void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size);
 
 // `picture` decoded and stretched over `size`: the prepared one (waiting for it while it
-// is being made) or, when it was not asked for, made here. A null image for bytes that do
+// is being made) or, when it was not asked for, made here. Null images for bytes that do
 // not decode.
 preparedBackground preparedBackgroundOf(const p3tJPEG &picture, QSize size);
 

@@ -2,8 +2,6 @@
 #include "preview/render.h"
 #include "tests/media/pictures.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QtTest>
 
 namespace {
@@ -12,15 +10,9 @@ p3tJPEG jpegOf(int width, int height, int seed) {
     return p3tBuffer::copyOf(jpeg.constData(), std::size_t(jpeg.size()));
 }
 
-// Decoded straight at the view's size, as the decoder can make a JPEG smaller.
 preparedBackground madeHere(const p3tJPEG &jpeg, QSize size) {
-    QBuffer device;
-    device.setData(reinterpret_cast<const char *>(jpeg.bytes()), int(jpeg.size));
-    device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device);
-    const QSize source = reader.size();
-    reader.setScaledSize(size);
-    return {reader.read(), source};
+    const QImage picture = QImage::fromData(jpeg.bytes(), int(jpeg.size));
+    return {picture, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
 }
 }  // namespace
 
@@ -39,7 +31,7 @@ private slots:
         for (const p3tJPEG *jpeg : {&hd, &sd}) {
             const preparedBackground prepared = preparedBackgroundOf(*jpeg, view);
             const preparedBackground expected = madeHere(*jpeg, view);
-            QCOMPARE(prepared.source, expected.source);
+            QCOMPARE(prepared.picture, expected.picture);
             QCOMPARE(prepared.stretched, expected.stretched);
         }
         // A size that was not prepared is made for that size.
@@ -58,11 +50,11 @@ private slots:
         const QSize view(480, 270);
         prepareBackgrounds({&jpeg}, view);
         settleBackgrounds();
-        const QImage shown_first = preparedBackgroundOf(jpeg, view).stretched;
+        const QImage shown_first = preparedBackgroundOf(jpeg, view).picture;
         std::fill(jpeg.bytes(), jpeg.bytes() + jpeg.size, 0);
         std::copy(second.begin(), second.end(), jpeg.bytes());
-        const QImage shown_second = preparedBackgroundOf(jpeg, view).stretched;
-        QCOMPARE(shown_second, madeHere(p3tBuffer::copyOf(second.constData(), std::size_t(second.size())), view).stretched);
+        const QImage shown_second = preparedBackgroundOf(jpeg, view).picture;
+        QCOMPARE(shown_second, QImage::fromData(second));
         QVERIFY(shown_second != shown_first);
 
         {
@@ -70,20 +62,17 @@ private slots:
             prepareBackgrounds({&gone}, view);
         }  // released while it may still be decoded
         settleBackgrounds();
-        QVERIFY(preparedBackgroundOf(p3tJPEG(), view).stretched.isNull());
+        QVERIFY(preparedBackgroundOf(p3tJPEG(), view).picture.isNull());
     }
 
     void shownBackgroundIsDrawnAsPrepared() {
         const p3tJPEG sd = jpegOf(640, 480, 6);
         const preparedBackground prepared = preparedBackgroundOf(sd, QSize(480, 270));
-        QCOMPARE(prepared.stretched.size(), QSize(480, 270));
-        QCOMPARE(prepared.source, QSize(640, 480));
-        showBackground(prepared.stretched, prepared.source);
-        QCOMPARE(background_image, prepared.stretched);
-        QCOMPARE(background_source_size, QSize(640, 480));
-        const QImage drawn = renderPreview();
+        const previewBackground background(prepared.picture, prepared.stretched);
+        QCOMPARE(background.picture(), prepared.picture);
+        const std::vector<horizontalIcon> no_menu;
+        const QImage drawn = renderPreview({no_menu, 0, background});
         QCOMPARE(drawn.pixelColor(2, 2), prepared.stretched.pixelColor(2, 2));
-        background_image = QImage();
     }
 };
 

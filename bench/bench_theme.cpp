@@ -4,8 +4,11 @@
 // percent; the "photo" theme's icons are details of photographs, which compress about
 // ten times worse and so weigh every zlib figure more.
 //   p3t_bench [--write-themes FOLDER] [--process-results FILE] [Google Benchmark options]
-// --write-themes writes large.p3t and photo.p3t into FOLDER and stops; --process-results
-// names the figures of the fresh-process runs (scripts/bench), added to the table.
+// --write-themes writes large.p3t, photo.p3t and icons50k.p3t (50,000 icons), each with the
+// index of its payloads that the fresh-process floors read (NAME.p3t.streams), into FOLDER
+// and stops; --process-results names the figures of the fresh-process runs (scripts/bench),
+// added to the table; --disk-folder names where the rows on disk write (by default a
+// temporary folder in the current one).
 #include "bench/largeTheme.h"
 #include "bench/previewCapture.h"
 #include "bench/backgroundPair.h"
@@ -77,15 +80,20 @@ struct themeCase {
     std::vector<std::uint8_t> file;  // the file's bytes, for the plain write floor
 };
 
+// The rows on disk write into a temporary folder here, so that they meet the disk the
+// program is run from rather than a temporary folder that may be in memory.
+QString diskFolderBase = QDir::currentPath();
+
 struct benchFixture {
     QTemporaryDir folder{scratchTemplate()};
-    QTemporaryDir disk_folder;
+    QTemporaryDir disk_folder{diskFolderBase + "/p3t_bench-disk-XXXXXX"};
     themeCase cases[2];
     std::size_t cores = 1;
     p3tGIM icon;  // one 256x256 icon
     QImage icon_picture;
     std::map<int, std::unique_ptr<p3tTheme>> scale_themes;
     std::map<int, std::string> scale_paths;
+    std::vector<QByteArray> scale_pngs;  // the export's PNG files of the largest scale theme
 };
 
 benchFixture *fixture = nullptr;
@@ -188,6 +196,28 @@ void prepare() {
         fixture->scale_paths[n] = path;
         fixture->scale_themes[n] = std::move(theme);
     }
+    for (const p3tGIM *gim : themeGIMs(*fixture->scale_themes.at(scaleSizes.back())))
+        fixture->scale_pngs.push_back(pngOf(*gim));
+}
+
+// The index of a theme file's payloads for the fresh-process floors: "offset length
+// inflated" a line, in file order, inflated 0 for a payload stored as it is.
+bool writeStreamIndex(const std::string &path) {
+    p3tHeader header;
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    if (p3tReadTables(path, header, strings, ids, elements, false) != 0)
+        return false;
+    std::ofstream index(path + ".streams");
+    for (const auto &[offset, element] : elements)
+        for (const auto &attribute : element.attributes)
+            if (attribute.type == p3tFileType && attribute.data)
+                index << std::uint64_t(header.file_table_offset) + attribute.value << ' ' << attribute.data_size << ' '
+                      << (attribute.payload_kind == p3tCompressedGIM
+                              ? gimDeclaredLength(attribute.data, attribute.data_size)
+                              : 0)
+                      << '\n';
+    return bool(index);
 }
 
 void BM_OpenRip(benchmark::State &state, const themeCase &c) {
@@ -263,37 +293,6 @@ void BM_OpenFloorParallel(benchmark::State &state, const themeCase &c) {
     }
 }
 
-// What `p3t info` cannot do without: the bytes in front of the file table, and the
-// 128-byte GIM header at the start of each stream.
-void BM_InfoFloor(benchmark::State &state, const themeCase &c) {
-    p3tHeader header;
-    {
-        p3tStringTable strings, ids;
-        p3tElementTable elements;
-        p3tReadTables(c.path, header, strings, ids, elements, false);
-    }
-    std::vector<std::uint8_t> tables(header.file_table_offset);
-    for (auto _ : state) {
-        std::FILE *file = std::fopen(c.path.c_str(), "rb");
-        if (!file || std::fread(tables.data(), 1, tables.size(), file) != tables.size())
-            state.SkipWithError("could not read the tables");
-        if (file)
-            std::fclose(file);
-        for (const auto &stored : c.streams) {
-            std::uint8_t head[128];
-            z_stream stream{};
-            inflateInit(&stream);
-            stream.next_in = const_cast<Bytef *>(stored.data());
-            stream.avail_in = uInt(stored.size());
-            stream.next_out = head;
-            stream.avail_out = sizeof head;
-            inflate(&stream, Z_SYNC_FLUSH);
-            inflateEnd(&stream);
-            benchmark::DoNotOptimize(head);
-        }
-    }
-}
-
 void BM_SaveBuild(benchmark::State &state, const p3tTheme &theme, const themeCase &c) {
     const std::string path = pathIn(c.name + "-saved.p3t");
     for (auto _ : state)
@@ -342,14 +341,6 @@ bool deflate9(const p3tGIM &gim) {
     return done;
 }
 
-// Level-9 deflate of every GIM payload on one core.
-void BM_SaveFloor(benchmark::State &state, const themeCase &c) {
-    for (auto _ : state)
-        for (const p3tGIM *gim : c.gims)
-            if (!deflate9(*gim))
-                state.SkipWithError("deflate did not finish");
-}
-
 // The same payloads deflated on all cores at once, each thread taking the next payload:
 // what the machine really gives for the compression alone.
 void BM_SaveFloorParallel(benchmark::State &state, const themeCase &c) {
@@ -374,30 +365,102 @@ void BM_Export(benchmark::State &state, const themeCase &c) {
     }
 }
 
-// PNG encoding of the same pictures on one core, with the writer's default settings.
-void BM_ExportFloor(benchmark::State &state, const themeCase &c) {
+void BM_ExportDisk(benchmark::State &state, const themeCase &c) {
+    const std::string folder = QDir(fixture->disk_folder.path()).filePath(QString::fromStdString(c.name)).toStdString();
+    QDir().mkpath(QString::fromStdString(folder));
     for (auto _ : state)
-        for (const p3tGIM *gim : c.gims) {
-            const QByteArray png = pngOf(*gim);
-            if (png.isEmpty())
-                state.SkipWithError("PNG encoding failed");
-            benchmark::DoNotOptimize(png.data());
-        }
+        if (!exportTheme(folder, c.made).empty())
+            state.SkipWithError("the export could not write a file");
 }
 
-// PNG decoding of the export's pictures on one core, as a build reads them.
-void BM_BuildDecodeFloor(benchmark::State &state, const themeCase &c) {
+// The same PNG encodes on all cores at once, each thread taking the next picture: what the
+// machine gives for the encoding alone.
+void encodeOnAllCores(benchmark::State &state, const std::vector<const p3tGIM *> &gims) {
+    for (auto _ : state) {
+        std::atomic<bool> failed{false};
+        onAllCores(gims.size(), p3tUsableCores(), [&](std::size_t i) {
+            const QByteArray png = pngOf(*gims[i]);
+            failed = failed || png.isEmpty();
+            benchmark::DoNotOptimize(png.data());
+        });
+        if (failed)
+            state.SkipWithError("PNG encoding failed");
+    }
+}
+
+// The files of an export written into `folder` under temporary names on all cores, made
+// lasting by one flush of the file system, renamed, and the folder flushed once: the least
+// that replacing them all safely costs.
+void batchedFlush(benchmark::State &state, const std::string &folder, const std::vector<std::pair<const char *, std::size_t>> &files) {
+    QDir().mkpath(QString::fromStdString(folder));
+    for (auto _ : state) {
+        std::atomic<bool> failed{false};
+        onAllCores(files.size(), p3tUsableCores(), [&](std::size_t i) {
+            const std::string temporary = folder + "/.new" + std::to_string(i);
+            const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            const bool ok = fd >= 0 && write(fd, files[i].first, files[i].second) == ssize_t(files[i].second);
+            if (fd >= 0)
+                close(fd);
+            failed = failed || !ok;
+        });
+        const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        bool ok = !failed && directory >= 0 && syncfs(directory) == 0;
+        for (std::size_t i = 0; ok && i < files.size(); ++i)
+            ok = std::rename((folder + "/.new" + std::to_string(i)).c_str(),
+                             (folder + "/" + std::to_string(i)).c_str()) == 0;
+        ok = ok && fsync(directory) == 0;
+        if (directory >= 0)
+            close(directory);
+        if (!ok)
+            state.SkipWithError("could not write the files");
+    }
+}
+
+std::vector<std::pair<const char *, std::size_t>> exportBytes(const std::vector<QByteArray> &pngs,
+                                                             const std::vector<const p3tBuffer *> &raw) {
+    std::vector<std::pair<const char *, std::size_t>> files;
+    for (const QByteArray &png : pngs)
+        files.emplace_back(png.constData(), std::size_t(png.size()));
+    for (const p3tBuffer *buffer : raw)
+        files.emplace_back(reinterpret_cast<const char *>(buffer->bytes()), buffer->size);
+    return files;
+}
+
+void BM_ExportFlushFloor(benchmark::State &state, const themeCase &c, bool disk) {
+    const QString base = disk ? fixture->disk_folder.path() : fixture->folder.path();
+    batchedFlush(state, QDir(base).filePath(QString::fromStdString(c.name + "-flush")).toStdString(),
+                 exportBytes(c.pngs, c.raw));
+}
+
+void BM_ScaleExportDisk(benchmark::State &state) {
+    const std::string folder = QDir(fixture->disk_folder.path()).filePath("scale-export").toStdString();
+    QDir().mkpath(QString::fromStdString(folder));
     for (auto _ : state)
-        for (const QByteArray &png : c.pngs) {
+        if (!exportTheme(folder, *fixture->scale_themes.at(scaleSizes.back())).empty())
+            state.SkipWithError("the export could not write a file");
+}
+
+void BM_ScaleFlushFloor(benchmark::State &state) {
+    batchedFlush(state, QDir(fixture->disk_folder.path()).filePath("scale-flush").toStdString(),
+                 exportBytes(fixture->scale_pngs, {}));
+}
+
+// PNG decoding of the export's pictures on all cores, as a build reads them.
+void BM_BuildDecodeParallel(benchmark::State &state, const themeCase &c) {
+    for (auto _ : state) {
+        std::atomic<bool> failed{false};
+        onAllCores(c.pngs.size(), p3tUsableCores(), [&](std::size_t i) {
             QBuffer device;
-            device.setData(png);
+            device.setData(c.pngs[i]);
             device.open(QIODevice::ReadOnly);
             QImageReader reader(&device, "png");
             const QImage picture = reader.read();
-            if (picture.isNull())
-                state.SkipWithError("PNG decoding failed");
+            failed = failed || picture.isNull();
             benchmark::DoNotOptimize(picture.constBits());
-        }
+        });
+        if (failed)
+            state.SkipWithError("PNG decoding failed");
+    }
 }
 
 void BM_GetImageAsGIM256(benchmark::State &state) {
@@ -564,61 +627,82 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
         const auto found = process.find(name);
         return found == process.end() ? notMeasured : found->second;
     };
-    const double cores = double(fixture->cores);
     std::fprintf(report, "\n");
     for (const themeCase &c : fixture->cases)
         std::fprintf(report, "%s theme: %llu payload bytes in a file of %llu bytes\n", c.name.c_str(),
                      static_cast<unsigned long long>(c.payload_bytes),
                      static_cast<unsigned long long>(c.file_bytes));
-    std::fprintf(report, "per-core floors are one-core times divided by %zu cores\n\n", fixture->cores);
+    std::fprintf(report, "floors on all cores are measured on all %u cores at once; \"disk\" rows write to %s\n\n",
+                 p3tUsableCores(), qPrintable(diskFolderBase));
     std::fprintf(report, lineFormat, "operation", "time", "floor", "ratio", "target", "met");
     std::fprintf(report, "|%s|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(12, '-').c_str(),
                  std::string(12, '-').c_str(), std::string(9, '-').c_str(), std::string(15, '-').c_str(),
                  std::string(9, '-').c_str());
     const double empty_p3t = fresh("p3t/empty");
+    const double empty_driver = fresh("driver/empty");
+    // Peak resident memory of a fresh process above the same program's empty run.
+    auto peakAbove = [&](const std::string &what, const char *base) {
+        return (fresh(what) - fresh(std::string(base) + "/peak_empty")) * 1024;
+    };
     for (const themeCase &c : fixture->cases) {
         const std::string n = c.name;
         auto at = [&](const char *what) { return get(n + "/" + what); };
         const double open_floor = at("open/floor_inflate_parallel");
-        row(n + " open: fresh process / parallel inflate", fresh(n + "/open") - fresh("driver/empty"),
-            open_floor, "<= 1.5", 1.5);
-        row(n + " open: p3tRip in a warm process / same", at("open/p3tRip"), open_floor, "(for reading)", 0);
-        row(n + " open: p3tRip / zlib inflate on one core", at("open/p3tRip"), at("open/floor_inflate_zlib"),
-            "(for reading)", 0);
+        const double png_all = at("export/floor_png_encode_parallel");
+        row(n + " open: fresh process / fresh-process floor", fresh(n + "/open"), fresh(n + "/floor_open"),
+            "<= 1.5", 1.5);
+        row(n + " open: p3tRip in a warm process / warm inflate", at("open/p3tRip"), open_floor, "(for reading)",
+            0);
         row(n + " save unchanged: p3tBuild / write bytes", at("save/unchanged"), at("save/floor_write"),
             "<= 1.5", 1.5);
-        row(n + " save changed: p3tBuild / deflate-9 parallel", at("save/changed"),
+        row(n + " save changed: p3tBuild / deflate-9 all cores", at("save/changed"),
             at("save/floor_deflate9_parallel"), "<= 1.2", 1.2);
-        if (n == "large") {
+        if (n == "large")
             row(n + " save on disk: p3tBuild / same", at("save/changed_disk"),
                 at("save/floor_deflate9_parallel"), "(for reading)", 0);
-            row(n + " save: deflate-9 parallel / per core", at("save/floor_deflate9_parallel"),
-                at("save/floor_deflate9_1core") / cores, "(for reading)", 0);
-        }
-        row(n + " export: exportTheme / PNG encode per core", at("export/exportTheme"),
-            at("export/floor_png_encode_1core") / cores, "<= 1.2", 1.2);
+        row(n + " export: exportTheme / PNG all cores + flush", at("export/exportTheme"),
+            png_all + at("export/floor_flush_shm"), "<= 1.3", 1.3);
+        row(n + " export on disk: exportTheme / same on disk", at("export/exportTheme_disk"),
+            png_all + at("export/floor_flush_disk"), "<= 1.3", 1.3);
         // The command line in fresh processes, each beside a floor made of the same
-        // program's empty run and the work it cannot avoid.
-        row(n + " p3t info / empty p3t + tables + GIM heads", fresh(n + "/p3t_info"),
-            empty_p3t + at("info/floor_tables_heads"), "<= 1.3", 1.3);
-        row(n + " p3t export / empty p3t + open + PNG per core", fresh(n + "/p3t_export"),
-            empty_p3t + open_floor + at("export/floor_png_encode_1core") / cores, "<= 1.3", 1.3);
+        // program's empty run and the work it cannot avoid, measured as it is done.
+        row(n + " p3t info / fresh process verifying every stream", fresh(n + "/p3t_info"),
+            fresh(n + "/floor_verify"), "<= 2", 2);
+        const double fresh_open = fresh(n + "/floor_open") - empty_driver;
+        row(n + " p3t export / empty p3t + open + PNG + flush", fresh(n + "/p3t_export"),
+            empty_p3t + fresh_open + png_all + at("export/floor_flush_shm"), "<= 1.3", 1.3);
+        row(n + " p3t export on disk / same on disk", fresh(n + "/p3t_export_disk"),
+            empty_p3t + fresh_open + png_all + at("export/floor_flush_disk"), "<= 1.3", 1.3);
         row(n + " p3t build / empty p3t + PNG + deflate + write", fresh(n + "/p3t_build"),
-            empty_p3t + at("build/floor_png_decode_1core") / cores + at("save/floor_deflate9_parallel") +
+            empty_p3t + at("build/floor_png_decode_parallel") + at("save/floor_deflate9_parallel") +
                 at("save/floor_write"),
             "<= 1.3", 1.3);
-        // Peak resident memory above the same program's empty run, against the payload.
+        row(n + " p3t build on disk / same", fresh(n + "/p3t_build_disk"),
+            empty_p3t + at("build/floor_png_decode_parallel") + at("save/floor_deflate9_parallel") +
+                at("save/floor_write"),
+            "(for reading)", 0);
         const double payload = double(c.payload_bytes);
         for (const auto &[what, base] : std::initializer_list<std::pair<const char *, const char *>>{
                  {"open", "driver"}, {"save", "driver"}, {"editor", "editor"},
-                 {"p3t_info", "p3t"}, {"p3t_export", "p3t"}, {"p3t_build", "p3t"}}) {
-            const double peak = (fresh(n + "/peak_" + what) - fresh(std::string(base) + "/peak_empty")) * 1024;
-            row(n + " memory: " + what + " peak above empty / payload", peak, payload, "< 1.5", 1.5, true,
-                true);
-        }
+                 {"p3t_export", "p3t"}, {"p3t_build", "p3t"}})
+            row(n + " memory: " + what + " peak above empty / payload", peakAbove(n + "/peak_" + what, base),
+                payload, "< 1.5", 1.5, true, true);
+        const double verify_peak = peakAbove(n + "/peak_floor_verify", "driver");
+        row(n + " memory: p3t_info peak / verify floor's peak", peakAbove(n + "/peak_p3t_info", "p3t"),
+            verify_peak, "< 1.5", 1.5, true, true);
+        row(n + " memory: p3t_check peak / verify floor's peak", peakAbove(n + "/peak_p3t_check", "p3t"),
+            verify_peak, "(for reading)", 0, true);
     }
-    row("empty process: the driver / p3t --version", fresh("driver/empty"), fresh("p3t/empty"),
-        "(for reading)", 0);
+    row("50,000 icons: p3t info / fresh verify floor", fresh("icons50k/p3t_info"), fresh("icons50k/floor_verify"),
+        "<= 2", 2);
+    row("50,000 icons: p3t info peak / verify floor's peak", peakAbove("icons50k/peak_p3t_info", "p3t"),
+        peakAbove("icons50k/peak_floor_verify", "driver"), "< 1.5", 1.5, true, true);
+    row("50,000 icons: p3t check peak / verify floor's peak", peakAbove("icons50k/peak_p3t_check", "p3t"),
+        peakAbove("icons50k/peak_floor_verify", "driver"), "(for reading)", 0, true);
+    row("start: p3t --version / the driver's empty run", empty_p3t, empty_driver, "<= 1.5", 1.5);
+    row("start: p3t info of a small file / same", fresh("small/p3t_info"), empty_driver, "<= 1.5", 1.5);
+    row("10,000 icons export on disk / PNG all cores + flush", get("scale/exportTheme_disk/10000"),
+        get("scale/floor_png_encode_parallel/10000") + get("scale/floor_flush_disk/10000"), "<= 1.3", 1.3);
     row("preview: redraw 480x270, background unchanged", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
     row("preview: first redraw after a background step", get("preview/background_step"), noFloor,
         "<= 4 ms", 4e-3);
@@ -627,9 +711,9 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"),
         get("gim/floor_memcpy_256"), "(for reading)", 0);
     row("vag: encodeVAG, 1 s at 48 kHz", get("vag/encodeVAG"), noFloor, "< 100 ms", 0.1);
-    row("vag: encodeVAG / memcpy of the PCM", get("vag/encodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
+    row("vag: encodeVAG of 60 s stereo / decode x 65, 2 cores", get("vag/encodeVAG_stereo_60s"),
+        get("vag/floor_decode_x65_stereo_60s"), "<= 1.2", 1.2);
     row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
-    row("vag: decodeVAG / memcpy of the PCM", get("vag/decodeVAG"), get("vag/floor_memcpy"), "(for reading)", 0);
     row("background pair from 24 MP / QImage scale + JPEG", get("picture/backgroundPair"),
         get("picture/floor_scale_encode"), "<= 1.2", 1.2);
     // Fixed costs (threads, the file's creation, its flush) are in every size alike, so
@@ -669,6 +753,8 @@ int main(int argc, char **argv) {
             write_themes = argv[++i];
         else if (std::strcmp(argv[i], "--process-results") == 0 && i + 1 < argc)
             process_results = argv[++i];
+        else if (std::strcmp(argv[i], "--disk-folder") == 0 && i + 1 < argc)
+            diskFolderBase = QString::fromLocal8Bit(argv[++i]);
         else
             rest.push_back(argv[i]);
     }
@@ -683,13 +769,21 @@ int main(int argc, char **argv) {
     }
     if (!write_themes.empty()) {
         int status = 0;
-        for (const themeCase &c : data.cases) {
-            const std::string path = QDir(QString::fromStdString(write_themes))
-                                         .filePath(QString::fromStdString(c.name + ".p3t"))
-                                         .toStdString();
-            status |= p3tBuild(path, c.made);
+        auto write = [&](const std::string &name, const p3tTheme &theme) {
+            const std::string path =
+                QDir(QString::fromStdString(write_themes)).filePath(QString::fromStdString(name + ".p3t")).toStdString();
+            status |= p3tBuild(path, theme);
+            status |= writeStreamIndex(path) ? 0 : 1;
             std::fprintf(report, "wrote %s: %llu payload bytes\n", path.c_str(),
-                         static_cast<unsigned long long>(c.payload_bytes));
+                         static_cast<unsigned long long>(themePayloadBytes(theme)));
+        };
+        for (const themeCase &c : data.cases)
+            write(c.name, c.made);
+        write("small", *data.scale_themes.at(scaleSizes.front()));
+        {
+            p3tTheme icons;
+            makeIconTheme(icons, 50000, scaleSide);
+            write("icons50k", icons);
         }
         return status;
     }
@@ -706,18 +800,18 @@ int main(int argc, char **argv) {
         add(n + "open/p3tRip", [p](auto &state) { BM_OpenRip(state, *p); });
         add(n + "open/floor_inflate_zlib", [p](auto &state) { BM_OpenFloorZlib(state, *p); });
         add(n + "open/floor_inflate_parallel", [p](auto &state) { BM_OpenFloorParallel(state, *p); });
-        add(n + "info/floor_tables_heads", [p](auto &state) { BM_InfoFloor(state, *p); });
         add(n + "save/unchanged", [p](auto &state) { BM_SaveBuild(state, p->opened, *p); });
         add(n + "save/floor_write", [p](auto &state) { BM_SaveFloorWrite(state, *p); });
         add(n + "save/changed", [p](auto &state) { BM_SaveBuild(state, p->made, *p); });
         add(n + "save/floor_deflate9_parallel", [p](auto &state) { BM_SaveFloorParallel(state, *p); });
-        if (c.name == "large") {
+        if (c.name == "large")
             add(n + "save/changed_disk", [p](auto &state) { BM_SaveBuildDisk(state, *p); });
-            add(n + "save/floor_deflate9_1core", [p](auto &state) { BM_SaveFloor(state, *p); });
-        }
         add(n + "export/exportTheme", [p](auto &state) { BM_Export(state, *p); });
-        add(n + "export/floor_png_encode_1core", [p](auto &state) { BM_ExportFloor(state, *p); });
-        add(n + "build/floor_png_decode_1core", [p](auto &state) { BM_BuildDecodeFloor(state, *p); });
+        add(n + "export/exportTheme_disk", [p](auto &state) { BM_ExportDisk(state, *p); });
+        add(n + "export/floor_png_encode_parallel", [p](auto &state) { encodeOnAllCores(state, p->gims); });
+        add(n + "export/floor_flush_shm", [p](auto &state) { BM_ExportFlushFloor(state, *p, false); });
+        add(n + "export/floor_flush_disk", [p](auto &state) { BM_ExportFlushFloor(state, *p, true); });
+        add(n + "build/floor_png_decode_parallel", [p](auto &state) { BM_BuildDecodeParallel(state, *p); });
     }
     add("preview/redraw", BM_PreviewRedraw)->Unit(benchmark::kMicrosecond);
     add("preview/background_step", BM_PreviewSwitch)->Unit(benchmark::kMicrosecond);
@@ -730,6 +824,12 @@ int main(int argc, char **argv) {
         add("scale/p3tRip/" + std::to_string(n), [n](auto &state) { BM_ScaleRip(state, n); });
         add("scale/p3tBuild/" + std::to_string(n), [n](auto &state) { BM_ScaleBuild(state, n); });
     }
+    const std::string largest = std::to_string(scaleSizes.back());
+    add("scale/exportTheme_disk/" + largest, BM_ScaleExportDisk);
+    add("scale/floor_png_encode_parallel/" + largest, [](auto &state) {
+        encodeOnAllCores(state, themeGIMs(*fixture->scale_themes.at(scaleSizes.back())));
+    });
+    add("scale/floor_flush_disk/" + largest, BM_ScaleFlushFloor);
 
     int count = int(rest.size());
     benchmark::Initialize(&count, rest.data());

@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -63,6 +65,48 @@ void BM_Decode(benchmark::State &state) {
     perSample(state);
 }
 
+// A minute of stereo: each side a minute of such seconds, each second with noise of its own.
+const std::vector<std::vector<std::int16_t>> &minuteStereo() {
+    static const std::vector<std::vector<std::int16_t>> channels = [] {
+        std::vector<std::vector<std::int16_t>> sides(2);
+        std::mt19937 generator(2);
+        std::uniform_int_distribution<int> noise(-300, 300);
+        for (auto &side : sides)
+            for (int second = 0; second < 60; ++second)
+                for (std::int16_t sample : pcm())
+                    side.push_back(std::int16_t(std::clamp(sample + noise(generator), -32768, 32767)));
+        return sides;
+    }();
+    return channels;
+}
+
+void BM_EncodeStereo(benchmark::State &state) {
+    for (auto _ : state) {
+        std::vector<std::vector<std::uint8_t>> files = encodeVAGChannels(minuteStereo(), rate);
+        benchmark::DoNotOptimize(files.data());
+    }
+}
+
+// The encoder's search tries 65 filter and shift pairs on every frame, each a decode of the
+// frame: the two channels decoded 65 times over, each channel on a core of its own.
+void BM_DecodeTimesSearch(benchmark::State &state) {
+    static const std::vector<std::vector<std::uint8_t>> files = encodeVAGChannels(minuteStereo(), rate);
+    constexpr int searchCount = 65;
+    for (auto _ : state) {
+        std::vector<std::thread> sides;
+        for (const auto &file : files)
+            sides.emplace_back([&file] {
+                for (int trial = 0; trial < searchCount; ++trial) {
+                    vagSound sound;
+                    decodeVAG(file.data(), file.size(), sound);
+                    benchmark::DoNotOptimize(sound.samples.data());
+                }
+            });
+        for (std::thread &side : sides)
+            side.join();
+    }
+}
+
 // The same PCM copied into a new buffer: what any conversion of it must at least do.
 void BM_Memcpy(benchmark::State &state) {
     const std::size_t bytes = pcm().size() * sizeof(std::int16_t);
@@ -84,4 +128,6 @@ void registerSoundBenchmarks() {
     add("vag/encodeVAG", BM_Encode)->Unit(benchmark::kMillisecond);
     add("vag/decodeVAG", BM_Decode)->Unit(benchmark::kMicrosecond);
     add("vag/floor_memcpy", BM_Memcpy)->Unit(benchmark::kMicrosecond);
+    add("vag/encodeVAG_stereo_60s", BM_EncodeStereo)->Unit(benchmark::kMillisecond);
+    add("vag/floor_decode_x65_stereo_60s", BM_DecodeTimesSearch)->Unit(benchmark::kMillisecond);
 }

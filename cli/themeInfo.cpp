@@ -1,10 +1,10 @@
 #include "cli/themeInfo.h"
 
 #include "media/themeFields.h"
-#include "media/tools.h"
 #include "media/vag.h"
 #include "theme/container.h"
 #include "theme/diagnostics.h"
+#include "theme/gim.h"
 #include "theme/plainFile.h"
 #include "theme/textFormat.h"
 
@@ -20,12 +20,18 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, boo
     p3tElementTable elements_read;
     diagnosticsCapture capture;
     const int status =
-        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read)
+        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read,
+                                       result.image_lengths)
                 : p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());
     return status;
+}
+
+std::uint32_t p3tReadResult::imageLength(const p3tGIM &gim) const {
+    const auto found = image_lengths.find(gim.bytes());
+    return found == image_lengths.end() ? gim.size : found->second;
 }
 
 std::vector<std::string> nonEmptyLines(const std::string &text) {
@@ -64,13 +70,13 @@ std::vector<std::pair<const char *, std::uint32_t>> headerWords(const p3tHeader 
     return words;
 }
 
-QJsonValue gimJson(const p3tGIM &gim) {
+QJsonValue gimJson(const p3tReadResult &result, const p3tGIM &gim) {
     if (gim.empty())
         return QJsonValue::Null;
-    const QSizeF size = getGIMSize(gim);
-    return QJsonObject{{"bytes", qint64(gim.size)},
-                       {"width", int(size.width())},
-                       {"height", int(size.height())}};
+    const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
+    return QJsonObject{{"bytes", qint64(result.imageLength(gim))},
+                       {"width", int(size.width)},
+                       {"height", int(size.height)}};
 }
 
 QJsonValue rawJson(const p3tBuffer &buffer) {
@@ -81,11 +87,12 @@ QJsonValue rawJson(const p3tBuffer &buffer) {
 
 std::string quoted(const std::string &value) { return "\"" + value + "\""; }
 
-std::string gimText(const p3tGIM &gim) {
+std::string gimText(const p3tReadResult &result, const p3tGIM &gim) {
     if (gim.empty())
         return "none";
-    const QSizeF size = getGIMSize(gim);
-    return formatted("%u bytes, %dx%d", unsigned(gim.size), int(size.width()), int(size.height()));
+    const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
+    return formatted("%u bytes, %ux%u", unsigned(result.imageLength(gim)), unsigned(size.width),
+                     unsigned(size.height));
 }
 
 std::string rawText(const p3tBuffer &buffer) {
@@ -137,10 +144,10 @@ QJsonObject themeInfoJson(const p3tReadResult &result) {
     const p3tInfoElement &info = theme.infotable.info;
     QJsonObject info_json{{"previewsize", qint64(info.previewsize)},
                           {"authoriconsize", qint64(info.authoriconsize)},
-                          {"authoricon", gimJson(info.authoricon)},
+                          {"authoricon", gimJson(result, info.authoricon)},
                           {"iconsize", qint64(info.iconsize)},
-                          {"preview", gimJson(info.preview)},
-                          {"icon", gimJson(info.icon)}};
+                          {"preview", gimJson(result, info.preview)},
+                          {"icon", gimJson(result, info.icon)}};
     for (const auto &[name, field] : infoTexts)
         info_json.insert(name, utf8Text(info.*field));
 
@@ -159,14 +166,14 @@ QJsonObject themeInfoJson(const p3tReadResult &result) {
     QJsonArray icons;
     for (const auto &icon : theme.icontable.icons)
         icons.append(QJsonObject{
-            {"id", utf8Text(icon.id)}, {"size", qint64(icon.size)}, {"src", gimJson(icon.src)}});
+            {"id", utf8Text(icon.id)}, {"size", qint64(icon.size)}, {"src", gimJson(result, icon.src)}});
     QJsonArray pointers;
     for (const auto &pointer : theme.pointertable.pointers)
         pointers.append(QJsonObject{{"id", utf8Text(pointer.id)},
                                     {"base_x", qint64(pointer.base_x)},
                                     {"base_y", qint64(pointer.base_y)},
                                     {"size", qint64(pointer.size)},
-                                    {"src", gimJson(pointer.src)}});
+                                    {"src", gimJson(result, pointer.src)}});
     QJsonArray backgrounds;
     for (const auto &pair : theme.bgimagetable.bgimages)
         backgrounds.append(QJsonObject{{"hd", rawJson(pair.hd)}, {"sd", rawJson(pair.sd)}});
@@ -182,7 +189,7 @@ QJsonObject themeInfoJson(const p3tReadResult &result) {
         {"icon", icons},
         {"pointer", pointers},
         {"notification",
-         QJsonObject{{"size", qint64(theme.notification_size)}, {"src", gimJson(theme.notification)}}},
+         QJsonObject{{"size", qint64(theme.notification_size)}, {"src", gimJson(result, theme.notification)}}},
         {"bgimage", backgrounds},
         {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
         {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}},
@@ -200,10 +207,10 @@ std::string themeInfoText(const p3tReadResult &result) {
     out += "info\n";
     for (const auto &[name, field] : infoTexts)
         out += formatted("  %-11s ", name) + quoted(info.*field) + "\n";
-    out += "  authoricon  " + gimText(info.authoricon) +
+    out += "  authoricon  " + gimText(result, info.authoricon) +
            formatted(" (authoriconsize %u)\n", unsigned(info.authoriconsize));
-    out += "  icon        " + gimText(info.icon) + formatted(" (iconsize %u)\n", unsigned(info.iconsize));
-    out += "  preview     " + gimText(info.preview) +
+    out += "  icon        " + gimText(result, info.icon) + formatted(" (iconsize %u)\n", unsigned(info.iconsize));
+    out += "  preview     " + gimText(result, info.preview) +
            formatted(" (previewsize %u)\n", unsigned(info.previewsize));
 
     for (const auto &record : theme.infotable.localized_infos) {
@@ -219,13 +226,13 @@ std::string themeInfoText(const p3tReadResult &result) {
             out += "  " + line + "\n";
     }
     for (const auto &icon : theme.icontable.icons)
-        out += "icon " + quoted(icon.id) + ": " + gimText(icon.src) +
+        out += "icon " + quoted(icon.id) + ": " + gimText(result, icon.src) +
                formatted(" (size %u)\n", unsigned(icon.size));
     for (const auto &pointer : theme.pointertable.pointers)
-        out += "pointer " + quoted(pointer.id) + ": " + gimText(pointer.src) +
+        out += "pointer " + quoted(pointer.id) + ": " + gimText(result, pointer.src) +
                formatted(", hot spot (%u, %u) (size %u)\n", unsigned(pointer.base_x),
                       unsigned(pointer.base_y), unsigned(pointer.size));
-    out += "notification: " + gimText(theme.notification) +
+    out += "notification: " + gimText(result, theme.notification) +
            formatted(" (size %u)\n", unsigned(theme.notification_size));
     unsigned n = 0;
     for (const auto &pair : theme.bgimagetable.bgimages)

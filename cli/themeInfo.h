@@ -15,12 +15,17 @@ struct p3tReadResult {
     p3tHeader header;
     p3tTheme theme;
     std::vector<std::string> diagnostics;
+    p3tImageLengths image_lengths;  // of a summary's GIMs, held as their headers alone
+
+    // The bytes of the image that `gim` stands for, of a summary too.
+    std::uint32_t imageLength(const p3tGIM &gim) const;
 };
 
 // Reads the file at `path` as the editor's Open does. Returns the reader's status (0 when
 // read; then `result` holds the theme and what the reader printed instead of printing it).
-// With `summary`, only sounds are kept whole: every other payload has its true size and
-// its GIM header, and reads as zeros beyond that (what `info` shows needs no more).
+// With `summary`, only sounds are kept whole: a GIM is held as its header, with its length
+// in `image_lengths`, and a background picture reads as zeros (what `info` shows needs no
+// more).
 int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, bool summary = false);
 
 // Why the reader gave `status`, as a short phrase for an error line.

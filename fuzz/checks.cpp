@@ -107,6 +107,40 @@ std::string checkLayout(const byteVector &file) {
 
 }  // namespace
 
+namespace {
+
+// The summary read of the input (what `p3t info` reads) against the full one: the same
+// status, and each image held as the first bytes of the full read's, with its full length.
+std::string checkSummary(int status, const p3tTheme &full) {
+    p3tHeader header;
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    p3tImageLengths lengths;
+    const int summary_status = p3tReadSummaryTables(inputPath(), header, strings, ids, elements, lengths);
+    if (summary_status != status)
+        return "the summary read returned " + std::to_string(summary_status) + " where p3tRip returned " +
+               std::to_string(status);
+    if (status != 0)
+        return {};
+    p3tTheme summary;
+    extractRippedElements(summary, strings, ids, elements);
+    const std::vector<const p3tGIM *> full_gims = themeGIMs(full);
+    const std::vector<const p3tGIM *> summary_gims = themeGIMs(summary);
+    if (full_gims.size() != summary_gims.size())
+        return "the summary read holds another number of images";
+    for (std::size_t i = 0; i < full_gims.size(); ++i) {
+        const p3tGIM &whole = *full_gims[i], &head = *summary_gims[i];
+        const auto found = lengths.find(head.bytes());
+        const std::uint32_t length = found == lengths.end() ? head.size : found->second;
+        if (length != whole.size || head.size > whole.size ||
+            !std::equal(head.bytes(), head.bytes() + head.size, whole.bytes()))
+            return "the summary read gives image " + std::to_string(i) + " otherwise than p3tRip";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
     if (!replaceInput(data, size))
         return "could not stage the input";
@@ -114,6 +148,8 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
     const int status = p3tRip(inputPath(), first);
     if (status < 0 || status > 6)
         return "p3tRip returned " + std::to_string(status);
+    if (std::string fault = checkSummary(status, first); !fault.empty())
+        return fault;
     if (status != 0)
         return isEmpty(first) ? std::string() : "a failed p3tRip changed the theme";
     if (themePayloadBytes(first) > roundTripLimit)

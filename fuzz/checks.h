@@ -8,8 +8,9 @@
 // saved inputs under the normal build. Each returns an empty text when every property held,
 // otherwise a short description of the first one that failed.
 
-// p3tRip of the bytes as a file: a status from 0 to 6, a theme left empty on failure, and
-// for a theme that was read, saving, reading and saving again gives the same file.
+// p3tRip of the bytes as a file: a status from 0 to 6, a theme left empty on failure, the
+// summary read agreeing with it, and for a theme that was read, saving, reading and saving
+// again gives the same file.
 std::string checkRipBytes(const std::uint8_t *data, std::size_t size);
 
 // uncompressGIMBuffer agrees with a plain streaming inflate of the same bytes, the ceiling

@@ -218,11 +218,10 @@ p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t r
     const std::string name = std::filesystem::path(path).stem().string();
     encodedSound sound;
     try {
-        for (const auto &channel : clip->channels) {
-            sound.vags.push_back(encodeVAG(channel, clip->sample_rate, name));
-            if (sound.vags.back().empty())
+        sound.vags = encodeVAGChannels(clip->channels, clip->sample_rate, name);
+        for (const auto &vag : sound.vags)
+            if (vag.empty())
                 return audioError(p3tErrorKind::tooLarge, path, "it is too long for a sound");
-        }
     } catch (const std::bad_alloc &) {
         return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to encode it");
     }

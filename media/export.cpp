@@ -2,6 +2,7 @@
 
 #include "media/files.h"
 #include "media/tools.h"
+#include "theme/atomicFile.h"
 #include "theme/cores.h"
 #include "theme/slots.h"
 
@@ -83,14 +84,15 @@ struct exportJob {
     p3tStatus written;
 };
 
-p3tStatus runExportJob(const std::string &folder, const exportJob &job) {
+p3tStatus runExportJob(const std::string &folder, const exportJob &job, atomicBatch &batch) {
     const std::string path = joinPath(folder, job.file);
     if (!job.image)
-        return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()), job.payload->size);
+        return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()), job.payload->size,
+                                   &batch);
     const QByteArray png = encodeGIMAsPNG(*job.payload);
     if (png.isEmpty())
         return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
-    return writeFileAtomically(path, png.constData(), png.size());
+    return writeFileAtomically(path, png.constData(), png.size(), &batch);
 }
 
 }  // namespace
@@ -149,10 +151,20 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
         groups[at->second].push_back(i);
     }
 
+    // The files are made lasting together once all are written, and only then renamed.
+    atomicBatch batch(folder);
     p3tParallelFor(groups.size(), [&](std::size_t g) {
         for (std::size_t i : groups[g])
-            jobs[i].written = runExportJob(folder, jobs[i]);
+            jobs[i].written = runExportJob(folder, jobs[i], batch);
     });
+    std::map<std::string, std::string> not_renamed;
+    for (const atomicBatch::failure &failure : batch.commit())
+        not_renamed.try_emplace(failure.target, failure.reason);
+    for (exportJob &job : jobs) {
+        const std::string path = joinPath(folder, job.file);
+        if (const auto found = not_renamed.find(path); job.written && found != not_renamed.end())
+            job.written = p3tError{p3tErrorKind::unwritable, path, found->second};
+    }
 
     std::vector<p3tError> failed;
     for (const exportJob &job : jobs)

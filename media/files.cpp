@@ -7,8 +7,9 @@
 
 #include <sys/stat.h>
 
-p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count) {
-    atomicFile file(path, atomicFile::replaceLinks);
+p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
+                              atomicBatch *batch) {
+    atomicFile file = batch ? atomicFile(path, *batch) : atomicFile(path, atomicFile::replaceLinks);
     if (count > 0)
         file.write(bytes, std::size_t(count));
     if (file.commit())

@@ -1,13 +1,16 @@
 #include "media/vag.h"
 
 #include "theme/bytes.h"
+#include "theme/cores.h"
 #include "theme/textFormat.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -212,4 +215,23 @@ std::vector<std::uint8_t> encodeVAG(const std::vector<std::int16_t> &samples, st
             frame[2 + i / 2] = std::uint8_t((best.nibbles[i] & 0x0f) | (best.nibbles[i + 1] & 0x0f) << 4);
     }
     return file;
+}
+
+std::vector<std::vector<std::uint8_t>> encodeVAGChannels(const std::vector<std::vector<std::int16_t>> &channels,
+                                                         std::uint32_t sample_rate, const std::string &name) {
+    // Each channel is a search of its own from silence, so they share nothing but the name.
+    std::vector<std::vector<std::uint8_t>> files(channels.size());
+    std::exception_ptr failure;
+    std::mutex failure_mutex;
+    p3tParallelFor(channels.size(), [&](std::size_t c) {
+        try {
+            files[c] = encodeVAG(channels[c], sample_rate, name);
+        } catch (...) {
+            const std::lock_guard lock(failure_mutex);
+            failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+    return files;
 }

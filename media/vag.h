@@ -63,3 +63,8 @@ std::vector<std::string> vagProblemLines(const vagSound &sound);
 // data size.
 std::vector<std::uint8_t> encodeVAG(const std::vector<std::int16_t> &samples, std::uint32_t sample_rate,
                                     const std::string &name = {});
+
+// encodeVAG of each channel, the channels side by side on the cores; the same bytes as
+// encodeVAG gives each channel. Throws what encodeVAG throws.
+std::vector<std::vector<std::uint8_t>> encodeVAGChannels(const std::vector<std::vector<std::int16_t>> &channels,
+                                                         std::uint32_t sample_rate, const std::string &name = {});

@@ -22,14 +22,53 @@ constexpr int cleanupSlots = 64;
 constexpr int slotFree = 0, slotBusy = 1, slotReady = 2;
 std::atomic<int> slot_state[cleanupSlots];
 char slot_name[cleanupSlots][PATH_MAX];
+// For a batch's hidden folder, the files made in it so far (named 0, 1, ...); -1 for a
+// plain temporary file.
+std::atomic<long> slot_files[cleanupSlots];
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads these");
+static_assert(std::atomic<long>::is_always_lock_free, "the signal handler reads these");
+
+std::atomic<std::uint64_t> flushes{0};
+
+int flushFile(int fd) {
+    flushes.fetch_add(1);
+    return fsync(fd);
+}
+
+// "<folder>/<index>" into `out`, with nothing that a signal handler may not call.
+void indexedName(const char *folder, unsigned long index, char (&out)[PATH_MAX + 24]) {
+    std::size_t length = 0;
+    while (folder[length] && length < PATH_MAX)
+        out[length] = folder[length], ++length;
+    out[length++] = '/';
+    char digits[24];
+    std::size_t count = 0;
+    do
+        digits[count++] = char('0' + index % 10);
+    while ((index /= 10) != 0);
+    while (count)
+        out[length++] = digits[--count];
+    out[length] = 0;
+}
 
 constexpr int cleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
 
 extern "C" void removeTemporaries(int signal_number) {
-    for (int i = 0; i < cleanupSlots; ++i)
-        if (slot_state[i].load() == slotReady)
+    for (int i = 0; i < cleanupSlots; ++i) {
+        if (slot_state[i].load() != slotReady)
+            continue;
+        const long files = slot_files[i].load();
+        if (files < 0) {
             unlink(slot_name[i]);
+            continue;
+        }
+        char name[PATH_MAX + 24];
+        for (long index = 0; index < files; ++index) {
+            indexedName(slot_name[i], (unsigned long)index, name);
+            unlink(name);
+        }
+        rmdir(slot_name[i]);
+    }
     // SA_RESETHAND gave the signal back its default action: raised again, it ends the
     // process as it would have without this handler.
     raise(signal_number);
@@ -52,7 +91,7 @@ void installCleanup() {
 
 // -1 when every slot is taken or the name is too long; the file is then only removed on
 // the ordinary paths.
-int registerTemporary(const std::string &name) {
+int registerTemporary(const std::string &name, long files = -1) {
     if (name.size() >= PATH_MAX)
         return -1;
     installCleanup();
@@ -60,6 +99,7 @@ int registerTemporary(const std::string &name) {
         int expected = slotFree;
         if (slot_state[i].compare_exchange_strong(expected, slotBusy)) {
             std::memcpy(slot_name[i], name.c_str(), name.size() + 1);
+            slot_files[i].store(files);
             slot_state[i].store(slotReady);
             return i;
         }
@@ -101,14 +141,20 @@ std::string resolveLinks(std::string path) {
 
 }  // namespace
 
-atomicFile::atomicFile(const std::string &path, links at_link) : target_(path) {
+atomicFile::atomicFile(const std::string &path, links at_link) : target_(path) { prepare(at_link); }
+
+atomicFile::atomicFile(const std::string &path, atomicBatch &batch) : batch_(&batch), target_(path) {
+    prepare(replaceLinks);
+}
+
+void atomicFile::prepare(links at_link) {
     if (at_link == followLinks) {
-        target_ = resolveLinks(path);
-        if (target_.empty()) {
-            target_ = path;
+        std::string resolved = resolveLinks(target_);
+        if (resolved.empty()) {
             fail(errno);
             return;
         }
+        target_ = std::move(resolved);
     }
     struct stat existing;
     const bool exists = lstat(target_.c_str(), &existing) == 0;
@@ -119,13 +165,20 @@ atomicFile::atomicFile(const std::string &path, links at_link) : target_(path) {
     }
     // A short name in the same folder: the rename stays on one file system, and a target
     // whose name is as long as a name may be still has room beside it.
-    temporary_ = folderOf(target_) + "/.p3t-XXXXXX";
-    const int fd = mkostemp(temporary_.data(), O_CLOEXEC);
+    int fd;
+    if (batch_) {
+        fd = batch_->create(temporary_);
+    } else {
+        temporary_ = folderOf(target_) + "/.p3t-XXXXXX";
+        fd = mkostemp(temporary_.data(), O_CLOEXEC);
+    }
     if (fd < 0) {
+        temporary_.clear();
         fail(errno);
         return;
     }
-    slot_ = registerTemporary(temporary_);
+    if (!batch_)
+        slot_ = registerTemporary(temporary_);
     // mkstemp makes the file private; give it the mode that the file had, or that a plain
     // create would give, and the owner that it had where the process may.
     mode_t mode;
@@ -210,11 +263,19 @@ bool atomicFile::commit() {
         return false;
     if (ok_ && std::fflush(file_) != 0)
         fail(errno);
-    if (ok_ && fsync(fileno(file_)) != 0)
+    if (ok_ && !batch_ && flushFile(fileno(file_)) != 0)
         fail(errno);
     if (std::fclose(file_) != 0)
         fail(errno);
     file_ = nullptr;
+    if (batch_) {
+        if (!ok_) {
+            discard();
+            return false;
+        }
+        batch_->committed(temporary_, target_);
+        return true;
+    }
     if (ok_ && std::rename(temporary_.c_str(), target_.c_str()) != 0)
         fail(errno);
     if (!ok_) {
@@ -226,8 +287,95 @@ bool atomicFile::commit() {
     // The rename is only lasting once the folder that holds the name is on disk too.
     const int folder = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        fsync(folder);
+        flushFile(folder);
         close(folder);
     }
     return true;
 }
+
+void (*atomicBatch::before_renames)() = nullptr;
+
+atomicBatch::atomicBatch(const std::string &folder) : folder_(folder), hidden_(folder + "/.p3t-XXXXXX") {
+    if (!mkdtemp(hidden_.data())) {
+        error_ = errno;
+        hidden_.clear();
+        return;
+    }
+    slot_ = registerTemporary(hidden_, 0);
+}
+
+atomicBatch::~atomicBatch() {
+    if (hidden_.empty())
+        return;
+    // Whatever is still here was never renamed: a file that failed, or a batch never
+    // committed.
+    char name[PATH_MAX + 24];
+    for (std::size_t index = 0; index < created_; ++index) {
+        indexedName(hidden_.c_str(), index, name);
+        unlink(name);
+    }
+    rmdir(hidden_.c_str());
+    unregisterTemporary(slot_);
+}
+
+int atomicBatch::create(std::string &name) {
+    if (hidden_.empty()) {
+        errno = error_;
+        return -1;
+    }
+    const std::lock_guard lock(mutex_);
+    // Counted before the file exists, so that a signal in between finds it.
+    const std::size_t index = created_++;
+    if (slot_ >= 0)
+        slot_files[slot_].store(long(created_));
+    name = hidden_ + "/" + std::to_string(index);
+    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
+void atomicBatch::committed(std::string temporary, std::string target) {
+    const std::lock_guard lock(mutex_);
+    pending_.emplace_back(std::move(temporary), std::move(target));
+}
+
+std::vector<atomicBatch::failure> atomicBatch::commit() {
+    std::vector<std::pair<std::string, std::string>> pending;
+    {
+        const std::lock_guard lock(mutex_);
+        pending.swap(pending_);
+    }
+    std::vector<failure> failures;
+    if (pending.empty())
+        return failures;
+    // One flush of the file system makes every file's bytes lasting before any name
+    // changes, so no target ever names a file that is not whole on the device.
+    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int code = folder < 0 ? errno : 0;
+    if (code == 0) {
+        flushes.fetch_add(1);
+        if (syncfs(folder) != 0)
+            code = errno;
+    }
+    if (code != 0) {
+        for (const auto &[temporary, target] : pending)
+            failures.push_back({target, systemReason(code)});
+        if (folder >= 0)
+            close(folder);
+        return failures;
+    }
+    if (before_renames)
+        before_renames();
+    bool renamed = false;
+    for (const auto &[temporary, target] : pending) {
+        if (std::rename(temporary.c_str(), target.c_str()) == 0)
+            renamed = true;
+        else
+            failures.push_back({target, systemReason(errno)});
+    }
+    // The renames are only lasting once the folder that holds the names is on disk too.
+    if (renamed)
+        flushFile(folder);
+    close(folder);
+    return failures;
+}
+
+std::uint64_t fileFlushCount() { return flushes.load(); }

@@ -2,7 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
+
+class atomicBatch;
 
 // A whole file written to a temporary file beside its target, which replaces the target
 // only once every byte is written and flushed: until commit() succeeds, an earlier file at
@@ -19,6 +24,9 @@ public:
     enum links { followLinks, replaceLinks };
 
     explicit atomicFile(const std::string &path, links at_link = followLinks);
+    // A file of `batch`, whose target is in the batch's folder (a link there is replaced):
+    // commit() only closes it, and the batch's commit() makes it lasting and renames it.
+    atomicFile(const std::string &path, atomicBatch &batch);
     ~atomicFile();
     atomicFile(const atomicFile &) = delete;
     atomicFile &operator=(const atomicFile &) = delete;
@@ -37,7 +45,8 @@ public:
     void seek(std::uint64_t position);
 
     // Flushes, closes and renames over the target, then syncs its folder; false (target
-    // untouched) on any failure.
+    // untouched) on any failure. A file of a batch is flushed and closed, and waits for the
+    // batch; true when every byte is in it.
     bool commit();
 
     // Gives up: the temporary file is removed and the target stays as it was; `reason`
@@ -53,9 +62,11 @@ public:
     const std::string &target() const { return target_; }
 
 private:
+    void prepare(links at_link);
     void fail(int code);
     void discard();
 
+    atomicBatch *batch_ = nullptr;
     std::string target_;
     std::string temporary_;
     std::FILE *file_ = nullptr;
@@ -64,3 +75,50 @@ private:
     std::uint64_t written_ = 0;
     std::string error_;
 };
+
+// Files written side by side into one folder and made lasting together, at a cost that does
+// not grow with their number: each is written to a temporary file in a hidden folder of the
+// batch's own beside the targets, and commit() flushes the file system once, renames every
+// file whose writing succeeded over its target, in the order they were committed, and
+// flushes the folder once. Until its rename an earlier file of the name stays as it was;
+// what is never renamed is removed with the hidden folder, also when SIGINT, SIGTERM,
+// SIGHUP or SIGXFSZ end the process meanwhile.
+class atomicBatch {
+public:
+    explicit atomicBatch(const std::string &folder);
+    ~atomicBatch();
+    atomicBatch(const atomicBatch &) = delete;
+    atomicBatch &operator=(const atomicBatch &) = delete;
+
+    // One file that failed: its target and the reason, as atomicFile::problem() words it.
+    struct failure {
+        std::string target;
+        std::string reason;
+    };
+    // Makes the committed files lasting and renames them; the files that could not be
+    // renamed, in commit order (all of them when the flush failed). Once only.
+    std::vector<failure> commit();
+
+    // Called by commit() between the flush and the first rename when set: tests stand an
+    // interruption there.
+    static void (*before_renames)();
+
+private:
+    friend class atomicFile;
+    // A new temporary file for the batch's folder, its name in `name`; -1 with errno set
+    // when it cannot be made.
+    int create(std::string &name);
+    void committed(std::string temporary, std::string target);
+
+    std::string folder_;
+    std::string hidden_;
+    int slot_ = -1;
+    int error_ = 0;  // why the hidden folder could not be made
+    std::mutex mutex_;
+    std::size_t created_ = 0;
+    std::vector<std::pair<std::string, std::string>> pending_;  // temporary, target
+};
+
+// The flushes to the device (fsync, syncfs) that the file layer has made in this process,
+// so that tests can count them.
+std::uint64_t fileFlushCount();

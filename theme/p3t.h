@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -280,11 +281,16 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
                   p3tRipReport *report = nullptr);
 
+// The lengths of the images that a summary read holds as their headers alone, by the
+// address of those header bytes, which a handle keeps wherever it is moved.
+using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
+
 // p3tReadTables for a report of what a file holds, which keeps only the sounds: the same
-// statuses, diagnostics and budget as when inflating (every GIM is inflated to learn its
-// length), and every payload handle of its true size, but the bytes of GIMs and
-// background pictures read as zeros except the header of each GIM (its first
-// gimHeaderSize bytes), and they take no memory.
+// statuses, diagnostics and budget as when inflating (every GIM is inflated, one at a time
+// on each core into memory the core reuses, to learn its length). A GIM handle holds the
+// image's header alone (its first gimHeaderSize bytes), and `image_lengths` gives the
+// image's length for it; a stream only zlib takes is held whole. Background handles are of
+// their true size and read as zeros, taking no memory.
 int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                          p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
-                         p3tRipReport *report = nullptr);
+                         p3tImageLengths &image_lengths, p3tRipReport *report = nullptr);

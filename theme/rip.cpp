@@ -106,6 +106,10 @@ struct payloadJob {
     std::uint64_t declared = 0;  // the image length its GIM header gives
     bool inflated = false;
     std::size_t image_at = 0;
+    // A summary's GIM: read and inflated by its thread into memory the thread reuses, of
+    // which the header alone is kept, in a buffer of its own.
+    bool streamed = false;
+    p3tBuffer head;
 };
 
 bool readAllAt(int fd, std::uint8_t *out, std::size_t count, std::uint64_t offset) {
@@ -129,11 +133,35 @@ struct preparedPayloads {
     std::shared_ptr<p3tArena> images;
 };
 
+// A summary's GIM on the thread that takes it: its stream read and inflated into memory this
+// thread reuses, so that no image, and no stream, takes memory of its own size.
+void summarizeGIM(int fd, payloadJob &job) {
+    thread_local std::vector<std::uint8_t> stream;
+    thread_local std::vector<std::uint8_t> image;
+    const std::uint32_t length = job.attribute->length;
+    try {
+        stream.resize(std::max<std::size_t>(stream.size(), length));
+        if (!readAllAt(fd, stream.data(), length, job.at))
+            return;
+        job.declared = gimDeclaredLength(stream.data(), length);
+        if (job.declared == 0 || job.declared > gimInflateCeiling)
+            return;
+        image.resize(std::max<std::size_t>(image.size(), std::size_t(job.declared)));
+        if (!inflateGIMExactly(stream.data(), length, image.data(), std::uint32_t(job.declared)))
+            return;
+        job.head = p3tBuffer::copyOf(image.data(), std::min<std::size_t>(std::size_t(job.declared), gimHeaderSize));
+    } catch (const std::bad_alloc &) {
+        return;
+    }
+    job.inflated = !job.head.empty();
+}
+
 preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readMode mode,
                                  std::vector<payloadJob> &jobs) {
     preparedPayloads arenas;
     const bool inflate = mode != readMode::stored;
     std::uint64_t stored_total = 0;
+    std::uint64_t streamed_total = 0;
     // Images take their room as their headers tell their lengths, from a range reserved for
     // as much as they may inflate to: address space costs nothing until it is written. A
     // summary's background pictures get room there too, which it never writes.
@@ -145,56 +173,56 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
             image_room += length;
             continue;
         }
-        if (length == 0 || !reader.fits(job.at, length) || stored_total + length > reader.budget)
+        if (length == 0 || !reader.fits(job.at, length) || stored_total + streamed_total + length > reader.budget)
             continue;
+        if (mode == readMode::summary && job.kind == p3tCompressedGIM) {
+            job.streamed = true;
+            streamed_total += length;
+            continue;
+        }
         job.staged = true;
         job.stored_at = std::size_t(stored_total);
         stored_total += length;
     }
     const std::uint64_t backgrounds_room = image_room;
-    if (inflate)
+    if (mode == readMode::inflated)
         for (const payloadJob &job : jobs)
             if (job.staged && job.kind == p3tCompressedGIM)
                 image_room += std::min<std::uint64_t>(gimInflateCeiling, gimDeclaredLengthBound(job.attribute->length));
     image_room = std::min(image_room, backgrounds_room + reader.budget);
-    arenas.stored = p3tArena::make(std::size_t(stored_total));
-    if (inflate)
+    if (stored_total > 0)
+        arenas.stored = p3tArena::make(std::size_t(stored_total));
+    if (inflate && image_room > 0)
         arenas.images = p3tArena::make(std::size_t(image_room));
-    if (!arenas.stored) {
+    if (!arenas.stored)
         for (payloadJob &job : jobs)
             job.staged = false;
-        return arenas;
-    }
 
     const int fd = fileno(file);
     std::atomic<std::uint64_t> next_image{backgrounds_room};
     p3tParallelFor(jobs.size(), [&](std::size_t i) {
         payloadJob &job = jobs[i];
+        if (job.streamed) {
+            summarizeGIM(fd, job);
+            return;
+        }
         if (!job.staged)
             return;
         std::uint8_t *stored = arenas.stored->base() + job.stored_at;
         job.staged = readAllAt(fd, stored, job.attribute->length, job.at);
-        if (!job.staged || !arenas.images || job.kind != p3tCompressedGIM)
+        if (!job.staged || !inflate || job.kind != p3tCompressedGIM)
             return;
         job.declared = gimDeclaredLength(stored, job.attribute->length);
         if (job.declared == 0 || job.declared > gimInflateCeiling)
+            return;
+        if (!arenas.images)
             return;
         const std::uint64_t at = next_image.fetch_add(job.declared);
         if (at + job.declared > image_room)
             return;
         job.image_at = std::size_t(at);
         std::uint8_t *image = arenas.images->base() + job.image_at;
-        if (mode != readMode::summary) {
-            job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
-            return;
-        }
-        // Inflated into this thread's scratch, of which only the header is kept.
-        thread_local std::vector<std::uint8_t> scratch;
-        scratch.resize(std::size_t(job.declared));
-        job.inflated = inflateGIMExactly(stored, job.attribute->length, scratch.data(),
-                                         std::uint32_t(job.declared));
-        if (job.inflated)
-            std::memcpy(image, scratch.data(), std::min<std::size_t>(scratch.size(), gimHeaderSize));
+        job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
     });
     return arenas;
 }
@@ -203,7 +231,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
 // of a reading one stream after the other: what was prepared is taken only where that
 // reading would have come to the same bytes at the same cost.
 void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode,
-                 preparedPayloads &arenas, payloadJob &job) {
+                 preparedPayloads &arenas, payloadJob &job, p3tImageLengths &image_lengths) {
     const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
     const std::string &element_name = *job.element_name;
@@ -214,10 +242,14 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
     p3tBuffer stored;
     bool read = attribute.length == 0;
     if (!read && reader.fits(job.at, attribute.length) && attribute.length <= reader.budget) {
+        const std::uint64_t after = reader.budget - attribute.length;
         if (mode == readMode::summary && job.kind == p3tRawBackground) {
             if (arenas.images)
                 stored = p3tBuffer(arenas.images->slice(job.image_at, attribute.length), attribute.length);
             read = !stored.empty();
+        } else if (job.streamed && job.inflated && job.declared < std::min<std::uint64_t>(after, gimInflateCeiling)) {
+            // Only its header is taken below: its stream is not needed again.
+            read = true;
         } else if (job.staged) {
             stored = p3tBuffer(arenas.stored->slice(job.stored_at, attribute.length), attribute.length);
             job.staged = false;
@@ -246,9 +278,15 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         job.inflated = false;
         const auto count = std::uint32_t(job.declared);
         reader.charge(count);
+        if (mode == readMode::summary) {
+            attribute.owned = std::move(job.head);
+            attribute.data = std::as_const(attribute.owned).bytes();
+            attribute.data_size = attribute.owned.size;
+            image_lengths[attribute.data] = count;
+            return;
+        }
         attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
-        if (mode != readMode::summary)
-            attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
+        attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
         attribute.data = std::as_const(attribute.owned).bytes();
         attribute.data_size = attribute.owned.size;
         return;
@@ -348,25 +386,29 @@ void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &e
 void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
                   const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
                   p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
-                  p3tRipReport &report) {
+                  p3tRipReport &report, p3tImageLengths &image_lengths) {
     std::vector<payloadJob> jobs;
     auto collect = [&](p3tElement &element) {
         const std::string &element_name = lookup(strings, element.name);
         for (p3tAttribute &attribute : element.attributes)
-            if (attribute.type == p3tFileType)
-                jobs.push_back({&attribute, &element_name, p3tPayloadKindOf(element_name),
-                                std::uint64_t(header.file_table_offset) + attribute.value});
+            if (attribute.type == p3tFileType) {
+                payloadJob &job = jobs.emplace_back();
+                job.attribute = &attribute;
+                job.element_name = &element_name;
+                job.kind = p3tPayloadKindOf(element_name);
+                job.at = std::uint64_t(header.file_table_offset) + attribute.value;
+            }
     };
     for (auto &[offset, element] : elements)
         collect(element);
     collect(partial);
     preparedPayloads arenas = preparePayloads(file, reader, mode, jobs);
     for (payloadJob &job : jobs) {
-        loadPayload(reader, strings, mode, arenas, job);
+        loadPayload(reader, strings, mode, arenas, job, image_lengths);
         // What was prepared and not taken goes back at once.
         if (job.staged)
             arenas.stored->drop(arenas.stored->base() + job.stored_at, job.attribute->length);
-        if (job.inflated)
+        if (job.inflated && mode != readMode::summary)
             arenas.images->drop(arenas.images->base() + job.image_at, std::size_t(job.declared));
     }
     for (const auto &[offset, element] : elements)
@@ -388,7 +430,7 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size) {
 namespace {
 int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, readMode mode,
-               p3tRipReport *report) {
+               p3tRipReport *report, p3tImageLengths *image_lengths = nullptr) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
     const p3tResult<int> opened = openPlainFile(path, true);
     if (!opened)
@@ -417,11 +459,12 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
     }
     ripReader reader(file, file_size);
     p3tRipReport unused;
+    p3tImageLengths no_lengths;
     p3tElement partial;
     tableCut cut;
     readElements(reader, header, ripped_elements, partial, cut);
     loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, ripped_elements, partial,
-                 cut, report ? *report : unused);
+                 cut, report ? *report : unused, image_lengths ? *image_lengths : no_lengths);
     std::fclose(file);
     return 0;
 }
@@ -437,9 +480,10 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
 
 int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                          p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
-                         p3tRipReport *report) {
+                         p3tImageLengths &image_lengths, p3tRipReport *report) {
+    image_lengths.clear();
     return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::summary,
-                      report);
+                      report, &image_lengths);
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme) {

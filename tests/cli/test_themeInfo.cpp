@@ -2,6 +2,7 @@
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
+#include "theme/gim.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -189,6 +190,15 @@ void TestThemeInfo::summaryShowsWhatAFullReadShows() {
         QCOMPARE(readThemeWithDiagnostics(file, summary, true), 0);
         QCOMPARE(QString::fromStdString(themeInfoText(summary)), QString::fromStdString(themeInfoText(full)));
         QCOMPARE(themeInfoJson(summary), themeInfoJson(full));
+        // Each image is held as its header alone, never in room of its own size.
+        const std::vector<const p3tGIM *> full_gims = themeGIMs(full.theme);
+        const std::vector<const p3tGIM *> summary_gims = themeGIMs(summary.theme);
+        QCOMPARE(summary_gims.size(), full_gims.size());
+        QVERIFY(file != fixture || !full_gims.empty());
+        for (std::size_t i = 0; i < full_gims.size(); ++i) {
+            QVERIFY(summary_gims[i]->size <= gimHeaderSize);
+            QCOMPARE(summary.imageLength(*summary_gims[i]), full_gims[i]->size);
+        }
     }
 }
 

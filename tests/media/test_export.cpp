@@ -3,11 +3,16 @@
 #include "tests/media/pictures.h"
 #include "tests/support/sampleTheme.h"
 #include "tests/support/support.h"
+#include "theme/atomicFile.h"
 #include "theme/diagnostics.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +128,10 @@ private slots:
     void singleFileExports();
     void idsThatAreNoUtf8GetFilesOfTheirOwn();
     void linksInTheFolderAreReplacedNotFollowed();
+    void flushesDoNotGrowWithTheFiles_data();
+    void flushesDoNotGrowWithTheFiles();
+    void interruptedBeforeTheRenames_data();
+    void interruptedBeforeTheRenames();
 };
 
 void TestExport::emptyThemeWritesNothing() {
@@ -376,6 +385,63 @@ void TestExport::linksInTheFolderAreReplacedNotFollowed() {
     QCOMPARE(pngPixels(out + "/icon_user.png"), gimPixels(theme.icontable.icons.front().src));
     QCOMPARE(fileBytes(out + "/se_cursor_left.vag"), bufferBytes(theme.setable.sound_effects.front().left));
 }
+
+// The files are made lasting together: one flush of the file system and one of the folder,
+// however many files there are.
+void TestExport::flushesDoNotGrowWithTheFiles_data() {
+    QTest::addColumn<int>("icons");
+    QTest::newRow("1 file") << 1;
+    QTest::newRow("12 files") << 12;
+    QTest::newRow("120 files") << 120;
+}
+
+void TestExport::flushesDoNotGrowWithTheFiles() {
+    QFETCH(int, icons);
+    QTemporaryDir folder;
+    p3tTheme theme;
+    for (int i = 0; i < icons; ++i)
+        addIcon(theme, "icon_" + std::to_string(i), picture(8, 8, i));
+    const std::uint64_t before = fileFlushCount();
+    QCOMPARE(toList(exportTheme(folder.path().toStdString(), theme)), QStringList());
+    QCOMPARE(fileFlushCount() - before, std::uint64_t(2));
+    QCOMPARE(listing(folder.path()).size(), icons);
+}
+
+// An export ended by a signal once every file is written and made lasting, before any is
+// renamed: each name holds what it held before, and nothing of the export is left.
+void TestExport::interruptedBeforeTheRenames_data() {
+    QTest::addColumn<int>("signal_number");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+void TestExport::interruptedBeforeTheRenames() {
+    QFETCH(int, signal_number);
+    QTemporaryDir folder;
+    QVERIFY(writeBytes(folder.filePath("icon.png").toStdString(), {9, 9, 9}));
+    QVERIFY(writeBytes(folder.filePath("bg_hd01.jpg").toStdString(), byteVector(20000, 7)));
+    p3tTheme theme;
+    fillTheme(theme);
+    static int raised;
+    raised = signal_number;
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The default actions, as a freshly started program has them.
+        std::signal(signal_number, SIG_DFL);
+        atomicBatch::before_renames = [] { raise(raised); };
+        exportTheme(folder.path().toStdString(), theme);
+        _exit(3);  // not reached: the signal ends the process
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status), qPrintable(QString("exit status %1").arg(status)));
+    QCOMPARE(WTERMSIG(status), signal_number);
+    QCOMPARE(listing(folder.path()), QStringList({"bg_hd01.jpg", "icon.png"}));
+    QCOMPARE(fileBytes(folder.filePath("icon.png")), QByteArray("\x09\x09\x09", 3));
+    QCOMPARE(fileBytes(folder.filePath("bg_hd01.jpg")), QByteArray(20000, 7));
+}
+
 
 QTEST_GUILESS_MAIN(TestExport)
 #include "test_export.moc"

@@ -1,6 +1,7 @@
 #include "media/vag.h"
 #include "tests/media/signals.h"
 #include "theme/bytes.h"
+#include "theme/cores.h"
 
 #include <QtTest>
 
@@ -293,6 +294,39 @@ private slots:
             samples.push_back(std::int16_t(i % 16 - 8));
         const vagSound sound = decoded(encodeVAG(samples, 48000));
         QCOMPARE(first(sound, 28, samples.size()), samples);
+    }
+
+    // Stereo encodes its channels side by side: the bytes are those of each channel encoded
+    // on its own, whatever the cores.
+    void channelsSideBySide_data() {
+        QTest::addColumn<pcmSamples>("signal");
+        QTest::addColumn<unsigned>("cores");
+        const std::size_t length = 20000;
+        pcmSamples square(length);
+        for (std::size_t i = 0; i < square.size(); ++i)
+            square[i] = (i / 50) % 2 ? 32767 : -32768;
+        pcmSamples silence_then_noise = noise(length, 9000, 3);
+        std::fill(silence_then_noise.begin(), silence_then_noise.begin() + length / 2, std::int16_t(0));
+        for (unsigned cores : {1u, 2u, 15u}) {
+            const QByteArray suffix = ", " + QByteArray::number(cores) + " cores";
+            QTest::newRow("chirp" + suffix) << chirp(length, 100, 8000, 16000) << cores;
+            QTest::newRow("noise" + suffix) << noise(length, 16000, 11) << cores;
+            QTest::newRow("full-scale square" + suffix) << square << cores;
+            QTest::newRow("silence, then noise" + suffix) << silence_then_noise << cores;
+        }
+    }
+    void channelsSideBySide() {
+        QFETCH(pcmSamples, signal);
+        QFETCH(unsigned, cores);
+        const byteVector one = encodeVAG(signal, 48000, "one");
+        const pcmSamples reversed(signal.rbegin(), signal.rend());
+        const byteVector other = encodeVAG(reversed, 48000, "one");
+        p3tLimitUsableCores(cores);
+        const std::vector<byteVector> channels = encodeVAGChannels({signal, reversed}, 48000, "one");
+        p3tLimitUsableCores(0);
+        QCOMPARE(channels.size(), std::size_t(2));
+        QVERIFY(channels[0] == one);
+        QVERIFY(channels[1] == other);
     }
 
     void signalToNoise_data() {

@@ -11,9 +11,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -59,6 +61,7 @@ struct command {
     const char *summary;
     const char *arguments;  // the positional arguments, for the usage line
     int argument_count;  // or anyNumber: one or more
+    bool draws;  // draws pictures (SVG text needs fonts): runs with Qt Gui on the offscreen platform
     void (*setUp)(QCommandLineParser &);
     int (*run)(const QStringList &positional, const QCommandLineParser &);
 };
@@ -238,12 +241,13 @@ int runSound(const QStringList &positional, const QCommandLineParser &parser) {
 }
 
 const command commands[] = {
-    {"info", "show what a theme holds", "FILE [--json]", 1, setUpInfo, runInfo},
-    {"check", "list where themes' layouts depart from the writer's", "FILE...", anyNumber, setUpCheck, runCheck},
-    {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, setUpExport,
+    {"info", "show what a theme holds", "FILE [--json]", 1, false, setUpInfo, runInfo},
+    {"check", "list where themes' layouts depart from the writer's", "FILE...", anyNumber, false, setUpCheck,
+     runCheck},
+    {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, false, setUpExport,
      runExport},
-    {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, setUpBuild, runBuild},
-    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3,
+    {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, true, setUpBuild, runBuild},
+    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3, false,
      setUpSound, runSound},
 };
 
@@ -311,10 +315,20 @@ int runCommand(const command &c, const QStringList &arguments) {
     return c.run(positional, parser);
 }
 
+// The application a command runs in: one that draws gets Qt Gui on the offscreen platform,
+// whatever the environment names, so that an SVG's text finds its fonts with no display.
+std::unique_ptr<QCoreApplication> applicationFor(int &argc, char *argv[]) {
+    const command *c = argc > 1 ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (!c || !c->draws)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
     QCoreApplication::setApplicationName("p3t");
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {

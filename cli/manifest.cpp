@@ -614,11 +614,17 @@ private:
             reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
         if (source.isNull())
             return "cannot be decoded as a picture: " + source.error().toStdString();
-        const QImage taken = intakePicture(source, job.fit);
+        QString why;
+        const QImage taken = intakePicture(source, job.fit, &why);
         job.bytes = {};
-        if (!getImageAsGIM(taken, *job.gim))
-            return "is " + std::to_string(taken.width()) + "x" + std::to_string(taken.height()) +
+        const QSize size = source.size();
+        if (taken.isNull() && !job.fit && !gimHeaderTemplate(size.width(), size.height()))
+            return "is " + sizeText(size).toStdString() +
                    ", a size that has no GIM header template (\"fit\": [width, height] scales it to one)";
+        if (taken.isNull())
+            return "cannot be made into a picture of the theme: " + why.toStdString();
+        if (!getImageAsGIM(taken, *job.gim))
+            return "cannot be made into a picture of the theme: " + gimRefusal(taken).toStdString();
         const p3tGIM &made = *job.gim;
         const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
         p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);

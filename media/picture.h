@@ -7,11 +7,16 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
-class QIODevice;
+class QImageReader;
 class QSvgRenderer;
+
+// The largest picture file read: far beyond any photograph, and no larger than the most
+// that Qt's image readers allocate for one picture.
+constexpr std::uint64_t largest_picture_file = std::uint64_t(256) << 20;
 
 // A picture that the user brings, read from any format Qt decodes (PNG, JPEG, WebP, TIFF,
 // GIF, BMP, ...; turned upright as its EXIF orientation says) or an SVG document, which is
@@ -24,8 +29,11 @@ public:
     pictureSource(const pictureSource &);
     pictureSource &operator=(const pictureSource &);
 
-    // Reads the file at `path`; on failure the source is null and error() says why.
+    // Reads the file at `path` as a plain file of at most largest_picture_file bytes, then
+    // decodes it as fromData does; on failure the source is null and error() says why.
     static pictureSource fromFile(const QString &path);
+    // Decodes a picture held in memory. An SVG is drawn only as confineSVG (media/svg.h)
+    // leaves it: one that reaches outside itself is refused.
     static pictureSource fromData(const QByteArray &bytes);
     // A picture already in memory (its colour space is taken into account as a file's).
     static pictureSource fromImage(const QImage &image);
@@ -41,7 +49,8 @@ public:
     bool hasAlphaChannel() const;
 
     // The picture at its own size in sRGB, exactly as decoded otherwise (a bitmap's pixels
-    // are not touched); an SVG drawn at its default size on a transparent ground.
+    // are not touched); an SVG drawn at its default size on a transparent ground, scaled
+    // down to fit 1024x1024 when it declares a larger one.
     QImage image() const;
     // The part `crop` of the picture (in its own pixels, inside size()) drawn into exactly
     // `target` pixels, stretched when their shapes differ: area averaging when shrinking,
@@ -54,13 +63,17 @@ public:
     QImage fitted(QSize target) const;
 
 private:
-    static pictureSource fromDevice(QIODevice &device);
+    static pictureSource fromReader(QImageReader &reader);
 
     QImage bitmap_;
     QColorSpace space_;  // the bitmap's own, converted from on the way out
     std::shared_ptr<QSvgRenderer> svg_;
     QString error_;
 };
+
+// True when `path` is a plain file in a format Qt reads pictures of; a pipe or a device is
+// never opened to find out.
+bool isPictureFile(const QString &path);
 
 // The picture slots of a theme that take a user's picture, each becoming a GIM.
 enum class pictureSlot { icon, authorIcon, themeIcon, notification, pointer };
@@ -91,9 +104,10 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
 
 // The picture as a slot takes it: scaled to fit `fit` when one is given (an SVG drawn at
 // that size), otherwise at its own size (an SVG at its default size); a picture without
-// alpha becomes RGBA with alpha 255. Always a picture with an alpha channel, null when
-// the source is null or `fit` is empty.
-QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit);
+// alpha becomes RGBA with alpha 255. Always a picture with an alpha channel; null, with
+// the reason in `error` when given, when the source is null, or the size (`fit`, or the
+// picture's own) has no GIM header, which is told before anything is drawn.
+QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit, QString *error = nullptr);
 
 // Why `image` cannot become a GIM ("its size, 2000x2000, has no GIM header: each side
 // must be from 1 to 1024 pixels", "it has no alpha channel"); empty when it can.

@@ -7,7 +7,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,8 +56,11 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
         if (!fit)
             return false;
     }
-    const QImage taken = intakePicture(picture, fit);
-    if (const QString why = gimRefusal(taken); !why.isEmpty())
+    QString why;
+    const QImage taken = intakePicture(picture, fit, &why);
+    if (taken.isNull())
+        return refuse(why);
+    if (why = gimRefusal(taken); !why.isEmpty())
         return refuse(why);
     setImage(taken);
     return true;
@@ -103,7 +105,7 @@ QString droppedPicture(const QMimeData *mime) {
     if (!mime || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
         return {};
     const QString path = mime->urls().first().toLocalFile();
-    return QImageReader::imageFormat(path).isEmpty() ? QString() : path;
+    return isPictureFile(path) ? path : QString();
 }
 }  // namespace
 

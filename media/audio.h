@@ -12,6 +12,10 @@ constexpr std::uint32_t audioHighestDefaultRate = 48000;
 // Rates the user may ask for; anything else is refused before any work is done.
 constexpr std::uint32_t audioLowestRate = 4000;
 constexpr std::uint32_t audioHighestRate = 96000;
+// The longest sound made from an audio file, told from its header before anything is
+// decoded: the menu's sounds last a moment, and ten minutes at 96000 Hz is 110 MiB of
+// samples in all.
+constexpr std::uint32_t audioLongestSeconds = 600;
 
 // The file name extensions of sounds a user may choose: VAG first, then the audio files
 // that are made into VAG sounds.
@@ -23,12 +27,15 @@ struct audioClip {
     std::vector<std::vector<std::int16_t>> channels;  // one (mono) or two (left, right)
 };
 
-// The rate a file of `file_rate` Hz is made into by default: its own up to 48000 Hz.
+// The rate a file of `file_rate` Hz is made into by default: its own, brought into 4000
+// to 48000 Hz.
 std::uint32_t defaultSoundRate(std::uint32_t file_rate);
 
 // Reads the audio file at `path` into `clip`, resampled to `rate` Hz (0: the default
-// rate for the file). Returns an empty text on success; otherwise the reason, with
-// `clip` left empty. Files of more than two channels are refused.
+// rate for the file), block by block. Returns an empty text on success; otherwise the
+// reason, with `clip` left empty. Files of more than two channels, without a sample,
+// longer than audioLongestSeconds or at a rate that cannot be resampled to `rate` are
+// refused, and so is a file for which memory runs out.
 std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip &clip);
 
 // Writes `samples` at `sample_rate` Hz as a 16-bit mono WAV file into `bytes`.

@@ -4,6 +4,7 @@
 #include "cli/themeInfo.h"
 #include "media/audio.h"
 #include "media/export.h"
+#include "media/libraryMessages.h"
 #include "theme/cores.h"
 #include "theme/p3t.h"
 
@@ -328,6 +329,9 @@ std::unique_ptr<QCoreApplication> applicationFor(int &argc, char *argv[]) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    // Every line of ours names its file; what a library would print is reported with the
+    // file it concerns, or not at all.
+    takeOverLibraryMessages();
     const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
     QCoreApplication::setApplicationName("p3t");
     const QStringList arguments = QCoreApplication::arguments();

@@ -5,6 +5,7 @@
 #include "media/background.h"
 #include "media/export.h"
 #include "media/files.h"
+#include "media/libraryMessages.h"
 #include "media/picture.h"
 #include "media/tools.h"
 #include "theme/compressionPool.h"
@@ -77,6 +78,12 @@ bool buildsBack(const std::vector<std::uint8_t> &png, const p3tGIM &gim) {
     if (!getImageAsGIM(picture, back))
         return false;
     return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
+}
+
+// What the decoder's library printed while a picture failed, in our own words around it.
+std::string decoderSaid(const libraryMessagesCapture &said) {
+    const std::string text = said.text();
+    return text.empty() ? std::string() : " (the decoder says: " + text + ")";
 }
 
 // A name that no file of the export uses: "icon_user.2.png" beside "icon_user.png".
@@ -508,10 +515,12 @@ public:
     pictureSource picture(const std::string &path, std::vector<std::uint8_t> &bytes) {
         if (path.empty() || failed() || !media(path, bytes))
             return {};
+        const libraryMessagesCapture said;
         pictureSource source = pictureSource::fromData(
             QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
         if (source.isNull())
-            report_.failures.push_back({path, "cannot be decoded as a picture: " + source.error().toStdString()});
+            report_.failures.push_back(
+                {path, "cannot be decoded as a picture: " + source.error().toStdString() + decoderSaid(said)});
         return source;
     }
 
@@ -610,10 +619,11 @@ private:
     // writes the stream as it is: the same stream that the writer would make of it. Returns
     // why the picture cannot be used, empty when it could.
     static std::string makePicture(pictureJob &job) {
+        const libraryMessagesCapture said;
         const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
             reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
         if (source.isNull())
-            return "cannot be decoded as a picture: " + source.error().toStdString();
+            return "cannot be decoded as a picture: " + source.error().toStdString() + decoderSaid(said);
         QString why;
         const QImage taken = intakePicture(source, job.fit, &why);
         job.bytes = {};

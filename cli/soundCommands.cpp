@@ -11,6 +11,11 @@
 
 namespace {
 
+// The largest VAG file decoded: the longest sound at the highest rate, so that the
+// samples of a file made to be huge never have to be held.
+constexpr std::uint64_t largest_vag =
+    vagHeaderSize + (std::uint64_t(audioLongestSeconds) * audioHighestRate / vagSamplesPerFrame + 2) * vagFrameSize;
+
 bool endsWithVAG(const std::string &path) {
     return path.size() > 4 && QString::fromStdString(path.substr(path.size() - 4)).compare(".vag", Qt::CaseInsensitive) == 0;
 }
@@ -21,8 +26,13 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     soundReport report;
     std::vector<std::uint8_t> bytes;
     std::string problem;
-    if (!readPlainFile(in, UINT32_MAX, true, bytes, problem)) {
-        report.failures.push_back({in, "cannot be read: " + problem});
+    if (!readPlainFile(in, largest_vag, true, bytes, problem)) {
+        report.failures.push_back(
+            {in, problem == plainFileTooLarge
+                     ? "cannot be decoded: it is larger than the longest sound (" +
+                           std::to_string(audioLongestSeconds / 60) + " minutes at " +
+                           std::to_string(audioHighestRate) + " Hz, " + std::to_string(largest_vag) + " bytes)"
+                     : "cannot be read: " + problem});
         return report;
     }
     vagSound sound;
@@ -38,8 +48,8 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
         report.failures.push_back({in, "cannot be decoded: " + problem});
         return report;
     }
-    if (!writeFileAtomically(out, reinterpret_cast<const char *>(wav.data()), std::int64_t(wav.size()))) {
-        report.failures.push_back({out, "cannot be written"});
+    if (!writeFileAtomically(out, reinterpret_cast<const char *>(wav.data()), std::int64_t(wav.size()), &problem)) {
+        report.failures.push_back({out, "cannot be written: " + problem});
         return report;
     }
     report.written.push_back(out);
@@ -67,8 +77,10 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
     const std::vector<std::string> paths = encodedSoundPaths(out, sound.vags.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::vector<std::uint8_t> &vag = sound.vags[i];
-        if (!writeFileAtomically(paths[i], reinterpret_cast<const char *>(vag.data()), std::int64_t(vag.size()))) {
-            report.failures.push_back({paths[i], "cannot be written"});
+        std::string problem;
+        if (!writeFileAtomically(paths[i], reinterpret_cast<const char *>(vag.data()), std::int64_t(vag.size()),
+                                 &problem)) {
+            report.failures.push_back({paths[i], "cannot be written: " + problem});
             return report;
         }
         report.written.push_back(paths[i]);

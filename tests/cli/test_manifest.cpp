@@ -1,5 +1,6 @@
 #include "cli/manifest.h"
 #include "media/export.h"
+#include "media/picture.h"
 #include "media/tools.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
@@ -47,6 +48,8 @@ private slots:
     void manifestHoldsWhatIsNotMedia();
     void replacedPictureBringsItsSize();
     void buildConvertsPicturesAsTheWindowDoes();
+    void buildDrawsTextAsTheWindowDoes();
+    void buildDrawsAHugeDrawingAtItsFitSize();
     void buildFailures_data();
     void buildFailures();
     void exportFailures_data();
@@ -270,6 +273,55 @@ void TestManifest::buildConvertsPicturesAsTheWindowDoes() {
     QCOMPARE(qGray(sides[3].pixel(600, 440)) > 240, true);
 }
 
+// A drawing's text needs fonts, which only Qt Gui has: p3t build draws it as the window
+// draws a picture taken into a well, pixel for pixel.
+void TestManifest::buildDrawsTextAsTheWindowDoes() {
+    const QString folder = path("text");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray logo = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\">"
+                            "<text x=\"2\" y=\"24\" font-size=\"20\" fill=\"#102080\">Logo</text></svg>";
+    QVERIFY(writeText(folder + "/logo.svg", logo));
+    QVERIFY(writeText(folder + "/theme.json", R"({"icon": [ { "id": "icon_user", "src": "logo.svg", "fit": [64, 64] } ]})"));
+    const QString out = path("text.p3t");
+    const cliResult run = runCli({"build", folder, out});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exit_code, 0);
+    p3tTheme built;
+    QCOMPARE(p3tRip(out.toStdString(), built), 0);
+    const QImage drawn = createImageFromGIM(built.icontable.icons.front().src);
+    const QImage window = intakePicture(pictureSource::fromData(logo), QSize(64, 64));
+    QCOMPARE(drawn.size(), QSize(64, 64));
+    QCOMPARE(drawn, window.convertToFormat(QImage::Format_RGBA8888));
+    int inked = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            inked += drawn.pixelColor(x, y).alpha() > 128;
+    QVERIFY2(inked > 40, qPrintable(QString::number(inked)));
+}
+
+// A drawing that declares 30000x30000 is drawn straight at its "fit" size: the build's
+// peak stays far below what the declared size would take (3.4 GiB).
+void TestManifest::buildDrawsAHugeDrawingAtItsFitSize() {
+    const QString folder = path("huge-drawing");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeText(folder + "/huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\">"
+                                            "<rect width=\"30000\" height=\"15000\" fill=\"red\"/></svg>"));
+    QVERIFY(writeText(folder + "/theme.json", R"({"icon": [ { "id": "icon_user", "src": "huge.svg", "fit": [128, 128] } ]})"));
+    const QString out = path("huge-drawing.p3t");
+    const cliResult run = runCli({"build", folder, out});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exit_code, 0);
+    rusage children{};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &children), 0);
+    QVERIFY2(children.ru_maxrss < 256 * 1024, qPrintable(QString("%1 KiB").arg(children.ru_maxrss)));
+    p3tTheme built;
+    QCOMPARE(p3tRip(out.toStdString(), built), 0);
+    const QImage drawn = createImageFromGIM(built.icontable.icons.front().src);
+    QCOMPARE(drawn.size(), QSize(128, 128));
+    QCOMPARE(drawn.pixelColor(64, 32), QColor(Qt::red));
+    QCOMPARE(drawn.pixelColor(64, 96).alpha(), 0);
+}
+
 void TestManifest::buildFailures_data() {
     QTest::addColumn<QString>("file");       // the file of the folder to replace ("" for none)
     QTest::addColumn<QByteArray>("content");  // its new content; empty to delete it
@@ -314,6 +366,21 @@ void TestManifest::buildFailures_data() {
         << "cannot be made into a background pair: the HD crop [0, 0, 4000, 100] does not lie inside the picture (";
     // Pictures are made side by side once the manifest is read, yet the first fault in the
     // manifest's order is the one reported.
+    // A drawing is drawn from what it holds alone.
+    const auto drawing = [](const QByteArray &href) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" "
+               "height=\"64\"><image width=\"64\" height=\"64\" xlink:href=\"" + href + "\"/></svg>";
+    };
+    const QString outside = QStringLiteral(" outside the drawing; only pictures held inside the file (data:) are drawn");
+    for (const char *href : {"../window.p3t.png", "/usr/share/pixmaps/debian-logo.png", "pipe.png",
+                             "https://example.invalid/logo.png"})
+        QTest::newRow(qPrintable(QString("drawing naming %1").arg(href)))
+            << "icon_user.png" << drawing(href) << "icon_user.png"
+            << "cannot be decoded as a picture: it refers to \"" + QString(href) + "\"" + outside;
+    QTest::newRow("drawing larger than a GIM")
+        << "icon_user.png"
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"1000000000\"/>")
+        << "icon_user.png" << "is 1000000000x1000000000, a size that has no GIM header template";
     QTest::newRow("undecodable picture before a missing file")
         << "theme.json"
         << QByteArray("{\"icon\": [{\"id\": \"x\", \"src\": \"se_cursor_left.vag\"}], "
@@ -542,5 +609,5 @@ void TestManifest::jsonErrorLineAndColumn() {
     QCOMPARE(lineAndColumn(text, offset), std::make_pair(line, column));
 }
 
-QTEST_GUILESS_MAIN(TestManifest)
+QTEST_MAIN(TestManifest)
 #include "test_manifest.moc"

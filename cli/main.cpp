@@ -1,6 +1,7 @@
 #include "cli/checkFiles.h"
 #include "cli/manifest.h"
 #include "cli/soundCommands.h"
+#include "cli/terminalText.h"
 #include "cli/themeInfo.h"
 #include "media/audio.h"
 #include "media/export.h"
@@ -29,8 +30,9 @@ constexpr int exitUnreadable = 2;
 
 void printOut(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// File names and messages may quote a theme's texts or a folder's names.
 void complain(const std::string &file, const std::string &message) {
-    std::fprintf(stderr, "p3t: %s: %s\n", file.c_str(), message.c_str());
+    std::fprintf(stderr, "p3t: %s: %s\n", terminalText(file).c_str(), terminalText(message).c_str());
 }
 
 // False, with the line said, when FILE is no plain file that can be opened: a folder is

@@ -1,5 +1,6 @@
 #include "cli/themeInfo.h"
 
+#include "cli/terminalText.h"
 #include "cli/themeFields.h"
 #include "media/tools.h"
 #include "media/vag.h"
@@ -81,7 +82,7 @@ std::string formatted(const char *pattern, auto... values) {
     return line;
 }
 
-std::string quoted(const std::string &value) { return "\"" + value + "\""; }
+std::string quoted(const std::string &value) { return "\"" + terminalText(value) + "\""; }
 
 std::string gimText(const p3tGIM &gim) {
     if (gim.empty())
@@ -236,6 +237,6 @@ std::string themeInfoText(const p3tReadResult &result) {
     out += formatted("color selection %u\n", unsigned(theme.color_selection));
     out += formatted("diagnostics: %zu\n", result.diagnostics.size());
     for (const auto &line : result.diagnostics)
-        out += "  " + line + "\n";
+        out += "  " + terminalText(line) + "\n";
     return out;
 }

@@ -144,7 +144,7 @@ void TestManifest::exportMatchesTheWindowsExport() {
     QCOMPARE(expected,
              QStringList({"authoricon.png", "bg_hd01.jpg", "bg_sd01.jpg", "bg_sd02.jpg", "icon.png",
                           "icon_game.png", "icon_user.png", "notification.png", "pointer_arrow.png",
-                          "preview.png", "se_cancel_left.vag", "se_cursor_left.vag", "se_cursor_right.vag"}));
+                          "preview.png", "se_cancel_right.vag", "se_cursor_left.vag", "se_cursor_right.vag"}));
     expected << "theme.json";
     expected.sort();
     QCOMPARE(filesIn(folder), expected);
@@ -168,8 +168,8 @@ void TestManifest::manifestHoldsWhatIsNotMedia() {
 
     const QJsonArray sounds = manifest["se"].toArray();
     QCOMPARE(sounds[0].toObject()["right"].toString(), QStringLiteral("se_cursor_right.vag"));
-    QCOMPARE(sounds[1].toObject()["left"].toString(), QStringLiteral("se_cancel_left.vag"));
-    QVERIFY(!sounds[1].toObject().contains("right"));
+    QCOMPARE(sounds[1].toObject()["right"].toString(), QStringLiteral("se_cancel_right.vag"));
+    QVERIFY(!sounds[1].toObject().contains("left"));
     const QJsonArray icons = manifest["icon"].toArray();
     QCOMPARE(icons[0].toObject()["id"].toString(), QStringLiteral("icon_user"));
     QCOMPARE(icons[1].toObject()["src"].toString(), QStringLiteral("icon_game.png"));

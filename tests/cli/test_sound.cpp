@@ -195,7 +195,7 @@ private slots:
             QCOMPARE(sound["seconds"].toDouble(), 159 * 28 / 44100.0);
             QVERIFY(!sound.contains("problems"));
         }
-        QCOMPARE(listed[1].toObject()["left"].toObject()["vag"].toBool(true), false);
+        QCOMPARE(listed[1].toObject()["right"].toObject()["vag"].toBool(true), false);
 
         // The left side holds the left channel, the right side the right one.
         QCOMPARE(runCli({"export", rebuilt, path("again")}).exit_code, 0);

@@ -16,7 +16,9 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -180,6 +182,16 @@ void setUpBuild(QCommandLineParser &parser) {
 int runBuild(const QStringList &positional, const QCommandLineParser &) {
     const std::string folder = positional.at(0).toStdString();
     const std::string path = positional.at(1).toStdString();
+    // The theme would replace the manifest or a file the folder holds, or become part of
+    // the folder's next build.
+    std::error_code ignored;
+    const std::filesystem::path inside = std::filesystem::weakly_canonical(folder, ignored);
+    const std::filesystem::path out = std::filesystem::weakly_canonical(path, ignored);
+    const auto [end, at] = std::mismatch(inside.begin(), inside.end(), out.begin(), out.end());
+    if (!inside.empty() && end == inside.end()) {
+        complain(path, "is inside the folder " + folder + " that is being built; write the theme elsewhere");
+        return exitFailure;
+    }
     p3tTheme theme;
     const folderReport report = readThemeFolder(folder, theme);
     reportFolder(report);

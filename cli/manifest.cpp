@@ -308,6 +308,62 @@ std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset) {
 
 namespace {
 
+// A key that an object of the JSON text holds twice: the parser keeps the last silently,
+// so a manifest edited by hand could lose a field without a word.
+struct repeatedKey {
+    std::string where;  // as the reader names places: "info.name", "icon[0].id", "theme.info"
+    qsizetype offset = -1;  // of the second one; -1 when there is none
+};
+
+// Scans `json`, which the parser has taken as valid, for the first repeated key.
+repeatedKey firstRepeatedKey(const QByteArray &json) {
+    struct level {
+        bool object;
+        std::string where;
+        std::set<QString> keys;
+        qsizetype items = 0;
+        bool expect_key = true;
+    };
+    std::vector<level> open;
+    std::string next = "theme";  // the place of the value that comes next
+    const auto childOf = [](const std::string &parent, const std::string &key) {
+        return parent == "theme" ? key : parent + "." + key;
+    };
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            open.push_back({c == '{', next, {}, 0, true});
+            if (c == '[')
+                next = open.back().where + "[0]";
+        } else if (c == '}' || c == ']') {
+            open.pop_back();
+        } else if (c == ',' && !open.empty()) {
+            level &in = open.back();
+            in.expect_key = in.object;
+            if (!in.object)
+                next = in.where + "[" + std::to_string(++in.items) + "]";
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (open.empty() || !open.back().object || !open.back().expect_key)
+                continue;
+            level &in = open.back();
+            in.expect_key = false;
+            const QByteArray raw = json.mid(start, i - start + 1);
+            // Escapes are read as the parser reads them, so "\u0061" and "a" are one key.
+            const QString key = raw.contains('\\')
+                                    ? QJsonDocument::fromJson("[" + raw + "]").array().first().toString()
+                                    : QString::fromUtf8(raw.mid(1, raw.size() - 2));
+            if (!in.keys.insert(key).second)
+                return {in.where + "." + key.toStdString(), start};
+            next = childOf(in.where, key.toStdString());
+        }
+    }
+    return {};
+}
+
 // The names of a table of text fields, with `others` beside them.
 template <class Table>
 std::set<std::string> keysOf(const Table &texts, std::initializer_list<const char *> others) {
@@ -462,12 +518,16 @@ public:
     p3tVAG sound(const std::string &path, bool right) {
         if (path.empty() || failed() || isVAGFile(path))
             return raw(path);
-        encodedSound encoded;
-        if (std::string problem = encodeSoundFile(path, 0, encoded); !problem.empty()) {
-            report_.failures.push_back({path, "cannot be used as a sound: " + problem});
-            return {};
+        // Both sides of an effect usually name one stereo file: it is encoded once.
+        if (encoded_path_ != path) {
+            encoded_path_.clear();
+            if (std::string problem = encodeSoundFile(path, 0, encoded_); !problem.empty()) {
+                report_.failures.push_back({path, "cannot be used as a sound: " + problem});
+                return {};
+            }
+            encoded_path_ = path;
         }
-        const std::vector<std::uint8_t> &vag = right ? encoded.vags.back() : encoded.vags.front();
+        const std::vector<std::uint8_t> &vag = right ? encoded_.vags.back() : encoded_.vags.front();
         return p3tBuffer::copyOf(vag.data(), vag.size());
     }
 
@@ -507,6 +567,14 @@ public:
         const auto values = numbers(object, key, where, 4, 0, std::numeric_limits<int>::max(), "[x, y, width, height]");
         if (!values)
             return std::nullopt;
+        // The far edges are counted in 64 bits: x + width must still be a pixel column.
+        const std::int64_t right = std::int64_t((*values)[0]) + (*values)[2];
+        const std::int64_t bottom = std::int64_t((*values)[1]) + (*values)[3];
+        if (right > std::numeric_limits<int>::max() || bottom > std::numeric_limits<int>::max()) {
+            fail(where + "." + key, "reaches beyond the largest picture (x + width and y + height at most " +
+                                        std::to_string(std::numeric_limits<int>::max()) + ")");
+            return std::nullopt;
+        }
         return QRect((*values)[0], (*values)[1], (*values)[2], (*values)[3]);
     }
 
@@ -643,6 +711,8 @@ private:
         return {};
     }
 
+    std::string encoded_path_;  // the audio file that encoded_ holds
+    encodedSound encoded_;
     std::vector<pictureJob> pictures_;
     std::vector<std::pair<std::uint32_t *, const p3tGIM *>> sizes_;
     std::string folder_;
@@ -673,6 +743,13 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
         const auto [line, column] = lineAndColumn(json, error.offset);
         report.failures.push_back({manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
                                    "JSON error: " + error.errorString().toStdString()});
+        return report;
+    }
+
+    if (const repeatedKey twice = firstRepeatedKey(json); twice.offset >= 0) {
+        const auto [line, column] = lineAndColumn(json, twice.offset);
+        report.failures.push_back({manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
+                                   "\"" + twice.where + "\" is given twice: each key may appear once"});
         return report;
     }
 

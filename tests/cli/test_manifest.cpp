@@ -55,6 +55,8 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void foreignGIMsRoundTripLosslessly();
+    void buildRefusesAnOutputInsideItsFolder_data();
+    void buildRefusesAnOutputInsideItsFolder();
     void jsonErrorLineAndColumn_data();
     void jsonErrorLineAndColumn();
 
@@ -413,6 +415,20 @@ void TestManifest::buildFailures_data() {
     QTest::newRow("number of the wrong kind")
         << "theme.json" << QByteArray("{\"pointer\": [{\"base_x\": 1.5}]}") << "theme.json"
         << "\"pointer[0].base_x\" must be a whole number from 0 to 4294967295";
+    // The parser keeps the last of two equal keys; the build names the second.
+    QTest::newRow("repeated key") << "theme.json" << QByteArray(R"({"info": {"name": "a", "name": "b"}})")
+                                  << "theme.json:1:24" << "\"info.name\" is given twice: each key may appear once";
+    QTest::newRow("repeated key, escaped") << "theme.json" << QByteArray(R"({"info": {"name": "a", "na\u006de": "b"}})")
+                                           << "theme.json:1:24" << "\"info.name\" is given twice";
+    QTest::newRow("repeated key at the top") << "theme.json" << QByteArray(R"({"icon": [], "icon": []})")
+                                             << "theme.json:1:14" << "\"theme.icon\" is given twice";
+    QTest::newRow("repeated key in an element")
+        << "theme.json" << QByteArray(R"({"icon": [{"id": "a"}, {"id": "b", "id": "c"}]})") << "theme.json:1:36"
+        << "\"icon[1].id\" is given twice";
+    QTest::newRow("crop past the largest picture")
+        << "theme.json"
+        << QByteArray(R"({"bgimage": [{"picture": "icon_user.png", "hd_crop": [2147483647, 0, 16, 9]}]})")
+        << "theme.json" << "\"bgimage[0].hd_crop\" reaches beyond the largest picture";
     QTest::newRow("unknown key") << "theme.json" << QByteArray("{\"info\": {\"nmae\": \"x\"}}") << "theme.json"
                                  << "\"info.nmae\" is not a key of the manifest";
     QTest::newRow("not an object") << "theme.json" << QByteArray("[]") << "theme.json" << "\"theme\" must be an object";
@@ -588,6 +604,32 @@ void TestManifest::foreignGIMsRoundTripLosslessly() {
     QCOMPARE(toBytes(icons.back().src), toBytes(fixtureGIM(64, 64, 9)));
     QCOMPARE(toBytes(icons.front().src), toBytes(theme.icontable.icons.front().src));
     QCOMPARE(toBytes(back.pointertable.pointers.front().src), toBytes(theme.pointertable.pointers.front().src));
+}
+
+void TestManifest::buildRefusesAnOutputInsideItsFolder_data() {
+    QTest::addColumn<QString>("out");
+    QTest::newRow("the manifest") << "theme.json";
+    QTest::newRow("a picture") << "icon_user.png";
+    QTest::newRow("a new file") << "again.p3t";
+    QTest::newRow("a file of a subfolder") << "sub/again.p3t";
+    QTest::newRow("through a link to the folder") << "@link/again.p3t";
+}
+
+void TestManifest::buildRefusesAnOutputInsideItsFolder() {
+    QFETCH(QString, out);
+    const QString folder = exportedFixture("inside");
+    QVERIFY(!folder.isEmpty());
+    const QString link = path("inside-link");
+    QFile::remove(link);
+    QVERIFY(QFile::link(folder, link));
+    const QString target = out.startsWith('@') ? link + out.mid(5) : folder + "/" + out;
+    const QByteArray before = contentOf(folder + "/theme.json");
+    const cliResult run = runCli({"build", folder, target});
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(QString::fromUtf8(run.err), "p3t: " + target + ": is inside the folder " + folder +
+                                             " that is being built; write the theme elsewhere\n");
+    QCOMPARE(contentOf(folder + "/theme.json"), before);
+    QVERIFY(!QFile::exists(folder + "/again.p3t") && !QFile::exists(folder + "/sub/again.p3t"));
 }
 
 void TestManifest::jsonErrorLineAndColumn_data() {

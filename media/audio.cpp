@@ -116,17 +116,11 @@ std::uint32_t defaultSoundRate(std::uint32_t file_rate) {
     return std::clamp(file_rate, audioLowestRate, audioHighestDefaultRate);
 }
 
-std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip &clip) {
-    clip = audioClip();
-    if (rate && (rate < audioLowestRate || rate > audioHighestRate))
-        return "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
-               std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz";
-    SF_INFO info{};
-    std::string problem;
-    const int descriptor = openPlainFile(path, true, problem);
-    if (descriptor < 0)
-        return problem;
-    sndfileHandle file(sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE));
+namespace {
+
+// Reads the file that libsndfile opened (null: it could not) as readAudioFile describes.
+std::string readOpened(SNDFILE *opened, const SF_INFO &info, std::uint32_t rate, audioClip &clip) {
+    const sndfileHandle file(opened);
     if (!file)
         return "it is not an audio file that can be read (" + libraryReason(nullptr) + ")";
     if (info.channels < 1 || info.samplerate < 1)
@@ -146,6 +140,7 @@ std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip
     if (info.frames > 0 && std::uint64_t(info.frames) > std::uint64_t(file_rate) * audioLongestSeconds)
         return "it lasts " + std::to_string(std::uint64_t(info.frames) / file_rate) + " seconds, longer than the " +
                minutes(audioLongestSeconds) + " a sound may last";
+    std::string problem;
     try {
         problem = streamFrames(file.get(), info, rate, clip);
     } catch (const std::bad_alloc &) {
@@ -157,6 +152,68 @@ std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip
     }
     clip.sample_rate = rate;
     return {};
+}
+
+bool rateAllowed(std::uint32_t rate) { return !rate || (rate >= audioLowestRate && rate <= audioHighestRate); }
+
+std::string rateRefusal(std::uint32_t rate) {
+    return "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
+           std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz";
+}
+
+// Bytes in memory seen by libsndfile as a read-only file.
+struct memoryInput {
+    const std::uint8_t *bytes;
+    sf_count_t size;
+    sf_count_t position = 0;
+};
+
+sf_count_t inputLength(void *user) { return static_cast<memoryInput *>(user)->size; }
+
+sf_count_t inputSeek(sf_count_t offset, int whence, void *user) {
+    auto *input = static_cast<memoryInput *>(user);
+    const sf_count_t base = whence == SEEK_CUR ? input->position : whence == SEEK_END ? input->size : 0;
+    if (offset > input->size || offset < -input->size || base + offset < 0)
+        return -1;
+    input->position = base + offset;
+    return input->position;
+}
+
+sf_count_t inputRead(void *out, sf_count_t count, void *user) {
+    auto *input = static_cast<memoryInput *>(user);
+    const sf_count_t got = std::clamp<sf_count_t>(input->size - input->position, 0, std::max<sf_count_t>(count, 0));
+    if (got > 0)
+        std::memcpy(out, input->bytes + input->position, std::size_t(got));
+    input->position += got;
+    return got;
+}
+
+sf_count_t inputWrite(const void *, sf_count_t, void *) { return 0; }
+
+sf_count_t inputTell(void *user) { return static_cast<memoryInput *>(user)->position; }
+
+}  // namespace
+
+std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip &clip) {
+    clip = audioClip();
+    if (!rateAllowed(rate))
+        return rateRefusal(rate);
+    std::string problem;
+    const int descriptor = openPlainFile(path, true, problem);
+    if (descriptor < 0)
+        return problem;
+    SF_INFO info{};
+    return readOpened(sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE), info, rate, clip);
+}
+
+std::string readAudioBytes(const std::uint8_t *bytes, std::size_t size, std::uint32_t rate, audioClip &clip) {
+    clip = audioClip();
+    if (!rateAllowed(rate))
+        return rateRefusal(rate);
+    SF_VIRTUAL_IO io{inputLength, inputSeek, inputRead, inputWrite, inputTell};
+    memoryInput input{bytes, sf_count_t(size)};
+    SF_INFO info{};
+    return readOpened(sf_open_virtual(&io, SFM_READ, &info, &input), info, rate, clip);
 }
 
 namespace {

@@ -37,6 +37,8 @@ std::uint32_t defaultSoundRate(std::uint32_t file_rate);
 // longer than audioLongestSeconds or at a rate that cannot be resampled to `rate` are
 // refused, and so is a file for which memory runs out.
 std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip &clip);
+// The same for the bytes of an audio file held in memory.
+std::string readAudioBytes(const std::uint8_t *bytes, std::size_t size, std::uint32_t rate, audioClip &clip);
 
 // Writes `samples` at `sample_rate` Hz as a 16-bit mono WAV file into `bytes`.
 // Returns an empty text on success, otherwise the reason.

@@ -155,11 +155,14 @@ checkOutcome checkOneFile(const std::string &path, const checkOptions &options) 
         return outcome;
     }
     const std::string prefix = options.name_files ? path + ": " : std::string();
+    std::vector<std::string> lines;
     for (const layoutFinding &finding : findings) {
         char offset[32];
         std::snprintf(offset, sizeof offset, "0x%08llx", (unsigned long long)finding.offset);
-        outcome.out += prefix + offset + ": " + terminalText(finding.message) + "\n";
+        lines.push_back(offset + (": " + terminalText(finding.message)));
     }
+    for (const std::string &line : cappedLines(lines))
+        outcome.out += prefix + line + "\n";
     return outcome;
 }
 

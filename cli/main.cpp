@@ -133,8 +133,11 @@ int runCheck(const QStringList &positional, const QCommandLineParser &parser) {
 }
 
 void reportFolder(const folderReport &report) {
+    std::vector<std::string> warnings;
     for (const folderProblem &warning : report.warnings)
-        complain(warning.file, "warning: " + warning.message);
+        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(warning.message));
+    for (const std::string &line : cappedLines(warnings))
+        std::fprintf(stderr, "%s\n", line.c_str());
     for (const folderProblem &failure : report.failures)
         complain(failure.file, failure.message);
 }
@@ -159,7 +162,7 @@ int runExport(const QStringList &positional, const QCommandLineParser &) {
     p3tReadResult result;
     if (!readNamedTheme(path, result))
         return exitUnreadable;
-    for (const std::string &line : result.diagnostics)
+    for (const std::string &line : cappedLines(result.diagnostics))
         complain(path, "warning: " + line);
     const folderReport report = exportThemeFolder(folder, result.theme);
     reportFolder(report);

@@ -706,8 +706,11 @@ private:
         const p3tGIM &made = *job.gim;
         const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
         p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
-        if (!exact.empty())
+        if (!exact.empty()) {
             job.gim->keepStoredStream(std::move(exact.data), exact.size);
+            // Only what is written is kept: hundreds of large pictures stay small.
+            job.gim->keepOnlyStoredStream();
+        }
         return {};
     }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/terminalText.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -57,4 +59,51 @@ std::string terminalText(std::string_view text) {
         text.remove_prefix(taken);
     }
     return out;
+}
+
+namespace {
+
+// What lines of one kind share: the line with each number and each quoted text left out.
+std::string kindOf(std::string_view line) {
+    std::string kind;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+            kind += '"';
+        } else if (quoted) {
+            continue;
+        } else if (std::isxdigit(static_cast<unsigned char>(c)) &&
+                   (std::isdigit(static_cast<unsigned char>(c)) || (!kind.empty() && kind.back() == '#'))) {
+            if (kind.empty() || kind.back() != '#')
+                kind += '#';
+        } else if (c == 'x' && !kind.empty() && kind.back() == '#') {
+            continue;  // 0x...
+        } else {
+            kind += c;
+        }
+    }
+    return kind;
+}
+
+}  // namespace
+
+std::vector<std::string> cappedLines(const std::vector<std::string> &lines, std::size_t most) {
+    std::map<std::string, std::size_t> total;
+    std::vector<std::string> kinds;
+    kinds.reserve(lines.size());
+    for (const std::string &line : lines)
+        ++total[kinds.emplace_back(kindOf(line))];
+    std::map<std::string, std::size_t> shown;
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t count = ++shown[kinds[i]];
+        if (count <= most)
+            kept.push_back(lines[i]);
+        const std::size_t all = total[kinds[i]];
+        if (count == most && all > most)
+            kept.push_back("... and " + std::to_string(all - most) + " more like this");
+    }
+    return kept;
 }

@@ -174,7 +174,7 @@ QJsonObject themeInfoJson(const p3tReadResult &result) {
     for (const auto &pair : theme.bgimagetable.bgimages)
         backgrounds.append(QJsonObject{{"hd", rawJson(pair.hd)}, {"sd", rawJson(pair.sd)}});
     QJsonArray diagnostics;
-    for (const auto &line : result.diagnostics)
+    for (const auto &line : cappedLines(result.diagnostics))
         diagnostics.append(utf8Text(line));
 
     return QJsonObject{
@@ -236,7 +236,7 @@ std::string themeInfoText(const p3tReadResult &result) {
     out += formatted("font selection %u\n", unsigned(theme.font_selection));
     out += formatted("color selection %u\n", unsigned(theme.color_selection));
     out += formatted("diagnostics: %zu\n", result.diagnostics.size());
-    for (const auto &line : result.diagnostics)
+    for (const auto &line : cappedLines(result.diagnostics))
         out += "  " + terminalText(line) + "\n";
     return out;
 }

@@ -17,6 +17,7 @@ private slots:
     void textFormHoldsTheSame();
     void controlCharactersAreEscaped();
     void readerDiagnosticsAreListed();
+    void repeatedDiagnosticsAreCapped();
     void cutElementTableIsNamed();
     void summaryShowsWhatAFullReadShows();
     void unreadableFiles_data();
@@ -168,6 +169,29 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
 
     const cliResult text = runCli({"info", file});
     QVERIFY(text.out.contains("\n  *** Unknown IconElement attribute: colour\n"));
+}
+
+// Thirty icons with the same unknown attribute give thirty lines of one kind: twenty are
+// shown, the rest counted, in both forms.
+void TestThemeInfo::repeatedDiagnosticsAreCapped() {
+    rawP3T raw;
+    const std::uint32_t theme_name = raw.string("theme");
+    const std::uint32_t icon = raw.string("icon");
+    raw.element(theme_name, 0);
+    for (int i = 0; i < 30; ++i) {
+        raw.element(icon, 1);
+        raw.attribute(raw.string("colour" + std::to_string(i)), p3tIntegerType, 1, 0);
+    }
+    const QString file = path("repeated.p3t");
+    QVERIFY(writeBytes(file.toStdString(), raw.bytes()));
+    const cliResult run = runCli({"info", file});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out.count("*** Unknown IconElement attribute: colour"), 20);
+    QVERIFY(run.out.contains("\n  *** Unknown IconElement attribute: colour19\n  ... and 10 more like this\n"));
+    QVERIFY(run.out.contains("diagnostics: 30\n"));
+    const QJsonArray lines = QJsonDocument::fromJson(runCli({"info", "--json", file}).out)["diagnostics"].toArray();
+    QCOMPARE(lines.size(), 21);
+    QCOMPARE(lines.last().toString(), QStringLiteral("... and 10 more like this"));
 }
 
 void TestThemeInfo::cutElementTableIsNamed() {

@@ -135,11 +135,11 @@ int runCheck(const QStringList &positional, const QCommandLineParser &parser) {
 void reportFolder(const folderReport &report) {
     std::vector<std::string> warnings;
     for (const folderProblem &warning : report.warnings)
-        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(warning.message));
+        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(warning.reason));
     for (const std::string &line : cappedLines(warnings))
         std::fprintf(stderr, "%s\n", line.c_str());
     for (const folderProblem &failure : report.failures)
-        complain(failure.file, failure.message);
+        complain(failure.file, failure.reason);
 }
 
 void setUpExport(QCommandLineParser &parser) {

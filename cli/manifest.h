@@ -2,9 +2,12 @@
 
 #include "media/export.h"
 #include "theme/p3t.h"
+#include "theme/result.h"
 
 #include <QByteArray>
+#include <QString>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +23,9 @@ constexpr const char *manifestFileName = "theme.json";
 // {"gim": the file of the GIM's own bytes, "png_sha256": the hash of the picture file}.
 constexpr const char *storedGIMKey = "stored_gim";
 
-// Something that went wrong, or would not come back as it was, with the file it concerns.
-struct folderProblem {
-    std::string file;
-    std::string message;
-};
+// Something that went wrong, or would not come back as it was, with the file it concerns;
+// its reason is the line that the command prints after the file's name.
+using folderProblem = p3tError;
 
 struct folderReport {
     std::vector<folderProblem> failures;  // the export or build did not happen
@@ -38,6 +39,9 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
 // Fills the empty `theme` from folder/theme.json and the files it names. On failure the
 // theme may be partly filled and must be discarded.
 folderReport readThemeFolder(const std::string &folder, p3tTheme &theme);
+
+// The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
+QString pictureHash(const std::vector<std::uint8_t> &png);
 
 // Line and column (both from 1) of byte `offset` in `text`, counting characters.
 std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset);

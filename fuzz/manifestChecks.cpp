@@ -49,7 +49,7 @@ std::string checkManifestBytes(const std::uint8_t *data, std::size_t size) {
     if (listing(folder) != before)
         return "reading the folder changed what it holds";
     for (const folderProblem &problem : report.failures)
-        if (problem.file.empty() || problem.message.empty())
+        if (problem.file.empty() || problem.reason.empty())
             return "a failure names no file or gives no reason";
     if (!report.failures.empty())
         return {};

@@ -18,16 +18,16 @@ std::string checkPictureBytes(const std::uint8_t *data, std::size_t size) {
         return "a rewritten drawing is refused when rewritten again";
     const pictureSource source = pictureSource::fromData(bytes);
     if (source.isNull())
-        return source.error().isEmpty() ? "a refused picture gave no reason" : std::string();
+        return source.error().reason.empty() ? "a refused picture gave no reason" : std::string();
     for (const std::optional<QSize> fit : {std::optional<QSize>(), std::optional<QSize>(QSize(64, 64)),
                                            std::optional<QSize>(QSize(13, 7))}) {
-        QString why;
-        const QImage taken = intakePicture(source, fit, &why);
-        if (taken.isNull()) {
-            if (why.isEmpty())
+        const p3tResult<QImage> intake = intakePicture(source, fit);
+        if (!intake) {
+            if (intake.error().reason.empty())
                 return "a picture that could not be taken gave no reason";
             continue;
         }
+        const QImage &taken = *intake;
         if (taken.size() != fit.value_or(source.size()) || !taken.hasAlphaChannel())
             return "a picture was taken at another size or without alpha";
         p3tGIM gim;
@@ -40,10 +40,10 @@ std::string checkPictureBytes(const std::uint8_t *data, std::size_t size) {
 }
 
 std::string checkAudioBytes(const std::uint8_t *data, std::size_t size) {
-    audioClip clip;
-    const std::string problem = readAudioBytes(data, size, 0, clip);
-    if (!problem.empty())
-        return clip.channels.empty() && clip.sample_rate == 0 ? std::string() : "a refused file left samples";
+    const p3tResult<audioClip> read = readAudioBytes(data, size, 0);
+    if (!read)
+        return read.error().reason.empty() ? "a refused file gave no reason" : std::string();
+    const audioClip &clip = *read;
     if (clip.channels.empty() || clip.channels.size() > 2 || clip.channels.front().empty())
         return "a file that was read has no samples or more than two channels";
     if (clip.channels.size() == 2 && clip.channels[0].size() != clip.channels[1].size())

@@ -32,6 +32,10 @@ constexpr double largest_ratio = 256;
 // Frames read (and resampled) at a time: the memory that reading takes beside the sound.
 constexpr sf_count_t block_frames = 16384;
 
+p3tError audioError(p3tErrorKind kind, const std::string &path, std::string reason) {
+    return {kind, path, std::move(reason)};
+}
+
 // libsndfile's own words, in a line that says whose they are.
 std::string libraryReason(SNDFILE *file) { return std::string("libsndfile: ") + sf_strerror(file); }
 
@@ -54,7 +58,7 @@ void appendFrames(const float *frames, std::size_t count, audioClip &clip, std::
 
 // Reads the open file block by block into `clip`, resampled from `file_rate` to `rate`
 // on the way, so that only one block is held beside the samples made.
-std::string streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, audioClip &clip) {
+p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, audioClip &clip) {
     const std::size_t channels = std::size_t(info.channels);
     const double ratio = double(rate) / info.samplerate;
     const std::uint64_t longest = std::uint64_t(info.samplerate) * audioLongestSeconds;
@@ -63,7 +67,7 @@ std::string streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate,
         int error = 0;
         resampler.reset(src_new(SRC_SINC_BEST_QUALITY, int(channels), &error));
         if (!resampler)
-            return std::string("it could not be resampled: ") + src_strerror(error);
+            return audioError(p3tErrorKind::unsupported, {}, std::string("it could not be resampled: ") + src_strerror(error));
     }
     clip.channels.assign(channels, {});
     if (info.frames > 0 && std::uint64_t(info.frames) <= longest)
@@ -80,7 +84,8 @@ std::string streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate,
         end = got < block_frames;
         read += std::uint64_t(got);
         if (read > longest)
-            return "it lasts longer than the " + minutes(audioLongestSeconds) + " a sound may last";
+            return audioError(p3tErrorKind::tooLarge, {},
+                              "it lasts longer than the " + minutes(audioLongestSeconds) + " a sound may last");
         if (!resampler) {
             appendFrames(in.data(), std::size_t(got), clip, scratch);
             continue;
@@ -95,7 +100,8 @@ std::string streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate,
             data.data_out = out.data();
             data.output_frames = long(out.size() / channels);
             if (const int error = src_process(resampler.get(), &data))
-                return std::string("it could not be resampled: ") + src_strerror(error);
+                return audioError(p3tErrorKind::unsupported, {},
+                                  std::string("it could not be resampled: ") + src_strerror(error));
             appendFrames(out.data(), std::size_t(data.output_frames_gen), clip, scratch);
             data.data_in += data.input_frames_used * long(channels);
             data.input_frames -= data.input_frames_used;
@@ -104,9 +110,9 @@ std::string streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate,
         }
     }
     if (sf_error(file) != SF_ERR_NO_ERROR)
-        return "it could not be read to its end (" + libraryReason(file) + ")";
+        return audioError(p3tErrorKind::damaged, {}, "it could not be read to its end (" + libraryReason(file) + ")");
     if (clip.channels.front().empty())
-        return "it holds no sound";
+        return audioError(p3tErrorKind::unusable, {}, "it holds no sound");
     return {};
 }
 
@@ -119,46 +125,50 @@ std::uint32_t defaultSoundRate(std::uint32_t file_rate) {
 namespace {
 
 // Reads the file that libsndfile opened (null: it could not) as readAudioFile describes.
-std::string readOpened(SNDFILE *opened, const SF_INFO &info, std::uint32_t rate, audioClip &clip) {
+p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint32_t rate, const std::string &path) {
     const sndfileHandle file(opened);
     if (!file)
-        return "it is not an audio file that can be read (" + libraryReason(nullptr) + ")";
+        return audioError(p3tErrorKind::unsupported, path,
+                          "it is not an audio file that can be read (" + libraryReason(nullptr) + ")");
     if (info.channels < 1 || info.samplerate < 1)
-        return "it holds no sound channels";
+        return audioError(p3tErrorKind::unsupported, path, "it holds no sound channels");
     if (info.channels > 2)
-        return "it has " + std::to_string(info.channels) + " channels; a sound is made of one (mono) or two (stereo)";
+        return audioError(p3tErrorKind::unsupported, path,
+                          "it has " + std::to_string(info.channels) +
+                              " channels; a sound is made of one (mono) or two (stereo)");
     const std::uint32_t file_rate = std::uint32_t(info.samplerate);
     if (!rate)
         rate = defaultSoundRate(file_rate);
     // Everything is decided from the header before a sample is decoded.
     const double ratio = double(rate) / file_rate;
     if (ratio > largest_ratio || ratio < 1 / largest_ratio)
-        return "its rate, " + std::to_string(file_rate) + " Hz, cannot be resampled to " + std::to_string(rate) +
-               " Hz (at most " + std::to_string(int(largest_ratio)) + " times higher or lower)";
+        return audioError(p3tErrorKind::unsupported, path,
+                          "its rate, " + std::to_string(file_rate) + " Hz, cannot be resampled to " +
+                              std::to_string(rate) + " Hz (at most " + std::to_string(int(largest_ratio)) +
+                              " times higher or lower)");
     if (info.frames == 0)
-        return "it holds no sound";
+        return audioError(p3tErrorKind::unusable, path, "it holds no sound");
     if (info.frames > 0 && std::uint64_t(info.frames) > std::uint64_t(file_rate) * audioLongestSeconds)
-        return "it lasts " + std::to_string(std::uint64_t(info.frames) / file_rate) + " seconds, longer than the " +
-               minutes(audioLongestSeconds) + " a sound may last";
-    std::string problem;
+        return audioError(p3tErrorKind::tooLarge, path,
+                          "it lasts " + std::to_string(std::uint64_t(info.frames) / file_rate) +
+                              " seconds, longer than the " + minutes(audioLongestSeconds) + " a sound may last");
+    audioClip clip;
     try {
-        problem = streamFrames(file.get(), info, rate, clip);
+        if (p3tStatus read = streamFrames(file.get(), info, rate, clip); !read)
+            return audioError(read.error().kind, path, read.error().reason);
     } catch (const std::bad_alloc &) {
-        problem = "there is not enough memory to read it";
-    }
-    if (!problem.empty()) {
-        clip = audioClip();
-        return problem;
+        return audioError(p3tErrorKind::outOfMemory, path, "there is not enough memory to read it");
     }
     clip.sample_rate = rate;
-    return {};
+    return clip;
 }
 
 bool rateAllowed(std::uint32_t rate) { return !rate || (rate >= audioLowestRate && rate <= audioHighestRate); }
 
-std::string rateRefusal(std::uint32_t rate) {
-    return "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
-           std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz";
+p3tError rateRefusal(std::uint32_t rate, const std::string &path) {
+    return audioError(p3tErrorKind::invalid, path,
+                      "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
+                          std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz");
 }
 
 // Bytes in memory seen by libsndfile as a read-only file.
@@ -194,26 +204,23 @@ sf_count_t inputTell(void *user) { return static_cast<memoryInput *>(user)->posi
 
 }  // namespace
 
-std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip &clip) {
-    clip = audioClip();
+p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate) {
     if (!rateAllowed(rate))
-        return rateRefusal(rate);
-    std::string problem;
-    const int descriptor = openPlainFile(path, true, problem);
-    if (descriptor < 0)
-        return problem;
+        return rateRefusal(rate, path);
+    const p3tResult<int> descriptor = openPlainFile(path, true);
+    if (!descriptor)
+        return descriptor.error();
     SF_INFO info{};
-    return readOpened(sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE), info, rate, clip);
+    return readOpened(sf_open_fd(*descriptor, SFM_READ, &info, SF_TRUE), info, rate, path);
 }
 
-std::string readAudioBytes(const std::uint8_t *bytes, std::size_t size, std::uint32_t rate, audioClip &clip) {
-    clip = audioClip();
+p3tResult<audioClip> readAudioBytes(const std::uint8_t *bytes, std::size_t size, std::uint32_t rate) {
     if (!rateAllowed(rate))
-        return rateRefusal(rate);
+        return rateRefusal(rate, {});
     SF_VIRTUAL_IO io{inputLength, inputSeek, inputRead, inputWrite, inputTell};
     memoryInput input{bytes, sf_count_t(size)};
     SF_INFO info{};
-    return readOpened(sf_open_virtual(&io, SFM_READ, &info, &input), info, rate, clip);
+    return readOpened(sf_open_virtual(&io, SFM_READ, &info, &input), info, rate, {});
 }
 
 namespace {
@@ -259,11 +266,12 @@ sf_count_t memoryTell(void *user) { return static_cast<memoryFile *>(user)->posi
 
 }  // namespace
 
-std::string wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t sample_rate,
-                         std::vector<std::uint8_t> &bytes) {
-    bytes.clear();
+p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples,
+                                                  std::uint32_t sample_rate) {
+    std::vector<std::uint8_t> bytes;
     if (sample_rate == 0 || sample_rate > std::uint32_t(std::numeric_limits<int>::max()))
-        return "a sample rate of " + std::to_string(sample_rate) + " Hz cannot be written into a WAV file";
+        return audioError(p3tErrorKind::invalid, {},
+                          "a sample rate of " + std::to_string(sample_rate) + " Hz cannot be written into a WAV file");
     SF_INFO info{};
     info.samplerate = int(sample_rate);
     info.channels = 1;
@@ -273,15 +281,14 @@ std::string wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t
     try {
         sndfileHandle output(sf_open_virtual(&io, SFM_WRITE, &info, &file));
         if (!output)
-            return sf_strerror(nullptr);
+            return audioError(p3tErrorKind::unwritable, {}, sf_strerror(nullptr));
         const sf_count_t count = sf_count_t(samples.size());
         if (sf_write_short(output.get(), samples.data(), count) != count)
-            return sf_strerror(output.get());
+            return audioError(p3tErrorKind::unwritable, {}, sf_strerror(output.get()));
     } catch (const std::bad_alloc &) {
-        bytes.clear();
-        return "not enough memory to write it";
+        return audioError(p3tErrorKind::outOfMemory, {}, "not enough memory to write it");
     }
-    return {};
+    return bytes;
 }
 
 bool isVAGFile(const std::string &path) {
@@ -290,31 +297,49 @@ bool isVAGFile(const std::string &path) {
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (extension == ".vag")
         return true;
-    if (!plainFileProblem(path).empty())
+    if (!checkPlainFile(path))
         return false;
     std::ifstream input(path, std::ios::binary);
     std::uint8_t magic[4] = {};
     return input.read(reinterpret_cast<char *>(magic), sizeof magic) && isVAG(magic, sizeof magic);
 }
 
-std::string encodeSoundFile(const std::string &path, std::uint32_t rate, encodedSound &sound) {
-    sound = encodedSound();
-    audioClip clip;
-    if (std::string problem = readAudioFile(path, rate, clip); !problem.empty())
-        return problem;
+p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t rate) {
+    const p3tResult<audioClip> clip = readAudioFile(path, rate);
+    if (!clip)
+        return clip.error();
     const std::string name = std::filesystem::path(path).stem().string();
+    encodedSound sound;
     try {
-        for (const auto &channel : clip.channels) {
-            sound.vags.push_back(encodeVAG(channel, clip.sample_rate, name));
-            if (sound.vags.back().empty()) {
-                sound = encodedSound();
-                return "it is too long for a sound";
-            }
+        for (const auto &channel : clip->channels) {
+            sound.vags.push_back(encodeVAG(channel, clip->sample_rate, name));
+            if (sound.vags.back().empty())
+                return audioError(p3tErrorKind::tooLarge, path, "it is too long for a sound");
         }
     } catch (const std::bad_alloc &) {
-        sound = encodedSound();
-        return "not enough memory to encode it";
+        return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to encode it");
     }
-    sound.sample_rate = clip.sample_rate;
-    return {};
+    sound.sample_rate = clip->sample_rate;
+    return sound;
+}
+
+p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::uint32_t rate, bool follow_links) {
+    std::vector<p3tVAG> payloads;
+    if (isVAGFile(path)) {
+        p3tVAG vag;
+        if (p3tStatus read = readPlainFile(path, UINT32_MAX, follow_links, vag); !read)
+            return read.error();
+        payloads.push_back(std::move(vag));
+        return payloads;
+    }
+    p3tResult<encodedSound> encoded = encodeSoundFile(path, rate);
+    if (!encoded)
+        return audioError(p3tErrorKind::unusable, path, encoded.error().reason);
+    try {
+        for (const std::vector<std::uint8_t> &vag : encoded->vags)
+            payloads.push_back(p3tBuffer::copyOf(vag.data(), vag.size()));
+    } catch (const std::bad_alloc &) {
+        return audioError(p3tErrorKind::unusable, path, "not enough memory to encode it");
+    }
+    return payloads;
 }

@@ -68,15 +68,19 @@ pictureSource pictureSource::fromFile(const QString &path) {
     // Read as bytes first: a pipe, a device or a folder is refused before any decoder
     // could wait on it, and the size is bounded before anything is held.
     std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!readPlainFile(path.toStdString(), largest_picture_file, true, bytes, error)) {
+    if (const p3tStatus read = readPlainFile(path.toStdString(), largest_picture_file, true, bytes); !read) {
         pictureSource failed;
-        failed.error_ = error == plainFileTooLarge
-                            ? QStringLiteral("it is larger than %1 MiB").arg(largest_picture_file >> 20)
-                            : QString::fromStdString(error);
+        failed.error_ = read.error();
+        failed.error_.file = path.toStdString();
+        if (failed.error_.kind == p3tErrorKind::tooLarge)
+            failed.error_.reason = "it is larger than " + std::to_string(largest_picture_file >> 20) + " MiB";
         return failed;
     }
-    return fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    pictureSource source =
+        fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    if (source.isNull())
+        source.error_.file = path.toStdString();
+    return source;
 }
 
 pictureSource pictureSource::fromData(const QByteArray &bytes) {
@@ -89,12 +93,12 @@ pictureSource pictureSource::fromData(const QByteArray &bytes) {
     const confinedSVG confined = confineSVG(bytes);
     pictureSource source;
     if (!confined.error.isEmpty()) {
-        source.error_ = confined.error;
+        source.error_ = {p3tErrorKind::unsupported, {}, confined.error.toStdString()};
         return source;
     }
     auto svg = std::make_shared<QSvgRenderer>(confined.document);
     if (!svg->isValid() || !svgSize(*svg).isValid()) {
-        source.error_ = QStringLiteral("it is not a picture that can be read");
+        source.error_ = {p3tErrorKind::unsupported, {}, "it is not a picture that can be read"};
         return source;
     }
     source.svg_ = std::move(svg);
@@ -107,12 +111,14 @@ pictureSource pictureSource::fromReader(QImageReader &reader) {
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        source.error_ = QStringLiteral("it is not a picture that can be read");
+        source.error_ = {p3tErrorKind::unsupported, {}, "it is not a picture that can be read"};
         // A decoder that knew the format may say what is wrong with the file.
         const QString reason = reader.errorString();
         if (reader.error() != QImageReader::UnsupportedFormatError && !reason.isEmpty() &&
-            reason != QLatin1String("Unknown error"))
-            source.error_ += QStringLiteral(": ") + reason;
+            reason != QLatin1String("Unknown error")) {
+            source.error_.kind = p3tErrorKind::damaged;
+            source.error_.reason += ": " + reason.toStdString();
+        }
         return source;
     }
     source.space_ = image.colorSpace();
@@ -123,7 +129,7 @@ pictureSource pictureSource::fromReader(QImageReader &reader) {
 pictureSource pictureSource::fromImage(const QImage &image) {
     pictureSource source;
     if (image.isNull())
-        source.error_ = QStringLiteral("there is no picture");
+        source.error_ = {p3tErrorKind::invalid, {}, "there is no picture"};
     else {
         source.bitmap_ = image;
         source.space_ = image.colorSpace();
@@ -208,7 +214,7 @@ QImage pictureSource::fitted(QSize target) const {
 }
 
 bool isPictureFile(const QString &path) {
-    return plainFileProblem(path.toStdString()).empty() && !QImageReader::imageFormat(path).isEmpty();
+    return checkPlainFile(path.toStdString()).ok() && !QImageReader::imageFormat(path).isEmpty();
 }
 
 pictureSlotSizes slotSizes(pictureSlot slot) {
@@ -260,27 +266,25 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
     return plan;
 }
 
-QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit, QString *error) {
-    const auto refuse = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return QImage();
-    };
+p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSize> fit) {
     if (picture.isNull())
-        return refuse(picture.error().isEmpty() ? QStringLiteral("there is no picture") : picture.error());
+        return picture.error();
     if (fit && fit->isEmpty())
-        return refuse(QStringLiteral("it cannot be drawn at %1").arg(sizeText(*fit)));
+        return p3tError{p3tErrorKind::invalid, {}, "it cannot be drawn at " + sizeText(*fit).toStdString()};
     // Nothing is drawn at a size that no GIM can hold: a drawing's declared size may be
     // anything at all.
     const QSize size = fit.value_or(picture.size());
     if (!gimHeaderTemplate(size.width(), size.height()))
-        return refuse(QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
-                          .arg(sizeText(size))
-                          .arg(gim_smallest_side)
-                          .arg(gim_largest_side));
+        return p3tError{p3tErrorKind::unsupported, {},
+                        QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
+                            .arg(sizeText(size))
+                            .arg(gim_smallest_side)
+                            .arg(gim_largest_side)
+                            .toStdString()};
     QImage image = fit && *fit != picture.size() ? picture.fitted(*fit) : picture.image();
     if (image.isNull())
-        return refuse(QStringLiteral("there is not enough memory to draw it at %1").arg(sizeText(size)));
+        return p3tError{p3tErrorKind::outOfMemory, {},
+                        "there is not enough memory to draw it at " + sizeText(size).toStdString()};
     if (image.hasAlphaChannel() && !picture.isVector())
         return image;
     // RGBA8888 keeps the samples as they are and adds alpha 255 to an opaque picture.
@@ -289,15 +293,17 @@ QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit, QSt
     return image;
 }
 
-QString gimRefusal(const QImage &image) {
+p3tStatus gimRefusal(const QImage &image) {
     if (image.isNull())
-        return QStringLiteral("there is no picture");
+        return p3tError{p3tErrorKind::invalid, {}, "there is no picture"};
     if (!gimHeaderTemplate(image.width(), image.height()))
-        return QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
-            .arg(sizeText(image.size()))
-            .arg(gim_smallest_side)
-            .arg(gim_largest_side);
+        return p3tError{p3tErrorKind::unsupported, {},
+                        QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
+                            .arg(sizeText(image.size()))
+                            .arg(gim_smallest_side)
+                            .arg(gim_largest_side)
+                            .toStdString()};
     if (!image.hasAlphaChannel())
-        return QStringLiteral("it has no alpha channel");
+        return p3tError{p3tErrorKind::unsupported, {}, "it has no alpha channel"};
     return {};
 }

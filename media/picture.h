@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/result.h"
+
 #include <QByteArray>
 #include <QColorSpace>
 #include <QImage>
@@ -30,7 +32,10 @@ public:
     pictureSource &operator=(const pictureSource &);
 
     // Reads the file at `path` as a plain file of at most largest_picture_file bytes, then
-    // decodes it as fromData does; on failure the source is null and error() says why.
+    // decodes it as fromData does; on failure the source is null and error() says why
+    // (kind missing, folder, notPlainFile or unreadable for a file that cannot be read,
+    // tooLarge beyond the limit, unsupported for bytes that are no picture or a drawing
+    // that reaches outside itself, damaged for a picture that its decoder refuses).
     static pictureSource fromFile(const QString &path);
     // Decodes a picture held in memory. An SVG is drawn only as confineSVG (media/svg.h)
     // leaves it: one that reaches outside itself is refused.
@@ -40,8 +45,10 @@ public:
 
     bool isNull() const;
     // Why the picture could not be read ("it is not a picture that can be read", or the
-    // decoder's own reason); empty when it was.
-    QString error() const { return error_; }
+    // decoder's own reason); only for a null source.
+    const p3tError &error() const { return error_; }
+    // The error's reason as text for a message.
+    QString errorText() const { return QString::fromStdString(error_.reason); }
     bool isVector() const;
     // The picture's own size in pixels; an SVG's default size.
     QSize size() const;
@@ -68,7 +75,7 @@ private:
     QImage bitmap_;
     QColorSpace space_;  // the bitmap's own, converted from on the way out
     std::shared_ptr<QSvgRenderer> svg_;
-    QString error_;
+    p3tError error_;
 };
 
 // True when `path` is a plain file in a format Qt reads pictures of; a pipe or a device is
@@ -104,14 +111,15 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
 
 // The picture as a slot takes it: scaled to fit `fit` when one is given (an SVG drawn at
 // that size), otherwise at its own size (an SVG at its default size); a picture without
-// alpha becomes RGBA with alpha 255. Always a picture with an alpha channel; null, with
-// the reason in `error` when given, when the source is null, or the size (`fit`, or the
-// picture's own) has no GIM header, which is told before anything is drawn.
-QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit, QString *error = nullptr);
+// alpha becomes RGBA with alpha 255. Always a picture with an alpha channel. Fails with
+// the source's error for a null source, and (kind unsupported) when the size, `fit` or the
+// picture's own, has no GIM header, which is told before anything is drawn.
+p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSize> fit);
 
-// Why `image` cannot become a GIM ("its size, 2000x2000, has no GIM header: each side
-// must be from 1 to 1024 pixels", "it has no alpha channel"); empty when it can.
-QString gimRefusal(const QImage &image);
+// Whether `image` can become a GIM: kind unsupported when it cannot, with the reason ("its
+// size, 2000x2000, has no GIM header: each side must be from 1 to 1024 pixels", "it has
+// no alpha channel"), invalid for a null image.
+p3tStatus gimRefusal(const QImage &image);
 
 // `size` as "WxH".
 QString sizeText(QSize size);

@@ -45,7 +45,7 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
         return false;
     };
     if (picture.isNull())
-        return refuse(picture.error());
+        return refuse(picture.errorText());
 
     const pictureIntake plan = planIntake(picture, slot, picture_.isNull() ? QSize() : picture_.size());
     if (plan.opaque && !platform().ask(host, tr("This picture has no transparency: use it as an opaque picture?")))
@@ -56,13 +56,12 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
         if (!fit)
             return false;
     }
-    QString why;
-    const QImage taken = intakePicture(picture, fit, &why);
-    if (taken.isNull())
-        return refuse(why);
-    if (why = gimRefusal(taken); !why.isEmpty())
-        return refuse(why);
-    setImage(taken);
+    const p3tResult<QImage> taken = intakePicture(picture, fit);
+    if (!taken)
+        return refuse(QString::fromStdString(taken.error().reason));
+    if (const p3tStatus takes = gimRefusal(*taken); !takes)
+        return refuse(QString::fromStdString(takes.error().reason));
+    setImage(*taken);
     return true;
 }
 

@@ -291,7 +291,7 @@ void TestManifest::buildDrawsTextAsTheWindowDoes() {
     p3tTheme built;
     QCOMPARE(p3tRip(out.toStdString(), built), 0);
     const QImage drawn = createImageFromGIM(built.icontable.icons.front().src);
-    const QImage window = intakePicture(pictureSource::fromData(logo), QSize(64, 64));
+    const QImage window = intakePicture(pictureSource::fromData(logo), QSize(64, 64)).value();
     QCOMPARE(drawn.size(), QSize(64, 64));
     QCOMPARE(drawn, window.convertToFormat(QImage::Format_RGBA8888));
     int inked = 0;

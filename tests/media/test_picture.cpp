@@ -89,7 +89,7 @@ void TestPicture::readsEveryFormatQtDecodes() {
     QVERIFY2(!bytes.isEmpty(), "Qt cannot write the format: is qt6-image-formats-plugins installed?");
 
     const pictureSource source = pictureSource::fromData(bytes);
-    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QVERIFY2(!source.isNull(), qPrintable(source.errorText()));
     QVERIFY(!source.isVector());
     QCOMPARE(source.size(), QSize(40, 30));
     QCOMPARE(source.hasAlphaChannel(), alpha);
@@ -113,9 +113,9 @@ void TestPicture::undecodableBytesSayWhy() {
     QFETCH(QString, error);
     const pictureSource source = pictureSource::fromData(bytes);
     QVERIFY(source.isNull());
-    QCOMPARE(source.error(), error);
+    QCOMPARE(source.errorText(), error);
     QVERIFY(source.image().isNull());
-    QVERIFY(intakePicture(source, std::nullopt).isNull());
+    QVERIFY(!intakePicture(source, std::nullopt));
     QVERIFY(source.fitted(QSize(16, 16)).isNull());
 }
 
@@ -133,7 +133,7 @@ void TestPicture::jpegTakenSidewaysIsTurnedUpright() {
     jpeg.insert(2, segment);
 
     const pictureSource source = pictureSource::fromData(jpeg);
-    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QVERIFY2(!source.isNull(), qPrintable(source.errorText()));
     QCOMPARE(source.size(), QSize(20, 60));
 }
 
@@ -153,16 +153,19 @@ void TestPicture::filesAreReadAsTheirBytesAre() {
     QVERIFY(!bitmap.isVector());
     QCOMPARE(imagePixels(bitmap.image()), imagePixels(pictureSource::fromData(png).image()));
     const pictureSource junk = pictureSource::fromFile(write("junk.png", "not a picture at all"));
-    QCOMPARE(junk.error(), QStringLiteral("it is not a picture that can be read"));
+    QCOMPARE(junk.errorText(), QStringLiteral("it is not a picture that can be read"));
+    QCOMPARE(junk.error().kind, p3tErrorKind::unsupported);
     const pictureSource missing = pictureSource::fromFile(folder.filePath("missing.png"));
     QVERIFY(missing.isNull());
-    QCOMPARE(missing.error(), QStringLiteral("no such file"));
+    QCOMPARE(missing.errorText(), QStringLiteral("no such file"));
+    QCOMPARE(missing.error().kind, p3tErrorKind::missing);
     // A pipe is refused at once, where a decoder would wait for a writer for ever.
     const QString fifo = folder.filePath("pipe.png");
     QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QCOMPARE(pictureSource::fromFile(fifo).error(), QStringLiteral("it is not a plain file"));
+    QCOMPARE(pictureSource::fromFile(fifo).errorText(), QStringLiteral("it is not a plain file"));
+    QCOMPARE(pictureSource::fromFile(fifo).error().kind, p3tErrorKind::notPlainFile);
     QVERIFY(!isPictureFile(fifo));
-    QCOMPARE(pictureSource::fromFile(folder.path()).error(), QStringLiteral("it is a folder"));
+    QCOMPARE(pictureSource::fromFile(folder.path()).errorText(), QStringLiteral("it is a folder"));
 }
 
 namespace {
@@ -227,8 +230,8 @@ void TestPicture::svgReachingOutsideIsRefused() {
     const pictureSource source = pictureSource::fromData(svg);
     QVERIFY(source.isNull());
     if (!error.isEmpty())
-        QCOMPARE(source.error(), error);
-    QVERIFY(!source.error().isEmpty());
+        QCOMPARE(source.errorText(), error);
+    QVERIFY(!source.errorText().isEmpty());
     // Compressed, the same document is refused the same way.
     QByteArray gzip;
     {
@@ -241,7 +244,7 @@ void TestPicture::svgReachingOutsideIsRefused() {
         QVERIFY(packed.open(QIODevice::ReadOnly));
         gzip = packed.readAll();
     }
-    QCOMPARE(pictureSource::fromData(gzip).error(), source.error());
+    QCOMPARE(pictureSource::fromData(gzip).errorText(), source.errorText());
 }
 
 // What a drawing holds itself is drawn: an embedded bitmap, a part used twice, a link.
@@ -250,13 +253,13 @@ void TestPicture::svgDrawsWhatItHolds() {
     const pictureSource embedded = pictureSource::fromData(drawingOf(
         "<a href=\"https://example.invalid/\"><image width=\"16\" height=\"16\" xlink:href=\"data:image/png;base64," +
         png.toBase64() + "\"/></a>"));
-    QVERIFY2(!embedded.isNull(), qPrintable(embedded.error()));
+    QVERIFY2(!embedded.isNull(), qPrintable(embedded.errorText()));
     QCOMPARE(embedded.image().pixelColor(8, 8), QColor(Qt::blue));
     const pictureSource used = pictureSource::fromData(
         drawingOf("<defs><rect id=\"r\" width=\"8\" height=\"16\" fill=\"#00ff00\"/></defs>"
                   "<use xlink:href=\"#r\" x=\"8\"/><!-- a comment --><?pi ignored?>",
                   "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY green \"#00ff00\">]>"));
-    QVERIFY2(!used.isNull(), qPrintable(used.error()));
+    QVERIFY2(!used.isNull(), qPrintable(used.errorText()));
     QCOMPARE(used.image().pixelColor(12, 8), QColor(0, 255, 0));
     QCOMPARE(used.image().pixelColor(3, 8).alpha(), 0);
 }
@@ -268,12 +271,13 @@ void TestPicture::hugeDeclaredSizeIsNeverDrawn() {
         const pictureSource huge = pictureSource::fromData(
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray(side) + "\" height=\"" + side +
             "\" viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"red\"/></svg>");
-        QVERIFY2(!huge.isNull(), qPrintable(huge.error()));
-        QString why;
-        QVERIFY(intakePicture(huge, std::nullopt, &why).isNull());
-        QCOMPARE(why, QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels")
+        QVERIFY2(!huge.isNull(), qPrintable(huge.errorText()));
+        const p3tResult<QImage> whole = intakePicture(huge, std::nullopt);
+        QVERIFY(!whole);
+        QCOMPARE(whole.error().kind, p3tErrorKind::unsupported);
+        QCOMPARE(QString::fromStdString(whole.error().reason), QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels")
                           .arg(side));
-        const QImage fitted = intakePicture(huge, QSize(128, 128), &why);
+        const QImage fitted = intakePicture(huge, QSize(128, 128)).value();
         QCOMPARE(fitted.size(), QSize(128, 128));
         QCOMPARE(fitted.pixelColor(64, 64), QColor(Qt::red));
         QCOMPARE(huge.image().size(), QSize(1024, 1024));
@@ -284,7 +288,7 @@ void TestPicture::hugeDeclaredSizeIsNeverDrawn() {
 // smears it over several.
 void TestPicture::svgIsDrawnAtTheSizeAsked() {
     const pictureSource source = pictureSource::fromData(disc_svg);
-    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QVERIFY2(!source.isNull(), qPrintable(source.errorText()));
     QVERIFY(source.isVector());
     QVERIFY(source.hasAlphaChannel());
     QCOMPARE(source.size(), QSize(16, 16));
@@ -294,10 +298,10 @@ void TestPicture::svgIsDrawnAtTheSizeAsked() {
     QCOMPARE(plan.proposed, QSize(96, 96));
     QVERIFY(plan.question.startsWith("This picture is a drawing (SVG)"));
 
-    const QImage sharp = intakePicture(source, QSize(128, 128));
+    const QImage sharp = intakePicture(source, QSize(128, 128)).value();
     QCOMPARE(sharp.size(), QSize(128, 128));
     QVERIFY(sharp.hasAlphaChannel());
-    const QImage upscaled = intakePicture(source, QSize(16, 16))
+    const QImage upscaled = intakePicture(source, QSize(16, 16)).value()
                                 .scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // The middle row crosses the edge twice.
@@ -324,7 +328,7 @@ void TestPicture::opaqueJPEGIconStoresAlpha255() {
     QVERIFY(plan.opaque);
     QVERIFY(!plan.fit);
 
-    const QImage taken = intakePicture(source, std::nullopt);
+    const QImage taken = intakePicture(source, std::nullopt).value();
     QVERIFY(taken.hasAlphaChannel());
     p3tGIM gim;
     diagnosticsCapture quiet;
@@ -346,15 +350,15 @@ void TestPicture::pictureOfATemplateSizeWithAlphaIsTakenAsItIs() {
     const pictureIntake plan = planIntake(source, pictureSlot::icon, QSize(128, 128));
     QVERIFY(!plan.opaque);
     QVERIFY(!plan.fit);
-    QCOMPARE(imagePixels(intakePicture(source, std::nullopt)), imagePixels(picture));
+    QCOMPARE(imagePixels(intakePicture(source, std::nullopt).value()), imagePixels(picture));
     // Asked to fit its own size, it is still taken as it is.
-    QCOMPARE(imagePixels(intakePicture(source, QSize(30, 30))), imagePixels(picture));
+    QCOMPARE(imagePixels(intakePicture(source, QSize(30, 30)).value()), imagePixels(picture));
 }
 
 void TestPicture::fittedKeepsTheShapeOnTransparentPadding() {
     QImage wide(200, 100, QImage::Format_RGB32);
     wide.fill(QColor(10, 200, 30));
-    const QImage fitted = intakePicture(pictureSource::fromImage(wide), QSize(128, 128));
+    const QImage fitted = intakePicture(pictureSource::fromImage(wide), QSize(128, 128)).value();
     QCOMPARE(fitted.size(), QSize(128, 128));
     QCOMPARE(fitted.format(), QImage::Format_RGBA8888);
     // 128x64 of picture, with 32 clear rows above and below.
@@ -364,7 +368,7 @@ void TestPicture::fittedKeepsTheShapeOnTransparentPadding() {
         for (int x : {0, 64, 127})
             QCOMPARE(fitted.pixelColor(x, y), QColor(10, 200, 30));
 
-    const QImage tall = intakePicture(pictureSource::fromData(disc_svg), QSize(64, 32));
+    const QImage tall = intakePicture(pictureSource::fromData(disc_svg), QSize(64, 32)).value();
     QCOMPARE(tall.size(), QSize(64, 32));
     QCOMPARE(tall.pixelColor(5, 16).alpha(), 0);  // left padding
     QCOMPARE(tall.pixelColor(32, 16), QColor(0xd0, 0x30, 0x20));
@@ -430,7 +434,10 @@ void TestPicture::refusalSaysWhy_data() {
 void TestPicture::refusalSaysWhy() {
     QFETCH(QImage, image);
     QFETCH(QString, why);
-    QCOMPARE(gimRefusal(image), why);
+    const p3tStatus takes = gimRefusal(image);
+    QCOMPARE(takes.ok(), why.isEmpty());
+    if (!takes)
+        QCOMPARE(QString::fromStdString(takes.error().reason), why);
     p3tGIM gim;
     diagnosticsCapture quiet;
     const int converted = getImageAsGIM(image, gim);
@@ -454,7 +461,7 @@ void TestPicture::colourProfileIsConvertedToSRGB() {
     const QColor expected =
         QColorSpace(QColorSpace::AdobeRgb).transformationToColorSpace(QColorSpace::SRgb).map(stored);
     for (const QImage &out : {source.image(), source.rendered(QRect(0, 0, 32, 32), QSize(8, 8)),
-                              intakePicture(source, std::nullopt)}) {
+                              intakePicture(source, std::nullopt).value()}) {
         const QColor got = out.pixelColor(4, 4);
         QVERIFY2(std::abs(got.red() - expected.red()) <= 1 && std::abs(got.green() - expected.green()) <= 1 &&
                      std::abs(got.blue() - expected.blue()) <= 1,

@@ -3,7 +3,6 @@
 #include "cli/themeFields.h"
 #include "media/audio.h"
 #include "media/background.h"
-#include "media/export.h"
 #include "media/files.h"
 #include "media/libraryMessages.h"
 #include "media/picture.h"
@@ -13,71 +12,38 @@
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
-
-#include <unistd.h>
 
 namespace {
 
 // A manifest of ten thousand elements takes about a megabyte.
 constexpr std::uint64_t largestManifest = 64u << 20;
 
+constexpr const char *mediaTooLarge = "is larger than a theme can hold (4 GiB)";
+
+// Why a file of the folder could not be read, as the report says it.
+std::string folderReadProblem(const p3tError &error, const std::string &too_large) {
+    return error.kind == p3tErrorKind::tooLarge ? too_large : "cannot be read: " + error.reason;
+}
+
 // Reads a file that the folder holds, as a build takes it: a plain file, not a link, of
 // at most `limit` bytes (`too_large` says why not).
 // `bytes` is a byte vector or a payload, which is read straight into.
 template <class Into>
-bool readFolderFile(const std::string &path, std::uint64_t limit, const std::string &too_large,
-                    Into &bytes, std::string &error) {
-    if (readPlainFile(path, limit, false, bytes, error))
-        return true;
-    error = error == plainFileTooLarge ? too_large : "cannot be read: " + error;
-    return false;
-}
-
-// Texts are bytes; those that are not UTF-8 are kept as base64 so that they come back whole.
-QJsonValue textJson(const std::string &bytes) {
-    const QString text = utf8Text(bytes);
-    if (text.toStdString() == bytes)
-        return text;
-    const QByteArray raw(bytes.data(), qsizetype(bytes.size()));
-    return QJsonObject{{"base64", QString::fromLatin1(raw.toBase64())}};
-}
-
-bool writeWhole(const std::string &path, const QByteArray &bytes, std::string &error) {
-    return writeFileAtomically(path, bytes.constData(), bytes.size(), &error);
-}
-
-// The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
-QString pictureHash(const std::vector<std::uint8_t> &png) {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayView(png.data(), qsizetype(png.size())),
-                                 QCryptographicHash::Sha256)
-            .toHex());
-}
-
-// The GIM that building makes from PNG data, compared with `gim`.
-bool buildsBack(const std::vector<std::uint8_t> &png, const p3tGIM &gim) {
-    const QImage picture = QImage::fromData(QByteArrayView(png.data(), qsizetype(png.size())), "PNG");
-    p3tGIM back;
-    diagnosticsCapture quiet;
-    if (!getImageAsGIM(picture, back))
-        return false;
-    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
+p3tStatus readFolderFile(const std::string &path, std::uint64_t limit, const std::string &too_large, Into &bytes) {
+    const p3tStatus read = readPlainFile(path, limit, false, bytes);
+    if (read)
+        return read;
+    return p3tError{read.error().kind, path, folderReadProblem(read.error(), too_large)};
 }
 
 // What the decoder's library printed while a picture failed, in our own words around it.
@@ -86,216 +52,7 @@ std::string decoderSaid(const libraryMessagesCapture &said) {
     return text.empty() ? std::string() : " (the decoder says: " + text + ")";
 }
 
-// A name that no file of the export uses: "icon_user.2.png" beside "icon_user.png".
-std::string spareName(const std::string &file, std::set<std::string> &taken) {
-    const std::size_t dot = file.rfind('.');
-    const std::string stem = file.substr(0, dot);
-    const std::string extension = file.substr(dot);
-    for (unsigned k = 2;; ++k) {
-        std::string name = stem + "." + std::to_string(k) + extension;
-        if (taken.insert(name).second)
-            return name;
-    }
-}
-
 }  // namespace
-
-folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
-    folderReport report;
-    const std::vector<exportFile> plan = exportPlan(theme);
-
-    // A GIM that cannot become a picture would leave a hole in the folder: refuse before
-    // anything is written.
-    for (const exportFile &file : plan)
-        if (file.image && wrapGIMPixels(*file.payload).isNull())
-            report.failures.push_back({joinPath(folder, file.file),
-                                       "cannot be written: the theme's GIM image for it is damaged"});
-    if (!report.failures.empty())
-        return report;
-
-    if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir()) {
-        report.failures.push_back({folder, "cannot create the folder"});
-        return report;
-    }
-    // The manifest goes first and comes back last: a folder whose export failed half way
-    // holds no manifest, so it cannot be built into a mix of the old theme and the new.
-    const std::string manifest_path = joinPath(folder, manifestFileName);
-    if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT) {
-        report.failures.push_back({manifest_path, "cannot be removed: " + systemReason(errno)});
-        return report;
-    }
-
-    // Where two payloads share a name (two icons with one id, say), the window's export
-    // keeps the later one; the earlier one goes to a spare name so that nothing is lost.
-    std::map<std::string, std::size_t> last;
-    std::set<std::string> taken;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        last[plan[i].file] = i;
-        taken.insert(plan[i].file);
-    }
-    taken.insert(manifestFileName);
-    std::map<const p3tBuffer *, std::string> holder;
-    std::vector<exportFile> spares;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        if (last[plan[i].file] == i) {
-            holder[plan[i].payload] = plan[i].file;
-        } else {
-            exportFile spare = plan[i];
-            spare.file = spareName(plan[i].file, taken);
-            holder[spare.payload] = spare.file;
-            spares.push_back(spare);
-        }
-    }
-
-    std::vector<folderProblem> failed;
-    std::vector<std::string> reasons;
-    const std::vector<std::string> failed_names = exportTheme(folder, theme, &reasons);
-    for (std::size_t i = 0; i < failed_names.size(); ++i)
-        failed.push_back({joinPath(folder, failed_names[i]), reasons[i]});
-    for (const exportFile &spare : spares) {
-        const std::string path = joinPath(folder, spare.file);
-        std::string error;
-        const QByteArray bytes =
-            spare.image ? encodeGIMAsPNG(*spare.payload)
-                        : QByteArray(reinterpret_cast<const char *>(spare.payload->bytes()),
-                                     qsizetype(spare.payload->size));
-        if (!writeWhole(path, bytes, error))
-            failed.push_back({path, error});
-    }
-
-    // A GIM whose PNG does not build back into its very bytes (a header of another writer,
-    // row padding that is not zero, a size without template) is kept beside the picture;
-    // building takes it for as long as the picture is unchanged.
-    QJsonObject stored;
-    for (const auto &[payload, name] : holder) {
-        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
-            return f.payload == payload && f.image;
-        });
-        // The pixels survive PNG unchanged, so the GIM's own header and padding tell whether
-        // it builds back; only one that does not is read back for its picture's hash.
-        if (!image || !failed.empty() || gimRoundTripsAsPicture(*payload))
-            continue;
-        std::vector<std::uint8_t> png;
-        std::string error;
-        if (!readPlainFile(joinPath(folder, name), UINT32_MAX, false, png, error)) {
-            failed.push_back({joinPath(folder, name), "cannot be read back: " + error});
-            continue;
-        }
-        if (buildsBack(png, *payload))
-            continue;
-        const std::string kept = name.substr(0, name.size() - 4) + ".gim";
-        if (!writeWhole(joinPath(folder, kept),
-                        QByteArray(reinterpret_cast<const char *>(payload->bytes()), qsizetype(payload->size)),
-                        error)) {
-            failed.push_back({joinPath(folder, kept), error});
-            continue;
-        }
-        stored.insert(utf8Text(name), QJsonObject{{"gim", utf8Text(kept)}, {"png_sha256", pictureHash(png)}});
-    }
-
-    if (!failed.empty()) {
-        // A folder that takes no file at all is one failure, not one for each file.
-        const bool one_reason = std::all_of(failed.begin(), failed.end(), [&](const folderProblem &p) {
-            return p.message == failed.front().message;
-        });
-        if (one_reason && failed.size() > 1) {
-            report.failures.push_back({folder, "cannot be written: " + failed.front().message + " (" +
-                                                   std::to_string(failed.size()) + " files)"});
-        } else {
-            for (folderProblem &problem : failed)
-                report.failures.push_back({problem.file, "cannot be written: " + problem.message});
-        }
-        return report;
-    }
-
-    auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
-        if (payload.empty())
-            return QJsonValue::Undefined;
-        return utf8Text(holder.at(&payload));
-    };
-    // The editor sets a size attribute to its image's byte count, and building does the
-    // same for a size left out: only a size that says otherwise is kept, so that a
-    // picture replaced in the folder brings its own size along.
-    auto size = [](std::uint32_t value, const p3tGIM &image) -> QJsonValue {
-        if (image.empty() || value == image.size)
-            return QJsonValue::Undefined;
-        return qint64(value);
-    };
-    auto put = [](QJsonObject &object, const char *key, const QJsonValue &value) {
-        if (!value.isUndefined())
-            object.insert(key, value);
-    };
-
-    const p3tInfoElement &info = theme.infotable.info;
-    QJsonObject info_json;
-    for (const auto &[name, field] : infoTexts)
-        info_json.insert(name, textJson(info.*field));
-    put(info_json, "preview", file(info.preview));
-    put(info_json, "previewsize", size(info.previewsize, info.preview));
-    put(info_json, "authoricon", file(info.authoricon));
-    put(info_json, "authoriconsize", size(info.authoriconsize, info.authoricon));
-    put(info_json, "icon", file(info.icon));
-    put(info_json, "iconsize", size(info.iconsize, info.icon));
-
-    QJsonArray locales;
-    for (const auto &record : theme.infotable.localized_infos) {
-        QJsonObject object{{"locale", textJson(record.locale)}};
-        for (const auto &[name, field] : localizedTexts)
-            object.insert(name, textJson(record.*field));
-        locales.append(object);
-    }
-    QJsonArray sounds;
-    for (const auto &effect : theme.setable.sound_effects) {
-        QJsonObject sound{{"id", textJson(effect.id)}};
-        put(sound, "left", file(effect.left));
-        put(sound, "right", file(effect.right));
-        sounds.append(sound);
-    }
-    QJsonArray icons;
-    for (const auto &icon : theme.icontable.icons) {
-        QJsonObject object{{"id", textJson(icon.id)}};
-        put(object, "src", file(icon.src));
-        put(object, "size", size(icon.size, icon.src));
-        icons.append(object);
-    }
-    QJsonArray pointers;
-    for (const auto &pointer : theme.pointertable.pointers) {
-        QJsonObject object{{"id", textJson(pointer.id)},
-                           {"base_x", qint64(pointer.base_x)},
-                           {"base_y", qint64(pointer.base_y)}};
-        put(object, "src", file(pointer.src));
-        put(object, "size", size(pointer.size, pointer.src));
-        pointers.append(object);
-    }
-    QJsonObject notification;
-    put(notification, "src", file(theme.notification));
-    put(notification, "size", size(theme.notification_size, theme.notification));
-    QJsonArray backgrounds;
-    for (const auto &pair : theme.bgimagetable.bgimages) {
-        QJsonObject object;
-        put(object, "hd", file(pair.hd));
-        put(object, "sd", file(pair.sd));
-        backgrounds.append(object);
-    }
-    const QJsonObject manifest{{"manifest", 1},
-                               {"info", info_json},
-                               {"localizedinfo", locales},
-                               {"se", sounds},
-                               {"icon", icons},
-                               {"pointer", pointers},
-                               {"notification", notification},
-                               {"bgimage", backgrounds},
-                               {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
-                               {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}}};
-    QJsonObject written = manifest;
-    if (!stored.isEmpty())
-        written.insert(storedGIMKey, stored);
-
-    std::string error;
-    if (!writeWhole(manifest_path, QJsonDocument(written).toJson(QJsonDocument::Indented), error))
-        report.failures.push_back({manifest_path, "cannot be written: " + error});
-    return report;
-}
 
 std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset) {
     offset = std::clamp<qsizetype>(offset, 0, text.size());
@@ -383,7 +140,7 @@ public:
 
     void fail(const std::string &where, const std::string &message) {
         if (!failed())
-            report_.failures.push_back({manifest_, "\"" + where + "\" " + message});
+            report_.failures.push_back({p3tErrorKind::invalid, manifest_, "\"" + where + "\" " + message});
     }
 
     // The object at `where`, which may hold only `keys`.
@@ -479,11 +236,10 @@ public:
     // symbolic link could bring in a file from anywhere, and a pipe could hold the build up.
     template <class Into>
     bool media(const std::string &path, Into &bytes) {
-        std::string error;
-        if (readFolderFile(path, UINT32_MAX, "is larger than a theme can hold (4 GiB)", bytes, error))
-            return true;
-        report_.failures.push_back({path, error});
-        return false;
+        const p3tStatus read = readFolderFile(path, UINT32_MAX, mediaTooLarge, bytes);
+        if (!read)
+            report_.failures.push_back(read.error());
+        return read.ok();
     }
 
     p3tBuffer raw(const std::string &path) {
@@ -516,19 +272,25 @@ public:
     // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
     // the side taking its own channel of a stereo file.
     p3tVAG sound(const std::string &path, bool right) {
-        if (path.empty() || failed() || isVAGFile(path))
-            return raw(path);
-        // Both sides of an effect usually name one stereo file: it is encoded once.
+        if (path.empty() || failed())
+            return {};
+        // Both sides of an effect usually name one stereo file: it is read and encoded once.
         if (encoded_path_ != path) {
             encoded_path_.clear();
-            if (std::string problem = encodeSoundFile(path, 0, encoded_); !problem.empty()) {
-                report_.failures.push_back({path, "cannot be used as a sound: " + problem});
+            encoded_.clear();
+            p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
+            if (!payloads) {
+                const p3tError &error = payloads.error();
+                report_.failures.push_back({error.kind, path, error.kind == p3tErrorKind::unusable
+                                                                  ? "cannot be used as a sound: " + error.reason
+                                                                  : folderReadProblem(error, mediaTooLarge)});
                 return {};
             }
+            encoded_ = std::move(*payloads);
             encoded_path_ = path;
         }
-        const std::vector<std::uint8_t> &vag = right ? encoded_.vags.back() : encoded_.vags.front();
-        return p3tBuffer::copyOf(vag.data(), vag.size());
+        const p3tVAG &vag = right ? encoded_.back() : encoded_.front();
+        return p3tBuffer::copyOf(vag.bytes(), vag.size);
     }
 
     // Whole numbers at `key`: `count` of them from `least` to `most`, or none when the key
@@ -588,7 +350,8 @@ public:
             QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
         if (source.isNull())
             report_.failures.push_back(
-                {path, "cannot be decoded as a picture: " + source.error().toStdString() + decoderSaid(said)});
+                {p3tErrorKind::unusable, path,
+                 "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said)});
         return source;
     }
 
@@ -635,7 +398,7 @@ public:
             if (problems[i].empty())
                 continue;
             report_.warnings.resize(pictures_[i].warnings_before);
-            report_.failures = {{pictures_[i].path, problems[i]}};
+            report_.failures = {{p3tErrorKind::unusable, pictures_[i].path, problems[i]}};
             break;
         }
         for (const auto &[field, gim] : sizes_)
@@ -665,13 +428,14 @@ public:
         crops.hd = hd.value_or(crops.hd);
         crops.sd = sd.value_or(crops.sd);
         crops.quality = int(quality);
-        const backgroundJPEGs jpegs = makeBackgroundPair(source, crops);
-        if (!jpegs.error.isEmpty()) {
-            report_.failures.push_back({path, "cannot be made into a background pair: " + jpegs.error.toStdString()});
+        const p3tResult<backgroundJPEGs> jpegs = makeBackgroundPair(source, crops);
+        if (!jpegs) {
+            report_.failures.push_back(
+                {p3tErrorKind::unusable, path, "cannot be made into a background pair: " + jpegs.error().reason});
             return;
         }
-        pair.hd = p3tBuffer::copyOf(jpegs.hd.constData(), std::size_t(jpegs.hd.size()));
-        pair.sd = p3tBuffer::copyOf(jpegs.sd.constData(), std::size_t(jpegs.sd.size()));
+        pair.hd = p3tBuffer::copyOf(jpegs->hd.constData(), std::size_t(jpegs->hd.size()));
+        pair.sd = p3tBuffer::copyOf(jpegs->sd.constData(), std::size_t(jpegs->sd.size()));
     }
 
 private:
@@ -691,18 +455,17 @@ private:
         const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
             reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
         if (source.isNull())
-            return "cannot be decoded as a picture: " + source.error().toStdString() + decoderSaid(said);
-        QString why;
-        const QImage taken = intakePicture(source, job.fit, &why);
+            return "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said);
+        const p3tResult<QImage> taken = intakePicture(source, job.fit);
         job.bytes = {};
         const QSize size = source.size();
-        if (taken.isNull() && !job.fit && !gimHeaderTemplate(size.width(), size.height()))
+        if (!taken && !job.fit && !gimHeaderTemplate(size.width(), size.height()))
             return "is " + sizeText(size).toStdString() +
                    ", a size that has no GIM header template (\"fit\": [width, height] scales it to one)";
-        if (taken.isNull())
-            return "cannot be made into a picture of the theme: " + why.toStdString();
-        if (!getImageAsGIM(taken, *job.gim))
-            return "cannot be made into a picture of the theme: " + gimRefusal(taken).toStdString();
+        if (!taken)
+            return "cannot be made into a picture of the theme: " + taken.error().reason;
+        if (!getImageAsGIM(*taken, *job.gim))
+            return "cannot be made into a picture of the theme: " + gimRefusal(*taken).error().reason;
         const p3tGIM &made = *job.gim;
         const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
         p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
@@ -714,8 +477,8 @@ private:
         return {};
     }
 
-    std::string encoded_path_;  // the audio file that encoded_ holds
-    encodedSound encoded_;
+    std::string encoded_path_;  // the sound file that encoded_ holds
+    std::vector<p3tVAG> encoded_;
     std::vector<pictureJob> pictures_;
     std::vector<std::pair<std::uint32_t *, const p3tGIM *>> sizes_;
     std::string folder_;
@@ -731,11 +494,11 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
     std::vector<std::uint8_t> bytes;
-    std::string read_error;
-    if (!readFolderFile(manifest_path, largestManifest,
-                        "is larger than a manifest can be (" + std::to_string(largestManifest >> 20) + " MiB)",
-                        bytes, read_error)) {
-        report.failures.push_back({manifest_path, read_error});
+    if (const p3tStatus read = readFolderFile(
+            manifest_path, largestManifest,
+            "is larger than a manifest can be (" + std::to_string(largestManifest >> 20) + " MiB)", bytes);
+        !read) {
+        report.failures.push_back(read.error());
         return report;
     }
     const QByteArray json(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
@@ -744,14 +507,16 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(json, error.offset);
-        report.failures.push_back({manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
+        report.failures.push_back({p3tErrorKind::invalid,
+                                   manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
                                    "JSON error: " + error.errorString().toStdString()});
         return report;
     }
 
     if (const repeatedKey twice = firstRepeatedKey(json); twice.offset >= 0) {
         const auto [line, column] = lineAndColumn(json, twice.offset);
-        report.failures.push_back({manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
+        report.failures.push_back({p3tErrorKind::invalid,
+                                   manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
                                    "\"" + twice.where + "\" is given twice: each key may appear once"});
         return report;
     }

@@ -22,6 +22,11 @@ constexpr const char *manifestFileName = "theme.json";
 // The manifest's key for the GIMs kept beside their pictures: a picture's file name to
 // {"gim": the file of the GIM's own bytes, "png_sha256": the hash of the picture file}.
 constexpr const char *storedGIMKey = "stored_gim";
+// The manifest's key for the GIMs that are no picture (cut short, 0x0, a header alone):
+// their file, "NAME.gim", to a note that says why it is no PNG. A "src" that names a .gim
+// file is taken as it is.
+constexpr const char *keptGIMKey = "damaged_gim";
+constexpr const char *damagedGIMNote = "the GIM image is damaged and is no picture; it is kept as it is";
 
 // Something that went wrong, or would not come back as it was, with the file it concerns;
 // its reason is the line that the command prints after the file's name.

@@ -361,6 +361,12 @@ public:
     // read here, in the manifest's order; finishPictures() decodes, converts and deflates
     // the pictures on every core.
     void image(const std::string &path, p3tGIM &gim, std::optional<QSize> fit = std::nullopt) {
+        // A GIM file is the slot's bytes as they are: so a damaged one comes back whole.
+        if (!fit && path.size() > 4 &&
+            QString::fromStdString(path.substr(path.size() - 4)).compare(".gim", Qt::CaseInsensitive) == 0) {
+            gim = raw(path);
+            return;
+        }
         std::vector<std::uint8_t> bytes;
         if (path.empty() || failed() || !media(path, bytes))
             return;
@@ -524,12 +530,15 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     manifestReader in(folder, report);
     const QJsonObject root = in.object(document.object(), "theme",
                                        {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
-                                        "notification", "bgimage", "font", "color", storedGIMKey});
+                                        "notification", "bgimage", "font", "color", storedGIMKey, keptGIMKey});
     if (!document.isObject())
         in.fail("theme", "must be an object");
     if (in.number(root, "manifest", "theme", 1) != 1)
         in.fail("theme.manifest", "is a manifest version this program does not know (it knows 1)");
     in.storedGIMs(root.value(storedGIMKey));
+    // The notes on GIMs kept as they are say only why, for the reader of the folder.
+    if (root.contains(keptGIMKey) && !root.value(keptGIMKey).isObject())
+        in.fail(keptGIMKey, "must be an object");
 
     if (root.contains("info")) {
         const QJsonObject info =

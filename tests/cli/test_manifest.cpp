@@ -5,6 +5,7 @@
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/diagnostics.h"
+#include "theme/gim.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -55,6 +56,8 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void foreignGIMsRoundTripLosslessly();
+    void everyReadableThemeExports_data();
+    void everyReadableThemeExports();
     void buildRefusesAnOutputInsideItsFolder_data();
     void buildRefusesAnOutputInsideItsFolder();
     void jsonErrorLineAndColumn_data();
@@ -467,7 +470,6 @@ void TestManifest::exportFailures_data() {
     QTest::addColumn<int>("kind");
     QTest::newRow("unreadable theme") << 0;
     QTest::newRow("folder that cannot be made") << 1;
-    QTest::newRow("damaged GIM") << 2;
     QTest::newRow("output that cannot be written") << 3;
     QTest::newRow("failure after an earlier export") << 4;
     QTest::newRow("folder that takes no file") << 5;
@@ -486,15 +488,6 @@ void TestManifest::exportFailures() {
         QVERIFY(writeText(path("a-file"), "x"));
         folder = path("a-file") + "/export";
         expected = "p3t: " + folder + ": cannot create the folder\n";
-    } else if (kind == 2) {
-        // An icon whose GIM is shorter than its rows cannot become a picture.
-        p3tTheme damaged;
-        fillFixtureTheme(damaged);
-        p3tGIM &src = damaged.icontable.icons.front().src;
-        p3tGIM cut = p3tBuffer::copyOf(src.bytes(), 1000);
-        src = std::move(cut);
-        QCOMPARE(p3tBuild(theme.toStdString(), damaged), 0);
-        expected = "p3t: " + folder + "/icon_user.png: cannot be written: the theme's GIM image for it is damaged\n";
     } else if (kind == 4) {
         // The earlier export's manifest goes first, so a half-written folder cannot be built
         // into a mix of the two themes.
@@ -549,6 +542,66 @@ void TestManifest::exportFailures() {
     QCOMPARE(run.exit_code, kind == 0 ? 2 : 1);  // 2: the theme itself cannot be read
     QCOMPARE(QString::fromUtf8(run.err), expected);
     QVERIFY(filesIn(folder).isEmpty());  // nothing half-written
+}
+
+// A GIM that is no picture is exported as its own bytes, and an id longer than a file name
+// gets a shortened name of its own: both build back into the very file.
+void TestManifest::everyReadableThemeExports_data() {
+    QTest::addColumn<int>("gim_bytes");  // the icon's GIM cut to this many bytes; 0: whole
+    QTest::addColumn<bool>("zero_size");  // its width and height set to 0
+    QTest::addColumn<int>("id_bytes");    // the icon's id made this long; 0: as it is
+    QTest::newRow("GIM cut short") << 1000 << false << 0;
+    QTest::newRow("GIM of its header alone") << int(gimHeaderSize) << false << 0;
+    QTest::newRow("GIM shorter than a header") << 40 << false << 0;
+    QTest::newRow("GIM of 0x0") << 0 << true << 0;
+    QTest::newRow("id of 300 bytes") << 0 << false << 300;
+    QTest::newRow("id of 300 bytes, damaged") << 1000 << false << 300;
+    QTest::newRow("id of 300 bytes outside ASCII") << 0 << false << -300;
+}
+
+void TestManifest::everyReadableThemeExports() {
+    QFETCH(int, gim_bytes);
+    QFETCH(bool, zero_size);
+    QFETCH(int, id_bytes);
+    const QString tag = QString(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9]"), "_");
+    p3tTheme theme;
+    fillFixtureTheme(theme);
+    p3tIconElement &icon = theme.icontable.icons.front();
+    if (gim_bytes)
+        icon.src = p3tBuffer::copyOf(icon.src.bytes(), std::size_t(gim_bytes));
+    if (zero_size)
+        std::fill_n(icon.src.bytes() + gimWidthOffset, 4, 0);
+    if (id_bytes > 0)
+        icon.id = std::string(std::size_t(id_bytes), 'i');
+    else if (id_bytes < 0)
+        for (int i = 0; i < -id_bytes / 2; ++i)
+            icon.id += "\xc3\xab";  // ë
+    icon.size = icon.src.size;
+    const QString file = path("readable-" + tag + ".p3t");
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
+
+    const QString folder = path("readable-" + tag);
+    const cliResult exported = runCli({"export", file, folder});
+    QCOMPARE(QString::fromUtf8(exported.err), QString());
+    QCOMPARE(exported.exit_code, 0);
+    const QJsonObject manifest = QJsonDocument::fromJson(contentOf(folder + "/theme.json")).object();
+    const QString src = manifest["icon"].toArray()[0].toObject()["src"].toString();
+    QVERIFY(src.toUtf8().size() <= 255 - 10);
+    QVERIFY(QFile::exists(folder + "/" + src));
+    if (gim_bytes || zero_size) {
+        QVERIFY2(src.endsWith(".gim"), qPrintable(src));
+        QCOMPARE(contentOf(folder + "/" + src),
+                 QByteArray(reinterpret_cast<const char *>(icon.src.bytes()), qsizetype(icon.src.size)));
+        QVERIFY(manifest["damaged_gim"].toObject().contains(src));
+    }
+    if (id_bytes)
+        QVERIFY2(src.contains('~'), qPrintable(src));
+
+    const QString back = path("readable-" + tag + "-back.p3t");
+    const cliResult built = runCli({"build", folder, back});
+    QCOMPARE(QString::fromUtf8(built.err), QString());
+    QCOMPARE(built.exit_code, 0);
+    QCOMPARE(contentOf(back), contentOf(file));
 }
 
 void TestManifest::foreignGIMsRoundTripLosslessly() {

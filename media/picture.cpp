@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -15,6 +16,12 @@
 #include <cmath>
 
 namespace {
+// A reason in the user's language where the window has loaded one; the command-line tool
+// loads none, so its reasons stay English.
+std::string translatedReason(const char *reason) {
+    return QCoreApplication::translate("pictureSource", reason).toStdString();
+}
+
 
 // An SVG is told by its first bytes: an XML document with an <svg> element near its
 // start, or a gzip stream (an .svgz). Anything else is not handed to the SVG parser, which
@@ -98,7 +105,8 @@ pictureSource pictureSource::fromData(const QByteArray &bytes) {
     }
     auto svg = std::make_shared<QSvgRenderer>(confined.document);
     if (!svg->isValid() || !svgSize(*svg).isValid()) {
-        source.error_ = {p3tErrorKind::unsupported, {}, "it is not a picture that can be read"};
+        source.error_ = {p3tErrorKind::unsupported, {},
+                         translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is not a picture that can be read"))};
         return source;
     }
     source.svg_ = std::move(svg);
@@ -111,7 +119,7 @@ pictureSource pictureSource::fromReader(QImageReader &reader) {
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        source.error_ = {p3tErrorKind::unsupported, {}, "it is not a picture that can be read"};
+        source.error_ = {p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is not a picture that can be read"))};
         // A decoder that knew the format may say what is wrong with the file.
         const QString reason = reader.errorString();
         if (reader.error() != QImageReader::UnsupportedFormatError && !reason.isEmpty() &&
@@ -129,7 +137,7 @@ pictureSource pictureSource::fromReader(QImageReader &reader) {
 pictureSource pictureSource::fromImage(const QImage &image) {
     pictureSource source;
     if (image.isNull())
-        source.error_ = {p3tErrorKind::invalid, {}, "there is no picture"};
+        source.error_ = {p3tErrorKind::invalid, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "there is no picture"))};
     else {
         source.bitmap_ = image;
         source.space_ = image.colorSpace();
@@ -220,17 +228,17 @@ bool isPictureFile(const QString &path) {
 pictureSlotSizes slotSizes(pictureSlot slot) {
     switch (slot) {
     case pictureSlot::icon:
-        return {QSize(128, 128), QSize(256, 256), "an icon"};
+        return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "an icon")};
     case pictureSlot::authorIcon:
-        return {QSize(128, 128), QSize(256, 256), "an author icon"};
+        return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "an author icon")};
     case pictureSlot::themeIcon:
-        return {QSize(128, 128), QSize(256, 256), "a theme icon"};
+        return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "a theme icon")};
     case pictureSlot::notification:
-        return {QSize(64, 64), QSize(256, 256), "a notification template"};
+        return {QSize(64, 64), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "a notification template")};
     case pictureSlot::pointer:
-        return {QSize(64, 64), QSize(128, 128), "a pointer"};
+        return {QSize(64, 64), QSize(128, 128), QT_TRANSLATE_NOOP("pictureIntake", "a pointer")};
     }
-    return {QSize(128, 128), QSize(256, 256), "a picture"};
+    return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "a picture")};
 }
 
 QString sizeText(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
@@ -243,28 +251,45 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
     const QSize size = picture.size();
     plan.opaque = !picture.hasAlphaChannel();
     plan.proposed = replaced.isValid() && !replaced.isEmpty() ? replaced : sizes.usual;
-    const QString scale = QStringLiteral(" Scale it to fit this size, keeping its shape, with transparent padding?");
     if (picture.isVector()) {
         // A drawing has no size of its own worth keeping: it is drawn at the one chosen.
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is a drawing (SVG), which can be drawn at any size. Draw it at "
-                                       "this size, keeping its shape, with transparent padding?");
+        plan.question = QCoreApplication::translate("pictureIntake",
+                                                    "This picture is a drawing (SVG), which can be drawn at any size. "
+                                                    "Draw it at this size, keeping its shape, with transparent padding?");
     } else if (!gimHeaderTemplate(size.width(), size.height())) {
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is %1, a size that has no GIM header: each side must be from %2 "
-                                       "to %3 pixels.")
+        plan.question = QCoreApplication::translate("pictureIntake",
+                                                    "This picture is %1, a size that has no GIM header: each side must "
+                                                    "be from %2 to %3 pixels. Scale it to fit this size, keeping its "
+                                                    "shape, with transparent padding?")
                             .arg(sizeText(size))
                             .arg(gim_smallest_side)
-                            .arg(gim_largest_side) +
-                        scale;
+                            .arg(gim_largest_side);
     } else if (size.width() > sizes.largest.width() || size.height() > sizes.largest.height()) {
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is %1, larger than %2 shows (%3).")
-                            .arg(sizeText(size), QString::fromLatin1(sizes.name), sizeText(sizes.largest)) +
-                        scale;
+        plan.question = QCoreApplication::translate("pictureIntake",
+                                                    "This picture is %1, larger than %2 shows (%3). Scale it to fit "
+                                                    "this size, keeping its shape, with transparent padding?")
+                            .arg(sizeText(size), QCoreApplication::translate("pictureIntake", sizes.name),
+                                 sizeText(sizes.largest));
     }
     return plan;
 }
+
+namespace {
+// A picture of `size` cannot become a GIM.
+p3tError noGIMHeader(QSize size) {
+    return {p3tErrorKind::unsupported, {},
+            QCoreApplication::translate("pictureSource",
+                                        "its size, %1, has no GIM header: each side must be from %2 "
+                                        "to %3 pixels")
+                .arg(sizeText(size))
+                .arg(gim_smallest_side)
+                .arg(gim_largest_side)
+                .toStdString()};
+}
+}  // namespace
 
 p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSize> fit) {
     if (picture.isNull())
@@ -275,12 +300,7 @@ p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSiz
     // anything at all.
     const QSize size = fit.value_or(picture.size());
     if (!gimHeaderTemplate(size.width(), size.height()))
-        return p3tError{p3tErrorKind::unsupported, {},
-                        QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
-                            .arg(sizeText(size))
-                            .arg(gim_smallest_side)
-                            .arg(gim_largest_side)
-                            .toStdString()};
+        return noGIMHeader(size);
     QImage image = fit && *fit != picture.size() ? picture.fitted(*fit) : picture.image();
     if (image.isNull())
         return p3tError{p3tErrorKind::outOfMemory, {},
@@ -295,15 +315,10 @@ p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSiz
 
 p3tStatus gimRefusal(const QImage &image) {
     if (image.isNull())
-        return p3tError{p3tErrorKind::invalid, {}, "there is no picture"};
+        return p3tError{p3tErrorKind::invalid, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "there is no picture"))};
     if (!gimHeaderTemplate(image.width(), image.height()))
-        return p3tError{p3tErrorKind::unsupported, {},
-                        QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
-                            .arg(sizeText(image.size()))
-                            .arg(gim_smallest_side)
-                            .arg(gim_largest_side)
-                            .toStdString()};
+        return noGIMHeader(image.size());
     if (!image.hasAlphaChannel())
-        return p3tError{p3tErrorKind::unsupported, {}, "it has no alpha channel"};
+        return p3tError{p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it has no alpha channel"))};
     return {};
 }

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "media/svg.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <zlib.h>
 
 namespace {
+
+QString tooLargeText() {
+    return QCoreApplication::translate("pictureSource", "it is a drawing larger than %1 MiB").arg(largest_svg >> 20);
+}
 
 // A gzip stream inflated up to `largest_svg`; empty with `error` set otherwise.
 QByteArray gunzip(const QByteArray &bytes, QString &error) {
@@ -92,7 +97,7 @@ confinedSVG confineSVG(const QByteArray &bytes) {
         if (!result.error.isEmpty())
             return result;
     } else if (bytes.size() > largest_svg) {
-        result.error = QStringLiteral("it is a drawing larger than %1 MiB").arg(largest_svg >> 20);
+        result.error = tooLargeText();
         return result;
     }
     QXmlStreamReader in(plain.isEmpty() ? bytes : plain);
@@ -166,7 +171,7 @@ confinedSVG confineSVG(const QByteArray &bytes) {
                           .arg(in.errorString())
                           .arg(in.lineNumber()));
     if (out.size() > largest_svg)
-        return refuse(QStringLiteral("it is a drawing larger than %1 MiB").arg(largest_svg >> 20));
+        return refuse(tooLargeText());
     result.document = std::move(out);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/editHistory.h"
+#include "editor/menuSounds.h"
 #include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -72,7 +73,11 @@ New, Open and Quit ask first when there are unsaved changes (a <b>*</b> in the t
 <li><b>Edit</b>: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel's changes are
 one step.</li>
 <li><b>View</b>: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).</li>
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme's sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme's arrow
+pointer over the preview; Menu Sounds plays the theme's cursor sound as the arrow keys move the
+preview's selection.</li>
 <li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
@@ -104,6 +109,7 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     crop_window = new cropWindow(this);
     crop_window->setObjectName(QStringLiteral("crop_window"));
     createSoundWindow();
+    createTryTheme();
 }
 
 RenderView::~RenderView() = default;
@@ -126,6 +132,7 @@ RenderView::editStep::~editStep() {
 void RenderView::setZoom(int factor) {
     zoom_ = std::max(1, factor);
     setFixedSize(preview_width * zoom_, preview_height * zoom_);
+    showThemePointer();
     update();
 }
 
@@ -297,5 +304,6 @@ void RenderView::followTheme() {
     selectBGImage();
     updateSoundEffectDetails();
     showThemeImagesInPanel();
+    showThemePointer();
     update();
 }

@@ -117,6 +117,7 @@ void RenderView::editInfo() {
         edit->absorb(texts);
     // The wells show the theme's pictures again, so that the next run starts from them.
     showThemeImagesInPanel();
+    showThemePointer();
 }
 
 void RenderView::localizationChanged() {

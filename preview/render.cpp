@@ -88,7 +88,7 @@ void showBackground(const QImage &picture, const QImage &picture_stretched) {
     stretched_from = picture.cacheKey();
 }
 
-void drawPreview(QPainter &painter, int width, int height) {
+void drawPreview(QPainter &painter, int width, int height, const previewOptions &options) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
@@ -111,7 +111,8 @@ void drawPreview(QPainter &painter, int width, int height) {
 
     for (int i = 0; i < count; ++i) {
         const float x = static_cast<float>(C - (selected - i) * pitch);
-        frames(painter, x, R, height);
+        if (options.slot_frames)
+            frames(painter, x, R, height);
         if (const p3tIconElement *icon = iconOf(horizontal_icons[i].icon_iterator))
             drawIcon(painter, *icon, topDown(x + 1, R + 1, slot, slot, height));
     }
@@ -127,7 +128,8 @@ void drawPreview(QPainter &painter, int width, int height) {
         float y = static_cast<float>(y0);
         if (j >= selected_item)
             y -= pitch;
-        frames(painter, C, y, height);
+        if (options.slot_frames)
+            frames(painter, C, y, height);
         if (const p3tIconElement *icon = iconOf(category.vertical_icons[j].icon_iterator)) {
             const float w = static_cast<float>(getGIMSize(icon->src).width());
             drawIcon(painter, *icon, topDown(itemIconRect(C + 1, y + 1, w), height));
@@ -137,13 +139,13 @@ void drawPreview(QPainter &painter, int width, int height) {
     painter.restore();
 }
 
-QImage renderPreview() {
+QImage renderPreview(const previewOptions &options) {
     // Drawn premultiplied, which the painter composes fastest, then handed out as plain RGBA.
     QImage canvas(preview_width, preview_height, QImage::Format_RGBA8888_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        drawPreview(painter, preview_width, preview_height);
+        drawPreview(painter, preview_width, preview_height, options);
     }
     return canvas.convertToFormat(QImage::Format_RGBA8888);
 }

@@ -27,13 +27,19 @@ struct xmbLines {
 };
 xmbLines referenceLines(float width, float height);
 
+// How the preview is drawn: with the editor's white and black frame around every slot, or
+// the icons alone at the same places and sizes, as the console shows them.
+struct previewOptions {
+    bool slot_frames = true;
+};
+
 // Draws the preview as the menu shows it (background, category row, item column of the
 // selected category) into the rectangle (0, 0, width, height) of `painter`, whose y runs
 // downward. Reads the model only.
-void drawPreview(QPainter &painter, int width, int height);
+void drawPreview(QPainter &painter, int width, int height, const previewOptions &options = {});
 
 // The whole 480x270 preview as a picture; pixels that nothing covers are transparent.
-QImage renderPreview();
+QImage renderPreview(const previewOptions &options = {});
 
 // What a click at `point` hits. The point is measured from the view's lower-left corner
 // with y upward; `bounds` is the view's size.

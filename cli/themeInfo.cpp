@@ -1,7 +1,7 @@
 #include "cli/themeInfo.h"
 
 #include "cli/terminalText.h"
-#include "cli/themeFields.h"
+#include "media/themeFields.h"
 #include "media/tools.h"
 #include "media/vag.h"
 #include "theme/container.h"

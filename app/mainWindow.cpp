@@ -6,8 +6,8 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
+#include "editor/session.h"
 #include "preview/render.h"
-#include "theme/iterators.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -32,7 +32,7 @@ constexpr int largest_step = 3;
 constexpr int status_message_time = 8000;
 
 bool isThemeFile(const QStringList &paths) {
-    return paths.size() == 1 && QFileInfo(paths.first()).suffix().compare(QLatin1String("p3t"), Qt::CaseInsensitive) == 0;
+    return paths.size() == 1 && isThemeFileName(paths.first());
 }
 
 // Keys that only open the locale box's list; every other key would change the locale
@@ -83,15 +83,15 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_themePointer, &QAction::toggled, view, &RenderView::setThemePointer);
     connect(ui->action_menuSounds, &QAction::toggled, view, &RenderView::setMenuSounds);
 
-    QAction *undo = view->history->createUndoAction(this);
+    QAction *undo = view->history()->createUndoAction(this);
     undo->setObjectName(QStringLiteral("action_undo"));
-    QAction *redo = view->history->createRedoAction(this);
+    QAction *redo = view->history()->createRedoAction(this);
     redo->setObjectName(QStringLiteral("action_redo"));
     ui->menu_edit->addAction(undo);
     ui->menu_edit->addAction(redo);
     // The title's mark and the hint follow the history.
-    connect(view->history, &editHistory::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-    connect(view->history, &editHistory::stateChanged, this, &mainWindow::showHint);
+    connect(view->history(), &editHistory::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(view->history(), &editHistory::stateChanged, this, &mainWindow::showHint);
 
     connect(ui->menu_recent, &QMenu::aboutToShow, this, &mainWindow::fillRecentMenu);
     fillLanguageMenu();
@@ -135,7 +135,7 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
 mainWindow::~mainWindow() {
     // The view and its history go with the child widgets, after this part of the window:
     // what the history says while it is emptied must not reach the window's slots.
-    disconnect(ui->render_view->history, nullptr, this, nullptr);
+    disconnect(ui->render_view->history(), nullptr, this, nullptr);
 }
 
 RenderView *mainWindow::renderView() const { return ui->render_view; }
@@ -144,7 +144,7 @@ void mainWindow::showTitle() {
     // Qt puts the modified mark where "[*]" stands; the program's name ends the title, so
     // the desktop does not add it again.
     setWindowTitle(ui->render_view->documentTitle() + QStringLiteral("[*] — ") + program);
-    setWindowModified(!ui->render_view->history->isClean());
+    setWindowModified(!ui->render_view->history()->isClean());
 }
 
 void mainWindow::showHint() {

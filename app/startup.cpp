@@ -2,6 +2,7 @@
 
 #include "app/mainWindow.h"
 #include "editor/RenderView.h"
+#include "editor/recentFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ QString sampleThemePath(const QString &program_folder) {
 startTheme themeToOpenAtStart(const startupRequest &request, const QString &program_folder) {
     if (!request.file.isEmpty())
         return {request.file, false};
-    if (QSettings().contains(QStringLiteral("recentFiles")))
+    if (QSettings().contains(recentFiles::settings_key))
         return {};
     const QString sample = sampleThemePath(program_folder);
     return {sample, !sample.isEmpty()};

@@ -4,7 +4,6 @@
 //   p3t_bench_process open FILE         reads FILE
 //   p3t_bench_process save FILE OUT     reads FILE, then writes it to OUT
 // Prints the theme's payload bytes and the peak resident size seen after each step.
-#include "theme/iterators.h"
 #include "theme/p3t.h"
 
 #include <cstdio>
@@ -36,7 +35,7 @@ int main(int argc, char **argv) {
     std::printf("peak_kib_start %ld\n", before);
     if (empty)
         return 0;
-    p3tTheme &target = theme;
+    p3tTheme target;
     if (const int status = p3tRip(argv[2], target); status != 0) {
         std::fprintf(stderr, "p3tRip: status %d\n", status);
         return 1;

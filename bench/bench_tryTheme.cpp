@@ -5,10 +5,10 @@
 //   p3t_bench_try [Google Benchmark options]
 // Target: the key's sound starts within 20 ms.
 #include "editor/menuSounds.h"
+#include "editor/session.h"
 #include "editor/tryThemeWindow.h"
 #include "media/vag.h"
 #include "preview/xmb.h"
-#include "theme/iterators.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "media/tools.h"
 #include "tests/support/sampleTheme.h"
-#include "theme/iterators.h"
+#include "theme/slots.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -181,23 +181,23 @@ void makeLargeTheme(p3tTheme &theme, bool photo_icons) {
                                                    info.url, info.version, info.genre});
 
     std::uint32_t seed = 1;
-    for (const auto &slot : sound_effect_slots)
+    for (const soundSlot &slot : sound_slot_table)
         theme.setable.sound_effects.push_back(
             {std::string(slot.id), vagSound(200 * 1024, seed++), vagSound(200 * 1024, seed++)});
 
     std::size_t next = 0;
-    for (const auto &slot : icon_slots) {
+    for (const iconSlot &slot : icon_slot_table) {
         p3tIconElement &icon = theme.icontable.icons.emplace_back();
         icon.src = gimOf(icons[next++]);
         icon.size = icon.src.size;
         icon.id = std::string(slot.id);
     }
-    for (const auto &slot : pointer_slots) {
+    for (std::string_view id : pointer_slot_table) {
         p3tPointerElement &pointer = theme.pointertable.pointers.emplace_back();
         pointer.src = gimOf(icons[next++].scaled(128, 128, Qt::IgnoreAspectRatio,
                                                  Qt::SmoothTransformation));
         pointer.size = pointer.src.size;
-        pointer.id = std::string(slot.id);
+        pointer.id = std::string(id);
         pointer.base_x = 12;
         pointer.base_y = 8;
     }
@@ -234,6 +234,6 @@ void makeIconTheme(p3tTheme &theme, std::size_t icons, int side) {
         p3tIconElement &icon = theme.icontable.icons.emplace_back();
         icon.src = gimOf(pictures[i % pictures.size()]);
         icon.size = icon.src.size;
-        icon.id = std::string(icon_slots[i % icon_slots.size()].id) + "_" + std::to_string(i);
+        icon.id = std::string(icon_slot_table[i % icon_slot_count].id) + "_" + std::to_string(i);
     }
 }

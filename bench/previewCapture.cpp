@@ -3,58 +3,63 @@
 #include "preview/backgroundCache.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
-#include "theme/iterators.h"
 
 #include <iterator>
+#include <memory>
 
 namespace {
-p3tTheme *shown = nullptr;
-bool hd_shown = false;
+// What the editor holds while it shows a theme: the menu bound to it, the shown pair and
+// picture.
+struct shownTheme {
+    p3tTheme &theme;
+    xmbBinding binding;
+    std::list<p3tBGImageElement>::iterator pair;
+    bool hd = false;
+    previewBackground background;
+
+    explicit shownTheme(p3tTheme &t) : theme(t), binding(t), pair(t.bgimagetable.bgimages.begin()) {}
+};
+std::unique_ptr<shownTheme> shown;
 
 // As the editor shows a picture: the prepared one, then the pair's pictures and the next
 // pair's SD picture prepared in the background.
 void showPicture() {
-    const auto cursor = *global_iterators.bgimage_iterator;
-    const p3tJPEG &picture = hd_shown ? cursor->hd : cursor->sd;
+    const p3tJPEG &picture = shown->hd ? shown->pair->hd : shown->pair->sd;
     const QSize view(preview_width, preview_height);
     const preparedBackground prepared = preparedBackgroundOf(picture, view);
-    showBackground(prepared.picture, prepared.stretched);
-    auto &pairs = shown->bgimagetable.bgimages;
-    const auto next = std::next(cursor) == pairs.end() ? pairs.begin() : std::next(cursor);
-    prepareBackgrounds({&cursor->hd, &cursor->sd, &next->sd}, view);
+    shown->background = previewBackground(prepared.picture, prepared.stretched);
+    auto &pairs = shown->theme.bgimagetable.bgimages;
+    const auto next = std::next(shown->pair) == pairs.end() ? pairs.begin() : std::next(shown->pair);
+    prepareBackgrounds({&shown->pair->hd, &shown->pair->sd, &next->sd}, view);
+}
+
+QImage draw() {
+    // The item column of the first category, so that both parts of the menu are drawn.
+    return renderPreview({shown->binding.layout, 1, shown->background});
 }
 }  // namespace
 
 void previewCaptureSetUp(p3tTheme &theme) {
-    shown = &theme;
-    buildXMBLayout();
-    bindIterators(theme);
-    global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
-    hd_shown = false;
+    shown = std::make_unique<shownTheme>(theme);
     showPicture();
-    // The item column of the first category, so that both parts of the menu are drawn.
-    selected_horizontal_icon = 1;
 }
 
-QImage previewCaptureDraw() { return renderPreview(); }
+QImage previewCaptureDraw() { return draw(); }
 
 void previewCaptureSettle() { settleBackgrounds(); }
 
 QImage previewCaptureStepAndDraw() {
-    hd_shown = !hd_shown;
-    if (!hd_shown) {
-        auto next = std::next(*global_iterators.bgimage_iterator);
-        global_iterators.bgimage_iterator = next == shown->bgimagetable.bgimages.end()
-                                                ? shown->bgimagetable.bgimages.begin()
-                                                : next;
+    shown->hd = !shown->hd;
+    if (!shown->hd) {
+        auto &pairs = shown->theme.bgimagetable.bgimages;
+        const auto next = std::next(shown->pair);
+        shown->pair = next == pairs.end() ? pairs.begin() : next;
     }
     showPicture();
-    return renderPreview();
+    return draw();
 }
 
 void previewCaptureTearDown() {
-    clearIterators();
-    background_image = QImage();
+    shown.reset();
     forgetBackgrounds();
-    shown = nullptr;
 }

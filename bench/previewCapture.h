@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-// The preview as the editor draws it after opening `theme`: the menu layout built, every
-// cursor bound to `theme`, the first pair's SD picture as the background.
+// The preview as the editor draws it after opening `theme`: the menu layout bound to it,
+// the first pair's SD picture as the background.
 void previewCaptureSetUp(p3tTheme &theme);
 // One full redraw, as a Save capture makes it.
 QImage previewCaptureDraw();
@@ -15,5 +15,5 @@ void previewCaptureSettle();
 // Steps to the next background picture (SD, HD, the next pair's SD, ...) as the editor's
 // Ctrl+Right does, and draws the preview.
 QImage previewCaptureStepAndDraw();
-// Unsets the cursors and drops the background again.
+// Forgets the theme and drops the background again.
 void previewCaptureTearDown();

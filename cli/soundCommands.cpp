@@ -5,8 +5,6 @@
 #include "media/vag.h"
 #include "theme/plainFile.h"
 
-#include <QString>
-
 #include <cstdint>
 
 namespace {
@@ -15,10 +13,6 @@ namespace {
 // samples of a file made to be huge never have to be held.
 constexpr std::uint64_t largest_vag =
     vagHeaderSize + (std::uint64_t(audioLongestSeconds) * audioHighestRate / vagSamplesPerFrame + 2) * vagFrameSize;
-
-bool endsWithVAG(const std::string &path) {
-    return path.size() > 4 && QString::fromStdString(path.substr(path.size() - 4)).compare(".vag", Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
@@ -61,7 +55,7 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
 std::vector<std::string> encodedSoundPaths(const std::string &out, std::size_t channels) {
     if (channels < 2)
         return {out};
-    const std::string stem = endsWithVAG(out) ? out.substr(0, out.size() - 4) : out;
+    const std::string stem = hasVAGSuffix(out) ? out.substr(0, out.size() - 4) : out;
     return {stem + "_left.vag", stem + "_right.vag"};
 }
 

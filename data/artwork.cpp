@@ -7,6 +7,8 @@
 //   p3t_artwork icons ICON.svg FOLDER   FOLDER/<size>x<size>/apps/<name>.png for each size
 //   p3t_artwork sample FOLDER           the sample theme's folder
 
+#include "theme/slots.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -25,8 +27,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <numbers>
+#include <string_view>
 
 namespace {
 
@@ -63,48 +65,20 @@ int renderIcons(const QString &svg, const QString &folder) {
     return 0;
 }
 
-// The menu in its order, each category with the hue of its icons and the items' short names.
+// The look of each category's icons, in menu order: its label and hue.
 struct categoryArt {
-    const char *icon;
     const char *label;
     int hue;
-    std::initializer_list<const char *> items;
 };
 
-const categoryArt menu[] = {
-    {"icon_user", "User", 200, {"icon_poweroff", "icon_newuser"}},
-    {"icon_setting",
-     "Settings",
-     30,
-     {"icon_update", "icon_game_setting", "icon_bdvd_setting", "icon_music_setting", "icon_chat_setting",
-      "icon_system_setting", "icon_powersave_setting", "icon_theme_setting", "icon_datetime_setting",
-      "icon_accessory", "icon_printer_setting", "icon_display_setting", "icon_sound_setting",
-      "icon_security_setting", "icon_remoteplay_setting", "icon_network_setting", "icon_setting_item"}},
-    {"icon_photo", "Photo", 120, {"icon_photo_default", "icon_photo_album_default"}},
-    {"icon_music", "Music", 280, {"icon_music_default", "icon_music_album_default"}},
-    {"icon_video", "Video", 0, {"icon_video_default", "icon_video_album_default"}},
-    {"icon_game", "Game", 220, {"icon_gamedata", "icon_savedata", "icon_trophy", "icon_vmc", "icon_newvmc"}},
-    {"icon_network",
-     "Network",
-     170,
-     {"icon_onlinemanual", "icon_remoteplay", "icon_browser", "icon_inet_search", "icon_download",
-      "icon_accountmanage"}},
-    {"icon_friend",
-     "Friends",
-     320,
-     {"icon_blocklist", "icon_addfriend", "icon_playermet", "icon_chat", "icon_chatroom", "icon_mbox",
-      "icon_mbox_received", "icon_mbox_sent", "icon_mbox_create"}},
-    {"icon_tv", "TV", 50, {"icon_playing", "icon_playlist", "icon_playlist_add"}},
-    {"icon_default_h",
-     "Media",
-     250,
-     {"icon_default_v", "icon_mediaserver_search", "icon_ms", "icon_sd", "icon_cf", "icon_usb", "icon_pspms",
-      "icon_usbcamera", "icon_usbaad"}},
+const categoryArt menu[xmb_category_count] = {
+    {"User", 200},   {"Settings", 30}, {"Photo", 120},   {"Music", 280}, {"Video", 0},
+    {"Game", 220},   {"Network", 170}, {"Friends", 320}, {"TV", 50},     {"Media", 250},
 };
 
 // "icon_music_album_default" -> "music album": the words an item's icon shows.
-QString wordsOf(const char *id) {
-    QString words = QString::fromLatin1(id).mid(5);
+QString wordsOf(std::string_view id) {
+    QString words = QString::fromLatin1(id.data(), qsizetype(id.size())).mid(5);
     words.remove(QStringLiteral("_default"));
     words.remove(QStringLiteral("_setting"));
     words.replace('_', ' ');
@@ -162,7 +136,7 @@ QImage categoryIcon(const categoryArt &category, int index) {
 }
 
 // An item icon: a lighter tile in its category's hue with the item's words.
-QImage itemIcon(const categoryArt &category, const char *id) {
+QImage itemIcon(const categoryArt &category, std::string_view id) {
     QImage image = canvas(128, 128);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -175,14 +149,9 @@ QImage itemIcon(const categoryArt &category, const char *id) {
     return image;
 }
 
-// The six pointers: an arrow, and a hand in four poses, and a pen, each with its hot spot.
-struct pointerArt {
-    const char *id;
-    QPoint hot_spot;
-};
-const pointerArt pointers[] = {{"pointer_arrow", {4, 4}},   {"pointer_click", {4, 4}},
-                               {"pointer_hand", {22, 6}},   {"pointer_grab", {30, 20}},
-                               {"pointer_finger", {22, 4}}, {"pointer_pen", {6, 58}}};
+// The six pointers, in the slot table's order: an arrow, and a hand in four poses, and a
+// pen, each with its hot spot.
+const QPoint pointer_hot_spots[pointer_slot_count] = {{4, 4}, {4, 4}, {22, 6}, {30, 20}, {22, 4}, {6, 58}};
 
 QPainterPath arrowPath() {
     QPainterPath path;
@@ -210,13 +179,13 @@ QPainterPath handPath(int raised) {
     return path.simplified();
 }
 
-QImage pointerImage(const char *id) {
+QImage pointerImage(std::string_view id) {
     QImage image = canvas(64, 64);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::white);
-    const QString name = QString::fromLatin1(id);
+    const QString name = QString::fromLatin1(id.data(), qsizetype(id.size()));
     if (name == "pointer_arrow") {
         painter.drawPath(arrowPath());
     } else if (name == "pointer_click") {
@@ -320,28 +289,25 @@ int writeSample(const QString &folder) {
     };
 
     QJsonArray icons;
-    for (int c = 0; c < int(std::size(menu)); ++c) {
-        const categoryArt &category = menu[c];
-        const QString name = QString::fromLatin1(category.icon);
-        if (!png(categoryIcon(category, c), name + ".png"))
+    for (std::size_t index : icon_menu_order) {
+        const iconSlot &slot = icon_slot_table[index];
+        const categoryArt &category = menu[slot.category];
+        const QString name = QString::fromLatin1(slot.id.data(), qsizetype(slot.id.size()));
+        const QImage picture = slot.item < 0 ? categoryIcon(category, slot.category) : itemIcon(category, slot.id);
+        if (!png(picture, name + ".png"))
             return 1;
         icons.append(QJsonObject{{"id", name}, {"src", name + ".png"}});
-        for (const char *item : category.items) {
-            const QString item_name = QString::fromLatin1(item);
-            if (!png(itemIcon(category, item), item_name + ".png"))
-                return 1;
-            icons.append(QJsonObject{{"id", item_name}, {"src", item_name + ".png"}});
-        }
     }
     QJsonArray pointer_list;
-    for (const pointerArt &pointer : pointers) {
-        const QString name = QString::fromLatin1(pointer.id);
-        if (!png(pointerImage(pointer.id), name + ".png"))
+    for (std::size_t i = 0; i < pointer_slot_count; ++i) {
+        const std::string_view id = pointer_slot_table[i];
+        const QString name = QString::fromLatin1(id.data(), qsizetype(id.size()));
+        if (!png(pointerImage(id), name + ".png"))
             return 1;
         pointer_list.append(QJsonObject{{"id", name},
                                         {"src", name + ".png"},
-                                        {"base_x", pointer.hot_spot.x()},
-                                        {"base_y", pointer.hot_spot.y()}});
+                                        {"base_x", pointer_hot_spots[i].x()},
+                                        {"base_y", pointer_hot_spots[i].y()}});
     }
     if (!png(notificationImage(), "notification.png") || !png(authorIcon(), "authoricon.png") ||
         !png(themeIcon(), "icon.png"))

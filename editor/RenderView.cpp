@@ -2,6 +2,8 @@
 
 #include "editor/editHistory.h"
 #include "editor/menuSounds.h"
+#include "editor/session.h"
+#include "editor/themeDocument.h"
 #include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -11,7 +13,6 @@
 #include "panels/iconWindow.h"
 #include "panels/platform.h"
 #include "preview/render.h"
-#include "preview/xmb.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,11 +23,6 @@
 #include <algorithm>
 
 namespace {
-const char *const locale_names[xmb_locale_count] = {
-    "English",  "Japanese", "French",  "Spanish",  "German",  "Italian", "Dutch",  "Portuguese",
-    "Russian",  "Korean",   "Chinese (traditional)", "Chinese (simplified)", "Finnish", "Swedish",
-    "Danish",   "Norwegian"};
-
 // Translated as RenderView texts where they are shown.
 const char about_text[] = QT_TRANSLATE_NOOP("RenderView", R"(
 <h2>P3T Theme Studio</h2>
@@ -95,8 +91,8 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     setMouseTracking(true);
     setAcceptDrops(true);
     buildXMBLayout();
-    history = new editHistory(this);
-    connect(history, &editHistory::themeRestored, this, &RenderView::followTheme);
+    document_ = new themeDocument(this);
+    connect(history(), &editHistory::themeRestored, this, &RenderView::followTheme);
 
     createInfoWindow();
     icon_window = new iconWindow(this);
@@ -116,6 +112,10 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
 
 RenderView::~RenderView() = default;
 
+editHistory *RenderView::history() const { return document_->history(); }
+
+const QString &RenderView::documentPath() const { return document_->path(); }
+
 RenderView::editStep::editStep(RenderView &view, const QString &text) : view_(view), edit_(view.open_edit_) {
     if (edit_)
         return;
@@ -128,7 +128,7 @@ RenderView::editStep::~editStep() {
     if (!own_)
         return;
     view_.open_edit_ = nullptr;
-    view_.history->push(std::move(own_));
+    view_.history()->push(std::move(own_));
 }
 
 void RenderView::setZoom(int factor) {
@@ -145,9 +145,10 @@ void RenderView::setControls(QLabel *definition, QProgressBar *progress, QComboB
     if (localization_box) {
         localization_box->clear();
         // The entry's index is the index into `locales`.
-        for (int i = 0; i < xmb_locale_count; ++i)
-            localization_box->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(locale_names[i]),
-                                                                    QString::fromStdString(locales[i])));
+        for (std::size_t i = 0; i < theme_locale_count; ++i)
+            localization_box->addItem(QStringLiteral("%1 (%2)").arg(
+                QString::fromUtf8(theme_locales[i].english_name.data(), qsizetype(theme_locales[i].english_name.size())),
+                QString::fromStdString(locales[i])));
     }
 }
 
@@ -162,7 +163,7 @@ void RenderView::paintEvent(QPaintEvent *) {
         painter.fillRect(rect(), QColor(92, 108, 146));
     // The menu is drawn in its own units; the painter maps them onto the screen's pixels.
     painter.scale(zoom_, zoom_);
-    drawPreview(painter, preview_width, preview_height);
+    drawPreview(painter, preview_width, preview_height, sessionScene());
 }
 
 QPointF RenderView::menuPoint(QPointF at) const {
@@ -170,7 +171,7 @@ QPointF RenderView::menuPoint(QPointF at) const {
 }
 
 QString RenderView::describeSlotAt(QPointF at) const {
-    const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height));
+    const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height), sessionScene());
     if (hit.kind == xmbHit::hitKind::nothing)
         return {};
     const horizontalIcon &row = horizontal_icons[hit.category];
@@ -211,7 +212,7 @@ void RenderView::mouseDown(QMouseEvent *event) {
 void RenderView::rightMouseDown(QMouseEvent *event) { mouseDownHandler(event, true); }
 
 void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
-    const xmbHit hit = hitTestPreview(menuPoint(event->position()), QSizeF(preview_width, preview_height));
+    const xmbHit hit = hitTestPreview(menuPoint(event->position()), QSizeF(preview_width, preview_height), sessionScene());
     switch (hit.kind) {
     case xmbHit::hitKind::nothing:
         return;
@@ -246,41 +247,35 @@ void RenderView::alterIcon(bool category, int c, int j, const QString &picture) 
         return;
 
     editStep edit(*this, tr("Change Icon %1").arg(QString::fromStdString(id)));
-    auto &icons = theme.icontable.icons;
-    // A new element becomes part of the step only once it holds a picture.
-    const bool created = !*cursor;
-    if (created) {
-        icons.push_back(p3tIconElement{p3tGIM(), id, 0});
-        *cursor = std::prev(icons.end());
-    }
-    icon_window->setIconIterator(*cursor);
-    if (picture.isEmpty()) {
+    static const p3tGIM no_picture;
+    icon_window->showIcon(QString::fromStdString(id), *cursor ? (**cursor)->src : no_picture);
+    if (picture.isEmpty())
         platform().runModal(icon_window);
-    } else {
+    else
         icon_window->image->loadFile(picture);
-        icon_window->windowShouldClose();
-    }
-    p3tIconElement &icon = ***cursor;
-    p3tGIM old_src;
-    std::uint32_t old_size = 0;
-    const bool replaced = icon_window->takeReplaced(old_src, old_size);
-    if (replaced && !created) {
-        edit->changed(icon.src, std::move(old_src));
-        edit->changed(icon.size, old_size);
-    }
 
-    // A picture that could not be converted left the icon as it was.
-    if (icon_window->refusedPicture())
+    // What the panel handed back, converted beside the old picture, which stays when the
+    // new one cannot be converted. An emptied well converts into no picture.
+    p3tGIM made;
+    const bool replace = !icon_window->keepsThemePicture() && getImageAsGIM(icon_window->getIconAsImage(), made);
+    if (!icon_window->keepsThemePicture() && !replace)
         error_window->setText(tr("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
-    if (!icon.src.empty()) {
-        if (created)
-            edit->added(icons, cursor->value());
-    } else {
-        if (created)
-            icons.erase(cursor->value());
-        else
+
+    auto &icons = theme.icontable.icons;
+    if (*cursor) {
+        p3tIconElement &icon = ***cursor;
+        if (replace) {
+            edit->assign(icon.src, std::move(made));
+            edit->assign(icon.size, icon.src.size);
+        }
+        // An icon left without a picture is no icon.
+        if (icon.src.empty()) {
             edit->erase(icons, cursor->value());
-        cursor->reset();
+            cursor->reset();
+        }
+    } else if (replace && !made.empty()) {
+        const std::uint32_t size = made.size;
+        *cursor = edit->append(icons, p3tIconElement{std::move(made), id, size});
     }
     update();
 }

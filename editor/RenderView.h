@@ -28,11 +28,14 @@ class menuSoundOutput;
 class menuSounds;
 class soundPlayer;
 class soundWindow;
+class themeDocument;
 class themeEdit;
 class tryThemeWindow;
 
 // The local files that a drag carries, in its order; none when any of them is not a local file.
 QStringList droppedFiles(const QMimeData *mime);
+// True when `path` ends in ".p3t" (any case): a theme file, which a drop opens.
+bool isThemeFileName(const QString &path);
 
 // Which picture of the current background pair is shown: the HD one when true.
 extern bool use_hd_for_background;
@@ -51,10 +54,11 @@ public:
     // Takes the window's controls that the commands report to, and lists the locales.
     void setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization);
 
-    // The undo history of every edit; its clean state is the saved state of the document.
-    editHistory *history;
-    // The file the theme was read from or last saved to; empty for a theme never saved.
-    QString document_path;
+    // The document: the theme's file and the undo history of every edit, whose clean
+    // state is the saved state of the document.
+    themeDocument &document() const { return *document_; }
+    editHistory *history() const;
+    const QString &documentPath() const;
     // What the title calls the theme: its file's name, or "Untitled" ("Untitled (sample)"
     // for the sample opened as a copy).
     QString documentTitle() const;
@@ -82,31 +86,8 @@ public:
     int zoom() const { return zoom_; }
     void setZoom(int factor);
 
-    infoWindow *info_window;
-    iconWindow *icon_window;
-    aboutBox *about_box;
-    aboutBox *help_box;
-    errorWindow *error_window;
-    cropWindow *crop_window;
-    QLabel *definition_text = nullptr;
-    QProgressBar *progress_indicator = nullptr;
-    QComboBox *localization_box = nullptr;
-
-    // The sound panel and its ten size fields, one per side of the five effects.
-    soundWindow *sound_window;
-    QLabel *se_option_menu_left = nullptr;
-    QLabel *se_option_menu_right = nullptr;
-    QLabel *se_system_ok_left = nullptr;
-    QLabel *se_system_ok_right = nullptr;
-    QLabel *se_cancel_left = nullptr;
-    QLabel *se_cancel_right = nullptr;
-    QLabel *se_cursor_left = nullptr;
-    QLabel *se_cursor_right = nullptr;
-    QLabel *se_decide_left = nullptr;
-    QLabel *se_decide_right = nullptr;
-    // Plays one side's sound at a time: `playing_sound` is its tag, -1 when none plays.
-    soundPlayer *sound_player = nullptr;
-    int playing_sound = -1;
+    // The side whose sound plays (its tag), -1 when none plays.
+    int playingSound() const { return playing_sound; }
 
     // The full-screen Try Theme window.
     tryThemeWindow *try_window = nullptr;
@@ -263,6 +244,21 @@ private:
     // Hands the dropped files to the command that the menu would run; false when
     // nothing here takes them.
     bool dropFiles(const QStringList &paths, QPointF at, bool act);
+
+    themeDocument *document_;
+    infoWindow *info_window;
+    iconWindow *icon_window;
+    aboutBox *about_box;
+    aboutBox *help_box;
+    errorWindow *error_window;
+    cropWindow *crop_window;
+    QLabel *definition_text = nullptr;
+    QProgressBar *progress_indicator = nullptr;
+    QComboBox *localization_box = nullptr;
+    soundWindow *sound_window;
+    // Plays one side's sound at a time: `playing_sound` is its tag, -1 when none plays.
+    soundPlayer *sound_player = nullptr;
+    int playing_sound = -1;
 
     themeEdit *open_edit_ = nullptr;
     std::unique_ptr<menuSoundOutput> player_output_;

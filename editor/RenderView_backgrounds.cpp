@@ -4,6 +4,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
+#include "editor/session.h"
 #include "editor/themeEdit.h"
 #include "media/background.h"
 #include "media/picture.h"
@@ -12,7 +13,6 @@
 #include "panels/platform.h"
 #include "preview/backgroundCache.h"
 #include "preview/render.h"
-#include "theme/iterators.h"
 #include "theme/plainFile.h"
 
 #include <QFileInfo>
@@ -58,7 +58,7 @@ constexpr int crop_display_side = 1600;
 }  // namespace
 
 void RenderView::selectBGImage() {
-    background_image = QImage();
+    background_image = previewBackground();
     const p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     auto &pairs = theme.bgimagetable.bgimages;
     if (!cursor) {
@@ -78,7 +78,7 @@ void RenderView::selectBGImage() {
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
     if (!picture.empty()) {
         const preparedBackground shown = preparedBackgroundOf(picture, size());
-        showBackground(shown.picture, shown.stretched);
+        background_image = previewBackground(shown.picture, shown.stretched);
     }
     // Both pictures of the pair, so that switching between them draws at once, and the
     // next pair's SD picture, where the next step goes from the HD one.

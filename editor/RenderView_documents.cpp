@@ -4,13 +4,12 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
-#include "editor/editHistory.h"
-#include "editor/recentFiles.h"
+#include "editor/session.h"
+#include "editor/themeDocument.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "preview/render.h"
-#include "theme/iterators.h"
 #include "theme/plainFile.h"
 
 #include <QApplication>
@@ -24,11 +23,8 @@
 #include <QStringList>
 
 #include <iterator>
-#include <utility>
 
 namespace {
-std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
-
 // The payloads that an Open could not read, one for each element: "icon_user (src)", or
 // "info (preview)" for an element without id.
 QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
@@ -80,13 +76,11 @@ void RenderView::setupThemeData() {
 void RenderView::newFile() {
     if (!maybeSave())
         return;
-    clearIterators();
-    theme.clear();
-    document_path.clear();
+    document_->makeEmpty();
     sample_copy_ = false;
     showDocumentName(QString());
     setupThemeData();
-    history->clear();
+    document_->startHistory();
     editInfo();
 }
 
@@ -103,39 +97,27 @@ bool RenderView::openPath(const QString &path) { return maybeSave() && loadTheme
 bool RenderView::openSample(const QString &path) { return maybeSave() && loadTheme(path, loadAs::copy); }
 
 QString RenderView::documentTitle() const {
-    if (!document_path.isEmpty())
-        return QFileInfo(document_path).fileName();
+    if (!document_->path().isEmpty())
+        return QFileInfo(document_->path()).fileName();
     return sample_copy_ ? tr("Untitled (sample)") : tr("Untitled");
 }
 
 bool RenderView::loadTheme(const QString &path, loadAs as) {
-    // Read into a theme of its own: a file that cannot be read leaves the one being
-    // edited as it was, unsaved changes included.
-    p3tTheme read;
     p3tRipReport report;
-    if (const int status = p3tRip(filePath(path), read, report); status != p3tOk) {
+    if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
         std::string reason = p3tStatusText(status);
         if (status == p3tCannotOpen) {
-            if (const p3tStatus plain = checkPlainFile(filePath(path)); !plain)
+            if (const p3tStatus plain = checkPlainFile(path.toUtf8().toStdString()); !plain)
                 reason += ": " + plain.error().reason;
         }
         error_window->setText(tr("Could not load theme\n%1: %2")
                                   .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
         return false;
     }
-    clearIterators();
-    // The lists' nodes change hands with their contents: nothing is copied.
-    std::swap(theme, read);
     sample_copy_ = as == loadAs::copy;
-    if (sample_copy_) {
-        document_path.clear();
-    } else {
-        document_path = QFileInfo(path).absoluteFilePath();
-        recentFiles::add(document_path);
-    }
-    showDocumentName(document_path);
+    showDocumentName(document_->path());
     setupThemeData();
-    history->clear();
+    document_->startHistory();
     // What the file named but could not give is gone from the theme: say so now, before
     // a save leaves it out for good.
     if (!report.dropped.empty())
@@ -150,32 +132,34 @@ bool RenderView::loadTheme(const QString &path, loadAs as) {
 }
 
 bool RenderView::maybeSave() {
-    if (history->isClean())
+    if (document_->isClean())
         return true;
-    const QString name = document_path.isEmpty() ? tr("The new theme") : QFileInfo(document_path).fileName();
+    const QString &path = document_->path();
+    const QString name = path.isEmpty() ? tr("The new theme") : QFileInfo(path).fileName();
     const int choice = platform().choose(this, tr("Unsaved Changes"),
                                          tr("%1 has changes that are not saved. Save them?").arg(name),
                                          {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
     if (choice == 0) {
         saveFile();
         // A cancelled or failed save keeps the theme.
-        return history->isClean();
+        return document_->isClean();
     }
     return choice == 1;
 }
 
 void RenderView::saveFile() {
     // A file that cannot be written (an installed sample) is saved elsewhere, as a new one.
-    const QFileInfo file(document_path);
-    if (document_path.isEmpty() || (file.exists() && !file.isWritable()))
+    const QString path = document_->path();
+    const QFileInfo file(path);
+    if (path.isEmpty() || (file.exists() && !file.isWritable()))
         saveFileAs();
     else
-        saveTo(document_path);
+        saveTo(path);
 }
 
 void RenderView::saveFileAs() {
     // A theme without a file starts in the user's documents, never beside the program.
-    QString start = document_path;
+    QString start = document_->path();
     if (start.isEmpty()) {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         start = (documents.isEmpty() ? QDir::homePath() : documents) + QLatin1Char('/');
@@ -193,9 +177,9 @@ bool RenderView::saveTo(const QString &path) {
         busyState busy(progress_indicator);
         p3tInfoElement &info = theme.infotable.info;
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
-        getImageAsGIM(renderPreview(), info.preview);
+        getImageAsGIM(renderPreview(sessionScene()), info.preview);
         info.previewsize = info.preview.size;
-        status = p3tBuild(filePath(path), theme, reason);
+        status = document_->write(path, reason);
     }
     if (status != 0) {
         // The file is written beside the target and renamed over it only when complete.
@@ -215,11 +199,8 @@ bool RenderView::saveTo(const QString &path) {
         error_window->setText(message);
         return false;
     }
-    document_path = QFileInfo(path).absoluteFilePath();
     sample_copy_ = false;
-    recentFiles::add(document_path);
-    history->setClean();
-    showDocumentName(document_path);
+    showDocumentName(document_->path());
     return true;
 }
 

@@ -3,9 +3,9 @@
 
 #include "editor/RenderView.h"
 
+#include "editor/session.h"
 #include "media/picture.h"
 #include "preview/render.h"
-#include "preview/xmb.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,6 +26,8 @@ bool hasSuffix(const QString &path, std::initializer_list<const char *> suffixes
 
 }  // namespace
 
+bool isThemeFileName(const QString &path) { return hasSuffix(path, {"p3t"}); }
+
 QStringList droppedFiles(const QMimeData *mime) {
     QStringList paths;
     if (!mime || !mime->hasUrls())
@@ -42,7 +44,7 @@ bool RenderView::dropFiles(const QStringList &paths, QPointF at, bool act) {
     if (paths.isEmpty())
         return false;
     // A theme file opens, through the question about unsaved changes.
-    if (paths.size() == 1 && hasSuffix(paths.first(), {"p3t"})) {
+    if (paths.size() == 1 && isThemeFileName(paths.first())) {
         if (act)
             openPath(paths.first());
         return true;
@@ -57,7 +59,7 @@ bool RenderView::dropFiles(const QStringList &paths, QPointF at, bool act) {
     }
     // One picture on a slot replaces that slot's icon.
     if (paths.size() == 1 && isPictureFile(paths.first())) {
-        const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height));
+        const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height), sessionScene());
         if (hit.kind == xmbHit::hitKind::nothing)
             return false;
         if (act)

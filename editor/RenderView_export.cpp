@@ -4,10 +4,10 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
+#include "editor/session.h"
 #include "media/exportFolder.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
-#include "theme/iterators.h"
 
 #include <QDir>
 #include <QProgressBar>

@@ -3,6 +3,7 @@
 
 #include "editor/RenderView.h"
 
+#include "editor/session.h"
 #include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
@@ -10,8 +11,6 @@
 #include "panels/infoWindow.h"
 #include "panels/platform.h"
 #include "panels/pointerView.h"
-#include "preview/xmb.h"
-#include "theme/iterators.h"
 
 #include <QComboBox>
 
@@ -120,7 +119,7 @@ void RenderView::editInfo() {
 void RenderView::localizationChanged() {
     // Without the view's box (a view outside the window) the first locale is the one.
     const int index = localization_box ? localization_box->currentIndex() : 0;
-    if (index < 0 || index >= xmb_locale_count)
+    if (index < 0 || index >= int(theme_locale_count))
         return;
     shown_locale_ = index;
     // Choosing a locale adds no record: the first text typed for it does.

@@ -4,6 +4,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
+#include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
 #include "media/audio.h"
@@ -11,11 +12,8 @@
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "panels/soundWindow.h"
-#include "theme/iterators.h"
 
-#include <QAbstractButton>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
 #include <QTimer>
 
@@ -33,25 +31,6 @@ QString twoDecimals(double value) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', 2);
 }
-
-struct sizeField {
-    const char *name;
-    QLabel *RenderView::*member;
-};
-
-// The size field of each side, in tag order; the panel's label of the same name.
-const sizeField size_fields[side_count] = {
-    {"se_option_menu_left", &RenderView::se_option_menu_left},
-    {"se_option_menu_right", &RenderView::se_option_menu_right},
-    {"se_system_ok_left", &RenderView::se_system_ok_left},
-    {"se_system_ok_right", &RenderView::se_system_ok_right},
-    {"se_cancel_left", &RenderView::se_cancel_left},
-    {"se_cancel_right", &RenderView::se_cancel_right},
-    {"se_cursor_left", &RenderView::se_cursor_left},
-    {"se_cursor_right", &RenderView::se_cursor_right},
-    {"se_decide_left", &RenderView::se_decide_left},
-    {"se_decide_right", &RenderView::se_decide_right},
-};
 
 bool validTag(int tag) { return tag >= 0 && tag < side_count; }
 
@@ -84,21 +63,9 @@ void RenderView::createSoundWindow() {
     sound_window = new soundWindow(this);
     sound_window->setObjectName(QStringLiteral("sound_window"));
     sound_player = new soundPlayer(this);
-    for (const sizeField &field : size_fields)
-        this->*field.member = sound_window->findChild<QLabel *>(QLatin1String(field.name));
-    // The panel's Play, Load and Clear buttons are told apart by name and carry their side's tag.
-    for (QAbstractButton *button : sound_window->findChildren<QAbstractButton *>()) {
-        bool tagged = false;
-        const int tag = button->property("tag").toInt(&tagged);
-        if (!tagged)
-            continue;
-        if (button->objectName().startsWith(QLatin1String("load_")))
-            connect(button, &QAbstractButton::clicked, this, [this, tag] { loadSoundEffect(tag); });
-        else if (button->objectName().startsWith(QLatin1String("clear_")))
-            connect(button, &QAbstractButton::clicked, this, [this, tag] { clearSoundEffect(tag); });
-        else if (button->objectName().startsWith(QLatin1String("play_")))
-            connect(button, &QAbstractButton::clicked, this, [this, tag] { playSoundEffect(tag); });
-    }
+    connect(sound_window, &soundWindow::loadRequested, this, &RenderView::loadSoundEffect);
+    connect(sound_window, &soundWindow::clearRequested, this, &RenderView::clearSoundEffect);
+    connect(sound_window, &soundWindow::playRequested, this, &RenderView::playSoundEffect);
     // While a sound plays, its waveform marks how far it has come.
     auto *progress = new QTimer(this);
     progress->setInterval(40);
@@ -118,19 +85,19 @@ void RenderView::createSoundWindow() {
 void RenderView::updateSoundEffectDetails() {
     for (int tag = 0; tag < side_count; ++tag) {
         const p3tVAG *vag = soundAt(tag);
-        if (QLabel *field = this->*size_fields[tag].member)
-            field->setText(tr("%1 KB").arg(twoDecimals((vag ? vag->size : 0) * (1.0 / 1024))));
+        const QString size = tr("%1 KB").arg(twoDecimals((vag ? vag->size : 0) * (1.0 / 1024)));
 
         const sideSound side = decodeSide(vag);
         if (!vag || vag->empty()) {
-            sound_window->showSound(tag, {}, QStringLiteral("-"), QString());
+            sound_window->showSound(tag, {}, QStringLiteral("-"), QString(), size);
             sound_window->showPlayable(tag, false, tr("There is no sound to play"));
             continue;
         }
         if (!side.playable) {
             sound_window->showSound(tag, {}, QStringLiteral("?"),
                                     tr("These bytes are no VAG sound: %1")
-                                        .arg(QString::fromStdString(side.sound.problems.front().message)));
+                                        .arg(QString::fromStdString(side.sound.problems.front().message)),
+                                    size);
             sound_window->showPlayable(tag, false, tr("These bytes are no VAG sound and cannot be played"));
             continue;
         }
@@ -140,7 +107,7 @@ void RenderView::updateSoundEffectDetails() {
             details += QLatin1Char('\n') + QString::fromStdString(line);
         const QString length = tr("%1 s").arg(twoDecimals(sound.duration())) +
                                (sound.problems.empty() ? QString() : QStringLiteral(" (!)"));
-        sound_window->showSound(tag, sound.samples, length, details);
+        sound_window->showSound(tag, sound.samples, length, details, size);
         const QString why_not = sound_player->unavailable(sound.header.sample_rate);
         sound_window->showPlayable(tag, why_not.isEmpty(), why_not);
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/controllerKeys.h"
 
-#include "preview/xmb.h"
+#include "editor/session.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "editor/menuSounds.h"
 
+#include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "media/audio.h"
 #include "media/vag.h"
-#include "theme/iterators.h"
 
 #include <algorithm>
 #include <array>

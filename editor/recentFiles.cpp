@@ -4,7 +4,7 @@
 #include <QSettings>
 
 namespace {
-const QString key = QStringLiteral("recentFiles");
+const QString &key = recentFiles::settings_key;
 
 const QString organization = QStringLiteral("p3t-studio");
 const QString application = QStringLiteral("p3t-studio");

@@ -7,6 +7,9 @@
 // under "recentFiles" so that they outlive the program.
 namespace recentFiles {
 constexpr int limit = 10;
+// The settings key of the list; a key that exists, even for an emptied list, means the
+// program has run before.
+inline const QString settings_key = QStringLiteral("recentFiles");
 
 QStringList list();
 // Puts `path` (made absolute) first, removing it from further down.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "editor/themePointer.h"
 
+#include "editor/session.h"
 #include "media/tools.h"
-#include "theme/iterators.h"
 
 #include <QPixmap>
 

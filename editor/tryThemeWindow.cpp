@@ -3,11 +3,11 @@
 
 #include "editor/controllerKeys.h"
 #include "editor/menuSounds.h"
+#include "editor/session.h"
 #include "editor/themePointer.h"
 #include "preview/backgroundCache.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
-#include "theme/iterators.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -121,9 +121,9 @@ void tryThemeWindow::paintEvent(QPaintEvent *) {
     painter.translate(shown.topLeft());
     painter.scale(zoom(), zoom());
     // The preview's own background is the editor's picture; this window shows its own.
-    const QImage editor_background = std::exchange(background_image, QImage());
-    drawPreview(painter, preview_width, preview_height, previewOptions{false});
-    background_image = editor_background;
+    static const previewBackground no_background;
+    drawPreview(painter, preview_width, preview_height, {horizontal_icons, selected_horizontal_icon, no_background},
+                previewOptions{false});
 
     if (status_.isEmpty())
         return;
@@ -171,7 +171,7 @@ void tryThemeWindow::keyPressEvent(QKeyEvent *event) {
 void tryThemeWindow::mousePressEvent(QMouseEvent *event) {
     const QRect shown = previewRect();
     const QPointF at = (event->position() - shown.topLeft()) / zoom();
-    const xmbHit hit = hitTestPreview(QPointF(at.x(), preview_height - at.y()), QSizeF(preview_width, preview_height));
+    const xmbHit hit = hitTestPreview(QPointF(at.x(), preview_height - at.y()), QSizeF(preview_width, preview_height), sessionScene());
     bool moved = false;
     if (event->button() == Qt::LeftButton && hit.kind == xmbHit::hitKind::category) {
         moved = hit.category != selected_horizontal_icon;

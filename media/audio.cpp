@@ -291,11 +291,15 @@ p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t
     return bytes;
 }
 
-bool isVAGFile(const std::string &path) {
+bool hasVAGSuffix(const std::string &path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    if (extension == ".vag")
+    return extension == ".vag";
+}
+
+bool isVAGFile(const std::string &path) {
+    if (hasVAGSuffix(path))
         return true;
     if (!checkPlainFile(path))
         return false;

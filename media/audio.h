@@ -48,6 +48,8 @@ p3tResult<audioClip> readAudioBytes(const std::uint8_t *bytes, std::size_t size,
 p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples,
                                                   std::uint32_t sample_rate);
 
+// True when the name `path` ends in ".vag" (any case).
+bool hasVAGSuffix(const std::string &path);
 // True when the file at `path` is to be stored as a VAG file, byte for byte: its name
 // ends in ".vag" (any case) or it begins with the magic "VAGp".
 bool isVAGFile(const std::string &path);

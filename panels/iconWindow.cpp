@@ -5,9 +5,6 @@
 #include "media/tools.h"
 #include "panels/iconView.h"
 
-#include <utility>
-
-p3tIconPosition changed_icon_iterator;
 
 iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow) {
     ui->setupUi(this);
@@ -27,31 +24,20 @@ iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow
 
 iconWindow::~iconWindow() = default;
 
-QString iconWindow::elementId() const {
-    return changed_icon_iterator ? QString::fromStdString((*changed_icon_iterator)->id) : QString();
-}
-
 void iconWindow::showSizeInTitle() {
     const QSize size = image->image().isNull() ? QSize(0, 0) : image->image().size();
-    setWindowTitle(QStringLiteral("%1 (%2x%3)").arg(elementId()).arg(size.width()).arg(size.height()));
+    setWindowTitle(QStringLiteral("%1 (%2x%3)").arg(id_).arg(size.width()).arg(size.height()));
 }
 
-void iconWindow::showUnknownSizeInTitle() { setWindowTitle(QStringLiteral("%1 (?x?)").arg(elementId())); }
+void iconWindow::showUnknownSizeInTitle() { setWindowTitle(QStringLiteral("%1 (?x?)").arg(id_)); }
 
-void iconWindow::setIconIterator(p3tIconPosition position) {
-    changed_icon_iterator = position;
-    replaced_ = false;
-    replaced_src_.release();
-    if (!position)
-        return;
-    const p3tIconElement &icon = **position;
-    image->setIconData(icon.src);
-    if (!icon.src.empty()) {
-        const QSizeF size = getGIMSize(icon.src);
-        setWindowTitle(QStringLiteral("%1 (%2x%3)")
-                           .arg(elementId())
-                           .arg(static_cast<int>(size.width()))
-                           .arg(static_cast<int>(size.height())));
+void iconWindow::showIcon(const QString &id, const p3tGIM &src) {
+    id_ = id;
+    image->setIconData(src);
+    if (!src.empty()) {
+        const QSizeF size = getGIMSize(src);
+        setWindowTitle(
+            QStringLiteral("%1 (%2x%3)").arg(id_).arg(static_cast<int>(size.width())).arg(static_cast<int>(size.height())));
     } else {
         showUnknownSizeInTitle();
     }
@@ -70,40 +56,4 @@ void iconWindow::clearIcon() {
     showUnknownSizeInTitle();
 }
 
-bool iconWindow::windowShouldClose() {
-    refused_ = false;
-    if (!changed_icon_iterator)
-        return true;
-    // Rebuilding an untouched picture would swap the element's header for a template's,
-    // or destroy an icon whose size has no template: what came from the theme stays as is.
-    if (image->isThemePicture())
-        return true;
-    p3tIconElement &icon = **changed_icon_iterator;
-    // Made beside the old picture, which stays when the new one cannot be converted; the
-    // caller reports that.
-    p3tGIM made;
-    if (!getImageAsGIM(image->image(), made)) {
-        refused_ = true;
-        return true;
-    }
-    // The element's old picture is handed to whoever can take it back (undo).
-    replaced_src_ = std::exchange(icon.src, std::move(made));
-    replaced_size_ = icon.size;
-    replaced_ = true;
-    icon.size = icon.src.size;
-    return true;
-}
-
-bool iconWindow::takeReplaced(p3tGIM &src, std::uint32_t &size) {
-    if (!replaced_)
-        return false;
-    replaced_ = false;
-    src = std::exchange(replaced_src_, p3tGIM());
-    size = replaced_size_;
-    return true;
-}
-
-void iconWindow::done(int result) {
-    if (windowShouldClose())
-        QDialog::done(result);
-}
+bool iconWindow::keepsThemePicture() const { return image->isThemePicture(); }

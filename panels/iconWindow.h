@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QString>
 
 #include <memory>
 
@@ -13,11 +14,8 @@ namespace Ui {
 class iconWindow;
 }
 
-// The icon element that the icon panel edits, or none.
-extern p3tIconPosition changed_icon_iterator;
-
-// The icon panel: shows one icon element's picture, lets the user load or clear it, and
-// writes the result into the element when it is closed.
+// The icon panel: shows one icon's picture, lets the user load or clear it, and hands back
+// what the well holds when it closes; the theme is changed by whoever runs it.
 class iconWindow : public QDialog {
     Q_OBJECT
 
@@ -25,38 +23,25 @@ public:
     explicit iconWindow(QWidget *parent = nullptr);
     ~iconWindow() override;
 
-    // Binds the panel to the element at `position` and shows its picture.
-    void setIconIterator(p3tIconPosition position);
+    // Shows the picture of `src` (the icon as the theme holds it, empty for none) for the
+    // icon `id`, which names it in the title.
+    void showIcon(const QString &id, const p3tGIM &src);
     // The picture in the well, null when it is empty.
     QImage getIconAsImage() const;
-    // After the panel stored a picture into its element: moves out the picture and size
-    // that the element held before, for undo, and returns true. False when the last close
-    // left the element as it was.
-    bool takeReplaced(p3tGIM &src, std::uint32_t &size);
-    // True when the last close could not convert the well's picture, so that the element
-    // kept the picture it had.
-    bool refusedPicture() const { return refused_; }
+    // True while the well still shows the picture it was given: the user neither loaded
+    // nor cleared one, so the theme's bytes can stay exactly as they are.
+    bool keepsThemePicture() const;
 
     iconView *image;
 
 public slots:
     void loadIcon();
     void clearIcon();
-    // Stores the well into the element; the panel may always close.
-    bool windowShouldClose();
-
-protected:
-    void done(int result) override;
 
 private:
     void showSizeInTitle();
     void showUnknownSizeInTitle();
-    QString elementId() const;
 
-    bool refused_ = false;
-
+    QString id_;
     std::unique_ptr<Ui::iconWindow> ui;
-    bool replaced_ = false;
-    p3tGIM replaced_src_;
-    std::uint32_t replaced_size_ = 0;
 };

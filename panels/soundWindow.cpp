@@ -11,27 +11,32 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace {
-// The object names of the sides in tag order; the side's widgets add a prefix.
-const char *const side_names[soundWindow::side_count] = {
-    "se_option_menu_left", "se_option_menu_right", "se_system_ok_left", "se_system_ok_right",
-    "se_cancel_left",      "se_cancel_right",      "se_cursor_left",    "se_cursor_right",
-    "se_decide_left",      "se_decide_right"};
+#include <string_view>
 
+namespace {
 // The rates offered for audio files; 0 keeps each file's own up to 48000 Hz.
 const std::uint32_t offered_rates[] = {0, 48000, 44100, 32000, 24000, 22050, 16000, 11025};
 }  // namespace
 
 soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWindow) {
     ui->setupUi(this);
-    for (const char *name : side_names) {
-        const QString stem = QLatin1String(name);
+    // The rows' widgets are named after their side: the size field by the side's name, the
+    // others with a prefix.
+    for (int number = 0; number < side_count; ++number) {
+        const std::string_view name = sound_slot_table[number / 2].sides[std::size_t(number % 2)];
+        const QString stem = QString::fromLatin1(name.data(), qsizetype(name.size()));
         side shown;
         shown.waveform = findChild<waveformView *>("waveform_" + stem);
         shown.length = findChild<QLabel *>("duration_" + stem);
+        shown.size = findChild<QLabel *>(stem);
         shown.play = findChild<QAbstractButton *>("play_" + stem);
         shown.play_tip = shown.play->toolTip();
         sides_.push_back(shown);
+        connect(shown.play, &QAbstractButton::clicked, this, [this, number] { emit playRequested(number); });
+        connect(findChild<QAbstractButton *>("load_" + stem), &QAbstractButton::clicked, this,
+                [this, number] { emit loadRequested(number); });
+        connect(findChild<QAbstractButton *>("clear_" + stem), &QAbstractButton::clicked, this,
+                [this, number] { emit clearRequested(number); });
     }
     setAcceptDrops(true);
     for (std::uint32_t rate : offered_rates)
@@ -40,23 +45,24 @@ soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWin
 
 soundWindow::~soundWindow() = default;
 
-void soundWindow::showSound(int tag, const std::vector<std::int16_t> &samples, const QString &length,
-                            const QString &details) {
-    const side &shown = sides_[std::size_t(tag)];
+void soundWindow::showSound(int side, const std::vector<std::int16_t> &samples, const QString &length,
+                            const QString &details, const QString &size) {
+    const struct side &shown = sides_[std::size_t(side)];
     shown.waveform->setSamples(samples);
     shown.length->setText(length);
     shown.length->setToolTip(details);
+    shown.size->setText(size);
 }
 
-void soundWindow::showPlayable(int tag, bool playable, const QString &why_not) {
-    const side &shown = sides_[std::size_t(tag)];
+void soundWindow::showPlayable(int side, bool playable, const QString &why_not) {
+    const struct side &shown = sides_[std::size_t(side)];
     shown.play->setEnabled(playable);
     shown.play->setToolTip(playable ? shown.play_tip : why_not);
 }
 
-void soundWindow::showPlaying(int tag, double progress) {
+void soundWindow::showPlaying(int side, double progress) {
     for (std::size_t i = 0; i < sides_.size(); ++i) {
-        const bool playing = int(i) == tag;
+        const bool playing = int(i) == side;
         sides_[i].play->setText(playing ? tr("Stop") : tr("Play"));
         sides_[i].waveform->setPosition(playing ? progress : -1);
     }
@@ -65,15 +71,14 @@ void soundWindow::showPlaying(int tag, double progress) {
 std::uint32_t soundWindow::audioRate() const { return ui->audio_rate->currentData().toUInt(); }
 
 int soundWindow::sideAt(QPoint at) const {
-    // A side's row is as high as its buttons, which carry its tag.
-    for (const QAbstractButton *button : findChildren<QAbstractButton *>()) {
-        bool tagged = false;
-        const int tag = button->property("tag").toInt(&tagged);
-        if (!tagged || !button->isVisible())
+    // A side's row is as high as its buttons.
+    for (std::size_t i = 0; i < sides_.size(); ++i) {
+        const QAbstractButton *button = sides_[i].play;
+        if (!button->isVisible())
             continue;
         const QRect row(button->mapTo(this, QPoint(0, 0)), button->size());
         if (at.y() >= row.top() - 2 && at.y() <= row.bottom() + 2)
-            return tag;
+            return int(i);
     }
     return -1;
 }
@@ -104,11 +109,11 @@ void soundWindow::dragMoveEvent(QDragMoveEvent *event) {
 
 void soundWindow::dropEvent(QDropEvent *event) {
     const QString path = droppedFile(event->mimeData());
-    const int tag = sideAt(event->position().toPoint());
-    if (path.isEmpty() || tag < 0) {
+    const int side = sideAt(event->position().toPoint());
+    if (path.isEmpty() || side < 0) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    emit soundDropped(tag, path);
+    emit soundDropped(side, path);
 }

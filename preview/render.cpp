@@ -1,13 +1,10 @@
 #include "preview/render.h"
 
 #include "media/tools.h"
-#include "preview/xmb.h"
 
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
-
-QImage background_image;
 
 namespace {
 constexpr int slot = xmb_icon_slot;
@@ -48,21 +45,6 @@ void frames(QPainter &painter, float left, float bottom, int height) {
     frame(painter, topDown(left + 1, bottom + 1, slot, slot, height), Qt::black);
 }
 
-// The background stretched over the view, and the picture it was made from.
-QImage stretched;
-qint64 stretched_from = 0;
-
-// The background stretched over a view of `width` x `height`, made again only when the
-// picture or the size changes: an HD picture would otherwise be scaled on every redraw.
-const QImage &stretchedBackground(int width, int height) {
-    const QSize size(width, height);
-    if (stretched.isNull() || stretched_from != background_image.cacheKey() || stretched.size() != size) {
-        stretched = background_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        stretched_from = background_image.cacheKey();
-    }
-    return stretched;
-}
-
 const p3tIconElement *iconOf(const p3tIconPosition *cursor) {
     if (!cursor || !cursor->has_value())
         return nullptr;
@@ -82,38 +64,40 @@ xmbLines referenceLines(float width, float height) {
     return {static_cast<int>(((height - slot) * 2.0f) / 3.0f), static_cast<int>((width - slot) * 0.5f)};
 }
 
-void showBackground(const QImage &picture, const QImage &picture_stretched) {
-    background_image = picture;
-    stretched = picture_stretched;
-    stretched_from = picture.cacheKey();
+const QImage &previewBackground::stretchedTo(QSize size) const {
+    if (stretched_.isNull() || stretched_.size() != size)
+        stretched_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return stretched_;
 }
 
-void drawPreview(QPainter &painter, int width, int height, const previewOptions &options) {
+void drawPreview(QPainter &painter, int width, int height, const previewScene &scene,
+                 const previewOptions &options) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    if (!background_image.isNull()) {
+    if (!scene.background.isNull()) {
         // Stretched to the device's pixels (a zoomed view, a dense screen), not to the
         // menu's units: scaled again by the painter it would blur.
         const qreal scale = painter.deviceTransform().m11();
         painter.drawImage(QRectF(0, 0, width, height),
-                          stretchedBackground(qRound(width * scale), qRound(height * scale)));
+                          scene.background.stretchedTo(QSize(qRound(width * scale), qRound(height * scale))));
     }
 
     const xmbLines lines = referenceLines(width, height);
     const int R = lines.row;
     const int C = lines.column;
-    const int selected = selected_horizontal_icon;
-    const int count = static_cast<int>(horizontal_icons.size());
+    const std::vector<horizontalIcon> &layout = scene.layout;
+    const int selected = scene.selected_category;
+    const int count = static_cast<int>(layout.size());
 
     for (int i = 0; i < count; ++i) {
         const float x = static_cast<float>(C - (selected - i) * pitch);
         if (options.slot_frames)
             frames(painter, x, R, height);
-        if (const p3tIconElement *icon = iconOf(horizontal_icons[i].icon_iterator))
+        if (const p3tIconElement *icon = iconOf(layout[i].icon_iterator))
             drawIcon(painter, *icon, topDown(x + 1, R + 1, slot, slot, height));
     }
 
@@ -121,7 +105,7 @@ void drawPreview(QPainter &painter, int width, int height, const previewOptions 
         painter.restore();
         return;
     }
-    const horizontalIcon &category = horizontal_icons[selected];
+    const horizontalIcon &category = layout[selected];
     const int selected_item = category.selected_vertical_icon;
     int y0 = selected_item * pitch + R;
     for (int j = 0; j < static_cast<int>(category.vertical_icons.size()); ++j) {
@@ -139,28 +123,29 @@ void drawPreview(QPainter &painter, int width, int height, const previewOptions 
     painter.restore();
 }
 
-QImage renderPreview(const previewOptions &options) {
+QImage renderPreview(const previewScene &scene, const previewOptions &options) {
     // Drawn premultiplied, which the painter composes fastest, then handed out as plain RGBA.
     QImage canvas(preview_width, preview_height, QImage::Format_RGBA8888_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        drawPreview(painter, preview_width, preview_height, options);
+        drawPreview(painter, preview_width, preview_height, scene, options);
     }
     return canvas.convertToFormat(QImage::Format_RGBA8888);
 }
 
-xmbHit hitTestPreview(QPointF point, QSizeF bounds) {
+xmbHit hitTestPreview(QPointF point, QSizeF bounds, const previewScene &scene) {
     const float px = static_cast<float>(point.x());
     const float py = static_cast<float>(point.y());
     const xmbLines lines = referenceLines(static_cast<float>(bounds.width()), static_cast<float>(bounds.height()));
     const float R = static_cast<float>(lines.row);
     const float C = static_cast<float>(lines.column);
-    const int selected = selected_horizontal_icon;
-    const int count = static_cast<int>(horizontal_icons.size());
+    const std::vector<horizontalIcon> &layout = scene.layout;
+    const int selected = scene.selected_category;
+    const int count = static_cast<int>(layout.size());
     if (selected < 0 || selected >= count)
         return {};
-    const horizontalIcon &category = horizontal_icons[selected];
+    const horizontalIcon &category = layout[selected];
     const int selected_item = category.selected_vertical_icon;
 
     // The category row and its margins; items lie above and below it.

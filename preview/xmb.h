@@ -1,9 +1,12 @@
 #pragma once
 
-#include "theme/iterators.h"
+#include "theme/p3t.h"
+#include "theme/slots.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,13 +31,22 @@ struct horizontalIcon {
     horizontalIcon(p3tIconPosition *iterator, const std::string &name) : icon_iterator(iterator), id(name) {}
 };
 
-constexpr int xmb_category_count = 10;
-constexpr int xmb_locale_count = 16;
+// Fills `layout` with the fixed menu of the slot table, each category and item tied to
+// the cursor that `cursorOf` gives for its index in `icon_slot_table`; every category's
+// selected item becomes 0.
+void makeXMBLayout(std::vector<horizontalIcon> &layout, const std::function<p3tIconPosition *(std::size_t)> &cursorOf);
 
-extern std::vector<horizontalIcon> horizontal_icons;
-extern std::int32_t selected_horizontal_icon;
-extern std::array<std::string, xmb_locale_count> locales;
+// A menu layout with icon cursors of its own, bound to the first icon of each id in a
+// theme: how a theme is drawn outside the editor. The theme must outlive it, and its icon
+// list must not lose the bound elements meanwhile.
+class xmbBinding {
+public:
+    explicit xmbBinding(p3tTheme &theme);
+    xmbBinding(const xmbBinding &) = delete;
+    xmbBinding &operator=(const xmbBinding &) = delete;
 
-// Fills `horizontal_icons` with the fixed menu (resetting each category's selected item
-// to 0) and `locales` with the sixteen locale codes. The view's creation runs it.
-void buildXMBLayout();
+    std::vector<horizontalIcon> layout;
+
+private:
+    std::array<p3tIconPosition, icon_slot_count> cursors_;
+};

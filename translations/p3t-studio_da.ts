@@ -5,162 +5,162 @@
     <name>QObject</name>
     <message>
         <source>%1, %2 — %3x%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 — %3x%4</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indlæs billede…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ryd</translation>
     </message>
     <message>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> pixels</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bredde:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Højde:</translation>
     </message>
 </context>
 <context>
     <name>RenderView</name>
     <message>
         <source>About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Om P3T Theme Studio</translation>
     </message>
     <message>
         <source>P3T Theme Studio Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp til P3T Theme Studio</translation>
     </message>
     <message>
         <source>no icon</source>
-        <translation type="unfinished"></translation>
+        <translation>intet ikon</translation>
     </message>
     <message>
         <source>right-click to change the icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>højreklik for at skifte ikonet, eller slip et billede på det</translation>
     </message>
     <message>
         <source>right-click to add an icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>højreklik for at tilføje et ikon, eller slip et billede på det</translation>
     </message>
     <message>
         <source>Change Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift ikon %1</translation>
     </message>
     <message>
         <source>Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern baggrund</translation>
     </message>
     <message>
         <source>Choose Background Pictures (HD and SD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg baggrundsbilleder (HD og SD)</translation>
     </message>
     <message>
         <source>Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj baggrund</translation>
     </message>
     <message>
         <source>Choose Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg baggrundsbillede</translation>
     </message>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke indlæse %1: %2.</translation>
     </message>
     <message>
         <source>Could not make the background pair: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lave baggrundsparret: %1.</translation>
     </message>
     <message>
         <source>Open Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn tema</translation>
     </message>
     <message>
         <source>The new theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Det nye tema</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke-gemte ændringer</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ændringer, der ikke er gemt. Vil du gemme dem?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gem</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kassér</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Save Theme As</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem tema som</translation>
     </message>
     <message>
         <source>Choose Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg eksportmappe</translation>
     </message>
     <message>
         <source>Export Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporten er færdig</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Åbn mappe</translation>
     </message>
     <message>
         <source>Edit Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger temaoplysninger</translation>
     </message>
     <message>
         <source>Change Pointer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift markør %1</translation>
     </message>
     <message>
         <source>There is no sound to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen lyd at afspille</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse byte er ikke en VAG-lyd: %1</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound and cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse byte er ikke en VAG-lyd og kan ikke afspilles</translation>
     </message>
     <message>
         <source>Change Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift lyde</translation>
     </message>
     <message>
         <source>Choose Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg lyd</translation>
     </message>
     <message>
         <source>Load Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs lyd</translation>
     </message>
     <message>
         <source>Clear Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd lyd</translation>
     </message>
     <message>
         <source>
@@ -175,110 +175,121 @@ a notification template, six pointers with their hot spots, background pairs of 
 one right VAG sound each. The editor opens and saves P3T files and exports every picture and
 sound of a theme into a folder.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;En editor til spillekonsollens menutemaer, gemt som P3T-filer.&lt;/p&gt;
+&lt;p&gt;Vinduet viser en forhåndsvisning på 480&amp;times;270 af konsollens korsformede menu: rækken med
+ti kategorier og, under den valgte, kolonnen med dens punkter, tegnet med temaets egne
+ikoner over dets baggrundsbillede.&lt;/p&gt;
+&lt;p&gt;Ud over ikonerne indeholder et tema sine tekster på seksten sprog, et forfatterikon, et temaikon,
+en meddelelsesskabelon, seks markører med deres aktive punkter, baggrundspar af ét HD-
+(1920&amp;times;1080) og ét SD-JPEG-billede (640&amp;times;480) og fem lydeffekter med hver én venstre og
+én højre VAG-lyd. Editoren åbner og gemmer P3T-filer og eksporterer alle et temas billeder og
+lyde til en mappe.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>%1x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): %3</translation>
     </message>
     <message>
         <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke indlæse IKON. Kontroller, at det har de rigtige mål og er RGBA</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nogle billeder eller lyde i dette tema kunne ikke læses (beskadigede, afkortede eller for store) og blev udeladt: %1. Når temaet gemmes, udelades de.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke gemme temaet korrekt. Temaet kunne ikke skrives til %1. Den tidligere fil er uændret.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke gemme temaet korrekt. Temaet kunne ikke skrives til %1. Ingen fil blev skrevet.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke gemme temaet korrekt. Temaet kunne ikke skrives til %1: %2. Den tidligere fil er uændret.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke gemme temaet korrekt. Temaet kunne ikke skrives til %1: %2. Ingen fil blev skrevet.</translation>
     </message>
     <message>
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke indlæse MARKØR %1. Kontroller, at målene er rigtige, og at den er RGBA</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz, %n ramme</numerusform>
+            <numerusform>%1 Hz, %n rammer</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Please select 2 JPG files to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg 2 JPG-filer at indlæse</translation>
     </message>
     <message>
         <source>Could not read the picture file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke læse billedfilen %1</translation>
     </message>
     <message>
         <source>You cannot select 2 HD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke vælge 2 HD-billeder</translation>
     </message>
     <message>
         <source>You cannot select 2 SD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke vælge 2 SD-billeder</translation>
     </message>
     <message>
         <source>Could not make a sound of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lave en lyd af %1: %2</translation>
     </message>
     <message>
         <source>Not enough memory to load VAG into theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nok hukommelse til at indlæse VAG i temaet</translation>
     </message>
     <message>
         <source>Could not read the sound file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke læse lydfilen %1</translation>
     </message>
     <message>
         <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>Et af billederne har forkerte mål. HD-billedet skal være 1920x1080 og SD-billedet 640x480</translation>
     </message>
     <message>
         <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke indlæse FORFATTERIKON. Kontroller, at målene er rigtige, og at det er RGBA</translation>
     </message>
     <message>
         <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke indlæse TEMAIKON. Kontroller, at målene er rigtige, og at det er RGBA</translation>
     </message>
     <message>
         <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke indlæse MEDDELELSESSKABELON. Kontroller, at målene er rigtige, og at den er RGBA</translation>
     </message>
     <message>
         <source>
@@ -327,993 +338,1043 @@ picture is shown.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Sådan bruges P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;Forhåndsvisningen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Klik&lt;/b&gt; på en kategori i rækken for at vælge den; dens punkter vises i kolonnen nedenunder.
+Hver kategori husker det punkt, der var valgt i den.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Klik&lt;/b&gt; på et punkt i kolonnen for at vælge det: det rykker op lige under rækken.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Højreklik&lt;/b&gt;, eller &lt;b&gt;Ctrl+klik&lt;/b&gt;, på en kategori eller et punkt for at åbne dets ikon.
+Valget ændres ikke.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Slip&lt;/b&gt; et billede på en kategori eller et punkt for at erstatte dets ikon, to JPEG-filer for et
+baggrundspar, eller en temafil for at åbne den.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Ikonpanelet&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Indlæs billede&amp;hellip;&lt;/b&gt; (eller et dobbeltklik på billedet) erstatter billedet med en
+billedfil i ethvert format (PNG, JPEG, WebP, TIFF, SVG, ...); titlen viser dets størrelse.
+&lt;b&gt;Ryd&lt;/b&gt; tømmer feltet.&lt;/li&gt;
+&lt;li&gt;Et billede uden gennemsigtighed tilbydes som et uigennemsigtigt billede. Et billede i en størrelse, temaet
+ikke kan rumme, eller større end konsollen viser, tilbydes skaleret (en SVG-tegning tegnes
+i den størrelse), med bevaret form på gennemsigtig udfyldning. Annuller beholder det, der var; en fil,
+der ikke kan læses, afvises straks, og det gamle billede bliver.&lt;/li&gt;
+&lt;li&gt;Når panelet lukkes, gemmes billedet i temaet. Et tomt felt fjerner ikonet.&lt;/li&gt;
+&lt;li&gt;Lukkes panelet uden at indlæse eller rydde, beholdes ikonet præcis, som det var.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Kommandoer&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Filer&lt;/b&gt;: Ny (Ctrl+N), Åbn (Ctrl+O), Åbn seneste, Gem (Ctrl+S, i temaets egen
+fil), Gem som (Ctrl+Skift+S), Eksporter temaet til en mappe, som &lt;code&gt;p3t build&lt;/code&gt; laver
+temaet igen ud fra (Ctrl+E), Afslut (Ctrl+Q).
+Ny, Åbn og Afslut spørger først, når der er ikke-gemte ændringer (en &lt;b&gt;*&lt;/b&gt; i titlen).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rediger&lt;/b&gt;: Fortryd (Ctrl+Z) og Annuller fortryd (Ctrl+Skift+Z eller Ctrl+Y) for hver ændring; et panels ændringer er
+ét trin.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Vis&lt;/b&gt;: Tilpas til vinduet (Ctrl+0), 1x, 2x, 3x (Ctrl+1 til Ctrl+3), Zoom ind og ud
+(Ctrl+plus, Ctrl+minus); Prøv temaet (F11) viser temaet i fuld skærm, som konsollen afspiller det
+(piletasterne flytter, Enter, Tilbage og Tab eller menutasten afspiller temaets lyde, Page Up
+og Page Down skifter baggrundspar, Esc afslutter); Temaets markør viser temaets pilemarkør
+over forhåndsvisningen; Menulyde afspiller temaets markørlyd, når piletasterne flytter
+forhåndsvisningens valg.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Tema&lt;/b&gt;: Temaoplysninger (tekster pr. sprog, forfatter- og temaikon, meddelelse,
+markører), Lyde og baggrundsbillederne: Tilføj (vælg ét HD- og ét SD-JPEG sammen),
+Tilføj fra billede (ét billede i vilkårlig størrelse, beskåret med en 16:9- og en 4:3-ramme), Fjern, Næste og
+Forrige. Etiketten ved siden af forhåndsvisningen viser, hvilket par der vises, og om dets HD- eller SD-billede
+vises.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Hjælp&lt;/b&gt;: denne side (F1) og Om.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen baggrund</translation>
     </message>
     <message>
         <source>Background %1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrund %1 af %2 · %3</translation>
     </message>
     <message>
         <source>Untitled (sample)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unavngivet (eksempel)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unavngivet</translation>
     </message>
     <message>
         <source>Could not load theme
 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke indlæse temaet
+%1: %2</translation>
     </message>
     <message>
         <source>The element table of %1 is cut short at file offset 0x%2: the elements after it were left out. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementtabellen i %1 er afkortet ved filposition 0x%2: elementerne efter den blev udeladt. Når temaet gemmes, udelades de.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>og %n til</numerusform>
+            <numerusform>og %n til</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not export the theme into %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke eksportere temaet til %1:
+%2</translation>
     </message>
     <message>
         <source>The theme was exported into %1, but:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaet blev eksporteret til %1, men:
+%2</translation>
     </message>
     <message>
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaet ligger i %1: dets billeder og lyde, og theme.json, som p3t build laver temaet igen ud fra.</translation>
     </message>
 </context>
 <context>
     <name>cropView</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
 </context>
 <context>
     <name>cropWindow</name>
     <message>
         <source>Add Background from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj baggrund fra billede</translation>
     </message>
     <message>
         <source>Drag a frame to move it, drag a corner to resize it; the arrow keys move it by a pixel (ten with Shift)</source>
-        <translation type="unfinished"></translation>
+        <translation>Træk en ramme for at flytte den, træk et hjørne for at ændre størrelsen; piletasterne flytter den en pixel (ti med Skift)</translation>
     </message>
     <message>
         <source>&amp;HD frame (1920x1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HD-ramme (1920x1080)</translation>
     </message>
     <message>
         <source>The HD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>HD-billedet, som det vil blive gemt</translation>
     </message>
     <message>
         <source>&amp;SD frame (640x480)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SD-ramme (640x480)</translation>
     </message>
     <message>
         <source>The SD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-billedet, som det vil blive gemt</translation>
     </message>
     <message>
         <source>JPEG &amp;quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-&amp;kvalitet:</translation>
     </message>
     <message>
         <source>&amp;Centre Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centrer rammer</translation>
     </message>
     <message>
         <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Træk en ramme for at flytte den og dens hjørner for at ændre størrelsen. Hver ramme bliver ét billede i parret, uden fotografiets metadata.</translation>
     </message>
     <message>
         <source>&amp;Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj baggrund</translation>
     </message>
 </context>
 <context>
     <name>editHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortryd</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller fortryd</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Undo or Redo, then the step</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>errorWindow</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
 </context>
 <context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke indlæse %1: %2.</translation>
     </message>
     <message>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg billede</translation>
     </message>
     <message>
         <source>Picture Without Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede uden gennemsigtighed</translation>
     </message>
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen del af dette billede er gennemsigtig, så det dækker alt bag sig. Bruge det, som det er?</translation>
     </message>
 </context>
 <context>
     <name>iconWindow</name>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikon</translation>
     </message>
     <message>
         <source>Double-click to load a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeltklik for at indlæse et billede</translation>
     </message>
     <message>
         <source>The picture is stored when you close this panel. An empty well removes the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet gemmes, når du lukker dette panel. Et tomt felt fjerner ikonet.</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indlæs billede…</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;yd</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luk</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg ikonbillede</translation>
     </message>
 </context>
 <context>
     <name>infoWindow</name>
     <message>
         <source>Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaoplysninger</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprog:</translation>
     </message>
     <message>
         <source>The texts below are those of this locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksterne nedenfor er dette sprogs</translation>
     </message>
     <message>
         <source>Texts of the locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprogets tekster</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navn:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forfatter:</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Version:</translation>
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genre:</translation>
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;URL:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommentar:</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>Author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfatterikon</translation>
     </message>
     <message>
         <source>Theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaikon</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelelse</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Markører</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hånd</translation>
     </message>
     <message>
         <source>Grab</source>
-        <translation type="unfinished"></translation>
+        <translation>Greb</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pen</translation>
     </message>
     <message>
         <source>Texts change as you type. When you close this panel, the theme takes its own
 texts from the locale shown and stores the pictures and pointers. An empty well
 removes its picture; right-click a well to load or clear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksterne ændres, mens du skriver. Når du lukker panelet, tager temaet sine egne
+tekster fra det viste sprog og gemmer billederne og markørerne. Et tomt felt
+fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;uk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg markørbillede</translation>
     </message>
     <message>
         <source>Choose Author Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg billede til forfatterikonet</translation>
     </message>
     <message>
         <source>Choose Theme Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg billede til temaikonet</translation>
     </message>
     <message>
         <source>Choose Notification Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg meddelelsesbillede</translation>
     </message>
     <message>
         <source>Double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeltklik for at indlæse et billede; højreklik for en menu til at indlæse eller rydde det</translation>
     </message>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik for at sætte det aktive punkt; dobbeltklik for at indlæse et billede; højreklik for en menu til at indlæse eller rydde det</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio</translation>
     </message>
     <message>
         <source>Click to select; right-click or Ctrl+click to change an icon; drop a picture on a slot, two JPEG pictures for a background, or a theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik for at vælge; højreklik eller Ctrl+klik for at skifte et ikon; slip et billede på en plads, to JPEG-billeder til en baggrund, eller en temafil</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprog:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn &amp;seneste</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprog</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <source>Start an empty theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Start et tomt tema</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Åbn…</translation>
     </message>
     <message>
         <source>Open a P3T theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn en P3T-temafil</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gem</translation>
     </message>
     <message>
         <source>Save the theme to its file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem temaet i dets fil</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem s&amp;om…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem temaet som en ny P3T-fil</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;ind</translation>
     </message>
     <message>
         <source>Show the preview one step larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forhåndsvisningen et trin større</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;ud</translation>
     </message>
     <message>
         <source>Show the preview one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forhåndsvisningen et trin mindre</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilpas til vinduet</translation>
     </message>
     <message>
         <source>Show the preview as large as the window allows, in whole steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forhåndsvisningen så stor, som vinduet tillader, i hele trin</translation>
     </message>
     <message>
         <source>&amp;1x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1x</translation>
     </message>
     <message>
         <source>One screen pixel per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Én skærmpixel pr. pixel i menuen</translation>
     </message>
     <message>
         <source>&amp;2x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2x</translation>
     </message>
     <message>
         <source>Two screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>To skærmpixels pr. pixel i menuen</translation>
     </message>
     <message>
         <source>&amp;3x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3x</translation>
     </message>
     <message>
         <source>Three screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre skærmpixels pr. pixel i menuen</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksporter…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter alle temaets billeder og lyde til en mappe</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afslut</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut P3T Theme Studio</translation>
     </message>
     <message>
         <source>Theme &amp;Information…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema&amp;oplysninger…</translation>
     </message>
     <message>
         <source>Texts, author and theme icons, notification and pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekster, forfatter- og temaikon, meddelelse og markører</translation>
     </message>
     <message>
         <source>&amp;Sounds…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lyde…</translation>
     </message>
     <message>
         <source>The five sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>De fem lydeffekter</translation>
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj baggrund…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj et par af ét HD- og ét SD-JPEG-billede</translation>
     </message>
     <message>
         <source>Add Background from Pi&amp;cture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj baggrund fra &amp;billede…</translation>
     </message>
     <message>
         <source>Cut an HD and an SD picture from one picture of any size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>Skær et HD- og et SD-billede ud af ét billede i vilkårlig størrelse og format</translation>
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fjern baggrund</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern det viste baggrundspar</translation>
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Næste baggrund</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis næste baggrundsbillede</translation>
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forrige baggrund</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forrige baggrundsbillede</translation>
     </message>
     <message>
         <source>P3T Theme Studio &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp til P3T Theme Studio</translation>
     </message>
     <message>
         <source>How to use the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sådan bruges editoren</translation>
     </message>
     <message>
         <source>&amp;About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om P3T Theme Studio</translation>
     </message>
     <message>
         <source>About this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Om denne editor</translation>
     </message>
     <message>
         <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn et tema (Ctrl+O), eller højreklik på en plads i menuen for at tilføje et ikon</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen seneste filer</translation>
     </message>
     <message>
         <source>Remove &amp;Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern &amp;manglende filer</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ryd listen</translation>
     </message>
     <message>
         <source>Used from the Next Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruges fra næste start</translation>
     </message>
     <message>
         <source>The language changes at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproget skifter ved næste start.</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System</translation>
     </message>
     <message>
         <source>%1x (fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x (tilpasset)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prøv temaet</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis temaet i fuld skærm, som konsollen afspiller det; tasterne styrer menuen, Esc afslutter</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaets &amp;markør</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis temaets pilemarkør som musemarkør over forhåndsvisningen</translation>
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu&amp;lyde</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil temaets menulyde, når tasterne bevæger sig gennem forhåndsvisningen</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen baggrund</translation>
     </message>
     <message>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilket baggrundspar der vises, og om dets HD- eller SD-billede</translation>
     </message>
 </context>
 <context>
     <name>menuSounds</name>
     <message>
         <source>The audio output could not start the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydudgangen kunne ikke starte lyden.</translation>
     </message>
     <message>
         <source>Sounds are off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydene er slået fra: %1</translation>
     </message>
 </context>
 <context>
     <name>p3tPlatform</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyde</translation>
     </message>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-filer (*.%2 *.%3)</translation>
     </message>
 </context>
 <context>
     <name>pictureIntake</name>
     <message>
         <source>an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>et ikon</translation>
     </message>
     <message>
         <source>an author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>et forfatterikon</translation>
     </message>
     <message>
         <source>a theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>et temaikon</translation>
     </message>
     <message>
         <source>a notification template</source>
-        <translation type="unfinished"></translation>
+        <translation>en meddelelsesskabelon</translation>
     </message>
     <message>
         <source>a pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>en markør</translation>
     </message>
     <message>
         <source>a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>et billede</translation>
     </message>
     <message>
         <source>Drawing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningens størrelse</translation>
     </message>
     <message>
         <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette billede er en tegning (SVG), som kan tegnes i enhver størrelse. Tegne den i denne størrelse, med bevaret form, og fylde resten med gennemsigtigt område?</translation>
     </message>
     <message>
         <source>Picture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedets størrelse</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, but each side of a picture in a theme must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette billede er %1 pixels, men hver side af et billede i et tema skal være %2 til %3 pixels. Skalere det til denne størrelse, med bevaret form, og fylde resten med gennemsigtigt område?</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette billede er %1 pixels, større end %2 viser (%3). Skalere det til denne størrelse, med bevaret form, og fylde resten med gennemsigtigt område?</translation>
     </message>
 </context>
 <context>
     <name>pictureSource</name>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>det er en tegning større end %1 MiB</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>det er ikke et billede, der kan læses</translation>
     </message>
     <message>
         <source>there is no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>der er intet billede</translation>
     </message>
     <message>
         <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>størrelsen, %1, har ingen GIM-header: hver side skal være %2 til %3 pixels</translation>
     </message>
     <message>
         <source>it has no alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>det har ingen alfakanal</translation>
     </message>
 </context>
 <context>
     <name>soundPlayer</name>
     <message>
         <source>No audio output device was found, so sounds cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet nogen lydudgang, så lyde kan ikke afspilles.</translation>
     </message>
     <message>
         <source>%1 cannot play a sound of %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke afspille en lyd på %2 Hz.</translation>
     </message>
 </context>
 <context>
     <name>soundWindow</name>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydeffekter</translation>
     </message>
     <message>
         <source>Each effect plays a left and a right sound. Load takes a VAG file as it is, or an audio file (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), which is made into a VAG sound; a stereo file fills both sides of its effect. Loading or clearing a sound changes the theme at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hver effekt afspiller en venstre og en højre lyd. Indlæs tager en VAG-fil, som den er, eller en lydfil (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), som laves om til en VAG-lyd; en stereofil fylder begge sider af sin effekt. Indlæsning eller rydning af en lyd ændrer temaet med det samme.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsmenu</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>The left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyd for »Indstillingsmenu«</translation>
     </message>
     <message>
         <source>Size of the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den venstre lyd for »Indstillingsmenu«</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil</translation>
     </message>
     <message>
         <source>Play the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den venstre lyd for »Indstillingsmenu«</translation>
     </message>
     <message>
         <source>Load…</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs…</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den venstre lyd for »Indstillingsmenu«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Remove the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyd for »Indstillingsmenu«</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>The right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Den højre lyd for »Indstillingsmenu«</translation>
     </message>
     <message>
         <source>Size of the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den højre lyd for »Indstillingsmenu«</translation>
     </message>
     <message>
         <source>Play the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den højre lyd for »Indstillingsmenu«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den højre lyd for »Indstillingsmenu«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den højre lyd for »Indstillingsmenu«</translation>
     </message>
     <message>
         <source>System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>System-OK</translation>
     </message>
     <message>
         <source>The left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyd for »System-OK«</translation>
     </message>
     <message>
         <source>Size of the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den venstre lyd for »System-OK«</translation>
     </message>
     <message>
         <source>Play the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den venstre lyd for »System-OK«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den venstre lyd for »System-OK«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyd for »System-OK«</translation>
     </message>
     <message>
         <source>The right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Den højre lyd for »System-OK«</translation>
     </message>
     <message>
         <source>Size of the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den højre lyd for »System-OK«</translation>
     </message>
     <message>
         <source>Play the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den højre lyd for »System-OK«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den højre lyd for »System-OK«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den højre lyd for »System-OK«</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>The left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyd for »Annuller«</translation>
     </message>
     <message>
         <source>Size of the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den venstre lyd for »Annuller«</translation>
     </message>
     <message>
         <source>Play the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den venstre lyd for »Annuller«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den venstre lyd for »Annuller«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyd for »Annuller«</translation>
     </message>
     <message>
         <source>The right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Den højre lyd for »Annuller«</translation>
     </message>
     <message>
         <source>Size of the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den højre lyd for »Annuller«</translation>
     </message>
     <message>
         <source>Play the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den højre lyd for »Annuller«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den højre lyd for »Annuller«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den højre lyd for »Annuller«</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Markør</translation>
     </message>
     <message>
         <source>The left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyd for »Markør«</translation>
     </message>
     <message>
         <source>Size of the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den venstre lyd for »Markør«</translation>
     </message>
     <message>
         <source>Play the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den venstre lyd for »Markør«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den venstre lyd for »Markør«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyd for »Markør«</translation>
     </message>
     <message>
         <source>The right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den højre lyd for »Markør«</translation>
     </message>
     <message>
         <source>Size of the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den højre lyd for »Markør«</translation>
     </message>
     <message>
         <source>Play the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den højre lyd for »Markør«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den højre lyd for »Markør«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den højre lyd for »Markør«</translation>
     </message>
     <message>
         <source>Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft</translation>
     </message>
     <message>
         <source>The left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyd for »Bekræft«</translation>
     </message>
     <message>
         <source>Size of the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den venstre lyd for »Bekræft«</translation>
     </message>
     <message>
         <source>Play the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den venstre lyd for »Bekræft«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den venstre lyd for »Bekræft«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyd for »Bekræft«</translation>
     </message>
     <message>
         <source>The right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Den højre lyd for »Bekræft«</translation>
     </message>
     <message>
         <source>Size of the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på den højre lyd for »Bekræft«</translation>
     </message>
     <message>
         <source>Play the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil den højre lyd for »Bekræft«</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en VAG- eller lydfil som den højre lyd for »Bekræft«; en stereofil fylder begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den højre lyd for »Bekræft«</translation>
     </message>
     <message>
         <source>&amp;Rate of sounds made from audio files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frekvens for lyde lavet af lydfiler:</translation>
     </message>
     <message>
         <source>The sample rate at which an audio file is made into a VAG sound; VAG files are taken as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Den samplingfrekvens, hvormed en lydfil laves om til en VAG-lyd; VAG-filer tages, som de er</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>The file&apos;s own, at most 48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Filens egen, højst 48000 Hz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv temaet</translation>
     </message>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Piletasterne flytter; Enter, Tilbage og Tab afspiller temaets lyde; Page Up og Page Down skifter baggrund; Esc afslutter</translation>
     </message>
 </context>
 </TS>

@@ -5,162 +5,162 @@
     <name>QObject</name>
     <message>
         <source>%1, %2 — %3x%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 — %3x%4</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lataa kuva…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tyhjennä</translation>
     </message>
     <message>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> pikseliä</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leveys:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korkeus:</translation>
     </message>
 </context>
 <context>
     <name>RenderView</name>
     <message>
         <source>About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja: P3T Theme Studio</translation>
     </message>
     <message>
         <source>P3T Theme Studio Help</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studion ohje</translation>
     </message>
     <message>
         <source>no icon</source>
-        <translation type="unfinished"></translation>
+        <translation>ei kuvaketta</translation>
     </message>
     <message>
         <source>right-click to change the icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>vaihda kuvake napsauttamalla hiiren oikealla, tai pudota kuva sen päälle</translation>
     </message>
     <message>
         <source>right-click to add an icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>lisää kuvake napsauttamalla hiiren oikealla, tai pudota kuva sen päälle</translation>
     </message>
     <message>
         <source>Change Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihda kuvake %1</translation>
     </message>
     <message>
         <source>Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista tausta</translation>
     </message>
     <message>
         <source>Choose Background Pictures (HD and SD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse taustakuvat (HD ja SD)</translation>
     </message>
     <message>
         <source>Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää tausta</translation>
     </message>
     <message>
         <source>Choose Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse taustakuva</translation>
     </message>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteen %1 lataaminen epäonnistui: %2.</translation>
     </message>
     <message>
         <source>Could not make the background pair: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustaparin luominen epäonnistui: %1.</translation>
     </message>
     <message>
         <source>Open Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa teema</translation>
     </message>
     <message>
         <source>The new theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi teema</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallentamattomat muutokset</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteessa %1 on tallentamattomia muutoksia. Tallennetaanko ne?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tallenna</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hylkää</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
     <message>
         <source>Save Theme As</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna teema nimellä</translation>
     </message>
     <message>
         <source>Choose Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse vientikansio</translation>
     </message>
     <message>
         <source>Export Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienti valmis</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avaa kansio</translation>
     </message>
     <message>
         <source>Edit Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa teeman tietoja</translation>
     </message>
     <message>
         <source>Change Pointer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihda osoitin %1</translation>
     </message>
     <message>
         <source>There is no sound to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Toistettavaa ääntä ei ole</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nämä tavut eivät ole VAG-ääni: %1</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound and cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Nämä tavut eivät ole VAG-ääni, eikä niitä voi toistaa</translation>
     </message>
     <message>
         <source>Change Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuta ääniä</translation>
     </message>
     <message>
         <source>Choose Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ääni</translation>
     </message>
     <message>
         <source>Load Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa ääni</translation>
     </message>
     <message>
         <source>Clear Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä ääni</translation>
     </message>
     <message>
         <source>
@@ -175,110 +175,121 @@ a notification template, six pointers with their hot spots, background pairs of 
 one right VAG sound each. The editor opens and saves P3T files and exports every picture and
 sound of a theme into a folder.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;Muokkain pelikonsolin valikkoteemoille, jotka tallennetaan P3T-tiedostoina.&lt;/p&gt;
+&lt;p&gt;Ikkuna näyttää 480&amp;times;270-esikatselun konsolin ristinmuotoisesta valikosta: kymmenen luokan
+rivin ja valitun luokan alla sen kohteiden sarakkeen, piirrettyinä teeman omilla
+kuvakkeilla sen taustakuvan päälle.&lt;/p&gt;
+&lt;p&gt;Kuvakkeiden lisäksi teemassa on tekstit kuudellatoista kielellä, tekijän kuvake, teeman kuvake,
+ilmoituspohja, kuusi osoitinta aktiivisine pisteineen, taustapareja, joissa on yksi HD-
+(1920&amp;times;1080) ja yksi SD-JPEG-kuva (640&amp;times;480), sekä viisi äänitehostetta, joissa kussakin on vasen ja
+oikea VAG-ääni. Muokkain avaa ja tallentaa P3T-tiedostoja ja vie teeman kaikki kuvat ja
+äänet kansioon.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>%1x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): %3</translation>
     </message>
     <message>
         <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>KUVAKKEEN lataaminen epäonnistui. Varmista, että sen mitat ovat oikeat ja että se on RGBA-muodossa</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joitakin tämän teeman kuvia tai ääniä ei voitu lukea (vioittuneet, katkenneet tai liian suuret), ja ne jätettiin pois: %1. Teemaa tallennettaessa ne jäävät pois.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman tallentaminen oikein epäonnistui. Teemaa ei voitu kirjoittaa kohteeseen %1. Aiempi tiedosto on ennallaan.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman tallentaminen oikein epäonnistui. Teemaa ei voitu kirjoittaa kohteeseen %1. Tiedostoa ei kirjoitettu.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman tallentaminen oikein epäonnistui. Teemaa ei voitu kirjoittaa kohteeseen %1: %2. Aiempi tiedosto on ennallaan.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman tallentaminen oikein epäonnistui. Teemaa ei voitu kirjoittaa kohteeseen %1: %2. Tiedostoa ei kirjoitettu.</translation>
     </message>
     <message>
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>OSOITTIMEN %1 lataaminen epäonnistui. Varmista, että mitat ovat oikeat ja että se on RGBA-muodossa</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kt</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz, %n kehys</numerusform>
+            <numerusform>%1 Hz, %n kehystä</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Please select 2 JPG files to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ladattavaksi 2 JPG-tiedostoa</translation>
     </message>
     <message>
         <source>Could not read the picture file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvatiedoston %1 lukeminen epäonnistui</translation>
     </message>
     <message>
         <source>You cannot select 2 HD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Et voi valita 2 HD-kuvaa</translation>
     </message>
     <message>
         <source>You cannot select 2 SD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Et voi valita 2 SD-kuvaa</translation>
     </message>
     <message>
         <source>Could not make a sound of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänen luominen tiedostosta %1 epäonnistui: %2</translation>
     </message>
     <message>
         <source>Not enough memory to load VAG into theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Muisti ei riitä VAG-äänen lataamiseen teemaan</translation>
     </message>
     <message>
         <source>Could not read the sound file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänitiedoston %1 lukeminen epäonnistui</translation>
     </message>
     <message>
         <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>Jonkin kuvan mitat ovat väärät. HD-kuvan on oltava 1920x1080 ja SD-kuvan 640x480</translation>
     </message>
     <message>
         <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>TEKIJÄN KUVAKKEEN lataaminen epäonnistui. Varmista, että mitat ovat oikeat ja että se on RGBA-muodossa</translation>
     </message>
     <message>
         <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>TEEMAN KUVAKKEEN lataaminen epäonnistui. Varmista, että mitat ovat oikeat ja että se on RGBA-muodossa</translation>
     </message>
     <message>
         <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>ILMOITUSPOHJAN lataaminen epäonnistui. Varmista, että mitat ovat oikeat ja että se on RGBA-muodossa</translation>
     </message>
     <message>
         <source>
@@ -327,993 +338,1042 @@ picture is shown.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;P3T Theme Studion käyttö&lt;/h2&gt;
+&lt;h3&gt;Esikatselu&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Napsauta&lt;/b&gt; rivin luokkaa valitaksesi sen; sen kohteet näkyvät alla olevassa sarakkeessa.
+Jokainen luokka muistaa siinä valittuna olleen kohteen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Napsauta&lt;/b&gt; sarakkeen kohdetta valitaksesi sen: se siirtyy heti rivin alle.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Napsauta hiiren oikealla&lt;/b&gt; tai &lt;b&gt;Ctrl+napsauta&lt;/b&gt; luokkaa tai kohdetta avataksesi sen kuvakkeen.
+Valinta ei muutu.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Pudota&lt;/b&gt; kuva luokan tai kohteen päälle korvataksesi sen kuvakkeen, kaksi JPEG-tiedostoa
+taustapariksi tai teematiedosto avataksesi sen.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Kuvakepaneeli&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Lataa kuva&amp;hellip;&lt;/b&gt; (tai kuvan kaksoisnapsautus) korvaa kuvan
+minkä tahansa muotoisella kuvatiedostolla (PNG, JPEG, WebP, TIFF, SVG, ...); otsikko näyttää sen koon.
+&lt;b&gt;Tyhjennä&lt;/b&gt; tyhjentää ruudun.&lt;/li&gt;
+&lt;li&gt;Kuva, jossa ei ole läpinäkyvyyttä, tarjotaan peittävänä kuvana. Kuva, jonka kokoa teema
+ei voi sisältää tai joka on suurempi kuin konsoli näyttää, tarjotaan skaalattuna (SVG-piirros piirretään
+siihen kokoon) muodon säilyttäen läpinäkyvin reunuksin. Peruuta säilyttää entisen; tiedosto,
+jota ei voi lukea, hylätään heti ja vanha kuva jää.&lt;/li&gt;
+&lt;li&gt;Paneelin sulkeminen tallentaa kuvan teemaan. Tyhjä ruutu poistaa kuvakkeen.&lt;/li&gt;
+&lt;li&gt;Jos paneeli suljetaan lataamatta tai tyhjentämättä, kuvake säilyy täsmälleen ennallaan.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Komennot&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Tiedosto&lt;/b&gt;: Uusi (Ctrl+N), Avaa (Ctrl+O), Avaa viimeaikainen, Tallenna (Ctrl+S, teeman omaan
+tiedostoon), Tallenna nimellä (Ctrl+Vaihto+S), Vie teema kansioon, josta &lt;code&gt;p3t build&lt;/code&gt; tekee
+sen uudelleen (Ctrl+E), Lopeta (Ctrl+Q).
+Uusi, Avaa ja Lopeta kysyvät ensin, jos muutoksia ei ole tallennettu (&lt;b&gt;*&lt;/b&gt; otsikossa).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Muokkaa&lt;/b&gt;: Kumoa (Ctrl+Z) ja Tee uudelleen (Ctrl+Vaihto+Z tai Ctrl+Y) jokaiselle muutokselle; paneelin muutokset ovat
+yksi askel.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Näytä&lt;/b&gt;: Sovita ikkunaan (Ctrl+0), 1x, 2x, 3x (Ctrl+1–Ctrl+3), Lähennä ja Loitonna
+(Ctrl+plus, Ctrl+miinus); Kokeile teemaa (F11) näyttää teeman koko näytöllä niin kuin konsoli sen toistaa
+(nuolinäppäimet liikuttavat, Enter, askelpalautin ja sarkain tai valikkonäppäin toistavat teeman ääniä, Page Up
+ja Page Down vaihtavat taustaparia, Esc poistuu); Teeman osoitin näyttää teeman nuoliosoittimen
+esikatselun päällä; Valikon äänet toistaa teeman kohdistinäänen, kun nuolinäppäimet siirtävät
+esikatselun valintaa.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Teema&lt;/b&gt;: Teeman tiedot (tekstit kielittäin, tekijän ja teeman kuvakkeet, ilmoitus,
+osoittimet), Äänet ja taustakuvat: Lisää (valitse yksi HD- ja yksi SD-JPEG yhdessä),
+Lisää kuvasta (yksi minkä kokoinen tahansa kuva, rajattuna 16:9- ja 4:3-kehyksellä), Poista, Seuraava ja
+Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, näytetäänkö sen HD- vai SD-kuva.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ohje&lt;/b&gt;: tämä sivu (F1) ja Tietoja.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versio %1</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei taustaa</translation>
     </message>
     <message>
         <source>Background %1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausta %1/%2 · %3</translation>
     </message>
     <message>
         <source>Untitled (sample)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimetön (esimerkki)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimetön</translation>
     </message>
     <message>
         <source>Could not load theme
 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman lataaminen epäonnistui
+%1: %2</translation>
     </message>
     <message>
         <source>The element table of %1 is cut short at file offset 0x%2: the elements after it were left out. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston %1 elementtitaulukko katkeaa tiedoston kohdassa 0x%2: sen jälkeiset elementit jätettiin pois. Teemaa tallennettaessa ne jäävät pois.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ja %n muu</numerusform>
+            <numerusform>ja %n muuta</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not export the theme into %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman vieminen kansioon %1 epäonnistui:
+%2</translation>
     </message>
     <message>
         <source>The theme was exported into %1, but:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema vietiin kansioon %1, mutta:
+%2</translation>
     </message>
     <message>
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema on kansiossa %1: sen kuvat ja äänet sekä theme.json, josta p3t build tekee teeman uudelleen.</translation>
     </message>
 </context>
 <context>
     <name>cropView</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
 </context>
 <context>
     <name>cropWindow</name>
     <message>
         <source>Add Background from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää tausta kuvasta</translation>
     </message>
     <message>
         <source>Drag a frame to move it, drag a corner to resize it; the arrow keys move it by a pixel (ten with Shift)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä kehystä vetämällä sitä ja muuta kokoa vetämällä kulmasta; nuolinäppäimet siirtävät sitä pikselin (Vaihto-näppäimellä kymmenen)</translation>
     </message>
     <message>
         <source>&amp;HD frame (1920x1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HD-kehys (1920x1080)</translation>
     </message>
     <message>
         <source>The HD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>HD-kuva sellaisena kuin se tallennetaan</translation>
     </message>
     <message>
         <source>&amp;SD frame (640x480)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SD-kehys (640x480)</translation>
     </message>
     <message>
         <source>The SD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-kuva sellaisena kuin se tallennetaan</translation>
     </message>
     <message>
         <source>JPEG &amp;quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-&amp;laatu:</translation>
     </message>
     <message>
         <source>&amp;Centre Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keskitä kehykset</translation>
     </message>
     <message>
         <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä kehystä vetämällä sitä ja muuta kokoa vetämällä kulmista. Jokaisesta kehyksestä tulee parin yksi kuva ilman valokuvan metatietoja.</translation>
     </message>
     <message>
         <source>&amp;Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisää tausta</translation>
     </message>
 </context>
 <context>
     <name>editHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kumoa</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tee uudelleen</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Undo or Redo, then the step</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>errorWindow</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe</translation>
     </message>
 </context>
 <context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteen %1 lataaminen epäonnistui: %2.</translation>
     </message>
     <message>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kuva</translation>
     </message>
     <message>
         <source>Picture Without Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva ilman läpinäkyvyyttä</translation>
     </message>
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikään osa tästä kuvasta ei ole läpinäkyvä, joten se peittää kaiken taakseen. Käytetäänkö sitä sellaisenaan?</translation>
     </message>
 </context>
 <context>
     <name>iconWindow</name>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvake</translation>
     </message>
     <message>
         <source>Double-click to load a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa kuva kaksoisnapsauttamalla</translation>
     </message>
     <message>
         <source>The picture is stored when you close this panel. An empty well removes the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva tallennetaan, kun suljet tämän paneelin. Tyhjä ruutu poistaa kuvakkeen.</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lataa kuva…</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;yhjennä</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sulje</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kuvakkeen kuva</translation>
     </message>
 </context>
 <context>
     <name>infoWindow</name>
     <message>
         <source>Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman tiedot</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kieli:</translation>
     </message>
     <message>
         <source>The texts below are those of this locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla olevat tekstit ovat tämän kielen tekstejä</translation>
     </message>
     <message>
         <source>Texts of the locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Kielen tekstit</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nimi:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tekijä:</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versio:</translation>
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lajityyppi:</translation>
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;URL:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommentti:</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvat</translation>
     </message>
     <message>
         <source>Author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekijän kuvake</translation>
     </message>
     <message>
         <source>Theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman kuvake</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilmoitus</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoittimet</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuoli</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Napsautus</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsi</translation>
     </message>
     <message>
         <source>Grab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartunta</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Sormi</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kynä</translation>
     </message>
     <message>
         <source>Texts change as you type. When you close this panel, the theme takes its own
 texts from the locale shown and stores the pictures and pointers. An empty well
 removes its picture; right-click a well to load or clear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstit muuttuvat kirjoittaessasi. Kun suljet tämän paneelin, teema ottaa omat
+tekstinsä näytetystä kielestä ja tallentaa kuvat ja osoittimet. Tyhjä ruutu
+poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;lje</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse osoittimen kuva</translation>
     </message>
     <message>
         <source>Choose Author Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse tekijän kuvakkeen kuva</translation>
     </message>
     <message>
         <source>Choose Theme Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse teeman kuvakkeen kuva</translation>
     </message>
     <message>
         <source>Choose Notification Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ilmoituksen kuva</translation>
     </message>
     <message>
         <source>Double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa kuva kaksoisnapsauttamalla; hiiren oikealla avautuu valikko sen lataamiseen tai tyhjentämiseen</translation>
     </message>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta aktiivinen piste napsauttamalla; lataa kuva kaksoisnapsauttamalla; hiiren oikealla avautuu valikko sen lataamiseen tai tyhjentämiseen</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio</translation>
     </message>
     <message>
         <source>Click to select; right-click or Ctrl+click to change an icon; drop a picture on a slot, two JPEG pictures for a background, or a theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse napsauttamalla; vaihda kuvake napsauttamalla hiiren oikealla tai Ctrl+napsautuksella; pudota kuva paikan päälle, kaksi JPEG-kuvaa taustaksi tai teematiedosto</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kieli:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiedosto</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa &amp;viimeaikainen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muokkaa</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Näytä</translation>
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;eema</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohje</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kieli</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uusi</translation>
     </message>
     <message>
         <source>Start an empty theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloita tyhjä teema</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avaa…</translation>
     </message>
     <message>
         <source>Open a P3T theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa P3T-teematiedosto</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tallenna</translation>
     </message>
     <message>
         <source>Save the theme to its file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna teema sen tiedostoon</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna &amp;nimellä…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna teema uutena P3T-tiedostona</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lähennä</translation>
     </message>
     <message>
         <source>Show the preview one step larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä esikatselu askeleen suurempana</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;oitonna</translation>
     </message>
     <message>
         <source>Show the preview one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä esikatselu askeleen pienempänä</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovita ikkunaan</translation>
     </message>
     <message>
         <source>Show the preview as large as the window allows, in whole steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä esikatselu niin suurena kuin ikkuna sallii, kokonaisin askelin</translation>
     </message>
     <message>
         <source>&amp;1x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1x</translation>
     </message>
     <message>
         <source>One screen pixel per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksi näytön pikseli valikon pikseliä kohden</translation>
     </message>
     <message>
         <source>&amp;2x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2x</translation>
     </message>
     <message>
         <source>Two screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaksi näytön pikseliä valikon pikseliä kohden</translation>
     </message>
     <message>
         <source>&amp;3x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3x</translation>
     </message>
     <message>
         <source>Three screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolme näytön pikseliä valikon pikseliä kohden</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vie…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie teeman kaikki kuvat ja äänet kansioon</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lopeta</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta P3T Theme Studio</translation>
     </message>
     <message>
         <source>Theme &amp;Information…</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman &amp;tiedot…</translation>
     </message>
     <message>
         <source>Texts, author and theme icons, notification and pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstit, tekijän ja teeman kuvakkeet, ilmoitus ja osoittimet</translation>
     </message>
     <message>
         <source>&amp;Sounds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;änet…</translation>
     </message>
     <message>
         <source>The five sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Viisi äänitehostetta</translation>
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisää tausta…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää pari, jossa on yksi HD- ja yksi SD-JPEG-kuva</translation>
     </message>
     <message>
         <source>Add Background from Pi&amp;cture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää tausta &amp;kuvasta…</translation>
     </message>
     <message>
         <source>Cut an HD and an SD picture from one picture of any size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikkaa HD- ja SD-kuva yhdestä minkä tahansa kokoisesta ja muotoisesta kuvasta</translation>
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista tausta</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista näytetty taustapari</translation>
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seuraava tausta</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä seuraava taustakuva</translation>
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edellinen tausta</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä edellinen taustakuva</translation>
     </message>
     <message>
         <source>P3T Theme Studio &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studion &amp;ohje</translation>
     </message>
     <message>
         <source>How to use the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaimen käyttö</translation>
     </message>
     <message>
         <source>&amp;About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tietoja: P3T Theme Studio</translation>
     </message>
     <message>
         <source>About this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja tästä muokkaimesta</translation>
     </message>
     <message>
         <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa teema (Ctrl+O) tai lisää kuvake napsauttamalla valikon paikkaa hiiren oikealla</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei viimeaikaisia tiedostoja</translation>
     </message>
     <message>
         <source>Remove &amp;Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista &amp;puuttuvat tiedostot</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tyhjennä luettelo</translation>
     </message>
     <message>
         <source>Used from the Next Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä seuraavasta käynnistyksestä</translation>
     </message>
     <message>
         <source>The language changes at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kieli vaihtuu seuraavalla käynnistyskerralla.</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Järjestelmä</translation>
     </message>
     <message>
         <source>%1x (fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x (sovitettu)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kokeile teemaa</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä teema koko näytöllä niin kuin konsoli sen toistaa; näppäimet ohjaavat valikkoa, Esc poistuu</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeman &amp;osoitin</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä teeman nuoliosoitin hiiren osoittimena esikatselun päällä</translation>
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Valikon ä&amp;änet</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista teeman valikkoäänet, kun näppäimillä liikutaan esikatselussa</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei taustaa</translation>
     </message>
     <message>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikä taustapari näytetään, ja sen HD- vai SD-kuva</translation>
     </message>
 </context>
 <context>
     <name>menuSounds</name>
     <message>
         <source>The audio output could not start the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänilähtö ei voinut käynnistää ääntä.</translation>
     </message>
     <message>
         <source>Sounds are off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänet ovat pois päältä: %1</translation>
     </message>
 </context>
 <context>
     <name>p3tPlatform</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvat</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänet</translation>
     </message>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-tiedostot (*.%2 *.%3)</translation>
     </message>
 </context>
 <context>
     <name>pictureIntake</name>
     <message>
         <source>an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvake</translation>
     </message>
     <message>
         <source>an author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>tekijän kuvake</translation>
     </message>
     <message>
         <source>a theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>teeman kuvake</translation>
     </message>
     <message>
         <source>a notification template</source>
-        <translation type="unfinished"></translation>
+        <translation>ilmoituspohja</translation>
     </message>
     <message>
         <source>a pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>osoitin</translation>
     </message>
     <message>
         <source>a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>kuva</translation>
     </message>
     <message>
         <source>Drawing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Piirroksen koko</translation>
     </message>
     <message>
         <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä kuva on piirros (SVG), jonka voi piirtää minkä kokoisena tahansa. Piirretäänkö se tämän kokoisena muodon säilyttäen ja täytetäänkö loput läpinäkyvällä alueella?</translation>
     </message>
     <message>
         <source>Picture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvan koko</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, but each side of a picture in a theme must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä kuva on %1 pikseliä, mutta teeman kuvan kunkin sivun on oltava %2–%3 pikseliä. Skaalataanko se tähän kokoon muodon säilyttäen ja täytetäänkö loput läpinäkyvällä alueella?</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä kuva on %1 pikseliä, suurempi kuin %2 näyttää (%3). Skaalataanko se tähän kokoon muodon säilyttäen ja täytetäänkö loput läpinäkyvällä alueella?</translation>
     </message>
 </context>
 <context>
     <name>pictureSource</name>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>se on yli %1 MiB:n piirros</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>se ei ole luettava kuva</translation>
     </message>
     <message>
         <source>there is no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvaa ei ole</translation>
     </message>
     <message>
         <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>sen koolle %1 ei ole GIM-otsaketta: kunkin sivun on oltava %2–%3 pikseliä</translation>
     </message>
     <message>
         <source>it has no alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>siinä ei ole alfakanavaa</translation>
     </message>
 </context>
 <context>
     <name>soundPlayer</name>
     <message>
         <source>No audio output device was found, so sounds cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänilähtölaitetta ei löytynyt, joten ääniä ei voi toistaa.</translation>
     </message>
     <message>
         <source>%1 cannot play a sound of %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei voi toistaa %2 Hz:n ääntä.</translation>
     </message>
 </context>
 <context>
     <name>soundWindow</name>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänitehosteet</translation>
     </message>
     <message>
         <source>Each effect plays a left and a right sound. Load takes a VAG file as it is, or an audio file (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), which is made into a VAG sound; a stereo file fills both sides of its effect. Loading or clearing a sound changes the theme at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokainen tehoste toistaa vasemman ja oikean äänen. Lataa ottaa VAG-tiedoston sellaisenaan tai äänitiedoston (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), josta tehdään VAG-ääni; stereotiedosto täyttää tehosteensa molemmat puolet. Äänen lataaminen tai tyhjentäminen muuttaa teemaa heti.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ääni</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesto</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Koko</translation>
     </message>
     <message>
         <source>Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetusvalikko</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasen</translation>
     </message>
     <message>
         <source>The left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasen ääni: Asetusvalikko</translation>
     </message>
     <message>
         <source>Size of the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasemman äänen koko: Asetusvalikko</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista</translation>
     </message>
     <message>
         <source>Play the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista vasemman ääni: Asetusvalikko</translation>
     </message>
     <message>
         <source>Load…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa…</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto vasemman äänen paikalle: Asetusvalikko; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>Remove the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista vasemman ääni: Asetusvalikko</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikea</translation>
     </message>
     <message>
         <source>The right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikea ääni: Asetusvalikko</translation>
     </message>
     <message>
         <source>Size of the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikean äänen koko: Asetusvalikko</translation>
     </message>
     <message>
         <source>Play the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista oikean ääni: Asetusvalikko</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto oikean äänen paikalle: Asetusvalikko; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista oikean ääni: Asetusvalikko</translation>
     </message>
     <message>
         <source>System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjestelmän OK</translation>
     </message>
     <message>
         <source>The left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasen ääni: Järjestelmän OK</translation>
     </message>
     <message>
         <source>Size of the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasemman äänen koko: Järjestelmän OK</translation>
     </message>
     <message>
         <source>Play the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista vasemman ääni: Järjestelmän OK</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto vasemman äänen paikalle: Järjestelmän OK; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista vasemman ääni: Järjestelmän OK</translation>
     </message>
     <message>
         <source>The right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikea ääni: Järjestelmän OK</translation>
     </message>
     <message>
         <source>Size of the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikean äänen koko: Järjestelmän OK</translation>
     </message>
     <message>
         <source>Play the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista oikean ääni: Järjestelmän OK</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto oikean äänen paikalle: Järjestelmän OK; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista oikean ääni: Järjestelmän OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
     <message>
         <source>The left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasen ääni: Peruuta</translation>
     </message>
     <message>
         <source>Size of the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasemman äänen koko: Peruuta</translation>
     </message>
     <message>
         <source>Play the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista vasemman ääni: Peruuta</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto vasemman äänen paikalle: Peruuta; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista vasemman ääni: Peruuta</translation>
     </message>
     <message>
         <source>The right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikea ääni: Peruuta</translation>
     </message>
     <message>
         <source>Size of the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikean äänen koko: Peruuta</translation>
     </message>
     <message>
         <source>Play the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista oikean ääni: Peruuta</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto oikean äänen paikalle: Peruuta; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista oikean ääni: Peruuta</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdistin</translation>
     </message>
     <message>
         <source>The left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasen ääni: Kohdistin</translation>
     </message>
     <message>
         <source>Size of the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasemman äänen koko: Kohdistin</translation>
     </message>
     <message>
         <source>Play the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista vasemman ääni: Kohdistin</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto vasemman äänen paikalle: Kohdistin; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista vasemman ääni: Kohdistin</translation>
     </message>
     <message>
         <source>The right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikea ääni: Kohdistin</translation>
     </message>
     <message>
         <source>Size of the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikean äänen koko: Kohdistin</translation>
     </message>
     <message>
         <source>Play the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista oikean ääni: Kohdistin</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto oikean äänen paikalle: Kohdistin; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista oikean ääni: Kohdistin</translation>
     </message>
     <message>
         <source>Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvista</translation>
     </message>
     <message>
         <source>The left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasen ääni: Vahvista</translation>
     </message>
     <message>
         <source>Size of the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasemman äänen koko: Vahvista</translation>
     </message>
     <message>
         <source>Play the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista vasemman ääni: Vahvista</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto vasemman äänen paikalle: Vahvista; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista vasemman ääni: Vahvista</translation>
     </message>
     <message>
         <source>The right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikea ääni: Vahvista</translation>
     </message>
     <message>
         <source>Size of the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikean äänen koko: Vahvista</translation>
     </message>
     <message>
         <source>Play the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista oikean ääni: Vahvista</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa VAG- tai äänitiedosto oikean äänen paikalle: Vahvista; stereotiedosto täyttää molemmat puolet</translation>
     </message>
     <message>
         <source>Remove the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista oikean ääni: Vahvista</translation>
     </message>
     <message>
         <source>&amp;Rate of sounds made from audio files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänitiedostoista tehtyjen äänten &amp;taajuus:</translation>
     </message>
     <message>
         <source>The sample rate at which an audio file is made into a VAG sound; VAG files are taken as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytteenottotaajuus, jolla äänitiedostosta tehdään VAG-ääni; VAG-tiedostot otetaan sellaisinaan</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>The file&apos;s own, at most 48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston oma, enintään 48000 Hz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytä</translation>
     </message>
 </context>
 <context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokeile teemaa</translation>
     </message>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuolinäppäimet liikuttavat; Enter, askelpalautin ja sarkain toistavat teeman ääniä; Page Up ja Page Down vaihtavat taustaa; Esc poistuu</translation>
     </message>
 </context>
 </TS>

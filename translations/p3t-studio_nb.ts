@@ -5,162 +5,162 @@
     <name>QObject</name>
     <message>
         <source>%1, %2 — %3x%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 — %3x%4</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Last inn bilde…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tøm</translation>
     </message>
     <message>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> piksler</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bredde:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Høyde:</translation>
     </message>
 </context>
 <context>
     <name>RenderView</name>
     <message>
         <source>About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Om P3T Theme Studio</translation>
     </message>
     <message>
         <source>P3T Theme Studio Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp for P3T Theme Studio</translation>
     </message>
     <message>
         <source>no icon</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen ikon</translation>
     </message>
     <message>
         <source>right-click to change the icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>høyreklikk for å bytte ikonet, eller slipp et bilde på det</translation>
     </message>
     <message>
         <source>right-click to add an icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>høyreklikk for å legge til et ikon, eller slipp et bilde på det</translation>
     </message>
     <message>
         <source>Change Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt ikon %1</translation>
     </message>
     <message>
         <source>Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern bakgrunn</translation>
     </message>
     <message>
         <source>Choose Background Pictures (HD and SD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg bakgrunnsbilder (HD og SD)</translation>
     </message>
     <message>
         <source>Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til bakgrunn</translation>
     </message>
     <message>
         <source>Choose Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg bakgrunnsbilde</translation>
     </message>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn %1: %2.</translation>
     </message>
     <message>
         <source>Could not make the background pair: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lage bakgrunnsparet: %1.</translation>
     </message>
     <message>
         <source>Open Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne tema</translation>
     </message>
     <message>
         <source>The new theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Det nye temaet</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulagrede endringer</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har endringer som ikke er lagret. Vil du lagre dem?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forkast</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Save Theme As</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre tema som</translation>
     </message>
     <message>
         <source>Choose Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg eksportmappe</translation>
     </message>
     <message>
         <source>Export Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporten er ferdig</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Åpne mappe</translation>
     </message>
     <message>
         <source>Edit Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger temainformasjon</translation>
     </message>
     <message>
         <source>Change Pointer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt peker %1</translation>
     </message>
     <message>
         <source>There is no sound to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ingen lyd å spille av</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse bytene er ikke en VAG-lyd: %1</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound and cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse bytene er ikke en VAG-lyd og kan ikke spilles av</translation>
     </message>
     <message>
         <source>Change Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre lyder</translation>
     </message>
     <message>
         <source>Choose Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg lyd</translation>
     </message>
     <message>
         <source>Load Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn lyd</translation>
     </message>
     <message>
         <source>Clear Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm lyd</translation>
     </message>
     <message>
         <source>
@@ -175,110 +175,121 @@ a notification template, six pointers with their hot spots, background pairs of 
 one right VAG sound each. The editor opens and saves P3T files and exports every picture and
 sound of a theme into a folder.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;Et redigeringsprogram for spillkonsollens menytemaer, lagret som P3T-filer.&lt;/p&gt;
+&lt;p&gt;Vinduet viser en forhåndsvisning på 480&amp;times;270 av konsollens korsformede meny: raden med
+ti kategorier og, under den valgte, kolonnen med elementene dens, tegnet med temaets egne
+ikoner over bakgrunnsbildet.&lt;/p&gt;
+&lt;p&gt;I tillegg til ikonene har et tema tekstene sine på seksten språk, et forfatterikon, et temaikon,
+en varselmal, seks pekere med sine aktive punkter, bakgrunnspar av ett HD-
+(1920&amp;times;1080) og ett SD-JPEG-bilde (640&amp;times;480), og fem lydeffekter med hver sin venstre og
+høyre VAG-lyd. Programmet åpner og lagrer P3T-filer og eksporterer alle bildene og
+lydene i et tema til en mappe.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>%1x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): %3</translation>
     </message>
     <message>
         <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn IKON. Kontroller at det har riktige mål og er RGBA</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen bilder eller lyder i dette temaet kunne ikke leses (skadet, avkortet eller for store) og ble utelatt: %1. Når temaet lagres, blir de utelatt.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lagre temaet riktig. Temaet kunne ikke skrives til %1. Den tidligere filen er uendret.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lagre temaet riktig. Temaet kunne ikke skrives til %1. Ingen fil ble skrevet.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lagre temaet riktig. Temaet kunne ikke skrives til %1: %2. Den tidligere filen er uendret.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lagre temaet riktig. Temaet kunne ikke skrives til %1: %2. Ingen fil ble skrevet.</translation>
     </message>
     <message>
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn PEKER %1. Kontroller at målene er riktige og at den er RGBA</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz, %n ramme</numerusform>
+            <numerusform>%1 Hz, %n rammer</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Please select 2 JPG files to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg 2 JPG-filer som skal lastes inn</translation>
     </message>
     <message>
         <source>Could not read the picture file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lese bildefilen %1</translation>
     </message>
     <message>
         <source>You cannot select 2 HD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke velge 2 HD-bilder</translation>
     </message>
     <message>
         <source>You cannot select 2 SD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke velge 2 SD-bilder</translation>
     </message>
     <message>
         <source>Could not make a sound of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lage en lyd av %1: %2</translation>
     </message>
     <message>
         <source>Not enough memory to load VAG into theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nok minne til å laste inn VAG i temaet</translation>
     </message>
     <message>
         <source>Could not read the sound file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke lese lydfilen %1</translation>
     </message>
     <message>
         <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett av bildene har feil mål. HD-bildet må være 1920x1080 og SD-bildet 640x480</translation>
     </message>
     <message>
         <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn FORFATTERIKON. Kontroller at målene er riktige og at det er RGBA</translation>
     </message>
     <message>
         <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn TEMAIKON. Kontroller at målene er riktige og at det er RGBA</translation>
     </message>
     <message>
         <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn VARSELMAL. Kontroller at målene er riktige og at den er RGBA</translation>
     </message>
     <message>
         <source>
@@ -327,993 +338,1043 @@ picture is shown.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Slik bruker du P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;Forhåndsvisningen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Klikk&lt;/b&gt; på en kategori i raden for å velge den; elementene dens vises i kolonnen under.
+Hver kategori husker elementet som var valgt i den.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Klikk&lt;/b&gt; på et element i kolonnen for å velge det: det flytter seg til rett under raden.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Høyreklikk&lt;/b&gt;, eller &lt;b&gt;Ctrl+klikk&lt;/b&gt;, på en kategori eller et element for å åpne ikonet.
+Valget endres ikke.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Slipp&lt;/b&gt; et bilde på en kategori eller et element for å erstatte ikonet, to JPEG-filer for et
+bakgrunnspar, eller en temafil for å åpne den.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Ikonpanelet&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Last inn bilde&amp;hellip;&lt;/b&gt; (eller et dobbeltklikk på bildet) erstatter bildet med en
+bildefil i et hvilket som helst format (PNG, JPEG, WebP, TIFF, SVG, ...); tittelen viser størrelsen.
+&lt;b&gt;Tøm&lt;/b&gt; tømmer feltet.&lt;/li&gt;
+&lt;li&gt;Et bilde uten gjennomsiktighet tilbys som et ugjennomsiktig bilde. Et bilde i en størrelse temaet
+ikke kan romme, eller større enn konsollen viser, tilbys skalert (en SVG-tegning tegnes
+i den størrelsen), med bevart form på gjennomsiktig utfylling. Avbryt beholder det som var; en fil
+som ikke kan leses, avvises straks, og det gamle bildet blir værende.&lt;/li&gt;
+&lt;li&gt;Når panelet lukkes, lagres bildet i temaet. Et tomt felt fjerner ikonet.&lt;/li&gt;
+&lt;li&gt;Lukkes panelet uten at noe lastes inn eller tømmes, beholdes ikonet nøyaktig som det var.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Kommandoer&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Fil&lt;/b&gt;: Ny (Ctrl+N), Åpne (Ctrl+O), Åpne nylige, Lagre (Ctrl+S, i temaets egen
+fil), Lagre som (Ctrl+Shift+S), Eksporter temaet til en mappe som &lt;code&gt;p3t build&lt;/code&gt; lager
+temaet på nytt fra (Ctrl+E), Avslutt (Ctrl+Q).
+Ny, Åpne og Avslutt spør først når det finnes ulagrede endringer (en &lt;b&gt;*&lt;/b&gt; i tittelen).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rediger&lt;/b&gt;: Angre (Ctrl+Z) og Gjør om (Ctrl+Shift+Z eller Ctrl+Y) for hver endring; endringene i et panel er
+ett trinn.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Vis&lt;/b&gt;: Tilpass til vinduet (Ctrl+0), 1x, 2x, 3x (Ctrl+1 til Ctrl+3), Zoom inn og ut
+(Ctrl+pluss, Ctrl+minus); Prøv temaet (F11) viser temaet i fullskjerm slik konsollen spiller det
+(piltastene flytter, Enter, Tilbake og Tab eller menytasten spiller temaets lyder, Page Up
+og Page Down bytter bakgrunnspar, Esc avslutter); Temaets peker viser temaets pilpeker
+over forhåndsvisningen; Menylyder spiller temaets markørlyd når piltastene flytter
+valget i forhåndsvisningen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Tema&lt;/b&gt;: Temainformasjon (tekster per språk, forfatter- og temaikon, varsel,
+pekere), Lyder og bakgrunnsbildene: Legg til (velg ett HD- og ett SD-JPEG sammen),
+Legg til fra bilde (ett bilde i vilkårlig størrelse, beskåret med en 16:9- og en 4:3-ramme), Fjern, Neste og
+Forrige. Etiketten ved siden av forhåndsvisningen viser hvilket par som vises, og om HD- eller SD-bildet
+vises.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Hjelp&lt;/b&gt;: denne siden (F1) og Om.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon %1</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bakgrunn</translation>
     </message>
     <message>
         <source>Background %1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrunn %1 av %2 · %3</translation>
     </message>
     <message>
         <source>Untitled (sample)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uten navn (eksempel)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uten navn</translation>
     </message>
     <message>
         <source>Could not load theme
 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn temaet
+%1: %2</translation>
     </message>
     <message>
         <source>The element table of %1 is cut short at file offset 0x%2: the elements after it were left out. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementtabellen i %1 er avkortet ved filposisjon 0x%2: elementene etter den ble utelatt. Når temaet lagres, blir de utelatt.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>og %n til</numerusform>
+            <numerusform>og %n til</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not export the theme into %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke eksportere temaet til %1:
+%2</translation>
     </message>
     <message>
         <source>The theme was exported into %1, but:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaet ble eksportert til %1, men:
+%2</translation>
     </message>
     <message>
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaet ligger i %1: bildene og lydene, og theme.json, som p3t build lager temaet på nytt fra.</translation>
     </message>
 </context>
 <context>
     <name>cropView</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
 </context>
 <context>
     <name>cropWindow</name>
     <message>
         <source>Add Background from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til bakgrunn fra bilde</translation>
     </message>
     <message>
         <source>Drag a frame to move it, drag a corner to resize it; the arrow keys move it by a pixel (ten with Shift)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra en ramme for å flytte den, dra et hjørne for å endre størrelsen; piltastene flytter den én piksel (ti med Shift)</translation>
     </message>
     <message>
         <source>&amp;HD frame (1920x1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HD-ramme (1920x1080)</translation>
     </message>
     <message>
         <source>The HD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>HD-bildet slik det vil bli lagret</translation>
     </message>
     <message>
         <source>&amp;SD frame (640x480)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SD-ramme (640x480)</translation>
     </message>
     <message>
         <source>The SD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-bildet slik det vil bli lagret</translation>
     </message>
     <message>
         <source>JPEG &amp;quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-&amp;kvalitet:</translation>
     </message>
     <message>
         <source>&amp;Centre Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sentrer rammer</translation>
     </message>
     <message>
         <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra en ramme for å flytte den og hjørnene for å endre størrelsen. Hver ramme blir ett bilde i paret, uten fotografiets metadata.</translation>
     </message>
     <message>
         <source>&amp;Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til bakgrunn</translation>
     </message>
 </context>
 <context>
     <name>editHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angre</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gjør om</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Undo or Redo, then the step</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>errorWindow</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil</translation>
     </message>
 </context>
 <context>
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke laste inn %1: %2.</translation>
     </message>
     <message>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg bilde</translation>
     </message>
     <message>
         <source>Picture Without Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde uten gjennomsiktighet</translation>
     </message>
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen del av dette bildet er gjennomsiktig, så det dekker alt bak seg. Bruke det som det er?</translation>
     </message>
 </context>
 <context>
     <name>iconWindow</name>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikon</translation>
     </message>
     <message>
         <source>Double-click to load a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeltklikk for å laste inn et bilde</translation>
     </message>
     <message>
         <source>The picture is stored when you close this panel. An empty well removes the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet lagres når du lukker dette panelet. Et tomt felt fjerner ikonet.</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Last inn bilde…</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;øm</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg ikonbilde</translation>
     </message>
 </context>
 <context>
     <name>infoWindow</name>
     <message>
         <source>Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Temainformasjon</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Språk:</translation>
     </message>
     <message>
         <source>The texts below are those of this locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstene nedenfor er dette språkets</translation>
     </message>
     <message>
         <source>Texts of the locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Språkets tekster</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navn:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forfatter:</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versjon:</translation>
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sjanger:</translation>
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;URL:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommentar:</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfatterikon</translation>
     </message>
     <message>
         <source>Theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaikon</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsel</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pekere</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikk</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hånd</translation>
     </message>
     <message>
         <source>Grab</source>
-        <translation type="unfinished"></translation>
+        <translation>Grep</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Penn</translation>
     </message>
     <message>
         <source>Texts change as you type. When you close this panel, the theme takes its own
 texts from the locale shown and stores the pictures and pointers. An empty well
 removes its picture; right-click a well to load or clear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstene endres mens du skriver. Når du lukker panelet, tar temaet sine egne
+tekster fra språket som vises, og lagrer bildene og pekerne. Et tomt felt
+fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme det.</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;ukk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg pekerbilde</translation>
     </message>
     <message>
         <source>Choose Author Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg bilde til forfatterikonet</translation>
     </message>
     <message>
         <source>Choose Theme Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg bilde til temaikonet</translation>
     </message>
     <message>
         <source>Choose Notification Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg varselbilde</translation>
     </message>
     <message>
         <source>Double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeltklikk for å laste inn et bilde; høyreklikk for en meny for å laste det inn eller tømme det</translation>
     </message>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikk for å sette det aktive punktet; dobbeltklikk for å laste inn et bilde; høyreklikk for en meny for å laste det inn eller tømme det</translation>
     </message>
 </context>
 <context>
     <name>mainWindow</name>
     <message>
         <source>P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio</translation>
     </message>
     <message>
         <source>Click to select; right-click or Ctrl+click to change an icon; drop a picture on a slot, two JPEG pictures for a background, or a theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikk for å velge; høyreklikk eller Ctrl+klikk for å bytte et ikon; slipp et bilde på en plass, to JPEG-bilder for en bakgrunn, eller en temafil</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Språk:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fil</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne &amp;nylige</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Språk</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <source>Start an empty theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Begynn et tomt tema</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Åpne…</translation>
     </message>
     <message>
         <source>Open a P3T theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne en P3T-temafil</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>Save the theme to its file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre temaet i filen sin</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre s&amp;om…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre temaet som en ny P3T-fil</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;inn</translation>
     </message>
     <message>
         <source>Show the preview one step larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forhåndsvisningen ett trinn større</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;ut</translation>
     </message>
     <message>
         <source>Show the preview one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forhåndsvisningen ett trinn mindre</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilpass til vinduet</translation>
     </message>
     <message>
         <source>Show the preview as large as the window allows, in whole steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forhåndsvisningen så stor som vinduet tillater, i hele trinn</translation>
     </message>
     <message>
         <source>&amp;1x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1x</translation>
     </message>
     <message>
         <source>One screen pixel per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Én skjermpiksel per piksel i menyen</translation>
     </message>
     <message>
         <source>&amp;2x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2x</translation>
     </message>
     <message>
         <source>Two screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>To skjermpiksler per piksel i menyen</translation>
     </message>
     <message>
         <source>&amp;3x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3x</translation>
     </message>
     <message>
         <source>Three screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre skjermpiksler per piksel i menyen</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksporter…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter alle temaets bilder og lyder til en mappe</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avslutt</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt P3T Theme Studio</translation>
     </message>
     <message>
         <source>Theme &amp;Information…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema&amp;informasjon…</translation>
     </message>
     <message>
         <source>Texts, author and theme icons, notification and pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekster, forfatter- og temaikon, varsel og pekere</translation>
     </message>
     <message>
         <source>&amp;Sounds…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lyder…</translation>
     </message>
     <message>
         <source>The five sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>De fem lydeffektene</translation>
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til bakgrunn…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til et par med ett HD- og ett SD-JPEG-bilde</translation>
     </message>
     <message>
         <source>Add Background from Pi&amp;cture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til bakgrunn fra &amp;bilde…</translation>
     </message>
     <message>
         <source>Cut an HD and an SD picture from one picture of any size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjær ut et HD- og et SD-bilde fra ett bilde i vilkårlig størrelse og format</translation>
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fjern bakgrunn</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern bakgrunnsparet som vises</translation>
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neste bakgrunn</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis neste bakgrunnsbilde</translation>
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forrige bakgrunn</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forrige bakgrunnsbilde</translation>
     </message>
     <message>
         <source>P3T Theme Studio &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp for P3T Theme Studio</translation>
     </message>
     <message>
         <source>How to use the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Slik bruker du redigeringsprogrammet</translation>
     </message>
     <message>
         <source>&amp;About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om P3T Theme Studio</translation>
     </message>
     <message>
         <source>About this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Om dette redigeringsprogrammet</translation>
     </message>
     <message>
         <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne et tema (Ctrl+O), eller høyreklikk på en plass i menyen for å legge til et ikon</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen nylige filer</translation>
     </message>
     <message>
         <source>Remove &amp;Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern &amp;manglende filer</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tøm listen</translation>
     </message>
     <message>
         <source>Used from the Next Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukes fra neste oppstart</translation>
     </message>
     <message>
         <source>The language changes at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Språket endres ved neste oppstart.</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System</translation>
     </message>
     <message>
         <source>%1x (fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x (tilpasset)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prøv temaet</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis temaet i fullskjerm slik konsollen spiller det; tastene styrer menyen, Esc avslutter</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaets &amp;peker</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis temaets pilpeker som musepeker over forhåndsvisningen</translation>
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Meny&amp;lyder</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av temaets menylyder når tastene beveger seg gjennom forhåndsvisningen</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bakgrunn</translation>
     </message>
     <message>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilket bakgrunnspar som vises, og om HD- eller SD-bildet</translation>
     </message>
 </context>
 <context>
     <name>menuSounds</name>
     <message>
         <source>The audio output could not start the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydutgangen kunne ikke starte lyden.</translation>
     </message>
     <message>
         <source>Sounds are off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydene er slått av: %1</translation>
     </message>
 </context>
 <context>
     <name>p3tPlatform</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyder</translation>
     </message>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-filer (*.%2 *.%3)</translation>
     </message>
 </context>
 <context>
     <name>pictureIntake</name>
     <message>
         <source>an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>et ikon</translation>
     </message>
     <message>
         <source>an author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>et forfatterikon</translation>
     </message>
     <message>
         <source>a theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>et temaikon</translation>
     </message>
     <message>
         <source>a notification template</source>
-        <translation type="unfinished"></translation>
+        <translation>en varselmal</translation>
     </message>
     <message>
         <source>a pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>en peker</translation>
     </message>
     <message>
         <source>a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>et bilde</translation>
     </message>
     <message>
         <source>Drawing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningens størrelse</translation>
     </message>
     <message>
         <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette bildet er en tegning (SVG), som kan tegnes i hvilken som helst størrelse. Tegne den i denne størrelsen, med bevart form, og fylle resten med gjennomsiktig område?</translation>
     </message>
     <message>
         <source>Picture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildets størrelse</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, but each side of a picture in a theme must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette bildet er %1 piksler, men hver side av et bilde i et tema må være %2 til %3 piksler. Skalere det til denne størrelsen, med bevart form, og fylle resten med gjennomsiktig område?</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette bildet er %1 piksler, større enn det %2 viser (%3). Skalere det til denne størrelsen, med bevart form, og fylle resten med gjennomsiktig område?</translation>
     </message>
 </context>
 <context>
     <name>pictureSource</name>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>det er en tegning større enn %1 MiB</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>det er ikke et bilde som kan leses</translation>
     </message>
     <message>
         <source>there is no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>det finnes ikke noe bilde</translation>
     </message>
     <message>
         <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>størrelsen, %1, har ikke noe GIM-hode: hver side må være %2 til %3 piksler</translation>
     </message>
     <message>
         <source>it has no alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>det har ingen alfakanal</translation>
     </message>
 </context>
 <context>
     <name>soundPlayer</name>
     <message>
         <source>No audio output device was found, so sounds cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ingen lydutgang, så lyder kan ikke spilles av.</translation>
     </message>
     <message>
         <source>%1 cannot play a sound of %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke spille av en lyd på %2 Hz.</translation>
     </message>
 </context>
 <context>
     <name>soundWindow</name>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydeffekter</translation>
     </message>
     <message>
         <source>Each effect plays a left and a right sound. Load takes a VAG file as it is, or an audio file (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), which is made into a VAG sound; a stereo file fills both sides of its effect. Loading or clearing a sound changes the theme at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hver effekt spiller en venstre og en høyre lyd. Last inn tar en VAG-fil som den er, eller en lydfil (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), som gjøres om til en VAG-lyd; en stereofil fyller begge sider av effekten sin. Å laste inn eller tømme en lyd endrer temaet straks.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativmeny</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>The left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyden for «Alternativmeny»</translation>
     </message>
     <message>
         <source>Size of the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den venstre lyden for «Alternativmeny»</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av</translation>
     </message>
     <message>
         <source>Play the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den venstre lyden for «Alternativmeny»</translation>
     </message>
     <message>
         <source>Load…</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn…</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den venstre lyden for «Alternativmeny»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Remove the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyden for «Alternativmeny»</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Høyre</translation>
     </message>
     <message>
         <source>The right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Den høyre lyden for «Alternativmeny»</translation>
     </message>
     <message>
         <source>Size of the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den høyre lyden for «Alternativmeny»</translation>
     </message>
     <message>
         <source>Play the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den høyre lyden for «Alternativmeny»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den høyre lyden for «Alternativmeny»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den høyre lyden for «Alternativmeny»</translation>
     </message>
     <message>
         <source>System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>System-OK</translation>
     </message>
     <message>
         <source>The left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyden for «System-OK»</translation>
     </message>
     <message>
         <source>Size of the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den venstre lyden for «System-OK»</translation>
     </message>
     <message>
         <source>Play the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den venstre lyden for «System-OK»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den venstre lyden for «System-OK»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyden for «System-OK»</translation>
     </message>
     <message>
         <source>The right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Den høyre lyden for «System-OK»</translation>
     </message>
     <message>
         <source>Size of the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den høyre lyden for «System-OK»</translation>
     </message>
     <message>
         <source>Play the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den høyre lyden for «System-OK»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den høyre lyden for «System-OK»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den høyre lyden for «System-OK»</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>The left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyden for «Avbryt»</translation>
     </message>
     <message>
         <source>Size of the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den venstre lyden for «Avbryt»</translation>
     </message>
     <message>
         <source>Play the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den venstre lyden for «Avbryt»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den venstre lyden for «Avbryt»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyden for «Avbryt»</translation>
     </message>
     <message>
         <source>The right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Den høyre lyden for «Avbryt»</translation>
     </message>
     <message>
         <source>Size of the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den høyre lyden for «Avbryt»</translation>
     </message>
     <message>
         <source>Play the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den høyre lyden for «Avbryt»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den høyre lyden for «Avbryt»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den høyre lyden for «Avbryt»</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Markør</translation>
     </message>
     <message>
         <source>The left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyden for «Markør»</translation>
     </message>
     <message>
         <source>Size of the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den venstre lyden for «Markør»</translation>
     </message>
     <message>
         <source>Play the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den venstre lyden for «Markør»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den venstre lyden for «Markør»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyden for «Markør»</translation>
     </message>
     <message>
         <source>The right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den høyre lyden for «Markør»</translation>
     </message>
     <message>
         <source>Size of the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den høyre lyden for «Markør»</translation>
     </message>
     <message>
         <source>Play the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den høyre lyden for «Markør»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den høyre lyden for «Markør»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den høyre lyden for «Markør»</translation>
     </message>
     <message>
         <source>Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekreft</translation>
     </message>
     <message>
         <source>The left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Den venstre lyden for «Bekreft»</translation>
     </message>
     <message>
         <source>Size of the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den venstre lyden for «Bekreft»</translation>
     </message>
     <message>
         <source>Play the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den venstre lyden for «Bekreft»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den venstre lyden for «Bekreft»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den venstre lyden for «Bekreft»</translation>
     </message>
     <message>
         <source>The right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Den høyre lyden for «Bekreft»</translation>
     </message>
     <message>
         <source>Size of the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen på den høyre lyden for «Bekreft»</translation>
     </message>
     <message>
         <source>Play the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av den høyre lyden for «Bekreft»</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en VAG- eller lydfil som den høyre lyden for «Bekreft»; en stereofil fyller begge sider</translation>
     </message>
     <message>
         <source>Remove the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den høyre lyden for «Bekreft»</translation>
     </message>
     <message>
         <source>&amp;Rate of sounds made from audio files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frekvens for lyder laget av lydfiler:</translation>
     </message>
     <message>
         <source>The sample rate at which an audio file is made into a VAG sound; VAG files are taken as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvensen en lydfil gjøres om til en VAG-lyd med; VAG-filer tas som de er</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>The file&apos;s own, at most 48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Filens egen, høyst 48000 Hz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv temaet</translation>
     </message>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Piltastene flytter; Enter, Tilbake og Tab spiller temaets lyder; Page Up og Page Down bytter bakgrunn; Esc avslutter</translation>
     </message>
 </context>
 </TS>

@@ -3,11 +3,11 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
+#include "editor/session.h"
 #include "panels/aboutBox.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -62,17 +62,16 @@ private slots:
         QVERIFY(view);
         window.setZoom(1);
         QCOMPARE(view->size(), QSize(480, 270));
-        QCOMPARE(view->definition_text, window.findChild<QLabel *>("definition_text"));
-        QCOMPARE(view->progress_indicator, window.findChild<QProgressBar *>("progress_indicator"));
-        QCOMPARE(view->localization_box, window.findChild<QComboBox *>("localization_box"));
-        QVERIFY(view->definition_text && view->progress_indicator && view->localization_box);
+        const auto *progress = window.findChild<QProgressBar *>("progress_indicator");
+        const auto *localization = window.findChild<QComboBox *>("localization_box");
+        QVERIFY(window.findChild<QLabel *>("definition_text") && progress && localization);
 
-        QVERIFY(view->progress_indicator->isHidden());
-        QCOMPARE(view->progress_indicator->maximum(), 0);  // busy, not a percentage
-        QCOMPARE(view->localization_box->count(), 16);
+        QVERIFY(progress->isHidden());
+        QCOMPARE(progress->maximum(), 0);  // busy, not a percentage
+        QCOMPARE(localization->count(), 16);
         for (int i = 0; i < 16; ++i)
-            QVERIFY(view->localization_box->itemText(i).contains("(" + QString::fromStdString(locales[i]) + ")"));
-        QCOMPARE(view->localization_box->currentIndex(), 0);
+            QVERIFY(localization->itemText(i).contains("(" + QString::fromStdString(locales[i]) + ")"));
+        QCOMPARE(localization->currentIndex(), 0);
     }
 
     // Every command has its menu entry; those of later work are there but disabled.
@@ -137,7 +136,7 @@ private slots:
         QVERIFY(texts[0].contains("Right-click"));
         QVERIFY(texts[1].contains("P3T"));
         QVERIFY2(texts[1].contains("Version " + programVersion()), qPrintable(texts[1]));
-        QVERIFY(!window.renderView()->help_box->isVisible());
+        QVERIFY(!window.renderView()->findChild<QWidget *>("help_box")->isVisible());
     }
 
     void soundsAndExportRunTheirCommands() {
@@ -148,7 +147,7 @@ private slots:
         QCOMPARE(dialogs.modal_runs, QStringList{"sound_window"});
         QCOMPARE(dialogs.asked, QStringList{"openFolder"});
         QCOMPARE(dialogs.dialog_titles, QStringList{"Choose Export Folder"});
-        QVERIFY(window.renderView()->progress_indicator->isHidden());
+        QVERIFY(window.findChild<QProgressBar *>("progress_indicator")->isHidden());
     }
 
     // The title names the file the theme came from or went to, once it has one, and
@@ -214,7 +213,7 @@ private slots:
         QVERIFY(!window.isWindowModified());
         QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(window.isWindowModified());
-        QVERIFY(!window.renderView()->history->canRedo());
+        QVERIFY(!window.renderView()->history()->canRedo());
     }
 
     // Quit and closing the window ask first when there are unsaved changes.
@@ -261,7 +260,7 @@ private slots:
         mainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QComboBox *box = window.renderView()->localization_box;
+        QComboBox *box = window.findChild<QComboBox *>("localization_box");
         box->setFocus();
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_F, Qt::Key_PageDown})
             QTest::keyClick(box, key);
@@ -343,7 +342,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &drop);
-        QTRY_COMPARE(window.renderView()->document_path, file);
+        QTRY_COMPARE(window.renderView()->documentPath(), file);
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
     }
 
@@ -375,7 +374,7 @@ private slots:
         QVERIFY(entries[1]->text().contains("a.p3t"));
         QVERIFY(entries[1]->isEnabled());
         entries[1]->trigger();
-        QCOMPARE(window.renderView()->document_path, QFileInfo(a).absoluteFilePath());
+        QCOMPARE(window.renderView()->documentPath(), QFileInfo(a).absoluteFilePath());
         QCOMPARE(recentFiles::list(), (QStringList{QFileInfo(a).absoluteFilePath(), QFileInfo(b).absoluteFilePath()}));
 
         emit recent->aboutToShow();
@@ -391,7 +390,7 @@ private slots:
         mainWindow window;
         scriptedPlatform dialogs;
         action(window, "newFile")->trigger();
-        QComboBox *box = window.renderView()->localization_box;
+        QComboBox *box = window.findChild<QComboBox *>("localization_box");
         box->setCurrentIndex(2);
         emit box->activated(2);
         QVERIFY(!theme.findLocalizedInfo("fr"));  // until a text is typed for it

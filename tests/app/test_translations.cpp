@@ -75,12 +75,8 @@ bool hasMnemonic(const QString &text) {
 
 QString tsFolder() { return QStringLiteral(P3T_SOURCE_DIR "/translations"); }
 
-// The languages checked: all, or those listed in P3T_CHECKED_LANGUAGES (de,ja) while the others are
-// still being translated.
+// Every language that has a file is checked.
 QStringList checkedLanguages() {
-    const QString listed = qEnvironmentVariable("P3T_CHECKED_LANGUAGES");
-    if (!listed.isEmpty())
-        return listed.split(QLatin1Char(','), Qt::SkipEmptyParts);
     QStringList languages;
     for (const QString &name : QDir(tsFolder()).entryList({QStringLiteral("p3t-studio_*.ts")}))
         languages.append(name.mid(11).chopped(3));

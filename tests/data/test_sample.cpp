@@ -2,11 +2,11 @@
 #include "app/startup.h"
 #include "cli/layoutCheck.h"
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,10 +63,10 @@ private slots:
             p3tIconPosition &cursor = *horizontal_icons[c].icon_iterator;
             QVERIFY2(cursor.has_value(), horizontal_icons[c].id.c_str());
             selected_horizontal_icon = c;
-            const QImage full = renderPreview();
+            const QImage full = renderPreview(sessionScene());
             const p3tIconPosition kept = cursor;
             cursor.reset();
-            const QImage without = renderPreview();
+            const QImage without = renderPreview(sessionScene());
             cursor = kept;
             int differing = 0;
             for (int y = slot.top(); y <= slot.bottom(); ++y)
@@ -114,7 +114,7 @@ private slots:
         mainWindow window;
         openAtStart(window, themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER));
         QCOMPARE(dialogs.errors, QStringList());
-        QVERIFY(window.renderView()->document_path.isEmpty());
+        QVERIFY(window.renderView()->documentPath().isEmpty());
         window.renderView()->removeBGImage();  // an edit
         QVERIFY(window.isWindowModified());
         window.renderView()->saveFile();  // cancelled

@@ -1,13 +1,14 @@
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
+#include "panels/errorWindow.h"
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,14 +70,15 @@ private slots:
         view = nullptr;
         clearIterators();
         theme.clear();
-        changed_icon_iterator.reset();
     }
 
     void viewIsTheFixedPreview() {
         QCOMPARE(view->size(), QSize(480, 270));
-        QVERIFY(view->icon_window && view->about_box && view->help_box && view->error_window);
-        QVERIFY(view->about_box != view->help_box);
-        QVERIFY(!view->about_box->windowTitle().isEmpty());
+        const auto *about = view->findChild<aboutBox *>("about_box");
+        const auto *help = view->findChild<aboutBox *>("help_box");
+        QVERIFY(view->findChild<iconWindow *>() && about && help && view->findChild<errorWindow *>());
+        QVERIFY(!about->windowTitle().isEmpty());
+        QVERIFY(about->windowTitle() != help->windowTitle());
     }
 
     void plainClickHitZones_data() {
@@ -222,7 +224,7 @@ private slots:
         QCOMPARE(icon.size, icon.src.size);
         QCOMPARE(selected_horizontal_icon, 1);
         // The preview shows it in category 0's slot.
-        QCOMPARE(renderPreview().pixelColor(140 + 20, 270 - 138 - 64 + 20), QColor(10, 200, 30));
+        QCOMPARE(renderPreview(sessionScene()).pixelColor(140 + 20, 270 - 138 - 64 + 20), QColor(10, 200, 30));
 
         dialogs.answers.push_back({png128});
         dialogs.panels.push_back(load);

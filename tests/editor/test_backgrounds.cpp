@@ -1,11 +1,11 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "media/background.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "preview/render.h"
 #include "tests/panels/windowSupport.h"
-#include "theme/iterators.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -83,7 +83,7 @@ private slots:
         clearIterators();
         theme.clear();
         use_hd_for_background = false;
-        background_image = QImage();
+        background_image = previewBackground();
         host = std::make_unique<QWidget>();
         view = new RenderView(host.get());
         label = new QLabel(QStringLiteral("SD"), host.get());
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(bufferBytes(pair.hd), fileBytes(hd1));
         QCOMPARE(bufferBytes(pair.sd), fileBytes(sd1));
         QCOMPARE(shown(), QStringLiteral("1 SD"));
-        QCOMPARE(background_image.size(), QSize(640, 480));
+        QCOMPARE(background_image.picture().size(), QSize(640, 480));
         QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
     }
 
@@ -130,11 +130,11 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(add({hd1, sd1}), QStringList());
         view->nextBGImage();
-        const QImage before = background_image;
+        const QImage before = background_image.picture();
         QCOMPARE(add(files), QStringList{message});
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
         QCOMPARE(shown(), QStringLiteral("1 HD"));
-        QCOMPARE(background_image, before);
+        QCOMPARE(background_image.picture(), before);
         QCOMPARE(label->text(), QString("Background 1 of 1 · HD"));
     }
 
@@ -161,8 +161,8 @@ private slots:
                                        "Background 1 of 2 · SD"}));
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        QCOMPARE(background_image.size(), QSize(1920, 1080));
-        QCOMPARE(background_image.pixelColor(10, 10).blue() > 200, true);
+        QCOMPARE(background_image.picture().size(), QSize(1920, 1080));
+        QCOMPARE(background_image.picture().pixelColor(10, 10).blue() > 200, true);
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 SD"));
 
@@ -215,10 +215,10 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("1 HD"));
         QCOMPARE(add({hd1, sd2}), QStringList());
         QCOMPARE(shown(), QStringLiteral("3 HD"));
-        view->history->undo();
+        view->history()->undo();
         QCOMPARE(shown(), QStringLiteral("1 HD"));
         QCOMPARE(label->text(), QString("Background 1 of 2 · HD"));
-        view->history->redo();
+        view->history()->redo();
         QCOMPARE(shown(), QStringLiteral("3 HD"));
 
         view->previousBGImage();
@@ -226,10 +226,10 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("2 HD"));
         view->removeBGImage();
         QCOMPARE(shown(), QStringLiteral("1 SD"));
-        view->history->undo();
+        view->history()->undo();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
         QCOMPARE(label->text(), QString("Background 2 of 3 · HD"));
-        view->history->redo();
+        view->history()->redo();
         QCOMPARE(shown(), QStringLiteral("1 SD"));
         QCOMPARE(label->text(), QString("Background 1 of 2 · SD"));
     }
@@ -237,7 +237,7 @@ private slots:
     void emptySideShowsNoPicture() {
         theme.bgimagetable.bgimages.push_back(p3tBGImageElement{});
         global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
-        background_image = QImage(4, 4, QImage::Format_RGB32);
+        background_image = previewBackground(QImage(4, 4, QImage::Format_RGB32));
         view->selectBGImage();
         QVERIFY(background_image.isNull());
         QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(qBlue(sd.pixel(320, 240)) > 200 && qRed(sd.pixel(320, 240)) < 30);
         // Added as a pair is added: the new pair is current, on the side that was shown.
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        QCOMPARE(background_image.size(), background_hd_size);
+        QCOMPARE(background_image.picture().size(), background_hd_size);
     }
 
     void pictureRefusedOrCancelledChangesNothing_data() {
@@ -297,7 +297,7 @@ private slots:
     void pictureRefusedOrCancelledChangesNothing() {
         QFETCH(QString, file);
         QCOMPARE(add({hd1, sd1}), QStringList());
-        const QImage before = background_image;
+        const QImage before = background_image.picture();
         scriptedPlatform dialogs;
         dialogs.answers.push_back(file.isEmpty() ? QStringList() : QStringList{file == "odd" ? odd : broken});
         dialogs.panels.push_back([](QDialog *panel) { panel->reject(); });
@@ -305,7 +305,7 @@ private slots:
         QTEST(dialogs.errors, "errors");
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
         QCOMPARE(shown(), QStringLiteral("1 SD"));
-        QCOMPARE(background_image, before);
+        QCOMPARE(background_image.picture(), before);
     }
 
     void cropOutsideThePictureIsRefused() {

@@ -1,5 +1,6 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
@@ -9,7 +10,6 @@
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
-#include "theme/iterators.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -197,8 +197,8 @@ private slots:
 
         QCOMPARE(global_iterators.bgimage_iterator, std::optional(theme.bgimagetable.bgimages.begin()));
         QVERIFY(!use_hd_for_background);
-        QCOMPARE(background_image.size(), QSize(640, 480));
-        const QColor sd = background_image.pixelColor(320, 240);
+        QCOMPARE(background_image.picture().size(), QSize(640, 480));
+        const QColor sd = background_image.picture().pixelColor(320, 240);
         QVERIFY2(sd.green() > 200 && sd.red() < 60 && sd.blue() < 60, qPrintable(sd.name()));
         QCOMPARE(host.definition->text(), QString("Background 1 of 2 · SD"));
 
@@ -281,9 +281,9 @@ private slots:
         QCOMPARE(dialogs.modal_runs, QStringList{"errorWindow"});
         QCOMPARE(describe(theme), before);
         QCOMPARE(global_iterators.icon_user_iterator, user);
-        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());
-        QVERIFY(!host.view->history->isClean());
-        QVERIFY(host.view->history->canUndo());
+        QCOMPARE(host.view->documentPath(), QFileInfo(good).absoluteFilePath());
+        QVERIFY(!host.view->history()->isClean());
+        QVERIFY(host.view->history()->canUndo());
     }
 
     // New and Open ask before they drop unsaved changes: Save writes them first (Save As
@@ -319,12 +319,12 @@ private slots:
         if (choice == 2) {
             QVERIFY(dialogs.asked.isEmpty() && dialogs.modal_runs.isEmpty());
             QCOMPARE(describe(theme), changed);
-            QVERIFY(!host.view->history->isClean());
+            QVERIFY(!host.view->history()->isClean());
             return;
         }
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
-        QVERIFY(host.view->history->isClean());
-        QVERIFY(!host.view->history->canUndo());
+        QVERIFY(host.view->history()->isClean());
+        QVERIFY(!host.view->history()->canUndo());
         // Saved to the theme's own file without a dialog, or left as it was.
         p3tTheme stored;
         QCOMPARE(p3tRip(copy.toStdString(), stored), 0);
@@ -366,7 +366,7 @@ private slots:
             QVERIFY(well->image().isNull());
         QCOMPARE(host.panel()->getThemeName(), QString());
         // The user icon's slot is empty again: inside its frame nothing is drawn.
-        QCOMPARE(renderPreview().pixelColor(140 + 32, 270 - 138 - 32), QColor(Qt::transparent));
+        QCOMPARE(renderPreview(sessionScene()).pixelColor(140 + 32, 270 - 138 - 32), QColor(Qt::transparent));
     }
 
     void saveThenOpenGivesTheSameTheme() {
@@ -451,7 +451,7 @@ private slots:
                  qPrintable(errors.first()));
         const QString ending = where == "read-only" ? ". The earlier file is unchanged." : ". No file was written.";
         QVERIFY2(errors.first().endsWith(ending), qPrintable(errors.first()));
-        QCOMPARE(host.view->document_path, QFileInfo(good).absoluteFilePath());  // not the failed target
+        QCOMPARE(host.view->documentPath(), QFileInfo(good).absoluteFilePath());  // not the failed target
         QCOMPARE(readBytes(kept.toStdString()), old_bytes);
         // Nothing half-written is left beside the target.
         QCOMPARE(QDir(place.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);

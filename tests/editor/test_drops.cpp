@@ -1,5 +1,6 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
@@ -9,7 +10,6 @@
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QAbstractButton>
 #include <QDragEnterEvent>
@@ -85,16 +85,16 @@ private slots:
         QVERIFY(drop(host.view, {file}, QPoint(10, 10)));
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QVERIFY(dialogs.questions.isEmpty());
-        QCOMPARE(host.view->document_path, file);
+        QCOMPARE(host.view->documentPath(), file);
         QVERIFY(global_iterators.icon_game_iterator);
 
         // With unsaved changes the drop asks first, as Open does; Cancel keeps the theme.
         host.view->removeBGImage();
         host.view->loadSoundEffectFile(0, pictures.rgba64);  // not a sound: a message, no change
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(host.view->history()->isClean());
         global_iterators.icon_game_iterator.reset();
         host.view->alterIcon(true, 5, 0, pictures.rgba64);
-        QVERIFY(!host.view->history->isClean());
+        QVERIFY(!host.view->history()->isClean());
         dialogs.choices.push_back(2);
         QVERIFY(drop(host.view, {file}, QPoint(10, 10)));
         QCOMPARE(dialogs.questions.size(), 1);
@@ -133,12 +133,12 @@ private slots:
         QVERIFY(drop(host.view, {pictures.rgba64}, widgetPoint(host.view, selected_category)));
         QVERIFY(global_iterators.icon_setting_iterator);
 
-        host.view->history->undo();
+        host.view->history()->undo();
         QVERIFY(!global_iterators.icon_setting_iterator);
         QVERIFY(global_iterators.icon_update_iterator);
-        host.view->history->undo();
+        host.view->history()->undo();
         QVERIFY(theme.icontable.icons.empty());
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(host.view->history()->isClean());
     }
 
     // A picture of a size without template is offered a fit, as when it is loaded in the
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY2(dialogs.questions.first().startsWith("size: "), qPrintable(dialogs.questions.first()));
         QVERIFY(theme.icontable.icons.empty());
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(host.view->history()->isClean());
     }
 
     // JPEG files dropped on the preview are a background pair, checked as Add Background
@@ -163,16 +163,16 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
         QVERIFY(global_iterators.bgimage_iterator);
-        QCOMPARE(background_image.size(), QSize(640, 480));
+        QCOMPARE(background_image.picture().size(), QSize(640, 480));
 
         QVERIFY(drop(host.view, {hd, hd}, QPoint(5, 5)));
         QVERIFY(drop(host.view, {sd, hd, sd}, QPoint(5, 5)));
         QCOMPARE(dialogs.errors, (QStringList{"You cannot select 2 HD pictures", "Please select 2 JPG files to load"}));
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
-        host.view->history->undo();
+        host.view->history()->undo();
         QVERIFY(theme.bgimagetable.bgimages.empty());
         QVERIFY(!global_iterators.bgimage_iterator);
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(host.view->history()->isClean());
     }
 
     void otherFilesAreRefused() {
@@ -202,10 +202,10 @@ private slots:
         QVERIFY(dropped);
         QCOMPARE(getGIMSize(theme.infotable.info.icon), QSizeF(64, 64));
         QVERIFY(global_iterators.pointer_grab_iterator);
-        host.view->history->undo();
+        host.view->history()->undo();
         QVERIFY(theme.infotable.info.icon.empty());
         QVERIFY(!global_iterators.pointer_grab_iterator);
-        QVERIFY(!host.view->history->canUndo());
+        QVERIFY(!host.view->history()->canUndo());
     }
 
     // A sound file dropped on a row of the sound panel loads into that row's side.
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(global_iterators.se_cancel_iterator);
         QCOMPARE((*global_iterators.se_cancel_iterator)->right.size, 512u);
         QVERIFY((*global_iterators.se_cancel_iterator)->left.empty());
-        host.view->history->undo();
+        host.view->history()->undo();
         QVERIFY(!global_iterators.se_cancel_iterator);
         QVERIFY(theme.setable.sound_effects.empty());
     }

@@ -1,9 +1,9 @@
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "media/exportFolder.h"
 #include "tests/cli/fixture.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
@@ -7,7 +8,6 @@
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -210,7 +210,7 @@ private slots:
         const std::string before = info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' +
                                    info.url + '|' + info.comment;
         host.view->setupThemeData();
-        host.view->history->clear();
+        host.view->history()->clear();
 
         scriptedPlatform dialogs;
         dialogs.panels.push_back([](QDialog *panel) {
@@ -222,20 +222,20 @@ private slots:
         QCOMPARE(dialogs.stuck, 0);
         QCOMPARE(info.name, std::string("\xe3\x83\x86"));
         QCOMPARE(info.author + info.version + info.genre + info.url + info.comment, std::string());
-        const QUndoStack &stack = host.view->history->stack();
+        const QUndoStack &stack = host.view->history()->stack();
         QCOMPARE(stack.count(), 1);
         QCOMPARE(stack.undoText(), QString("Edit Theme Information"));
-        QVERIFY(!host.view->history->isClean());
+        QVERIFY(!host.view->history()->isClean());
 
         dialogs.panels.push_back([](QDialog *) {});
         host.view->editInfo();
         QCOMPARE(stack.count(), 1);
 
-        host.view->history->undo();
+        host.view->history()->undo();
         QCOMPARE(info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' + info.url + '|' +
                      info.comment,
                  before);
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(host.view->history()->isClean());
     }
 
     void eachFieldWritesItsTag_data() {
@@ -272,7 +272,7 @@ private slots:
         host.view->localizationInfoChanged(-1);
         QCOMPARE(record("en").name, std::string());
         QVERIFY(dialogs.errors.isEmpty());
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(host.view->history()->isClean());
     }
 
     void imageWellsOnClosing_data() {

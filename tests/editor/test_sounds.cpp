@@ -1,4 +1,5 @@
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "media/vag.h"
 #include "panels/soundWindow.h"
@@ -6,7 +7,6 @@
 #include "tests/media/audioFiles.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QAbstractButton>
 #include <QAudioDevice>
@@ -25,11 +25,6 @@ const QStringList field_names = {"se_option_menu_left", "se_option_menu_right", 
                                  "se_system_ok_right",  "se_cancel_left",       "se_cancel_right",
                                  "se_cursor_left",      "se_cursor_right",      "se_decide_left",
                                  "se_decide_right"};
-const std::array<QLabel *RenderView::*, 10> field_members = {
-    &RenderView::se_option_menu_left, &RenderView::se_option_menu_right, &RenderView::se_system_ok_left,
-    &RenderView::se_system_ok_right,  &RenderView::se_cancel_left,       &RenderView::se_cancel_right,
-    &RenderView::se_cursor_left,      &RenderView::se_cursor_right,      &RenderView::se_decide_left,
-    &RenderView::se_decide_right};
 const QString memory_message = "Not enough memory to load VAG into theme";
 
 byteVector fileBytes(const QString &path) { return readBytes(path.toStdString()); }
@@ -54,6 +49,8 @@ class TestSounds : public QObject {
     std::unique_ptr<QWidget> host;
     RenderView *view = nullptr;
 
+    soundWindow *panel() const { return view->findChild<soundWindow *>("sound_window"); }
+
     // A file of `size` bytes that are anything but a VAG, to show they are kept as they are.
     QString soundFile(const QString &name, std::uint32_t size, std::uint32_t seed) {
         const QString path = folder.filePath(name + ".vag");
@@ -71,7 +68,7 @@ class TestSounds : public QObject {
     QStringList fields() const {
         QStringList texts;
         for (const QString &name : field_names)
-            texts << view->sound_window->findChild<QLabel *>(name)->text();
+            texts << panel()->findChild<QLabel *>(name)->text();
         return texts;
     }
 
@@ -85,7 +82,7 @@ class TestSounds : public QObject {
 
     void spoilFields() {
         for (const QString &name : field_names)
-            view->sound_window->findChild<QLabel *>(name)->setText(QStringLiteral("stale"));
+            panel()->findChild<QLabel *>(name)->setText(QStringLiteral("stale"));
     }
 
 private slots:
@@ -116,14 +113,11 @@ private slots:
         QFETCH(int, tag);
         QFETCH(std::string, id);
         const QString name = field_names[tag];
-        auto *field = view->sound_window->findChild<QLabel *>(name);
+        auto *field = panel()->findChild<QLabel *>(name);
         QVERIFY(field);
-        QCOMPARE(view->*field_members[std::size_t(tag)], field);
-        auto *load_button = view->sound_window->findChild<QAbstractButton *>("load_" + name);
-        auto *clear_button = view->sound_window->findChild<QAbstractButton *>("clear_" + name);
+        auto *load_button = panel()->findChild<QAbstractButton *>("load_" + name);
+        auto *clear_button = panel()->findChild<QAbstractButton *>("clear_" + name);
         QVERIFY(load_button && clear_button);
-        QCOMPARE(load_button->property("tag").toInt(), tag);
-        QCOMPARE(clear_button->property("tag").toInt(), tag);
 
         const QString path = soundFile("side", 2048, std::uint32_t(tag));
         scriptedPlatform dialogs;
@@ -152,7 +146,7 @@ private slots:
         dialogs.panels.push_back([&](QDialog *) { shown = fields(); });
         view->editSound();
         QCOMPARE(shown, fieldsWith({}));
-        QVERIFY(!view->sound_window->isVisible());
+        QVERIFY(!panel()->isVisible());
         QCOMPARE(dialogs.stuck, 0);
     }
 
@@ -302,14 +296,14 @@ private slots:
         QVERIFY(sound.problems.empty());
         QCOMPARE(sound.header.sample_rate, 48000u);
         QVERIFY(snrDecibels(tone, played(sound, tone.size())) > 35);
-        QCOMPARE(view->sound_window->findChild<QLabel *>("duration_se_system_ok_right")->text(), QString("0.10 s"));
-        QCOMPARE(view->sound_window->findChild<QLabel *>("duration_se_system_ok_left")->text(), QString("-"));
-        const auto &peaks = view->sound_window->waveform(3)->peaks();
+        QCOMPARE(panel()->findChild<QLabel *>("duration_se_system_ok_right")->text(), QString("0.10 s"));
+        QCOMPARE(panel()->findChild<QLabel *>("duration_se_system_ok_left")->text(), QString("-"));
+        const auto &peaks = panel()->waveform(3)->peaks();
         QCOMPARE(int(peaks.size()), waveformView::columns);
         const auto loudest = std::max_element(peaks.begin(), peaks.end(),
                                               [](auto a, auto b) { return a.second < b.second; });
         QVERIFY(loudest->second > 0.3f && loudest->second < 0.4f);
-        QVERIFY(view->sound_window->waveform(2)->peaks().empty());
+        QVERIFY(panel()->waveform(2)->peaks().empty());
     }
 
     // A stereo file loaded into either side of an effect fills both: left channel to the
@@ -348,10 +342,10 @@ private slots:
         QVERIFY(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 96000, {sine(9600, 440, 8000, 96000)}));
         QCOMPARE(load(6, path), QStringList());
         QCOMPARE(decoded(theme.setable.sound_effects.front().left).header.sample_rate, 48000u);
-        auto *rate = view->sound_window->findChild<QComboBox *>("audio_rate");
+        auto *rate = panel()->findChild<QComboBox *>("audio_rate");
         QVERIFY(rate);
         rate->setCurrentIndex(rate->findData(22050u));
-        QCOMPARE(view->sound_window->audioRate(), 22050u);
+        QCOMPARE(panel()->audioRate(), 22050u);
         QCOMPARE(load(7, path), QStringList());
         const vagSound sound = decoded(theme.setable.sound_effects.front().right);
         QCOMPARE(sound.header.sample_rate, 22050u);
@@ -387,9 +381,9 @@ private slots:
         QCOMPARE(load(2, good_path), QStringList());
         QCOMPARE(toBytes(theme.setable.sound_effects.front().right), damaged);  // kept byte for byte
 
-        auto length = [&](const char *name) { return view->sound_window->findChild<QLabel *>(name); };
+        auto length = [&](const char *name) { return panel()->findChild<QLabel *>(name); };
         auto play = [&](int tag) {
-            return view->sound_window->findChild<QAbstractButton *>("play_" + field_names[tag]);
+            return panel()->findChild<QAbstractButton *>("play_" + field_names[tag]);
         };
         QCOMPARE(length("duration_se_option_menu_left")->text(), QString("?"));
         QVERIFY(!play(0)->isEnabled());
@@ -406,31 +400,31 @@ private slots:
             QVERIFY(!play(2)->isEnabled());
             QCOMPARE(play(2)->toolTip(), QString("No audio output device was found, so sounds cannot be played."));
             view->playSoundEffect(2);
-            QCOMPARE(view->playing_sound, -1);
-            QVERIFY(!view->sound_player->playing());
+            QCOMPARE(view->playingSound(), -1);
+            QVERIFY(!view->findChild<soundPlayer *>()->playing());
         } else {
             QVERIFY(play(2)->isEnabled());
             view->playSoundEffect(2);
-            QCOMPARE(view->playing_sound, 2);
+            QCOMPARE(view->playingSound(), 2);
             QCOMPARE(play(2)->text(), QString("Stop"));
             view->playSoundEffect(2);
-            QCOMPARE(view->playing_sound, -1);
+            QCOMPARE(view->playingSound(), -1);
             QCOMPARE(play(2)->text(), QString("Play"));
             // Played to its end, the sound stops by itself; on the way its waveform marks
             // how far it has come.
             view->playSoundEffect(2);
-            QTRY_VERIFY_WITH_TIMEOUT(view->sound_window->waveform(2)->position() > 0, 5000);
-            QVERIFY(view->sound_window->waveform(2)->position() <= 1);
-            QCOMPARE(view->sound_window->waveform(1)->position(), -1.0);
-            QTRY_COMPARE_WITH_TIMEOUT(view->playing_sound, -1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(panel()->waveform(2)->position() > 0, 5000);
+            QVERIFY(panel()->waveform(2)->position() <= 1);
+            QCOMPARE(panel()->waveform(1)->position(), -1.0);
+            QTRY_COMPARE_WITH_TIMEOUT(view->playingSound(), -1, 10000);
             QCOMPARE(play(2)->text(), QString("Play"));
-            QCOMPARE(view->sound_window->waveform(2)->position(), -1.0);
+            QCOMPARE(panel()->waveform(2)->position(), -1.0);
         }
-        QCOMPARE(view->sound_window->waveform(2)->position(), -1.0);
+        QCOMPARE(panel()->waveform(2)->position(), -1.0);
         // Nothing plays what cannot be played.
         view->playSoundEffect(0);
         view->playSoundEffect(4);
-        QCOMPARE(view->playing_sound, -1);
+        QCOMPARE(view->playingSound(), -1);
     }
 };
 

@@ -1,12 +1,12 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
 #include "panels/pointerView.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QFile>
 #include <QImage>
@@ -51,7 +51,7 @@ class TestUndo : public QObject {
         scriptedPlatform dialogs;
         QVERIFY(host.view->openPath(theme_file));
         QVERIFY(dialogs.errors.isEmpty());
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(host.view->history()->isClean());
     }
 
     // Closes the information panel after `script` acted on it.
@@ -172,15 +172,15 @@ private slots:
         const byteVector after = built();
         QVERIFY(!after.empty());
         QVERIFY(after != before);
-        QVERIFY(!view->history->isClean());
+        QVERIFY(!view->history()->isClean());
 
-        view->history->undo();
+        view->history()->undo();
         QCOMPARE(built(), before);
-        QVERIFY(view->history->isClean());
-        QVERIFY(!view->history->canUndo());  // the edit was one step
-        view->history->redo();
+        QVERIFY(view->history()->isClean());
+        QVERIFY(!view->history()->canUndo());  // the edit was one step
+        view->history()->redo();
         QCOMPARE(built(), after);
-        view->history->undo();
+        view->history()->undo();
         QCOMPARE(built(), before);
 
         // The cursors follow: the view still edits the theme it shows.
@@ -198,8 +198,8 @@ private slots:
         host.view->alterIcon(true, 0, 0);
         host.view->alterIcon(true, 5, 0);  // a slot without icon, left empty
         QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "sound_window", "iconWindow", "iconWindow"}));
-        QVERIFY(host.view->history->isClean());
-        QVERIFY(!host.view->history->canUndo());
+        QVERIFY(host.view->history()->isClean());
+        QVERIFY(!host.view->history()->canUndo());
     }
 
     // A replaced payload is kept by the step itself, not copied: the same bytes come back.
@@ -209,8 +209,8 @@ private slots:
         const std::uint8_t *old_bytes = (*global_iterators.se_cursor_iterator)->left.bytes();
         host.view->loadSoundEffectFile(6, writeVAG(folder.path(), "cursor", 64));
         QVERIFY((*global_iterators.se_cursor_iterator)->left.bytes() != old_bytes);
-        QCOMPARE(host.view->history->heldBytes(), std::uint64_t(300));
-        host.view->history->undo();
+        QCOMPARE(host.view->history()->heldBytes(), std::uint64_t(300));
+        host.view->history()->undo();
         QCOMPARE((*global_iterators.se_cursor_iterator)->left.bytes(), old_bytes);
     }
 
@@ -219,13 +219,13 @@ private slots:
         openFixture(host);
         host.view->clearSoundEffect(6);
         host.view->clearSoundEffect(7);
-        host.view->history->undo();
-        QVERIFY(host.view->history->canRedo());
+        host.view->history()->undo();
+        QVERIFY(host.view->history()->canRedo());
         host.view->removeBGImage();
-        QVERIFY(!host.view->history->canRedo());
-        host.view->history->undo();
-        host.view->history->undo();
-        QVERIFY(host.view->history->isClean());
+        QVERIFY(!host.view->history()->canRedo());
+        host.view->history()->undo();
+        host.view->history()->undo();
+        QVERIFY(host.view->history()->isClean());
         QCOMPARE((*global_iterators.se_cursor_iterator)->left.size, 300u);
         QCOMPARE((*global_iterators.se_cursor_iterator)->right.size, 301u);
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "panels/infoWindow.h"
 #include "preview/render.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -36,12 +36,12 @@ struct viewHost {
         clearIterators();
         theme.clear();
         use_hd_for_background = false;
-        background_image = QImage();
+        background_image = previewBackground();
     }
     viewHost(const viewHost &) = delete;
     viewHost &operator=(const viewHost &) = delete;
 
-    infoWindow *panel() const { return view->info_window; }
+    infoWindow *panel() const { return view->findChild<infoWindow *>("info_window"); }
 };
 
 // The information panel as a scripted modal run hands it over.

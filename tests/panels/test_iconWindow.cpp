@@ -3,7 +3,6 @@
 #include "panels/iconWindow.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +18,8 @@ class TestIconWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
+    // The theme whose icons the panel edits.
+    p3tTheme theme;
     QString png64, png128, png_opaque, png_huge, not_png;
 
     p3tIconPosition addIcon(const std::string &id, p3tGIM gim) {
@@ -49,17 +50,14 @@ private slots:
         QVERIFY(gimHeaderTemplate(64, 64));
     }
 
-    void cleanup() {
-        changed_icon_iterator.reset();
-        theme.clear();
-    }
+    void cleanup() { theme.clear(); }
 
-    void bindingShowsThePictureAndItsSize() {
+    void showingGivesThePictureAndItsSize() {
         iconWindow window;
-        const p3tIconPosition user = addIcon("icon_user", makeGIM(128, 128, Qt::red));
-        window.setIconIterator(user);
-        QCOMPARE(changed_icon_iterator, user);
+        const p3tGIM user = makeGIM(128, 128, Qt::red);
+        window.showIcon("icon_user", user);
         QCOMPARE(window.windowTitle(), QString("icon_user (128x128)"));
+        QVERIFY(window.keepsThemePicture());
         QCOMPARE(window.getIconAsImage().size(), QSize(128, 128));
         QCOMPARE(window.getIconAsImage().pixelColor(5, 5), QColor(Qt::red));
 
@@ -67,17 +65,14 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("icon_user (?x?)"));
         QVERIFY(window.getIconAsImage().isNull());
 
-        // A later binding to an element without data starts from an empty well.
-        window.setIconIterator(user);
-        const p3tIconPosition empty = addIcon("icon_tv", p3tGIM());
-        window.setIconIterator(empty);
+        QVERIFY(!window.keepsThemePicture());
+
+        // A later icon without a picture starts from an empty well, again the theme's own.
+        window.showIcon("icon_user", user);
+        window.showIcon("icon_tv", p3tGIM());
         QCOMPARE(window.windowTitle(), QString("icon_tv (?x?)"));
         QVERIFY(window.getIconAsImage().isNull());
-
-        // Binding to none keeps everything else.
-        window.setIconIterator(std::nullopt);
-        QVERIFY(!changed_icon_iterator);
-        QCOMPARE(window.windowTitle(), QString("icon_tv (?x?)"));
+        QVERIFY(window.keepsThemePicture());
     }
 
     void loadingAsksForOnePicture_data() {
@@ -100,7 +95,7 @@ private slots:
         scriptedPlatform dialogs;
         dialogs.answers.push_back(answer.isEmpty() ? QStringList() : QStringList{answer});
         iconWindow window;
-        window.setIconIterator(addIcon("icon_user", makeGIM(128, 128, Qt::red)));
+        window.showIcon("icon_user", makeGIM(128, 128, Qt::red));
         window.findChild<QPushButton *>("load_button")->click();
         QCOMPARE(dialogs.asked, QStringList{"openFile picture"});
         QCOMPARE(window.windowTitle(), title);
@@ -108,14 +103,14 @@ private slots:
         QTEST(dialogs.errors, "errors");
     }
 
-    void closingStoresTheWell_data() {
+    void closingHandsBackTheWell_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<wellAction>("action");
         QTest::addColumn<QList<bool>>("replies");   // to "use it as an opaque picture?"
         QTest::addColumn<QList<QSize>>("sizes");    // to "scale it to fit?"
-        QTest::addColumn<bool>("kept");       // the element's bytes are exactly the old ones
-        QTest::addColumn<QSize>("stored");     // else: the size of the new GIM, empty when none
+        QTest::addColumn<bool>("kept");       // the panel hands back the theme's own picture
+        QTest::addColumn<QSize>("stored");     // else: the size of the picture, empty when none
         QTest::addColumn<QPoint>("probe");     // and the colour of one of its pixels
         QTest::addColumn<QColor>("colour");
 
@@ -149,7 +144,7 @@ private slots:
                                                 << QSize() << QPoint() << QColor();
     }
 
-    void closingStoresTheWell() {
+    void closingHandsBackTheWell() {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(wellAction, action);
@@ -175,7 +170,7 @@ private slots:
         for (const QSize &size : sizes)
             dialogs.sizes.push_back(size);
         iconWindow window;
-        window.setIconIterator(icon);
+        window.showIcon("icon_game", (*icon)->src);
         runPanel(window, [action](iconWindow &w) {
             if (action == wellAction::clear)
                 w.clearIcon();
@@ -184,19 +179,17 @@ private slots:
         }, dialogs);
 
         QVERIFY(!window.isVisible());
-        QVERIFY(!window.refusedPicture());
-        if (kept) {
-            QCOMPARE(toBytes((*icon)->src), before);
-            QCOMPARE((*icon)->size, size_before);
-        } else if (stored.isEmpty()) {
-            QVERIFY((*icon)->src.empty());
-            QCOMPARE((*icon)->src.size, 0u);
-            QCOMPARE((*icon)->size, 0u);
-        } else {
-            QCOMPARE(getGIMSize((*icon)->src), QSizeF(stored));
-            QCOMPARE((*icon)->size, (*icon)->src.size);
-            QCOMPARE(createImageFromGIM((*icon)->src).pixelColor(probe), colour);
+        const QImage handed = window.getIconAsImage();
+        QCOMPARE(window.keepsThemePicture(), kept);
+        if (stored.isEmpty() && !kept) {
+            QVERIFY(handed.isNull());
+        } else if (!kept) {
+            QCOMPARE(handed.size(), stored);
+            QCOMPARE(handed.pixelColor(probe), colour);
         }
+        // The panel only hands back: the theme's element is as it was, whatever the well holds.
+        QCOMPARE(toBytes((*icon)->src), before);
+        QCOMPARE((*icon)->size, size_before);
         QCOMPARE((*icon)->id, std::string("icon_game"));
         // Each offer was made once, and the size offered is the old picture's.
         QCOMPARE(dialogs.questions.size(), replies.size() + (action == wellAction::loadWithoutTemplate ? 1 : 0));
@@ -209,37 +202,17 @@ private slots:
         QCOMPARE(dialogs.errors.size(), action == wellAction::loadUndecodable ? 1 : 0);
     }
 
-    // A picture that cannot be converted when the panel closes (one put into the well by
-    // the program, not through the intake) leaves the element as it was and says so.
-    void unconvertiblePictureKeepsTheElement() {
-        const p3tIconPosition icon = addIcon("icon_game", makeGIM(32, 32, Qt::red));
-        const byteVector before = toBytes((*icon)->src);
-        iconWindow window;
-        window.setIconIterator(icon);
-        window.image->setImage(solidImage(2000, 2, Qt::green));
-        QVERIFY(window.windowShouldClose());
-        QVERIFY(window.refusedPicture());
-        QCOMPARE(toBytes((*icon)->src), before);
-        QCOMPARE((*icon)->size, std::uint32_t(before.size()));
-    }
-
-    // The user's picture is converted even when it has the old picture's size.
-    void aPictureTheUserChoseIsAlwaysConverted() {
-        const p3tIconPosition icon = addIcon("icon_game", makeGIM(64, 64, Qt::red));
+    // The user's picture is handed back even when it has the old picture's size, so that
+    // it is converted rather than taken for the theme's own.
+    void aPictureTheUserChoseIsHandedBack() {
         scriptedPlatform dialogs;
         dialogs.answers.push_back({png64});
         iconWindow window;
-        window.setIconIterator(icon);
+        window.showIcon("icon_game", makeGIM(64, 64, Qt::red));
         runPanel(window, [](iconWindow &w) { w.image->choosePicture(); }, dialogs);
-        QCOMPARE(createImageFromGIM((*icon)->src).pixelColor(0, 0), QColor(10, 200, 30, 255));
+        QVERIFY(!window.keepsThemePicture());
+        QCOMPARE(window.getIconAsImage().pixelColor(0, 0), QColor(10, 200, 30, 255));
         QCOMPARE(window.windowTitle(), QString("icon_game (64x64)"));
-    }
-
-    void closingUnboundChangesNothing() {
-        addIcon("icon_user", makeGIM(8, 8, Qt::red));
-        iconWindow window;
-        QVERIFY(window.windowShouldClose());
-        QCOMPARE(theme.icontable.icons.front().size, 128u + 32u * 8u);
     }
 };
 

@@ -68,11 +68,11 @@ private slots:
     void shownBackgroundIsDrawnAsPrepared() {
         const p3tJPEG sd = jpegOf(640, 480, 6);
         const preparedBackground prepared = preparedBackgroundOf(sd, QSize(480, 270));
-        showBackground(prepared.picture, prepared.stretched);
-        QCOMPARE(background_image, prepared.picture);
-        const QImage drawn = renderPreview();
+        const previewBackground background(prepared.picture, prepared.stretched);
+        QCOMPARE(background.picture(), prepared.picture);
+        const std::vector<horizontalIcon> no_menu;
+        const QImage drawn = renderPreview({no_menu, 0, background});
         QCOMPARE(drawn.pixelColor(2, 2), prepared.stretched.pixelColor(2, 2));
-        background_image = QImage();
     }
 };
 

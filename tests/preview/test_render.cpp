@@ -3,12 +3,42 @@
 #include "tests/panels/windowSupport.h"
 #include "tests/support/sampleTheme.h"
 #include "tests/support/support.h"
-#include "theme/iterators.h"
+#include "theme/slots.h"
 
 #include <QPainter>
 #include <QtTest>
 
+#include <array>
+#include <memory>
+
 using frameList = QList<QPoint>;  // bottom-left corners of white frames, y upward
+
+// A theme built here and drawn through a menu layout of its own, with its own selection
+// and background: nothing of the editor's session takes part.
+struct localScene {
+    p3tTheme theme;
+    std::int32_t selected_category = 1;
+    std::array<std::int32_t, xmb_category_count> selected_items{};
+    previewBackground background;
+    std::unique_ptr<xmbBinding> binding;
+
+    // Binds the layout to the theme as it is now, with the selection set above.
+    previewScene scene() {
+        binding = std::make_unique<xmbBinding>(theme);
+        for (int c = 0; c < xmb_category_count; ++c)
+            binding->layout[std::size_t(c)].selected_vertical_icon = selected_items[std::size_t(c)];
+        return {binding->layout, selected_category, background};
+    }
+    QImage render(const previewOptions &options = {}) { return renderPreview(scene(), options); }
+};
+
+// The element id of category `c`'s own icon.
+std::string categoryId(int c) {
+    for (const iconSlot &slot : icon_slot_table)
+        if (slot.category == c && slot.item < 0)
+            return std::string(slot.id);
+    return {};
+}
 
 class TestRender : public QObject {
     Q_OBJECT
@@ -42,15 +72,15 @@ class TestRender : public QObject {
             QCOMPARE(at(left + 30, top + 30), none);
     }
 
-    static int bindIcon(const std::string &id, p3tGIM gim) {
+    std::unique_ptr<localScene> local_;
+
+    void bindIcon(const std::string &id, p3tGIM gim) {
         const std::uint32_t size = gim.size;
-        theme.icontable.icons.push_back(p3tIconElement{std::move(gim), id, size});
-        *iconIteratorFor(id) = std::prev(theme.icontable.icons.end());
-        return static_cast<int>(theme.icontable.icons.size());
+        local_->theme.icontable.icons.push_back(p3tIconElement{std::move(gim), id, size});
     }
 
 private slots:
-    void initTestCase() { buildXMBLayout(); }
+    void init() { local_ = std::make_unique<localScene>(); }
 
     void framelessDrawsTheIconsAlone_data() {
         QTest::addColumn<int>("category");
@@ -65,26 +95,26 @@ private slots:
     void framelessDrawsTheIconsAlone() {
         QFETCH(int, category);
         QFETCH(int, item);
-        selected_horizontal_icon = category;
-        horizontal_icons[std::size_t(category)].selected_vertical_icon = item;
+        local_->selected_category = category;
+        local_->selected_items[std::size_t(category)] = item;
         const previewOptions frameless{false};
         // Where the frames alone stand: the drawing of a theme without icons.
-        const QImage frames = renderPreview();
-        const QImage nothing = renderPreview(frameless);
+        const QImage frames = local_->render();
+        const QImage nothing = local_->render(frameless);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < preview_width; ++x)
                 QCOMPARE(nothing.pixelColor(x, y).alpha(), 0);
 
         // The sample theme with an icon in every slot, of widths that items draw at half.
+        p3tTheme &theme = local_->theme;
         fillFixtureTheme(theme);
-        for (std::size_t i = 0; i < icon_slots.size(); ++i) {
-            const std::string id(icon_slots[i].id);
+        for (std::size_t i = 0; i < icon_slot_count; ++i) {
+            const std::string id(icon_slot_table[i].id);
             if (!theme.findIcon(id))
                 theme.icontable.icons.push_back({fixtureGIM(64 + 64 * int(i % 3), 64 + 32 * int(i % 2), int(i)), id, 0});
         }
-        bindIterators(theme);
-        const QImage framed = renderPreview();
-        const QImage icons = renderPreview(frameless);
+        const QImage framed = local_->render();
+        const QImage icons = local_->render(frameless);
         int icon_pixels = 0;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < preview_width; ++x) {
@@ -95,15 +125,6 @@ private slots:
             }
         // The icons of at least four whole slots are shown.
         QVERIFY2(icon_pixels > 4 * 60 * 60, qPrintable(QString::number(icon_pixels)));
-    }
-
-    void cleanup() {
-        clearIterators();
-        theme.clear();
-        background_image = QImage();
-        selected_horizontal_icon = 1;
-        for (horizontalIcon &category : horizontal_icons)
-            category.selected_vertical_icon = 0;
     }
 
     void referenceLinesOfTheView() {
@@ -134,9 +155,9 @@ private slots:
         QFETCH(int, item);
         QFETCH(frameList, frames);
         QFETCH(frameList, empty);
-        selected_horizontal_icon = category;
-        horizontal_icons[category].selected_vertical_icon = item;
-        const QImage image = renderPreview();
+        local_->selected_category = category;
+        local_->selected_items[std::size_t(category)] = item;
+        const QImage image = local_->render();
         QCOMPARE(image.size(), QSize(480, 270));
         QCOMPARE(image.format(), QImage::Format_RGBA8888);
         for (const QPoint &corner : frames)
@@ -150,7 +171,7 @@ private slots:
 
     // Without a theme only frames are drawn: every pixel is white, black or untouched.
     void emptyThemeDrawsOnlyFrames() {
-        const QImage image = renderPreview();
+        const QImage image = local_->render();
         int white = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -175,7 +196,7 @@ private slots:
         QFETCH(QRect, drawn);
         const QColor red(255, 0, 0);
         bindIcon("icon_update", makeGIM(width, height, red));
-        const QImage image = renderPreview();
+        const QImage image = local_->render();
         QCOMPARE(image.pixelColor(drawn.left(), drawn.top()), red);
         QCOMPARE(image.pixelColor(drawn.right(), drawn.bottom()), red);
         QCOMPARE(image.pixelColor(drawn.center()), red);
@@ -197,8 +218,8 @@ private slots:
         QFETCH(int, side);
         QFETCH(int, category);
         const QColor green(0, 255, 0);
-        bindIcon(horizontal_icons[category].id, makeGIM(side, side == 20 ? 200 : side, green));
-        const QImage image = renderPreview();
+        bindIcon(categoryId(category), makeGIM(side, side == 20 ? 200 : side, green));
+        const QImage image = local_->render();
         const int x = 208 - (1 - category) * 69 + 1;
         const QRect drawn(x, 270 - 138 - 64, 64, 64);
         QCOMPARE(image.pixelColor(drawn.topLeft()), green);
@@ -226,8 +247,8 @@ private slots:
         painter.fillRect(0, h / 2, w / 2, h - h / 2, QColor(0, 0, 200));
         painter.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, QColor(200, 200, 0));
         painter.end();
-        background_image = picture;
-        const QImage image = renderPreview();
+        local_->background = previewBackground(picture);
+        const QImage image = local_->render();
         QCOMPARE(image.pixelColor(5, 5), QColor(200, 0, 0));
         QCOMPARE(image.pixelColor(235, 130), QColor(200, 0, 0));
         QCOMPARE(image.pixelColor(245, 140), QColor(200, 200, 0));
@@ -254,7 +275,7 @@ private slots:
         QImage picture(1920, 1080, QImage::Format_RGB32);
         picture.fill(QColor(0, 0, 200));
         QPainter(&picture).fillRect(0, 0, 960, 1080, QColor(200, 0, 0));
-        background_image = picture;
+        local_->background = previewBackground(picture);
         QImage canvas(480 * zoom, 270 * zoom, QImage::Format_RGB32);
         canvas.fill(Qt::black);
         if (density)
@@ -263,7 +284,7 @@ private slots:
             QPainter painter(&canvas);
             if (!density)
                 painter.scale(zoom, zoom);
-            drawPreview(painter, 480, 270);
+            drawPreview(painter, 480, 270, local_->scene());
         }
         const int edge = 240 * zoom;  // the first device pixel of the blue half
         const QColor red = canvas.pixelColor(edge - 1, 10), blue = canvas.pixelColor(edge, 10);
@@ -277,12 +298,29 @@ private slots:
 
     void drawingLeavesTheModelAlone() {
         bindIcon("icon_user", makeGIM(64, 64, Qt::blue));
-        const byteVector before = toBytes(theme.icontable.icons.front().src);
-        selected_horizontal_icon = 0;
-        renderPreview();
-        QCOMPARE(toBytes(theme.icontable.icons.front().src), before);
-        QCOMPARE(selected_horizontal_icon, 0);
-        QVERIFY(global_iterators.icon_user_iterator.has_value());
+        const byteVector before = toBytes(local_->theme.icontable.icons.front().src);
+        local_->selected_category = 0;
+        const previewScene scene = local_->scene();
+        renderPreview(scene);
+        QCOMPARE(toBytes(local_->theme.icontable.icons.front().src), before);
+        QCOMPARE(scene.selected_category, 0);
+        QCOMPARE(scene.layout[0].selected_vertical_icon, 0);
+        QVERIFY(scene.layout[0].icon_iterator->has_value());
+        QCOMPARE(&***scene.layout[0].icon_iterator, &local_->theme.icontable.icons.front());
+    }
+
+    // The layout binds the first icon of each id, and an icon of an id the menu does not
+    // know is drawn nowhere.
+    void bindingTakesTheFirstIconOfAnId() {
+        const QColor first(255, 0, 0), second(0, 0, 255);
+        bindIcon("icon_setting", makeGIM(64, 64, first));
+        bindIcon("icon_setting", makeGIM(64, 64, second));
+        bindIcon("icon_unknown", makeGIM(64, 64, Qt::green));
+        const QImage image = local_->render();
+        QCOMPARE(image.pixelColor(209 + 32, 270 - 138 - 32), first);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY(image.pixelColor(x, y) != QColor(Qt::green));
     }
 };
 

@@ -1,4 +1,5 @@
-#include "theme/iterators.h"
+// SPDX-License-Identifier: MIT
+#include "editor/session.h"
 
 #include <QtTest>
 
@@ -32,7 +33,7 @@ int setCursors() {
 
 }  // namespace
 
-class TestIterators : public QObject {
+class TestSession : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,9 +42,10 @@ private slots:
     void clearUnsetsAllEightyCursors();
     void bindTakesTheFirstElementOfAnId();
     void bindLeavesAbsentIdsUnset();
+    void layoutIsTiedToTheSessionsCursors();
 };
 
-void TestIterators::slotsNameEveryCursorOnce() {
+void TestSession::slotsNameEveryCursorOnce() {
     std::set<std::string_view> ids;
     for (const auto &slot : icon_slots)
         ids.insert(slot.id);
@@ -57,7 +59,7 @@ void TestIterators::slotsNameEveryCursorOnce() {
     QCOMPARE(iconIteratorFor("pointer_arrow"), nullptr);
 }
 
-void TestIterators::clearUnsetsAllEightyCursors() {
+void TestSession::clearUnsetsAllEightyCursors() {
     p3tTheme theme;
     fillWithEveryId(theme);
     theme.bgimagetable.bgimages.emplace_back();
@@ -71,7 +73,7 @@ void TestIterators::clearUnsetsAllEightyCursors() {
     QCOMPARE(setCursors(), 0);
 }
 
-void TestIterators::bindTakesTheFirstElementOfAnId() {
+void TestSession::bindTakesTheFirstElementOfAnId() {
     p3tTheme theme;
     theme.icontable.icons.emplace_back().id = "icon_game";
     theme.icontable.icons.emplace_back().id = "icon_user";
@@ -92,7 +94,7 @@ void TestIterators::bindTakesTheFirstElementOfAnId() {
     QVERIFY(*global_iterators.se_cursor_iterator == theme.setable.sound_effects.begin());
 }
 
-void TestIterators::bindLeavesAbsentIdsUnset() {
+void TestSession::bindLeavesAbsentIdsUnset() {
     p3tTheme full;
     fillWithEveryId(full);
     bindIterators(full);
@@ -117,5 +119,34 @@ void TestIterators::bindLeavesAbsentIdsUnset() {
     QCOMPARE(setCursors(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestIterators)
-#include "test_iterators.moc"
+// The view's creation lays the menu out on these cursors, starting on "icon_setting", and
+// lists the locales in the selector's order.
+void TestSession::layoutIsTiedToTheSessionsCursors() {
+    buildXMBLayout();
+    QCOMPARE(horizontal_icons.size(), std::size_t(10));
+    int entries = 0;
+    for (const horizontalIcon &category : horizontal_icons) {
+        QCOMPARE(category.icon_iterator, iconIteratorFor(category.id));
+        ++entries;
+        for (const verticalIcon &item : category.vertical_icons) {
+            QCOMPARE(item.icon_iterator, iconIteratorFor(item.id));
+            ++entries;
+        }
+    }
+    QCOMPARE(entries, 67);
+    QCOMPARE(horizontal_icons[5].vertical_icons[2].icon_iterator, &global_iterators.icon_trophy_iterator);
+    QCOMPARE(selected_horizontal_icon, 1);
+    const char *expected[16] = {"en", "jp", "fr", "es", "de", "it", "nl", "pt",
+                                "ru", "ko", "zh_t", "zh_s", "fi", "sv", "da", "no"};
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(locales[i], std::string(expected[i]));
+
+    // The session's scene is what the view draws and hit-tests.
+    const previewScene scene = sessionScene();
+    QCOMPARE(&scene.layout, &horizontal_icons);
+    QCOMPARE(scene.selected_category, 1);
+    QCOMPARE(&scene.background, &background_image);
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "test_session.moc"

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "editor/themeDocument.h"
+
+#include "editor/editHistory.h"
+#include "editor/recentFiles.h"
+#include "editor/session.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace {
+std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
+}  // namespace
+
+themeDocument::themeDocument(QObject *parent) : QObject(parent), history_(new editHistory(this)) {}
+
+bool themeDocument::isClean() const { return history_->isClean(); }
+
+void themeDocument::makeEmpty() {
+    clearIterators();
+    theme.clear();
+    path_.clear();
+}
+
+int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy) {
+    // Read into a theme of its own: a file that cannot be read leaves the one being
+    // edited as it was, unsaved changes included.
+    p3tTheme read;
+    if (const int status = p3tRip(filePath(path), read, report); status != p3tOk)
+        return status;
+    clearIterators();
+    // The lists' nodes change hands with their contents: nothing is copied.
+    std::swap(theme, read);
+    if (as_copy)
+        path_.clear();
+    else
+        takePath(path);
+    return p3tOk;
+}
+
+int themeDocument::write(const QString &path, std::string &reason) {
+    const int status = p3tBuild(filePath(path), theme, reason);
+    if (status == 0) {
+        takePath(path);
+        history_->setClean();
+    }
+    return status;
+}
+
+void themeDocument::startHistory() { history_->clear(); }
+
+void themeDocument::takePath(const QString &path) {
+    path_ = QFileInfo(path).absoluteFilePath();
+    recentFiles::add(path_);
+}

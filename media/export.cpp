@@ -3,6 +3,7 @@
 #include "media/files.h"
 #include "media/tools.h"
 #include "theme/cores.h"
+#include "theme/slots.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -123,9 +124,8 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
     };
 
     const p3tInfoElement &info = theme.infotable.info;
-    addImage("authoricon", info.authoricon);
-    addImage("icon", info.icon);
-    addImage("preview", info.preview);
+    for (const infoPictureSlot &slot : info_picture_table)
+        addImage(std::string(slot.id), info.*slot.picture);
     for (const p3tSoundEffectElement &effect : theme.setable.sound_effects) {
         const std::string name = exportFileName(effect.id);
         addRaw(name + "_left.vag", effect.left);

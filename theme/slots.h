@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/p3t.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -112,9 +114,11 @@ struct soundSlot {
     std::array<std::string_view, 2> sides;
 };
 
-// A picture of the theme's information record, named as its field is.
+// A picture of the theme's information record, named as its field is, with its size field.
 struct infoPictureSlot {
     std::string_view id;
+    p3tGIM p3tInfoElement::*picture;
+    std::uint32_t p3tInfoElement::*size;
 };
 
 #define P3T_ICON_SLOT_ROW(id, category, item) iconSlot{#id, category, item},
@@ -124,7 +128,11 @@ struct infoPictureSlot {
 inline constexpr iconSlot icon_slot_table[] = {P3T_ICON_SLOTS(P3T_ICON_SLOT_ROW)};
 inline constexpr std::string_view pointer_slot_table[] = {P3T_POINTER_SLOTS(P3T_POINTER_SLOT_ROW)};
 inline constexpr soundSlot sound_slot_table[] = {P3T_SOUND_SLOTS(P3T_SOUND_SLOT_ROW)};
-inline constexpr infoPictureSlot info_picture_table[] = {{"authoricon"}, {"icon"}, {"preview"}};
+inline constexpr infoPictureSlot info_picture_table[] = {
+    {"authoricon", &p3tInfoElement::authoricon, &p3tInfoElement::authoriconsize},
+    {"icon", &p3tInfoElement::icon, &p3tInfoElement::iconsize},
+    {"preview", &p3tInfoElement::preview, &p3tInfoElement::previewsize},
+};
 
 #undef P3T_ICON_SLOT_ROW
 #undef P3T_POINTER_SLOT_ROW

@@ -1,6 +1,7 @@
 #include "cli/checkFiles.h"
 
 #include "cli/layoutCheck.h"
+#include "cli/terminalText.h"
 #include "cli/themeInfo.h"
 #include "theme/cores.h"
 
@@ -27,9 +28,9 @@ checkOutcome unreadable(const std::string &path, const std::string &reason, cons
     checkOutcome outcome;
     outcome.status = 2;
     if (options.summary)
-        outcome.out = path + ": unreadable: " + reason + "\n";
+        outcome.out = path + ": unreadable: " + terminalText(reason) + "\n";
     else
-        outcome.err = "p3t: " + path + ": " + reason + "\n";
+        outcome.err = "p3t: " + path + ": " + terminalText(reason) + "\n";
     return outcome;
 }
 
@@ -154,11 +155,14 @@ checkOutcome checkOneFile(const std::string &path, const checkOptions &options) 
         return outcome;
     }
     const std::string prefix = options.name_files ? path + ": " : std::string();
+    std::vector<std::string> lines;
     for (const layoutFinding &finding : findings) {
         char offset[32];
         std::snprintf(offset, sizeof offset, "0x%08llx", (unsigned long long)finding.offset);
-        outcome.out += prefix + offset + ": " + finding.message + "\n";
+        lines.push_back(offset + (": " + terminalText(finding.message)));
     }
+    for (const std::string &line : cappedLines(lines))
+        outcome.out += prefix + line + "\n";
     return outcome;
 }
 

@@ -1,10 +1,12 @@
 #include "cli/checkFiles.h"
 #include "cli/manifest.h"
 #include "cli/soundCommands.h"
+#include "cli/terminalText.h"
 #include "cli/themeInfo.h"
 #include "media/audio.h"
 #include "media/export.h"
 #include "media/files.h"
+#include "media/libraryMessages.h"
 #include "theme/cores.h"
 #include "theme/p3t.h"
 
@@ -12,9 +14,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -27,8 +33,9 @@ constexpr int exitUnreadable = 2;
 
 void printOut(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// File names and messages may quote a theme's texts or a folder's names.
 void complain(const std::string &file, const std::string &message) {
-    std::fprintf(stderr, "p3t: %s: %s\n", file.c_str(), message.c_str());
+    std::fprintf(stderr, "p3t: %s: %s\n", terminalText(file).c_str(), terminalText(message).c_str());
 }
 
 // False, with the line said, when FILE is no plain file that can be opened: a folder is
@@ -59,6 +66,7 @@ struct command {
     const char *summary;
     const char *arguments;  // the positional arguments, for the usage line
     int argument_count;  // or anyNumber: one or more
+    bool draws;  // draws pictures (SVG text needs fonts): runs with Qt Gui on the offscreen platform
     void (*setUp)(QCommandLineParser &);
     int (*run)(const QStringList &positional, const QCommandLineParser &);
 };
@@ -125,8 +133,11 @@ int runCheck(const QStringList &positional, const QCommandLineParser &parser) {
 }
 
 void reportFolder(const folderReport &report) {
+    std::vector<std::string> warnings;
     for (const folderProblem &warning : report.warnings)
-        complain(warning.file, "warning: " + warning.reason);
+        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(warning.reason));
+    for (const std::string &line : cappedLines(warnings))
+        std::fprintf(stderr, "%s\n", line.c_str());
     for (const folderProblem &failure : report.failures)
         complain(failure.file, failure.reason);
 }
@@ -151,7 +162,7 @@ int runExport(const QStringList &positional, const QCommandLineParser &) {
     p3tReadResult result;
     if (!readNamedTheme(path, result))
         return exitUnreadable;
-    for (const std::string &line : result.diagnostics)
+    for (const std::string &line : cappedLines(result.diagnostics))
         complain(path, "warning: " + line);
     const folderReport report = exportThemeFolder(folder, result.theme);
     reportFolder(report);
@@ -174,6 +185,16 @@ void setUpBuild(QCommandLineParser &parser) {
 int runBuild(const QStringList &positional, const QCommandLineParser &) {
     const std::string folder = positional.at(0).toStdString();
     const std::string path = positional.at(1).toStdString();
+    // The theme would replace the manifest or a file the folder holds, or become part of
+    // the folder's next build.
+    std::error_code ignored;
+    const std::filesystem::path inside = std::filesystem::weakly_canonical(folder, ignored);
+    const std::filesystem::path out = std::filesystem::weakly_canonical(path, ignored);
+    const auto [end, at] = std::mismatch(inside.begin(), inside.end(), out.begin(), out.end());
+    if (!inside.empty() && end == inside.end()) {
+        complain(path, "is inside the folder " + folder + " that is being built; write the theme elsewhere");
+        return exitFailure;
+    }
     p3tTheme theme;
     const folderReport report = readThemeFolder(folder, theme);
     reportFolder(report);
@@ -238,12 +259,13 @@ int runSound(const QStringList &positional, const QCommandLineParser &parser) {
 }
 
 const command commands[] = {
-    {"info", "show what a theme holds", "FILE [--json]", 1, setUpInfo, runInfo},
-    {"check", "list where themes' layouts depart from the writer's", "FILE...", anyNumber, setUpCheck, runCheck},
-    {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, setUpExport,
+    {"info", "show what a theme holds", "FILE [--json]", 1, false, setUpInfo, runInfo},
+    {"check", "list where themes' layouts depart from the writer's", "FILE...", anyNumber, false, setUpCheck,
+     runCheck},
+    {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, false, setUpExport,
      runExport},
-    {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, setUpBuild, runBuild},
-    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3,
+    {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, true, setUpBuild, runBuild},
+    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3, false,
      setUpSound, runSound},
 };
 
@@ -311,10 +333,23 @@ int runCommand(const command &c, const QStringList &arguments) {
     return c.run(positional, parser);
 }
 
+// The application a command runs in: one that draws gets Qt Gui on the offscreen platform,
+// whatever the environment names, so that an SVG's text finds its fonts with no display.
+std::unique_ptr<QCoreApplication> applicationFor(int &argc, char *argv[]) {
+    const command *c = argc > 1 ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (!c || !c->draws)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication application(argc, argv);
+    // Every line of ours names its file; what a library would print is reported with the
+    // file it concerns, or not at all.
+    takeOverLibraryMessages();
+    const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
     QCoreApplication::setApplicationName("p3t");
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {

@@ -3,6 +3,7 @@
 #include "media/audio.h"
 #include "media/background.h"
 #include "media/files.h"
+#include "media/libraryMessages.h"
 #include "media/picture.h"
 #include "media/themeFields.h"
 #include "media/tools.h"
@@ -42,6 +43,12 @@ p3tStatus readFolderFile(const std::string &path, std::uint64_t limit, const std
     return p3tError{read.error().kind, path, folderReadProblem(read.error(), too_large)};
 }
 
+// What the decoder's library printed while a picture failed, in our own words around it.
+std::string decoderSaid(const libraryMessagesCapture &said) {
+    const std::string text = said.text();
+    return text.empty() ? std::string() : " (the decoder says: " + text + ")";
+}
+
 }  // namespace
 
 std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset) {
@@ -54,6 +61,62 @@ std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset) {
 }
 
 namespace {
+
+// A key that an object of the JSON text holds twice: the parser keeps the last silently,
+// so a manifest edited by hand could lose a field without a word.
+struct repeatedKey {
+    std::string where;  // as the reader names places: "info.name", "icon[0].id", "theme.info"
+    qsizetype offset = -1;  // of the second one; -1 when there is none
+};
+
+// Scans `json`, which the parser has taken as valid, for the first repeated key.
+repeatedKey firstRepeatedKey(const QByteArray &json) {
+    struct level {
+        bool object;
+        std::string where;
+        std::set<QString> keys;
+        qsizetype items = 0;
+        bool expect_key = true;
+    };
+    std::vector<level> open;
+    std::string next = "theme";  // the place of the value that comes next
+    const auto childOf = [](const std::string &parent, const std::string &key) {
+        return parent == "theme" ? key : parent + "." + key;
+    };
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            open.push_back({c == '{', next, {}, 0, true});
+            if (c == '[')
+                next = open.back().where + "[0]";
+        } else if (c == '}' || c == ']') {
+            open.pop_back();
+        } else if (c == ',' && !open.empty()) {
+            level &in = open.back();
+            in.expect_key = in.object;
+            if (!in.object)
+                next = in.where + "[" + std::to_string(++in.items) + "]";
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (open.empty() || !open.back().object || !open.back().expect_key)
+                continue;
+            level &in = open.back();
+            in.expect_key = false;
+            const QByteArray raw = json.mid(start, i - start + 1);
+            // Escapes are read as the parser reads them, so "\u0061" and "a" are one key.
+            const QString key = raw.contains('\\')
+                                    ? QJsonDocument::fromJson("[" + raw + "]").array().first().toString()
+                                    : QString::fromUtf8(raw.mid(1, raw.size() - 2));
+            if (!in.keys.insert(key).second)
+                return {in.where + "." + key.toStdString(), start};
+            next = childOf(in.where, key.toStdString());
+        }
+    }
+    return {};
+}
 
 // The names of a table of text fields, with `others` beside them.
 template <class Table>
@@ -208,15 +271,23 @@ public:
     p3tVAG sound(const std::string &path, bool right) {
         if (path.empty() || failed())
             return {};
-        p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
-        if (!payloads) {
-            const p3tError &error = payloads.error();
-            report_.failures.push_back({error.kind, path, error.kind == p3tErrorKind::unusable
-                                                  ? "cannot be used as a sound: " + error.reason
-                                                  : folderReadProblem(error, mediaTooLarge)});
-            return {};
+        // Both sides of an effect usually name one stereo file: it is read and encoded once.
+        if (encoded_path_ != path) {
+            encoded_path_.clear();
+            encoded_.clear();
+            p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
+            if (!payloads) {
+                const p3tError &error = payloads.error();
+                report_.failures.push_back({error.kind, path, error.kind == p3tErrorKind::unusable
+                                                                  ? "cannot be used as a sound: " + error.reason
+                                                                  : folderReadProblem(error, mediaTooLarge)});
+                return {};
+            }
+            encoded_ = std::move(*payloads);
+            encoded_path_ = path;
         }
-        return std::move(right ? payloads->back() : payloads->front());
+        const p3tVAG &vag = right ? encoded_.back() : encoded_.front();
+        return p3tBuffer::copyOf(vag.bytes(), vag.size);
     }
 
     // Whole numbers at `key`: `count` of them from `least` to `most`, or none when the key
@@ -255,6 +326,14 @@ public:
         const auto values = numbers(object, key, where, 4, 0, std::numeric_limits<int>::max(), "[x, y, width, height]");
         if (!values)
             return std::nullopt;
+        // The far edges are counted in 64 bits: x + width must still be a pixel column.
+        const std::int64_t right = std::int64_t((*values)[0]) + (*values)[2];
+        const std::int64_t bottom = std::int64_t((*values)[1]) + (*values)[3];
+        if (right > std::numeric_limits<int>::max() || bottom > std::numeric_limits<int>::max()) {
+            fail(where + "." + key, "reaches beyond the largest picture (x + width and y + height at most " +
+                                        std::to_string(std::numeric_limits<int>::max()) + ")");
+            return std::nullopt;
+        }
         return QRect((*values)[0], (*values)[1], (*values)[2], (*values)[3]);
     }
 
@@ -263,11 +342,13 @@ public:
     pictureSource picture(const std::string &path, std::vector<std::uint8_t> &bytes) {
         if (path.empty() || failed() || !media(path, bytes))
             return {};
+        const libraryMessagesCapture said;
         pictureSource source = pictureSource::fromData(
             QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
         if (source.isNull())
             report_.failures.push_back(
-                {p3tErrorKind::unusable, path, "cannot be decoded as a picture: " + source.error().reason});
+                {p3tErrorKind::unusable, path,
+                 "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said)});
         return source;
     }
 
@@ -277,6 +358,12 @@ public:
     // read here, in the manifest's order; finishPictures() decodes, converts and deflates
     // the pictures on every core.
     void image(const std::string &path, p3tGIM &gim, std::optional<QSize> fit = std::nullopt) {
+        // A GIM file is the slot's bytes as they are: so a damaged one comes back whole.
+        if (!fit && path.size() > 4 &&
+            QString::fromStdString(path.substr(path.size() - 4)).compare(".gim", Qt::CaseInsensitive) == 0) {
+            gim = raw(path);
+            return;
+        }
         std::vector<std::uint8_t> bytes;
         if (path.empty() || failed() || !media(path, bytes))
             return;
@@ -367,23 +454,34 @@ private:
     // writes the stream as it is: the same stream that the writer would make of it. Returns
     // why the picture cannot be used, empty when it could.
     static std::string makePicture(pictureJob &job) {
+        const libraryMessagesCapture said;
         const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
             reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
         if (source.isNull())
-            return "cannot be decoded as a picture: " + source.error().reason;
-        const QImage taken = intakePicture(source, job.fit);
+            return "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said);
+        const p3tResult<QImage> taken = intakePicture(source, job.fit);
         job.bytes = {};
-        if (!getImageAsGIM(taken, *job.gim))
-            return "is " + std::to_string(taken.width()) + "x" + std::to_string(taken.height()) +
+        const QSize size = source.size();
+        if (!taken && !job.fit && !gimHeaderTemplate(size.width(), size.height()))
+            return "is " + sizeText(size).toStdString() +
                    ", a size that has no GIM header template (\"fit\": [width, height] scales it to one)";
+        if (!taken)
+            return "cannot be made into a picture of the theme: " + taken.error().reason;
+        if (!getImageAsGIM(*taken, *job.gim))
+            return "cannot be made into a picture of the theme: " + gimRefusal(*taken).error().reason;
         const p3tGIM &made = *job.gim;
         const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
         p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
-        if (!exact.empty())
+        if (!exact.empty()) {
             job.gim->keepStoredStream(std::move(exact.data), exact.size);
+            // Only what is written is kept: hundreds of large pictures stay small.
+            job.gim->keepOnlyStoredStream();
+        }
         return {};
     }
 
+    std::string encoded_path_;  // the sound file that encoded_ holds
+    std::vector<p3tVAG> encoded_;
     std::vector<pictureJob> pictures_;
     std::vector<std::pair<std::uint32_t *, const p3tGIM *>> sizes_;
     std::string folder_;
@@ -418,15 +516,26 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
         return report;
     }
 
+    if (const repeatedKey twice = firstRepeatedKey(json); twice.offset >= 0) {
+        const auto [line, column] = lineAndColumn(json, twice.offset);
+        report.failures.push_back({p3tErrorKind::invalid,
+                                   manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
+                                   "\"" + twice.where + "\" is given twice: each key may appear once"});
+        return report;
+    }
+
     manifestReader in(folder, report);
     const QJsonObject root = in.object(document.object(), "theme",
                                        {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
-                                        "notification", "bgimage", "font", "color", storedGIMKey});
+                                        "notification", "bgimage", "font", "color", storedGIMKey, keptGIMKey});
     if (!document.isObject())
         in.fail("theme", "must be an object");
     if (in.number(root, "manifest", "theme", 1) != 1)
         in.fail("theme.manifest", "is a manifest version this program does not know (it knows 1)");
     in.storedGIMs(root.value(storedGIMKey));
+    // The notes on GIMs kept as they are say only why, for the reader of the folder.
+    if (root.contains(keptGIMKey) && !root.value(keptGIMKey).isObject())
+        in.fail(keptGIMKey, "must be an object");
 
     if (root.contains("info")) {
         const QJsonObject info =

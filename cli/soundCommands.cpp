@@ -7,11 +7,26 @@
 
 #include <cstdint>
 
+namespace {
+
+// The largest VAG file decoded: the longest sound at the highest rate, so that the
+// samples of a file made to be huge never have to be held.
+constexpr std::uint64_t largest_vag =
+    vagHeaderSize + (std::uint64_t(audioLongestSeconds) * audioHighestRate / vagSamplesPerFrame + 2) * vagFrameSize;
+
+}  // namespace
+
 soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     soundReport report;
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readPlainFile(in, UINT32_MAX, true, bytes); !read) {
-        report.failures.push_back({read.error().kind, in, "cannot be read: " + read.error().reason});
+    if (const p3tStatus read = readPlainFile(in, largest_vag, true, bytes); !read) {
+        report.failures.push_back(
+            {read.error().kind, in,
+             read.error().kind == p3tErrorKind::tooLarge
+                 ? "cannot be decoded: it is larger than the longest sound (" +
+                       std::to_string(audioLongestSeconds / 60) + " minutes at " + std::to_string(audioHighestRate) +
+                       " Hz, " + std::to_string(largest_vag) + " bytes)"
+                 : "cannot be read: " + read.error().reason});
         return report;
     }
     vagSound sound;
@@ -27,8 +42,10 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
         report.failures.push_back({wav.error().kind, in, "cannot be decoded: " + wav.error().reason});
         return report;
     }
-    if (!writeFileAtomically(out, reinterpret_cast<const char *>(wav->data()), std::int64_t(wav->size()))) {
-        report.failures.push_back({p3tErrorKind::unwritable, out, "cannot be written"});
+    if (const p3tStatus written =
+            writeFileAtomically(out, reinterpret_cast<const char *>(wav->data()), std::int64_t(wav->size()));
+        !written) {
+        report.failures.push_back({p3tErrorKind::unwritable, out, "cannot be written: " + written.error().reason});
         return report;
     }
     report.written.push_back(out);
@@ -56,8 +73,11 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
     const std::vector<std::string> paths = encodedSoundPaths(out, sound->vags.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::vector<std::uint8_t> &vag = sound->vags[i];
-        if (!writeFileAtomically(paths[i], reinterpret_cast<const char *>(vag.data()), std::int64_t(vag.size()))) {
-            report.failures.push_back({p3tErrorKind::unwritable, paths[i], "cannot be written"});
+        if (const p3tStatus written =
+                writeFileAtomically(paths[i], reinterpret_cast<const char *>(vag.data()), std::int64_t(vag.size()));
+            !written) {
+            report.failures.push_back(
+                {p3tErrorKind::unwritable, paths[i], "cannot be written: " + written.error().reason});
             return report;
         }
         report.written.push_back(paths[i]);

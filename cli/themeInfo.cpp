@@ -1,5 +1,6 @@
 #include "cli/themeInfo.h"
 
+#include "cli/terminalText.h"
 #include "media/themeFields.h"
 #include "media/vag.h"
 #include "theme/container.h"
@@ -85,7 +86,7 @@ QJsonValue rawJson(const p3tBuffer &buffer) {
     return QJsonObject{{"bytes", qint64(buffer.size)}};
 }
 
-std::string quoted(const std::string &value) { return "\"" + value + "\""; }
+std::string quoted(const std::string &value) { return "\"" + terminalText(value) + "\""; }
 
 std::string gimText(const p3tReadResult &result, const p3tGIM &gim) {
     if (gim.empty())
@@ -178,7 +179,7 @@ QJsonObject themeInfoJson(const p3tReadResult &result) {
     for (const auto &pair : theme.bgimagetable.bgimages)
         backgrounds.append(QJsonObject{{"hd", rawJson(pair.hd)}, {"sd", rawJson(pair.sd)}});
     QJsonArray diagnostics;
-    for (const auto &line : result.diagnostics)
+    for (const auto &line : cappedLines(result.diagnostics))
         diagnostics.append(utf8Text(line));
 
     return QJsonObject{
@@ -240,7 +241,7 @@ std::string themeInfoText(const p3tReadResult &result) {
     out += formatted("font selection %u\n", unsigned(theme.font_selection));
     out += formatted("color selection %u\n", unsigned(theme.color_selection));
     out += formatted("diagnostics: %zu\n", result.diagnostics.size());
-    for (const auto &line : result.diagnostics)
-        out += "  " + line + "\n";
+    for (const auto &line : cappedLines(result.diagnostics))
+        out += "  " + terminalText(line) + "\n";
     return out;
 }

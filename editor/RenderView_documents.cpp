@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QStringList>
@@ -26,12 +28,18 @@ namespace {
 // The payloads that an Open could not read, one for each element: "icon_user (src)", or
 // "info (preview)" for an element without id.
 QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
+    // A damaged file may drop thousands: the first few are named, the rest counted.
+    constexpr std::size_t named = 20;
     QStringList names;
     for (const p3tDroppedPayload &payload : dropped) {
+        if (std::size_t(names.size()) == named)
+            break;
         const std::string &who = payload.id.empty() ? payload.element : payload.id;
         names << QString::fromUtf8(who.data(), qsizetype(who.size())) + " (" +
                      QString::fromUtf8(payload.attribute.data(), qsizetype(payload.attribute.size())) + ")";
     }
+    if (dropped.size() > named)
+        names << QStringLiteral("... (+%1)").arg(QLocale().toString(qulonglong(dropped.size() - named)));
     return QCoreApplication::translate("RenderView",
                                        "Some pictures or sounds of this theme could not be read (damaged, cut "
                                        "short or too large) and were left out: %1. Saving the theme will leave "

@@ -4,12 +4,12 @@
 #include "editor/RenderView.h"
 
 #include "editor/session.h"
+#include "media/picture.h"
 #include "preview/render.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
 
@@ -24,7 +24,6 @@ bool hasSuffix(const QString &path, std::initializer_list<const char *> suffixes
     return false;
 }
 
-bool isPicture(const QString &path) { return !QImageReader::imageFormat(path).isEmpty(); }
 }  // namespace
 
 bool isThemeFileName(const QString &path) { return hasSuffix(path, {"p3t"}); }
@@ -59,7 +58,7 @@ bool RenderView::dropFiles(const QStringList &paths, QPointF at, bool act) {
         return true;
     }
     // One picture on a slot replaces that slot's icon.
-    if (paths.size() == 1 && isPicture(paths.first())) {
+    if (paths.size() == 1 && isPictureFile(paths.first())) {
         const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height), sessionScene());
         if (hit.kind == xmbHit::hitKind::nothing)
             return false;

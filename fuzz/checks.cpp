@@ -6,6 +6,8 @@
 #include "theme/gim.h"
 #include "theme/p3t.h"
 
+#include <QGuiApplication>
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -293,6 +295,16 @@ std::string makePrivateFolder(const char *prefix) {
         });
     made.push_back(pattern);
     return pattern;
+}
+
+void prepareDrawing() {
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
 }
 
 void silenceDiagnostics() {

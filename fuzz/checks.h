@@ -25,6 +25,24 @@ std::string checkGIMBytes(const std::uint8_t *data, std::size_t size);
 // reported, and the decoded samples encode into a file that decodes cleanly.
 std::string checkVAGBytes(const std::uint8_t *data, std::size_t size);
 
+// readThemeFolder of a folder made from the bytes (theme.json, then files "NAME\nBYTES",
+// parted by zero bytes): it fails naming a file and a reason, or the theme builds and
+// reads back; the folder is left as it was.
+std::string checkManifestBytes(const std::uint8_t *data, std::size_t size);
+
+// pictureSource::fromData of the bytes and the intake of a slot: a refusal says why, and
+// a picture taken has the size asked, alpha, and becomes a GIM of the same pixels; a
+// drawing rewritten by confineSVG passes it again.
+std::string checkPictureBytes(const std::uint8_t *data, std::size_t size);
+
+// readAudioBytes of the bytes: refused with no samples left, or one or two channels of
+// equal length, at a rate from 4000 to 48000 Hz, no longer than the longest sound.
+std::string checkAudioBytes(const std::uint8_t *data, std::size_t size);
+
+// A Qt Gui application on the offscreen platform, which drawings with text need; made
+// once, before the first input.
+void prepareDrawing();
+
 // A new private folder whose name starts with `prefix`, in memory where /dev/shm is
 // there; it is removed with all it holds when the process ends. Aborts when none can be made.
 std::string makePrivateFolder(const char *prefix);

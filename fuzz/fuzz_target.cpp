@@ -1,12 +1,15 @@
 // One libFuzzer target: the check it is built with (P3T_FUZZ_CHECK, see CMakeLists.txt)
 // on every input; a property that fails aborts, so the input is kept as a failure.
 #include "fuzz/checks.h"
+#include "media/libraryMessages.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     silenceDiagnostics();
+    takeOverLibraryMessages();
+    prepareDrawing();
     return 0;
 }
 

@@ -17,113 +17,210 @@
 
 namespace {
 
-// The most samples of one channel a VAG can hold: its data size is a 32-bit number.
-constexpr std::uint64_t most_samples =
-    (std::uint64_t(std::numeric_limits<std::uint32_t>::max()) - vagHeaderSize) / vagFrameSize * vagSamplesPerFrame -
-    2 * vagSamplesPerFrame;
-
 struct sndfileCloser {
     void operator()(SNDFILE *file) const { sf_close(file); }
 };
 using sndfileHandle = std::unique_ptr<SNDFILE, sndfileCloser>;
 
-// Interleaved samples of every frame of the file, in -1..1.
+struct resamplerCloser {
+    void operator()(SRC_STATE *state) const { src_delete(state); }
+};
+using resamplerHandle = std::unique_ptr<SRC_STATE, resamplerCloser>;
+
+// libsamplerate converts by at most this factor either way.
+constexpr double largest_ratio = 256;
+// Frames read (and resampled) at a time: the memory that reading takes beside the sound.
+constexpr sf_count_t block_frames = 16384;
+
 p3tError audioError(p3tErrorKind kind, const std::string &path, std::string reason) {
     return {kind, path, std::move(reason)};
 }
 
-p3tStatus readFrames(const std::string &path, SF_INFO &info, std::vector<float> &frames) {
-    info = SF_INFO();
-    const p3tResult<int> descriptor = openPlainFile(path, true);
-    if (!descriptor)
-        return descriptor.error();
-    sndfileHandle file(sf_open_fd(*descriptor, SFM_READ, &info, SF_TRUE));
+// libsndfile's own words, in a line that says whose they are.
+std::string libraryReason(SNDFILE *file) { return std::string("libsndfile: ") + sf_strerror(file); }
+
+std::string minutes(std::uint64_t seconds) {
+    return seconds % 60 ? std::to_string(seconds) + " seconds" : std::to_string(seconds / 60) + " minutes";
+}
+
+// Appends interleaved float frames to the channels of `clip` as 16-bit samples, scaled by
+// 32768 and clipped: the inverse of libsndfile's reading of 16-bit files.
+void appendFrames(const float *frames, std::size_t count, audioClip &clip, std::vector<short> &scratch) {
+    const std::size_t channels = clip.channels.size();
+    scratch.resize(count * channels);
+    src_float_to_short_array(frames, scratch.data(), int(scratch.size()));
+    for (std::size_t c = 0; c < channels; ++c) {
+        std::vector<std::int16_t> &channel = clip.channels[c];
+        for (std::size_t i = 0; i < count; ++i)
+            channel.push_back(scratch[i * channels + c]);
+    }
+}
+
+// Reads the open file block by block into `clip`, resampled from `file_rate` to `rate`
+// on the way, so that only one block is held beside the samples made.
+p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, audioClip &clip) {
+    const std::size_t channels = std::size_t(info.channels);
+    const double ratio = double(rate) / info.samplerate;
+    const std::uint64_t longest = std::uint64_t(info.samplerate) * audioLongestSeconds;
+    resamplerHandle resampler;
+    if (rate != std::uint32_t(info.samplerate)) {
+        int error = 0;
+        resampler.reset(src_new(SRC_SINC_BEST_QUALITY, int(channels), &error));
+        if (!resampler)
+            return audioError(p3tErrorKind::unsupported, {}, std::string("it could not be resampled: ") + src_strerror(error));
+    }
+    clip.channels.assign(channels, {});
+    if (info.frames > 0 && std::uint64_t(info.frames) <= longest)
+        for (auto &channel : clip.channels)
+            channel.reserve(std::size_t(double(info.frames) * ratio) + 16);
+    std::vector<float> in(std::size_t(block_frames) * channels);
+    std::vector<float> out(resampler ? std::size_t(double(block_frames) * ratio + 64) * channels : 0);
+    std::vector<short> scratch;
+    std::uint64_t read = 0;
+    bool end = false;
+    while (!end) {
+        // The frame count in the file's header may be missing or wrong: read until the end.
+        const sf_count_t got = std::max<sf_count_t>(sf_readf_float(file, in.data(), block_frames), 0);
+        end = got < block_frames;
+        read += std::uint64_t(got);
+        if (read > longest)
+            return audioError(p3tErrorKind::tooLarge, {},
+                              "it lasts longer than the " + minutes(audioLongestSeconds) + " a sound may last");
+        if (!resampler) {
+            appendFrames(in.data(), std::size_t(got), clip, scratch);
+            continue;
+        }
+        SRC_DATA data{};
+        data.data_in = in.data();
+        data.input_frames = long(got);
+        data.src_ratio = ratio;
+        data.end_of_input = end;
+        // The resampler may hold back input; at the end it is drained until it makes no more.
+        for (;;) {
+            data.data_out = out.data();
+            data.output_frames = long(out.size() / channels);
+            if (const int error = src_process(resampler.get(), &data))
+                return audioError(p3tErrorKind::unsupported, {},
+                                  std::string("it could not be resampled: ") + src_strerror(error));
+            appendFrames(out.data(), std::size_t(data.output_frames_gen), clip, scratch);
+            data.data_in += data.input_frames_used * long(channels);
+            data.input_frames -= data.input_frames_used;
+            if (data.input_frames == 0 && (!end || data.output_frames_gen == 0))
+                break;
+        }
+    }
+    if (sf_error(file) != SF_ERR_NO_ERROR)
+        return audioError(p3tErrorKind::damaged, {}, "it could not be read to its end (" + libraryReason(file) + ")");
+    if (clip.channels.front().empty())
+        return audioError(p3tErrorKind::unusable, {}, "it holds no sound");
+    return {};
+}
+
+}  // namespace
+
+std::uint32_t defaultSoundRate(std::uint32_t file_rate) {
+    return std::clamp(file_rate, audioLowestRate, audioHighestDefaultRate);
+}
+
+namespace {
+
+// Reads the file that libsndfile opened (null: it could not) as readAudioFile describes.
+p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint32_t rate, const std::string &path) {
+    const sndfileHandle file(opened);
     if (!file)
-        return audioError(p3tErrorKind::unsupported, path, sf_strerror(nullptr));
+        return audioError(p3tErrorKind::unsupported, path,
+                          "it is not an audio file that can be read (" + libraryReason(nullptr) + ")");
     if (info.channels < 1 || info.samplerate < 1)
         return audioError(p3tErrorKind::unsupported, path, "it holds no sound channels");
     if (info.channels > 2)
         return audioError(p3tErrorKind::unsupported, path,
                           "it has " + std::to_string(info.channels) +
                               " channels; a sound is made of one (mono) or two (stereo)");
-    // The frame count in the file's header may be missing or wrong: read until the end.
-    constexpr sf_count_t chunk = 65536;
-    const std::size_t channels = std::size_t(info.channels);
-    try {
-        for (;;) {
-            const std::size_t old_size = frames.size();
-            if (old_size / channels > most_samples)
-                return audioError(p3tErrorKind::tooLarge, path,
-                                  "it is too long for a sound (a VAG holds at most " +
-                                      std::to_string(most_samples) + " samples)");
-            frames.resize(old_size + std::size_t(chunk) * channels);
-            const sf_count_t got = sf_readf_float(file.get(), frames.data() + old_size, chunk);
-            frames.resize(old_size + std::size_t(std::max<sf_count_t>(got, 0)) * channels);
-            if (got < chunk)
-                break;
-        }
-    } catch (const std::bad_alloc &) {
-        frames.clear();
-        return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to read it");
-    }
-    if (sf_error(file.get()) != SF_ERR_NO_ERROR)
-        return audioError(p3tErrorKind::damaged, path, sf_strerror(file.get()));
-    return {};
-}
-
-}  // namespace
-
-std::uint32_t defaultSoundRate(std::uint32_t file_rate) { return std::min(file_rate, audioHighestDefaultRate); }
-
-p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate) {
-    audioClip clip;
-    if (rate && (rate < audioLowestRate || rate > audioHighestRate))
-        return audioError(p3tErrorKind::invalid, path,
-                          "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
-                              std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz");
-    SF_INFO info;
-    std::vector<float> frames;
-    if (p3tStatus read = readFrames(path, info, frames); !read)
-        return read.error();
     const std::uint32_t file_rate = std::uint32_t(info.samplerate);
     if (!rate)
         rate = defaultSoundRate(file_rate);
-    const int channels = info.channels;
-
+    // Everything is decided from the header before a sample is decoded.
+    const double ratio = double(rate) / file_rate;
+    if (ratio > largest_ratio || ratio < 1 / largest_ratio)
+        return audioError(p3tErrorKind::unsupported, path,
+                          "its rate, " + std::to_string(file_rate) + " Hz, cannot be resampled to " +
+                              std::to_string(rate) + " Hz (at most " + std::to_string(int(largest_ratio)) +
+                              " times higher or lower)");
+    if (info.frames == 0)
+        return audioError(p3tErrorKind::unusable, path, "it holds no sound");
+    if (info.frames > 0 && std::uint64_t(info.frames) > std::uint64_t(file_rate) * audioLongestSeconds)
+        return audioError(p3tErrorKind::tooLarge, path,
+                          "it lasts " + std::to_string(std::uint64_t(info.frames) / file_rate) +
+                              " seconds, longer than the " + minutes(audioLongestSeconds) + " a sound may last");
+    audioClip clip;
     try {
-        if (rate != file_rate && !frames.empty()) {
-            SRC_DATA data{};
-            const double ratio = double(rate) / file_rate;
-            data.data_in = frames.data();
-            data.input_frames = long(frames.size() / std::size_t(channels));
-            std::vector<float> resampled(std::size_t(double(data.input_frames) * ratio + 16) * std::size_t(channels));
-            data.data_out = resampled.data();
-            data.output_frames = long(resampled.size() / std::size_t(channels));
-            data.src_ratio = ratio;
-            if (const int error = src_simple(&data, SRC_SINC_BEST_QUALITY, channels))
-                return audioError(p3tErrorKind::unsupported, path,
-                                  std::string("it could not be resampled: ") + src_strerror(error));
-            resampled.resize(std::size_t(data.output_frames_gen) * std::size_t(channels));
-            frames = std::move(resampled);
-        }
-        std::vector<short> pcm(frames.size());
-        // Scaled by 32768 and clipped, the inverse of libsndfile's reading of 16-bit files.
-        constexpr std::size_t step = std::size_t(1) << 20;
-        for (std::size_t at = 0; at < pcm.size(); at += step)
-            src_float_to_short_array(frames.data() + at, pcm.data() + at, int(std::min(step, pcm.size() - at)));
-        clip.sample_rate = rate;
-        clip.channels.assign(std::size_t(channels), {});
-        const std::size_t count = pcm.size() / std::size_t(channels);
-        for (int c = 0; c < channels; ++c) {
-            std::vector<std::int16_t> &channel = clip.channels[std::size_t(c)];
-            channel.resize(count);
-            for (std::size_t i = 0; i < count; ++i)
-                channel[i] = pcm[i * std::size_t(channels) + std::size_t(c)];
-        }
+        if (p3tStatus read = streamFrames(file.get(), info, rate, clip); !read)
+            return audioError(read.error().kind, path, read.error().reason);
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to convert it");
+        return audioError(p3tErrorKind::outOfMemory, path, "there is not enough memory to read it");
     }
+    clip.sample_rate = rate;
     return clip;
+}
+
+bool rateAllowed(std::uint32_t rate) { return !rate || (rate >= audioLowestRate && rate <= audioHighestRate); }
+
+p3tError rateRefusal(std::uint32_t rate, const std::string &path) {
+    return audioError(p3tErrorKind::invalid, path,
+                      "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
+                          std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz");
+}
+
+// Bytes in memory seen by libsndfile as a read-only file.
+struct memoryInput {
+    const std::uint8_t *bytes;
+    sf_count_t size;
+    sf_count_t position = 0;
+};
+
+sf_count_t inputLength(void *user) { return static_cast<memoryInput *>(user)->size; }
+
+sf_count_t inputSeek(sf_count_t offset, int whence, void *user) {
+    auto *input = static_cast<memoryInput *>(user);
+    const sf_count_t base = whence == SEEK_CUR ? input->position : whence == SEEK_END ? input->size : 0;
+    if (offset > input->size || offset < -input->size || base + offset < 0)
+        return -1;
+    input->position = base + offset;
+    return input->position;
+}
+
+sf_count_t inputRead(void *out, sf_count_t count, void *user) {
+    auto *input = static_cast<memoryInput *>(user);
+    const sf_count_t got = std::clamp<sf_count_t>(input->size - input->position, 0, std::max<sf_count_t>(count, 0));
+    if (got > 0)
+        std::memcpy(out, input->bytes + input->position, std::size_t(got));
+    input->position += got;
+    return got;
+}
+
+sf_count_t inputWrite(const void *, sf_count_t, void *) { return 0; }
+
+sf_count_t inputTell(void *user) { return static_cast<memoryInput *>(user)->position; }
+
+}  // namespace
+
+p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate) {
+    if (!rateAllowed(rate))
+        return rateRefusal(rate, path);
+    const p3tResult<int> descriptor = openPlainFile(path, true);
+    if (!descriptor)
+        return descriptor.error();
+    SF_INFO info{};
+    return readOpened(sf_open_fd(*descriptor, SFM_READ, &info, SF_TRUE), info, rate, path);
+}
+
+p3tResult<audioClip> readAudioBytes(const std::uint8_t *bytes, std::size_t size, std::uint32_t rate) {
+    if (!rateAllowed(rate))
+        return rateRefusal(rate, {});
+    SF_VIRTUAL_IO io{inputLength, inputSeek, inputRead, inputWrite, inputTell};
+    memoryInput input{bytes, sf_count_t(size)};
+    SF_INFO info{};
+    return readOpened(sf_open_virtual(&io, SFM_READ, &info, &input), info, rate, {});
 }
 
 namespace {

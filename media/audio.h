@@ -16,6 +16,10 @@ constexpr std::uint32_t audioHighestDefaultRate = 48000;
 // Rates the user may ask for; anything else is refused before any work is done.
 constexpr std::uint32_t audioLowestRate = 4000;
 constexpr std::uint32_t audioHighestRate = 96000;
+// The longest sound made from an audio file, told from its header before anything is
+// decoded: the menu's sounds last a moment, and ten minutes at 96000 Hz is 110 MiB of
+// samples in all.
+constexpr std::uint32_t audioLongestSeconds = 600;
 
 // The file name extensions of sounds a user may choose: VAG first, then the audio files
 // that are made into VAG sounds.
@@ -27,13 +31,18 @@ struct audioClip {
     std::vector<std::vector<std::int16_t>> channels;  // one (mono) or two (left, right)
 };
 
-// The rate a file of `file_rate` Hz is made into by default: its own up to 48000 Hz.
+// The rate a file of `file_rate` Hz is made into by default: its own, brought into 4000
+// to 48000 Hz.
 std::uint32_t defaultSoundRate(std::uint32_t file_rate);
 
-// The audio file at `path`, resampled to `rate` Hz (0: the default rate for the file).
-// Files of more than two channels are refused (kind unsupported), and so are rates
-// outside audioLowestRate to audioHighestRate (invalid).
+// The audio file at `path`, resampled to `rate` Hz (0: the default rate for the file),
+// read block by block. Refused: rates outside audioLowestRate to audioHighestRate
+// (invalid); more than two channels or a rate that cannot be resampled to `rate`
+// (unsupported); a file longer than audioLongestSeconds, told from its header where it
+// can be (tooLarge); a file without a sample (unusable); one for which memory runs out.
 p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate);
+// The same for the bytes of an audio file held in memory.
+p3tResult<audioClip> readAudioBytes(const std::uint8_t *bytes, std::size_t size, std::uint32_t rate);
 
 // A 16-bit mono WAV file of `samples` at `sample_rate` Hz.
 p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples,

@@ -7,6 +7,7 @@
 #include "theme/slots.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,7 +72,23 @@ std::string exportFileName(const std::string &id) {
         name += escaped;
         ++at;
     }
-    return name;
+    if (name.size() <= longest_export_stem)
+        return name;
+    // A file name holds 255 bytes, with room left here for "_right.vag" or a spare's
+    // ".2.png": a longer id keeps its start, cut between characters, and a hash of the
+    // whole id so that two long ids never meet.
+    const QByteArray hash = QCryptographicHash::hash(QByteArrayView(id.data(), qsizetype(id.size())),
+                                                     QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(16);
+    std::size_t cut = longest_export_stem - std::size_t(hash.size()) - 1;
+    if (name[cut - 1] == '%')
+        cut -= 1;
+    else if (name[cut - 2] == '%')
+        cut -= 2;
+    while (cut > 0 && (std::uint8_t(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut) + "~" + hash.toStdString();
 }
 
 namespace {

@@ -3,13 +3,20 @@
 #include "theme/p3t.h"
 #include "theme/result.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 // Writes "<folder>/<name>.vag" atomically with the sound's bytes as they are.
 p3tStatus exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag);
 
+// The longest name that exportFileName gives, so that any suffix of the export still
+// fits the 255 bytes of a file name.
+constexpr std::size_t longest_export_stem = 200;
+
 // The file name that an element id gives inside an export folder: never a path out of it.
+// An id whose name would pass longest_export_stem bytes is shortened to its start and a
+// hash of the whole id ("icon_aaaa...~3f9a0c1e2b4d5f60").
 std::string exportFileName(const std::string &id);
 
 // One file of a theme's export, in export order.

@@ -69,16 +69,18 @@ std::string spareName(const std::string &file, std::set<std::string> &taken) {
     }
 }
 
-// A GIM that cannot become a picture would leave a hole in the folder: it is refused
-// before anything is written.
-std::vector<folderProblem> damagedPictures(const std::string &folder, const std::vector<exportFile> &plan) {
-    std::vector<folderProblem> damaged;
+// The GIMs that cannot become a picture (cut short, 0x0, a header alone): each is written
+// as its own bytes, "NAME.gim", which build takes back as they are.
+std::set<const p3tBuffer *> damagedPictures(const std::vector<exportFile> &plan) {
+    std::set<const p3tBuffer *> damaged;
     for (const exportFile &file : plan)
         if (file.image && wrapGIMPixels(*file.payload).isNull())
-            damaged.push_back({p3tErrorKind::damaged, joinPath(folder, file.file),
-                               std::string("cannot be written: ") + damagedGIMReason});
+            damaged.insert(file.payload);
     return damaged;
 }
+
+// "icon_user.png" as the name of its GIM, "icon_user.gim".
+std::string gimName(const std::string &picture) { return picture.substr(0, picture.rfind('.')) + ".gim"; }
 
 // The files that an export's manifest names as its own: every payload's file and every
 // kept GIM. Only plain names inside the folder count; a picture that a hand-made manifest
@@ -188,15 +190,25 @@ folderNames nameFiles(const std::vector<exportFile> &plan) {
 // Writes the window's export and the spares; returns the files that failed, each with
 // its path and reason.
 std::vector<p3tError> writeMedia(const std::string &folder, const p3tTheme &theme,
-                                 const std::vector<exportFile> &spares) {
+                                 const std::vector<exportFile> &spares, const std::set<const p3tBuffer *> &damaged,
+                                 const std::map<const p3tBuffer *, std::string> &holder) {
     std::vector<p3tError> failed = exportTheme(folder, theme);
+    // A damaged GIM has no PNG; it is written as a GIM below.
+    failed.erase(std::remove_if(failed.begin(), failed.end(),
+                                [](const p3tError &error) { return error.kind == p3tErrorKind::damaged; }),
+                 failed.end());
     for (p3tError &error : failed)
         error.file = joinPath(folder, error.file);
     for (const exportFile &spare : spares) {
+        if (damaged.count(spare.payload))
+            continue;
         const QByteArray bytes = spare.image ? encodeGIMAsPNG(*spare.payload) : payloadBytes(*spare.payload);
         if (p3tStatus written = writeWhole(joinPath(folder, spare.file), bytes); !written)
             failed.push_back(written.error());
     }
+    for (const p3tBuffer *payload : damaged)
+        if (p3tStatus written = writeWhole(joinPath(folder, holder.at(payload)), payloadBytes(*payload)); !written)
+            failed.push_back(written.error());
     return failed;
 }
 
@@ -214,7 +226,7 @@ QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFi
         });
         // The pixels survive PNG unchanged, so the GIM's own header and padding tell whether
         // it builds back; only one that does not is read back for its picture's hash.
-        if (!image || !failed.empty() || gimRoundTripsAsPicture(*payload))
+        if (!image || !failed.empty() || gimRoundTripsAsPicture(*payload) || wrapGIMPixels(*payload).isNull())
             continue;
         std::vector<std::uint8_t> png;
         if (const p3tStatus read = readPlainFile(joinPath(folder, name), UINT32_MAX, false, png); !read) {
@@ -335,17 +347,22 @@ QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *
 folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
     folderReport report;
     const std::vector<exportFile> plan = exportPlan(theme);
-    report.failures = damagedPictures(folder, plan);
-    if (!report.failures.empty())
-        return report;
     const std::set<std::string> earlier = earlierExport(folder);
+
     if (const std::optional<folderProblem> problem = prepareFolder(folder)) {
         report.failures.push_back(*problem);
         return report;
     }
 
-    const folderNames names = nameFiles(plan);
-    std::vector<p3tError> failed = writeMedia(folder, theme, names.spares);
+    folderNames names = nameFiles(plan);
+    const std::set<const p3tBuffer *> damaged = damagedPictures(plan);
+    QJsonObject kept;
+    for (const p3tBuffer *payload : damaged) {
+        std::string &name = names.holder.at(payload);
+        name = gimName(name);
+        kept.insert(utf8Text(name), QString::fromLatin1(damagedGIMNote));
+    }
+    std::vector<p3tError> failed = writeMedia(folder, theme, names.spares, damaged, names.holder);
     const QJsonObject stored = keepStoredGIMs(folder, plan, names.holder, failed);
     if (!failed.empty()) {
         report.failures = fileFailures(folder, std::move(failed));
@@ -355,6 +372,8 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     QJsonObject manifest = manifestJson(theme, names.holder);
     if (!stored.isEmpty())
         manifest.insert(storedGIMKey, stored);
+    if (!kept.isEmpty())
+        manifest.insert(keptGIMKey, kept);
     report.warnings = removeStaleFiles(folder, earlier, exportedFiles(manifest));
 
     const std::string manifest_path = joinPath(folder, manifestFileName);

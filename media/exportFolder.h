@@ -19,6 +19,11 @@ constexpr const char *manifestFileName = "theme.json";
 // The manifest's key for the GIMs kept beside their pictures: a picture's file name to
 // {"gim": the file of the GIM's own bytes, "png_sha256": the hash of the picture file}.
 constexpr const char *storedGIMKey = "stored_gim";
+// The manifest's key for the GIMs that are no picture (cut short, 0x0, a header alone):
+// their file, "NAME.gim", to a note that says why it is no PNG. A "src" that names a .gim
+// file is taken as it is.
+constexpr const char *keptGIMKey = "damaged_gim";
+constexpr const char *damagedGIMNote = "the GIM image is damaged and is no picture; it is kept as it is";
 // A manifest of ten thousand elements takes about a megabyte.
 constexpr std::uint64_t largestManifest = 64u << 20;
 

@@ -1,6 +1,8 @@
 #include "media/picture.h"
 
+#include "media/svg.h"
 #include "media/tools.h"
+#include "theme/plainFile.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -30,8 +32,10 @@ bool looksLikeSVG(const QByteArray &head) {
 
 // How far into a file the <svg> element is looked for.
 constexpr qint64 svg_sniff_bytes = 4096;
-// Drawings are text of a few hundred kilobytes; one far larger is not read whole.
-constexpr qint64 largest_svg = qint64(64) << 20;
+
+// The image readers' formats that draw a document: those go through confineSVG first.
+bool isDrawingFormat(const QByteArray &format) { return format == "svg" || format == "svgz"; }
+
 
 // A picture that says it is in another colour space needs converting; one that says
 // nothing is taken to be sRGB already.
@@ -68,47 +72,49 @@ pictureSource::pictureSource(const pictureSource &) = default;
 pictureSource &pictureSource::operator=(const pictureSource &) = default;
 
 pictureSource pictureSource::fromFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read as bytes first: a pipe, a device or a folder is refused before any decoder
+    // could wait on it, and the size is bounded before anything is held.
+    std::vector<std::uint8_t> bytes;
+    if (const p3tStatus read = readPlainFile(path.toStdString(), largest_picture_file, true, bytes); !read) {
         pictureSource failed;
-        failed.error_ = {file.error() == QFileDevice::OpenError && !file.exists() ? p3tErrorKind::missing
-                                                                                    : p3tErrorKind::unreadable,
-                         path.toStdString(), file.errorString().toStdString()};
+        failed.error_ = read.error();
+        failed.error_.file = path.toStdString();
+        if (failed.error_.kind == p3tErrorKind::tooLarge)
+            failed.error_.reason = "it is larger than " + std::to_string(largest_picture_file >> 20) + " MiB";
         return failed;
     }
-    // A bitmap is decoded from the file as it is read, so that its size on disk never has
-    // to fit in memory beside the picture; only a drawing is read whole.
-    if (!looksLikeSVG(file.peek(svg_sniff_bytes)))
-        return fromDevice(file);
-    if (file.size() > largest_svg) {
-        pictureSource failed;
-        failed.error_ = {p3tErrorKind::tooLarge, path.toStdString(),
-                         QCoreApplication::translate("pictureSource", "it is a drawing larger than %1 MiB")
-                             .arg(largest_svg >> 20)
-                             .toStdString()};
-        return failed;
-    }
-    return fromData(file.readAll());
+    pictureSource source =
+        fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    if (source.isNull())
+        source.error_.file = path.toStdString();
+    return source;
 }
 
 pictureSource pictureSource::fromData(const QByteArray &bytes) {
-    if (looksLikeSVG(bytes.left(svg_sniff_bytes))) {
-        auto svg = std::make_shared<QSvgRenderer>(bytes);
-        if (svg->isValid() && svgSize(*svg).isValid()) {
-            pictureSource source;
-            source.svg_ = std::move(svg);
-            return source;
-        }
-    }
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
-    return fromDevice(device);
+    QImageReader reader(&device);
+    if (!looksLikeSVG(bytes.left(svg_sniff_bytes)) && !isDrawingFormat(reader.format()))
+        return fromReader(reader);
+    const confinedSVG confined = confineSVG(bytes);
+    pictureSource source;
+    if (!confined.error.isEmpty()) {
+        source.error_ = {p3tErrorKind::unsupported, {}, confined.error.toStdString()};
+        return source;
+    }
+    auto svg = std::make_shared<QSvgRenderer>(confined.document);
+    if (!svg->isValid() || !svgSize(*svg).isValid()) {
+        source.error_ = {p3tErrorKind::unsupported, {},
+                         translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is not a picture that can be read"))};
+        return source;
+    }
+    source.svg_ = std::move(svg);
+    return source;
 }
 
-pictureSource pictureSource::fromDevice(QIODevice &device) {
+pictureSource pictureSource::fromReader(QImageReader &reader) {
     pictureSource source;
-    QImageReader reader(&device);
     // A photograph taken sideways is stored sideways with a note saying so.
     reader.setAutoTransform(true);
     QImage image = reader.read();
@@ -154,7 +160,11 @@ bool pictureSource::hasAlphaChannel() const { return svg_ || bitmap_.hasAlphaCha
 QImage pictureSource::image() const {
     if (!svg_)
         return inSRGB(bitmap_, space_);
-    return rendered(QRect(QPoint(0, 0), size()), size());
+    // A drawing may declare any size; it is drawn no larger than a GIM can be.
+    const QSize whole = size();
+    const QSize largest(gim_largest_side, gim_largest_side);
+    const QSize drawn = whole.boundedTo(largest) == whole ? whole : whole.scaled(largest, Qt::KeepAspectRatio);
+    return rendered(QRect(QPoint(0, 0), whole), drawn.expandedTo(QSize(1, 1)));
 }
 
 QImage pictureSource::rendered(const QRect &crop, QSize target) const {
@@ -209,6 +219,10 @@ QImage pictureSource::fitted(QSize target) const {
         painter.drawImage(pixels.topLeft(), drawn);
     }
     return canvas.convertToFormat(QImage::Format_RGBA8888);
+}
+
+bool isPictureFile(const QString &path) {
+    return checkPlainFile(path.toStdString()).ok() && !QImageReader::imageFormat(path).isEmpty();
 }
 
 pictureSlotSizes slotSizes(pictureSlot slot) {
@@ -269,12 +283,34 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
     return plan;
 }
 
-QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit) {
-    if (picture.isNull() || (fit && fit->isEmpty()))
-        return {};
-    if (fit && *fit != picture.size())
-        return picture.fitted(*fit);
-    QImage image = picture.image();
+namespace {
+// A picture of `size` cannot become a GIM.
+p3tError noGIMHeader(QSize size) {
+    return {p3tErrorKind::unsupported, {},
+            QCoreApplication::translate("pictureSource",
+                                        "its size, %1, has no GIM header: each side must be from %2 "
+                                        "to %3 pixels")
+                .arg(sizeText(size))
+                .arg(gim_smallest_side)
+                .arg(gim_largest_side)
+                .toStdString()};
+}
+}  // namespace
+
+p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSize> fit) {
+    if (picture.isNull())
+        return picture.error();
+    if (fit && fit->isEmpty())
+        return p3tError{p3tErrorKind::invalid, {}, "it cannot be drawn at " + sizeText(*fit).toStdString()};
+    // Nothing is drawn at a size that no GIM can hold: a drawing's declared size may be
+    // anything at all.
+    const QSize size = fit.value_or(picture.size());
+    if (!gimHeaderTemplate(size.width(), size.height()))
+        return noGIMHeader(size);
+    QImage image = fit && *fit != picture.size() ? picture.fitted(*fit) : picture.image();
+    if (image.isNull())
+        return p3tError{p3tErrorKind::outOfMemory, {},
+                        "there is not enough memory to draw it at " + sizeText(size).toStdString()};
     if (image.hasAlphaChannel() && !picture.isVector())
         return image;
     // RGBA8888 keeps the samples as they are and adds alpha 255 to an opaque picture.
@@ -287,14 +323,7 @@ p3tStatus gimRefusal(const QImage &image) {
     if (image.isNull())
         return p3tError{p3tErrorKind::invalid, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "there is no picture"))};
     if (!gimHeaderTemplate(image.width(), image.height()))
-        return p3tError{p3tErrorKind::unsupported, {},
-                        QCoreApplication::translate("pictureSource",
-                                                    "its size, %1, has no GIM header: each side must be from %2 "
-                                                    "to %3 pixels")
-                            .arg(sizeText(image.size()))
-                            .arg(gim_smallest_side)
-                            .arg(gim_largest_side)
-                            .toStdString()};
+        return noGIMHeader(image.size());
     if (!image.hasAlphaChannel())
         return p3tError{p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it has no alpha channel"))};
     return {};

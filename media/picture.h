@@ -9,11 +9,16 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
-class QIODevice;
+class QImageReader;
 class QSvgRenderer;
+
+// The largest picture file read: far beyond any photograph, and no larger than the most
+// that Qt's image readers allocate for one picture.
+constexpr std::uint64_t largest_picture_file = std::uint64_t(256) << 20;
 
 // A picture that the user brings, read from any format Qt decodes (PNG, JPEG, WebP, TIFF,
 // GIF, BMP, ...; turned upright as its EXIF orientation says) or an SVG document, which is
@@ -26,11 +31,14 @@ public:
     pictureSource(const pictureSource &);
     pictureSource &operator=(const pictureSource &);
 
-    // Reads the file at `path`; on failure the source is null and error() says why (kind
-    // missing or unreadable for a file that cannot be read, tooLarge for a drawing beyond
-    // its limit, unsupported for bytes that are no picture, damaged for a picture that its
-    // decoder refuses).
+    // Reads the file at `path` as a plain file of at most largest_picture_file bytes, then
+    // decodes it as fromData does; on failure the source is null and error() says why
+    // (kind missing, folder, notPlainFile or unreadable for a file that cannot be read,
+    // tooLarge beyond the limit, unsupported for bytes that are no picture or a drawing
+    // that reaches outside itself, damaged for a picture that its decoder refuses).
     static pictureSource fromFile(const QString &path);
+    // Decodes a picture held in memory. An SVG is drawn only as confineSVG (media/svg.h)
+    // leaves it: one that reaches outside itself is refused.
     static pictureSource fromData(const QByteArray &bytes);
     // A picture already in memory (its colour space is taken into account as a file's).
     static pictureSource fromImage(const QImage &image);
@@ -48,7 +56,8 @@ public:
     bool hasAlphaChannel() const;
 
     // The picture at its own size in sRGB, exactly as decoded otherwise (a bitmap's pixels
-    // are not touched); an SVG drawn at its default size on a transparent ground.
+    // are not touched); an SVG drawn at its default size on a transparent ground, scaled
+    // down to fit 1024x1024 when it declares a larger one.
     QImage image() const;
     // The part `crop` of the picture (in its own pixels, inside size()) drawn into exactly
     // `target` pixels, stretched when their shapes differ: area averaging when shrinking,
@@ -61,13 +70,17 @@ public:
     QImage fitted(QSize target) const;
 
 private:
-    static pictureSource fromDevice(QIODevice &device);
+    static pictureSource fromReader(QImageReader &reader);
 
     QImage bitmap_;
     QColorSpace space_;  // the bitmap's own, converted from on the way out
     std::shared_ptr<QSvgRenderer> svg_;
     p3tError error_;
 };
+
+// True when `path` is a plain file in a format Qt reads pictures of; a pipe or a device is
+// never opened to find out.
+bool isPictureFile(const QString &path);
 
 // The picture slots of a theme that take a user's picture, each becoming a GIM.
 enum class pictureSlot { icon, authorIcon, themeIcon, notification, pointer };
@@ -99,9 +112,10 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
 
 // The picture as a slot takes it: scaled to fit `fit` when one is given (an SVG drawn at
 // that size), otherwise at its own size (an SVG at its default size); a picture without
-// alpha becomes RGBA with alpha 255. Always a picture with an alpha channel, null when
-// the source is null or `fit` is empty.
-QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit);
+// alpha becomes RGBA with alpha 255. Always a picture with an alpha channel. Fails with
+// the source's error for a null source, and (kind unsupported) when the size, `fit` or the
+// picture's own, has no GIM header, which is told before anything is drawn.
+p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSize> fit);
 
 // Whether `image` can become a GIM: kind unsupported when it cannot, with the reason ("its
 // size, 2000x2000, has no GIM header: each side must be from 1 to 1024 pixels", "it has

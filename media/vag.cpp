@@ -11,6 +11,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <new>
 
 namespace {
 
@@ -73,7 +74,25 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
     if (sound.header.sample_rate == 0)
         sound.problems.push_back({rate_offset, "the sample rate is 0"});
 
-    sound.samples.reserve(sound.frames * vagSamplesPerFrame);
+    // A damaged file may have a problem in every frame: each kind is told a few times,
+    // then counted.
+    struct kind {
+        std::size_t seen = 0;
+        std::size_t last = 0;  // the offset of the last one
+    };
+    kind bad_filters, bad_shifts;
+    const auto note = [&sound](kind &of, std::size_t offset, std::string message) {
+        of.last = offset;
+        if (++of.seen <= vagProblemsOfAKind)
+            sound.problems.push_back({offset, std::move(message)});
+    };
+    try {
+        sound.samples.reserve(sound.frames * vagSamplesPerFrame);
+    } catch (const std::bad_alloc &) {
+        sound = vagSound();
+        sound.problems.push_back({0, "there is not enough memory to decode it"});
+        return false;
+    }
     int s1 = 0;
     int s2 = 0;
     bool ended = false;
@@ -88,16 +107,17 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
         const int filter = frame[0] >> 4;
         int shift = frame[0] & 0x0f;
         if (filter >= filter_count) {
-            sound.problems.push_back(
-                {offset, "frame " + std::to_string(index) + " has filter " + std::to_string(filter) +
-                             ", which does not exist; it is played as silence"});
+            note(bad_filters, offset,
+                 "frame " + std::to_string(index) + " has filter " + std::to_string(filter) +
+                     ", which does not exist; it is played as silence");
             sound.samples.insert(sound.samples.end(), vagSamplesPerFrame, 0);
             s1 = s2 = 0;
             continue;
         }
         if (shift > max_shift) {
-            sound.problems.push_back({offset, "frame " + std::to_string(index) + " has shift " +
-                                                  std::to_string(shift) + ", which is played as shift 9"});
+            note(bad_shifts, offset,
+                 "frame " + std::to_string(index) + " has shift " + std::to_string(shift) +
+                     ", which is played as shift 9");
             shift = bad_shift_decoded_as;
         }
         for (std::size_t i = 0; i < vagSamplesPerFrame; ++i) {
@@ -107,6 +127,10 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
             sound.samples.push_back(std::int16_t(out));
         }
     }
+    for (const kind &of : {bad_filters, bad_shifts})
+        if (of.seen > vagProblemsOfAKind)
+            sound.problems.push_back(
+                {of.last, "... and " + std::to_string(of.seen - vagProblemsOfAKind) + " more like this"});
     if (!ended && sound.played_frames == sound.frames) {
         const std::size_t stop = vagHeaderSize + sound.frames * vagFrameSize;
         sound.cut = true;

@@ -45,11 +45,16 @@ struct vagSound {
     double duration() const;
 };
 
+// Problems of one kind (a bad filter, a bad shift) that decodeVAG lists one by one; the
+// rest are counted in one more ("... and 9980 more like this").
+constexpr std::size_t vagProblemsOfAKind = 20;
+
 // Decodes a VAG file as the hardware plays it. Returns false, with one problem saying
 // why, when the bytes are not a VAG (shorter than the header or without the magic).
 // Otherwise returns true and decodes as far as the data goes: a data size that
 // disagrees with the bytes present, a filter beyond 4 (that frame is silence), a shift
-// beyond 12 (taken as 9), a partial frame and a missing end are in `problems`.
+// beyond 12 (taken as 9), a partial frame and a missing end are in `problems`. Returns
+// false with that reason when there is no memory for the samples.
 bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound);
 
 // `problems` as lines "offset 0x...: message", for showing to a user.

@@ -7,7 +7,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,10 +58,12 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
         if (!fit)
             return false;
     }
-    const QImage taken = intakePicture(picture, fit);
-    if (const p3tStatus takes = gimRefusal(taken); !takes)
+    const p3tResult<QImage> taken = intakePicture(picture, fit);
+    if (!taken)
+        return refuse(QString::fromStdString(taken.error().reason));
+    if (const p3tStatus takes = gimRefusal(*taken); !takes)
         return refuse(QString::fromStdString(takes.error().reason));
-    setImage(taken);
+    setImage(*taken);
     return true;
 }
 
@@ -105,7 +106,7 @@ QString droppedPicture(const QMimeData *mime) {
     if (!mime || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
         return {};
     const QString path = mime->urls().first().toLocalFile();
-    return QImageReader::imageFormat(path).isEmpty() ? QString() : path;
+    return isPictureFile(path) ? path : QString();
 }
 }  // namespace
 

@@ -143,9 +143,13 @@ void buildTree(const p3tTheme &theme) {
                 buildFile(e, "left", effect.left);
                 buildIdAttribute(e, "id", effect.id);
                 buildFile(e, "right", effect.right);
-            } else {
-                buildFile(e, "src", effect.left.empty() ? effect.right : effect.left);
+            } else if (effect.right.empty()) {
+                buildFile(e, "src", effect.left);
                 buildIdAttribute(e, "id", effect.id);
+            } else {
+                // "src" is read back as the left side: a right-only sound names its side.
+                buildIdAttribute(e, "id", effect.id);
+                buildFile(e, "right", effect.right);
             }
         });
 

@@ -45,7 +45,8 @@ struct p3tBuffer {
     // A new buffer of `count` uninitialised bytes; empty when `count` is 0.
     static p3tBuffer allocate(std::uint32_t count);
 
-    bool empty() const { return data == nullptr; }
+    // A payload that holds only its stored stream (see keepOnlyStoredStream) is not empty.
+    bool empty() const { return data == nullptr && !storedStream(); }
     const std::uint8_t *bytes() const { return data.get(); }
     // The bytes to change in place: the stored stream no longer stands for them.
     std::uint8_t *bytes() {
@@ -71,6 +72,17 @@ struct p3tBuffer {
         stream_ = std::move(stream);
         stream_size_ = stream_ ? count : 0;
         stream_for_ = size;
+    }
+
+    // Lets the bytes go and keeps the stored stream alone to stand for them, for a payload
+    // made only to be written: a build holds each picture deflated rather than whole.
+    // bytes() is null afterwards and `size` still counts the bytes the stream inflates to;
+    // without a stored stream nothing changes.
+    void keepOnlyStoredStream() {
+        if (!storedStream())
+            return;
+        data.reset();
+        data.get_deleter().arena.reset();
     }
 
 private:

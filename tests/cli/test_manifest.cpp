@@ -1,9 +1,11 @@
 #include "cli/manifest.h"
 #include "media/export.h"
+#include "media/picture.h"
 #include "media/tools.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/diagnostics.h"
+#include "theme/gim.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,7 +27,6 @@ namespace {
 enum class exportFailure {
     unreadableTheme,
     folderCannotBeMade,
-    damagedGIM,
     outputCannotBeWritten,
     failureAfterEarlierExport,
     folderTakesNoFile,
@@ -57,11 +58,17 @@ private slots:
     void manifestHoldsWhatIsNotMedia();
     void replacedPictureBringsItsSize();
     void buildConvertsPicturesAsTheWindowDoes();
+    void buildDrawsTextAsTheWindowDoes();
+    void buildDrawsAHugeDrawingAtItsFitSize();
     void buildFailures_data();
     void buildFailures();
     void exportFailures_data();
     void exportFailures();
     void foreignGIMsRoundTripLosslessly();
+    void everyReadableThemeExports_data();
+    void everyReadableThemeExports();
+    void buildRefusesAnOutputInsideItsFolder_data();
+    void buildRefusesAnOutputInsideItsFolder();
     void jsonErrorLineAndColumn_data();
     void jsonErrorLineAndColumn();
 
@@ -156,7 +163,7 @@ void TestManifest::exportMatchesTheWindowsExport() {
     QCOMPARE(expected,
              QStringList({"authoricon.png", "bg_hd01.jpg", "bg_sd01.jpg", "bg_sd02.jpg", "icon.png",
                           "icon_game.png", "icon_user.png", "notification.png", "pointer_arrow.png",
-                          "preview.png", "se_cancel_left.vag", "se_cursor_left.vag", "se_cursor_right.vag"}));
+                          "preview.png", "se_cancel_right.vag", "se_cursor_left.vag", "se_cursor_right.vag"}));
     expected << "theme.json";
     expected.sort();
     QCOMPARE(filesIn(folder), expected);
@@ -180,8 +187,8 @@ void TestManifest::manifestHoldsWhatIsNotMedia() {
 
     const QJsonArray sounds = manifest["se"].toArray();
     QCOMPARE(sounds[0].toObject()["right"].toString(), QStringLiteral("se_cursor_right.vag"));
-    QCOMPARE(sounds[1].toObject()["left"].toString(), QStringLiteral("se_cancel_left.vag"));
-    QVERIFY(!sounds[1].toObject().contains("right"));
+    QCOMPARE(sounds[1].toObject()["right"].toString(), QStringLiteral("se_cancel_right.vag"));
+    QVERIFY(!sounds[1].toObject().contains("left"));
     const QJsonArray icons = manifest["icon"].toArray();
     QCOMPARE(icons[0].toObject()["id"].toString(), QStringLiteral("icon_user"));
     QCOMPARE(icons[1].toObject()["src"].toString(), QStringLiteral("icon_game.png"));
@@ -285,6 +292,55 @@ void TestManifest::buildConvertsPicturesAsTheWindowDoes() {
     QCOMPARE(qGray(sides[3].pixel(600, 440)) > 240, true);
 }
 
+// A drawing's text needs fonts, which only Qt Gui has: p3t build draws it as the window
+// draws a picture taken into a well, pixel for pixel.
+void TestManifest::buildDrawsTextAsTheWindowDoes() {
+    const QString folder = path("text");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray logo = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\">"
+                            "<text x=\"2\" y=\"24\" font-size=\"20\" fill=\"#102080\">Logo</text></svg>";
+    QVERIFY(writeText(folder + "/logo.svg", logo));
+    QVERIFY(writeText(folder + "/theme.json", R"({"icon": [ { "id": "icon_user", "src": "logo.svg", "fit": [64, 64] } ]})"));
+    const QString out = path("text.p3t");
+    const cliResult run = runCli({"build", folder, out});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exit_code, 0);
+    p3tTheme built;
+    QCOMPARE(p3tRip(out.toStdString(), built), 0);
+    const QImage drawn = createImageFromGIM(built.icontable.icons.front().src);
+    const QImage window = intakePicture(pictureSource::fromData(logo), QSize(64, 64)).value();
+    QCOMPARE(drawn.size(), QSize(64, 64));
+    QCOMPARE(drawn, window.convertToFormat(QImage::Format_RGBA8888));
+    int inked = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            inked += drawn.pixelColor(x, y).alpha() > 128;
+    QVERIFY2(inked > 40, qPrintable(QString::number(inked)));
+}
+
+// A drawing that declares 30000x30000 is drawn straight at its "fit" size: the build's
+// peak stays far below what the declared size would take (3.4 GiB).
+void TestManifest::buildDrawsAHugeDrawingAtItsFitSize() {
+    const QString folder = path("huge-drawing");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeText(folder + "/huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\">"
+                                            "<rect width=\"30000\" height=\"15000\" fill=\"red\"/></svg>"));
+    QVERIFY(writeText(folder + "/theme.json", R"({"icon": [ { "id": "icon_user", "src": "huge.svg", "fit": [128, 128] } ]})"));
+    const QString out = path("huge-drawing.p3t");
+    const cliResult run = runCli({"build", folder, out});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exit_code, 0);
+    rusage children{};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &children), 0);
+    QVERIFY2(children.ru_maxrss < 256 * 1024, qPrintable(QString("%1 KiB").arg(children.ru_maxrss)));
+    p3tTheme built;
+    QCOMPARE(p3tRip(out.toStdString(), built), 0);
+    const QImage drawn = createImageFromGIM(built.icontable.icons.front().src);
+    QCOMPARE(drawn.size(), QSize(128, 128));
+    QCOMPARE(drawn.pixelColor(64, 32), QColor(Qt::red));
+    QCOMPARE(drawn.pixelColor(64, 96).alpha(), 0);
+}
+
 void TestManifest::buildFailures_data() {
     QTest::addColumn<QString>("file");       // the file of the folder to replace ("" for none)
     QTest::addColumn<QByteArray>("content");  // its new content; empty to delete it
@@ -329,6 +385,21 @@ void TestManifest::buildFailures_data() {
         << "cannot be made into a background pair: the HD crop [0, 0, 4000, 100] does not lie inside the picture (";
     // Pictures are made side by side once the manifest is read, yet the first fault in the
     // manifest's order is the one reported.
+    // A drawing is drawn from what it holds alone.
+    const auto drawing = [](const QByteArray &href) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" "
+               "height=\"64\"><image width=\"64\" height=\"64\" xlink:href=\"" + href + "\"/></svg>";
+    };
+    const QString outside = QStringLiteral(" outside the drawing; only pictures held inside the file (data:) are drawn");
+    for (const char *href : {"../window.p3t.png", "/usr/share/pixmaps/debian-logo.png", "pipe.png",
+                             "https://example.invalid/logo.png"})
+        QTest::newRow(qPrintable(QString("drawing naming %1").arg(href)))
+            << "icon_user.png" << drawing(href) << "icon_user.png"
+            << "cannot be decoded as a picture: it refers to \"" + QString(href) + "\"" + outside;
+    QTest::newRow("drawing larger than a GIM")
+        << "icon_user.png"
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"1000000000\"/>")
+        << "icon_user.png" << "is 1000000000x1000000000, a size that has no GIM header template";
     QTest::newRow("undecodable picture before a missing file")
         << "theme.json"
         << QByteArray("{\"icon\": [{\"id\": \"x\", \"src\": \"se_cursor_left.vag\"}], "
@@ -361,6 +432,20 @@ void TestManifest::buildFailures_data() {
     QTest::newRow("number of the wrong kind")
         << "theme.json" << QByteArray("{\"pointer\": [{\"base_x\": 1.5}]}") << "theme.json"
         << "\"pointer[0].base_x\" must be a whole number from 0 to 4294967295";
+    // The parser keeps the last of two equal keys; the build names the second.
+    QTest::newRow("repeated key") << "theme.json" << QByteArray(R"({"info": {"name": "a", "name": "b"}})")
+                                  << "theme.json:1:24" << "\"info.name\" is given twice: each key may appear once";
+    QTest::newRow("repeated key, escaped") << "theme.json" << QByteArray(R"({"info": {"name": "a", "na\u006de": "b"}})")
+                                           << "theme.json:1:24" << "\"info.name\" is given twice";
+    QTest::newRow("repeated key at the top") << "theme.json" << QByteArray(R"({"icon": [], "icon": []})")
+                                             << "theme.json:1:14" << "\"theme.icon\" is given twice";
+    QTest::newRow("repeated key in an element")
+        << "theme.json" << QByteArray(R"({"icon": [{"id": "a"}, {"id": "b", "id": "c"}]})") << "theme.json:1:36"
+        << "\"icon[1].id\" is given twice";
+    QTest::newRow("crop past the largest picture")
+        << "theme.json"
+        << QByteArray(R"({"bgimage": [{"picture": "icon_user.png", "hd_crop": [2147483647, 0, 16, 9]}]})")
+        << "theme.json" << "\"bgimage[0].hd_crop\" reaches beyond the largest picture";
     QTest::newRow("unknown key") << "theme.json" << QByteArray("{\"info\": {\"nmae\": \"x\"}}") << "theme.json"
                                  << "\"info.nmae\" is not a key of the manifest";
     QTest::newRow("not an object") << "theme.json" << QByteArray("[]") << "theme.json" << "\"theme\" must be an object";
@@ -400,7 +485,6 @@ void TestManifest::exportFailures_data() {
     using enum exportFailure;
     QTest::newRow("unreadable theme") << unreadableTheme;
     QTest::newRow("folder that cannot be made") << folderCannotBeMade;
-    QTest::newRow("damaged GIM") << damagedGIM;
     QTest::newRow("output that cannot be written") << outputCannotBeWritten;
     QTest::newRow("failure after an earlier export") << failureAfterEarlierExport;
     QTest::newRow("folder that takes no file") << folderTakesNoFile;
@@ -420,15 +504,6 @@ void TestManifest::exportFailures() {
         QVERIFY(writeText(path("a-file"), "x"));
         folder = path("a-file") + "/export";
         expected = "p3t: " + folder + ": cannot create the folder: Not a directory\n";
-    } else if (kind == damagedGIM) {
-        // An icon whose GIM is shorter than its rows cannot become a picture.
-        p3tTheme damaged;
-        fillFixtureTheme(damaged);
-        p3tGIM &src = damaged.icontable.icons.front().src;
-        p3tGIM cut = p3tBuffer::copyOf(src.bytes(), 1000);
-        src = std::move(cut);
-        QCOMPARE(p3tBuild(theme.toStdString(), damaged), 0);
-        expected = "p3t: " + folder + "/icon_user.png: cannot be written: the theme's GIM image for it is damaged\n";
     } else if (kind == failureAfterEarlierExport) {
         // The earlier export's manifest goes first, so a half-written folder cannot be built
         // into a mix of the two themes.
@@ -483,6 +558,66 @@ void TestManifest::exportFailures() {
     QCOMPARE(run.exit_code, kind == unreadableTheme ? 2 : 1);  // 2: the theme itself cannot be read
     QCOMPARE(QString::fromUtf8(run.err), expected);
     QVERIFY(filesIn(folder).isEmpty());  // nothing half-written
+}
+
+// A GIM that is no picture is exported as its own bytes, and an id longer than a file name
+// gets a shortened name of its own: both build back into the very file.
+void TestManifest::everyReadableThemeExports_data() {
+    QTest::addColumn<int>("gim_bytes");  // the icon's GIM cut to this many bytes; 0: whole
+    QTest::addColumn<bool>("zero_size");  // its width and height set to 0
+    QTest::addColumn<int>("id_bytes");    // the icon's id made this long; 0: as it is
+    QTest::newRow("GIM cut short") << 1000 << false << 0;
+    QTest::newRow("GIM of its header alone") << int(gimHeaderSize) << false << 0;
+    QTest::newRow("GIM shorter than a header") << 40 << false << 0;
+    QTest::newRow("GIM of 0x0") << 0 << true << 0;
+    QTest::newRow("id of 300 bytes") << 0 << false << 300;
+    QTest::newRow("id of 300 bytes, damaged") << 1000 << false << 300;
+    QTest::newRow("id of 300 bytes outside ASCII") << 0 << false << -300;
+}
+
+void TestManifest::everyReadableThemeExports() {
+    QFETCH(int, gim_bytes);
+    QFETCH(bool, zero_size);
+    QFETCH(int, id_bytes);
+    const QString tag = QString(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9]"), "_");
+    p3tTheme theme;
+    fillFixtureTheme(theme);
+    p3tIconElement &icon = theme.icontable.icons.front();
+    if (gim_bytes)
+        icon.src = p3tBuffer::copyOf(icon.src.bytes(), std::size_t(gim_bytes));
+    if (zero_size)
+        std::fill_n(icon.src.bytes() + gimWidthOffset, 4, 0);
+    if (id_bytes > 0)
+        icon.id = std::string(std::size_t(id_bytes), 'i');
+    else if (id_bytes < 0)
+        for (int i = 0; i < -id_bytes / 2; ++i)
+            icon.id += "\xc3\xab";  // ë
+    icon.size = icon.src.size;
+    const QString file = path("readable-" + tag + ".p3t");
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
+
+    const QString folder = path("readable-" + tag);
+    const cliResult exported = runCli({"export", file, folder});
+    QCOMPARE(QString::fromUtf8(exported.err), QString());
+    QCOMPARE(exported.exit_code, 0);
+    const QJsonObject manifest = QJsonDocument::fromJson(contentOf(folder + "/theme.json")).object();
+    const QString src = manifest["icon"].toArray()[0].toObject()["src"].toString();
+    QVERIFY(src.toUtf8().size() <= 255 - 10);
+    QVERIFY(QFile::exists(folder + "/" + src));
+    if (gim_bytes || zero_size) {
+        QVERIFY2(src.endsWith(".gim"), qPrintable(src));
+        QCOMPARE(contentOf(folder + "/" + src),
+                 QByteArray(reinterpret_cast<const char *>(icon.src.bytes()), qsizetype(icon.src.size)));
+        QVERIFY(manifest["damaged_gim"].toObject().contains(src));
+    }
+    if (id_bytes)
+        QVERIFY2(src.contains('~'), qPrintable(src));
+
+    const QString back = path("readable-" + tag + "-back.p3t");
+    const cliResult built = runCli({"build", folder, back});
+    QCOMPARE(QString::fromUtf8(built.err), QString());
+    QCOMPARE(built.exit_code, 0);
+    QCOMPARE(contentOf(back), contentOf(file));
 }
 
 void TestManifest::foreignGIMsRoundTripLosslessly() {
@@ -540,6 +675,32 @@ void TestManifest::foreignGIMsRoundTripLosslessly() {
     QCOMPARE(toBytes(back.pointertable.pointers.front().src), toBytes(theme.pointertable.pointers.front().src));
 }
 
+void TestManifest::buildRefusesAnOutputInsideItsFolder_data() {
+    QTest::addColumn<QString>("out");
+    QTest::newRow("the manifest") << "theme.json";
+    QTest::newRow("a picture") << "icon_user.png";
+    QTest::newRow("a new file") << "again.p3t";
+    QTest::newRow("a file of a subfolder") << "sub/again.p3t";
+    QTest::newRow("through a link to the folder") << "@link/again.p3t";
+}
+
+void TestManifest::buildRefusesAnOutputInsideItsFolder() {
+    QFETCH(QString, out);
+    const QString folder = exportedFixture("inside");
+    QVERIFY(!folder.isEmpty());
+    const QString link = path("inside-link");
+    QFile::remove(link);
+    QVERIFY(QFile::link(folder, link));
+    const QString target = out.startsWith('@') ? link + out.mid(5) : folder + "/" + out;
+    const QByteArray before = contentOf(folder + "/theme.json");
+    const cliResult run = runCli({"build", folder, target});
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(QString::fromUtf8(run.err), "p3t: " + target + ": is inside the folder " + folder +
+                                             " that is being built; write the theme elsewhere\n");
+    QCOMPARE(contentOf(folder + "/theme.json"), before);
+    QVERIFY(!QFile::exists(folder + "/again.p3t") && !QFile::exists(folder + "/sub/again.p3t"));
+}
+
 void TestManifest::jsonErrorLineAndColumn_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("offset");
@@ -559,5 +720,5 @@ void TestManifest::jsonErrorLineAndColumn() {
     QCOMPARE(lineAndColumn(text, offset), std::make_pair(line, column));
 }
 
-QTEST_GUILESS_MAIN(TestManifest)
+QTEST_MAIN(TestManifest)
 #include "test_manifest.moc"

@@ -119,12 +119,16 @@ private slots:
                                            << ": %1/notes.txt: cannot be decoded: it does not begin with \"VAGp\"";
         QTest::newRow("decode: missing") << QStringList{"decode", "gone.vag", "x.wav"} << 1
                                          << ": %1/gone.vag: cannot be read: no such file";
-        QTest::newRow("encode: not audio") << QStringList{"encode", "notes.txt", "x.vag"} << 1
-                                           << ": %1/notes.txt: cannot be encoded: ";
+        QTest::newRow("encode: not audio")
+            << QStringList{"encode", "notes.txt", "x.vag"} << 1
+            << ": %1/notes.txt: cannot be encoded: it is not an audio file that can be read (libsndfile: ";
+        QTest::newRow("decode: 2 GiB") << QStringList{"decode", "huge.vag", "x.wav"} << 1
+                                       << ": %1/huge.vag: cannot be decoded: it is larger than the longest sound "
+                                          "(10 minutes at 96000 Hz, 32914352 bytes)";
         QTest::newRow("encode: a VAG") << QStringList{"encode", "good.vag", "x.vag"} << 1
                                        << ": %1/good.vag: is a VAG file already";
         QTest::newRow("decode: unwritable") << QStringList{"decode", "good.vag", "no/such/x.wav"} << 1
-                                            << ": %1/no/such/x.wav: cannot be written";
+                                            << ": %1/no/such/x.wav: cannot be written: No such file or directory";
         QTest::newRow("unknown action") << QStringList{"play", "good.vag", "x.wav"} << 2
                                         << " sound: the ACTION \"play\" is neither decode nor encode";
         QTest::newRow("rate out of range") << QStringList{"encode", "--rate", "2", "a.wav", "x.vag"} << 2
@@ -140,6 +144,9 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(writeText(path("notes.txt"), QByteArray("not a sound, but long enough for a header.\n").repeated(2)));
         QVERIFY(writeBytes(path("good.vag").toStdString(), vagBytes(pcmSamples(100, 5), 8000)));
+        // A sound of 2 GiB, which the disk holds as a hole.
+        QVERIFY(writeBytes(path("huge.vag").toStdString(), vagBytes(pcmSamples(100, 5), 48000)));
+        QVERIFY(QFile::resize(path("huge.vag"), qint64(2) << 30));
         QStringList full{"sound"};
         for (const QString &argument : arguments)
             full << (argument.contains('.') ? path(argument) : argument);
@@ -188,7 +195,7 @@ private slots:
             QCOMPARE(sound["seconds"].toDouble(), 159 * 28 / 44100.0);
             QVERIFY(!sound.contains("problems"));
         }
-        QCOMPARE(listed[1].toObject()["left"].toObject()["vag"].toBool(true), false);
+        QCOMPARE(listed[1].toObject()["right"].toObject()["vag"].toBool(true), false);
 
         // The left side holds the left channel, the right side the right one.
         QCOMPARE(runCli({"export", rebuilt, path("again")}).exit_code, 0);

@@ -16,7 +16,9 @@ class TestThemeInfo : public QObject {
 private slots:
     void jsonOfKnownTheme();
     void textFormHoldsTheSame();
+    void controlCharactersAreEscaped();
     void readerDiagnosticsAreListed();
+    void repeatedDiagnosticsAreCapped();
     void cutElementTableIsNamed();
     void summaryShowsWhatAFullReadShows();
     void unreadableFiles_data();
@@ -62,13 +64,13 @@ void TestThemeInfo::jsonOfKnownTheme() {
     QCOMPARE(locales[1].toObject()["locale"].toString(), QStringLiteral("fr"));
     QCOMPARE(locales[1].toObject()["comment"].toString(), QStringLiteral("Un thème"));
 
-    // A sound with only its right channel is stored as "src" and read back as left.
+    // A sound with only its right channel keeps its side.
     const QJsonArray sounds = doc["se"].toArray();
     QCOMPARE(sounds.size(), 2);
     QCOMPARE(sounds[0].toObject()["right"].toObject()["bytes"].toInt(), 1200);
     QCOMPARE(sounds[1].toObject()["id"].toString(), QStringLiteral("se_cancel"));
-    QCOMPARE(sounds[1].toObject()["left"].toObject()["bytes"].toInt(), 700);
-    QVERIFY(sounds[1].toObject()["right"].isNull());
+    QCOMPARE(sounds[1].toObject()["right"].toObject()["bytes"].toInt(), 700);
+    QVERIFY(sounds[1].toObject()["left"].isNull());
 
     const QJsonArray icons = doc["icon"].toArray();
     QCOMPARE(icons.size(), 2);
@@ -101,11 +103,42 @@ void TestThemeInfo::textFormHoldsTheSame() {
     QCOMPARE(run.exit_code, 0);
     const QString out = QString::fromUtf8(run.out);
     for (const char *line : {"  author      \"Zoë Tester\"", "  preview     518528 bytes, 480x270 (previewsize 518528)",
-                             "se \"se_cancel\": left 700 bytes (no VAG sound), right none",
+                             "se \"se_cancel\": left none, right 700 bytes (no VAG sound)",
                              "pointer \"pointer_arrow\": 4224 bytes, 32x32, hot spot (3, 5) (size 4224)",
                              "bgimage 2: hd none, sd 800 bytes", "font selection 2", "color selection 7",
                              "diagnostics: 0"})
         QVERIFY2(out.split('\n').contains(QString::fromUtf8(line)), line);
+}
+
+// An id that holds an escape sequence and a newline would clear the terminal and forge a
+// line of its own; the text form writes them as escapes, the JSON form keeps the bytes.
+void TestThemeInfo::controlCharactersAreEscaped() {
+    const QString fixture = path("plain.p3t");
+    QVERIFY(writeFixtureTheme(fixture.toStdString()));
+    p3tTheme theme;
+    QCOMPARE(p3tRip(fixture.toStdString(), theme), 0);
+    const std::string id = "icon\x1b[2J\nicon \"forged\": 1 bytes";
+    theme.icontable.icons.front().id = id;
+    theme.infotable.info.name = "tab\there\xc2\x9b\xff back\\slash Zo\xc3\xab";
+    const QString file = path("escapes.p3t");
+    std::string reason;
+    QCOMPARE(p3tBuild(file.toStdString(), theme, reason), 0);
+
+    const cliResult run = runCli({"info", file});
+    QCOMPARE(run.exit_code, 0);
+    QVERIFY(!run.out.contains('\x1b') && !run.out.contains("\xc2\x9b"));
+    const QList<QByteArray> lines = run.out.split('\n');
+    QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                         [](const QByteArray &line) {
+                             return line.startsWith(R"(icon "icon\x1b[2J\nicon "forged": 1 bytes": )");
+                         }),
+             run.out.constData());
+    QVERIFY(!lines.contains("icon \"forged\": 1 bytes\": 4224 bytes, 32x32 (size 4224)"));
+    QVERIFY(lines.contains(R"(  name        "tab\there\xc2\x9b\xff back\\slash Zoë")"));
+
+    const cliResult json = runCli({"info", "--json", file});
+    const QJsonObject doc = QJsonDocument::fromJson(json.out).object();
+    QCOMPARE(doc["icon"].toArray()[0].toObject()["id"].toString().toStdString(), id);
 }
 
 void TestThemeInfo::readerDiagnosticsAreListed() {
@@ -137,6 +170,29 @@ void TestThemeInfo::readerDiagnosticsAreListed() {
 
     const cliResult text = runCli({"info", file});
     QVERIFY(text.out.contains("\n  *** Unknown IconElement attribute: colour\n"));
+}
+
+// Thirty icons with the same unknown attribute give thirty lines of one kind: twenty are
+// shown, the rest counted, in both forms.
+void TestThemeInfo::repeatedDiagnosticsAreCapped() {
+    rawP3T raw;
+    const std::uint32_t theme_name = raw.string("theme");
+    const std::uint32_t icon = raw.string("icon");
+    raw.element(theme_name, 0);
+    for (int i = 0; i < 30; ++i) {
+        raw.element(icon, 1);
+        raw.attribute(raw.string("colour" + std::to_string(i)), p3tIntegerType, 1, 0);
+    }
+    const QString file = path("repeated.p3t");
+    QVERIFY(writeBytes(file.toStdString(), raw.bytes()));
+    const cliResult run = runCli({"info", file});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out.count("*** Unknown IconElement attribute: colour"), 20);
+    QVERIFY(run.out.contains("\n  *** Unknown IconElement attribute: colour19\n  ... and 10 more like this\n"));
+    QVERIFY(run.out.contains("diagnostics: 30\n"));
+    const QJsonArray lines = QJsonDocument::fromJson(runCli({"info", "--json", file}).out)["diagnostics"].toArray();
+    QCOMPARE(lines.size(), 21);
+    QCOMPARE(lines.last().toString(), QStringLiteral("... and 10 more like this"));
 }
 
 void TestThemeInfo::cutElementTableIsNamed() {

@@ -151,7 +151,8 @@ private slots:
         QVERIFY(progress->isHidden());
     }
 
-    // Files that fail for more than one reason are each named, the first twenty of them.
+    // Twenty-four files failing alike are one line; an id longer than a file name allows, and
+    // a GIM that is no picture, no longer fail at all (a shortened name, a .gim file).
     void longFailureListIsCut() {
         for (int i = 0; i < 20; ++i) {
             const QString id = QStringLiteral("icon_%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -161,12 +162,14 @@ private slots:
         for (const char *name : {"icon.png", "icon_user.png", "se_cancel_right.vag", "bg_hd01.jpg"})
             QVERIFY(QDir(folder->path()).mkdir(name));
         theme.icontable.icons.push_back({makeGIM(8, 8, Qt::blue), std::string(300, 'x'), 0});
+        const p3tGIM whole = makeGIM(8, 8, Qt::blue);
+        theme.icontable.icons.push_back({p3tBuffer::copyOf(whole.bytes(), 100), "icon_cut", 0});
         const QStringList errors = rip(folder->path());
         QCOMPARE(errors.size(), 1);
         const QStringList lines = errors[0].split('\n');
-        QCOMPARE(lines.size(), 22);
-        QCOMPARE(lines[1], QString("icon.png: cannot be written: it is a folder"));
-        QCOMPARE(lines.last(), QString("and 5 more"));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[1].contains("it is a folder") && lines[1].contains("24"), qPrintable(lines[1]));
+        QVERIFY(QFile::exists(folder->filePath("icon_cut.gim")));
     }
 
     // A folder that cannot be made is reported with the system's reason.

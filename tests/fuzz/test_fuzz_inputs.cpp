@@ -20,6 +20,9 @@ const fuzzTarget targets[] = {
     {"fuzz_uncompress", checkInflateBytes},
     {"fuzz_gim", checkGIMBytes},
     {"fuzz_vag", checkVAGBytes},
+    {"fuzz_manifest", checkManifestBytes},
+    {"fuzz_picture", checkPictureBytes},
+    {"fuzz_audio", checkAudioBytes},
 };
 
 }  // namespace
@@ -59,5 +62,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFuzzInputs)
+// Drawings with text need Qt Gui, as in the fuzzers.
+QTEST_MAIN(TestFuzzInputs)
 #include "test_fuzz_inputs.moc"

@@ -14,6 +14,17 @@
 #include <cstdint>
 #include <vector>
 
+#include <sys/resource.h>
+
+namespace {
+// The most this process has held at once so far.
+long peakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+}  // namespace
+
 class TestAudio : public QObject {
     Q_OBJECT
 
@@ -32,6 +43,8 @@ private slots:
         QTest::newRow("48000") << 48000u << 48000u;
         QTest::newRow("96000") << 96000u << 48000u;
         QTest::newRow("192000") << 192000u << 48000u;
+        QTest::newRow("1 Hz") << 1u << 4000u;
+        QTest::newRow("3999") << 3999u << 4000u;
     }
     void defaultRate() {
         QFETCH(std::uint32_t, file_rate);
@@ -194,6 +207,60 @@ private:
     }
 
 private slots:
+    // Files made to cost memory or time: each is told apart from its header or block by
+    // block, with the memory that reading takes bounded by the block and the longest sound.
+    void hostileFilesAreBounded_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::uint32_t>("rate");
+        QTest::addColumn<QString>("reason");  // empty: read, with `samples` samples
+        QTest::addColumn<int>("samples");
+        QTest::newRow("1 Hz") << "slow.wav" << 0u
+                              << "its rate, 1 Hz, cannot be resampled to 4000 Hz (at most 256 times higher or lower)"
+                              << 0;
+        QTest::newRow("1 Hz at 48000") << "slow.wav" << 48000u
+                                       << "its rate, 1 Hz, cannot be resampled to 48000 Hz (at most 256 times "
+                                          "higher or lower)"
+                                       << 0;
+        QTest::newRow("an hour of silence") << "hour.flac" << 0u
+                                            << "it lasts 3600 seconds, longer than the 10 minutes a sound may last"
+                                            << 0;
+        QTest::newRow("empty") << "empty.wav" << 0u << "it holds no sound" << 0;
+        QTest::newRow("cut in half") << "cut.wav" << 0u << "" << 4000;
+        QTest::newRow("16 Hz, resampled") << "low.wav" << 0u << "" << 4000;
+    }
+    void hostileFilesAreBounded() {
+        QFETCH(QString, name);
+        QFETCH(std::uint32_t, rate);
+        QFETCH(QString, reason);
+        QFETCH(int, samples);
+        QVERIFY(writeAudio(path("slow.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, {pcmSamples(4400, 1000)}));
+        QVERIFY(writeAudio(path("low.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16, {pcmSamples(16, 1000)}));
+        QVERIFY(writeAudio(path("empty.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, {pcmSamples()}));
+        QVERIFY(writeAudio(path("cut.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, {sine(8000, 440, 9000, 8000)}));
+        QVERIFY(QFile::resize(path("cut.wav"), 44 + 8000));
+        if (!QFile::exists(path("hour.flac"))) {
+            // Written a block at a time: an hour at 8000 Hz is 57.6 million bytes of samples.
+            SF_INFO info{8000 * 3600, 8000, 1, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 0, 0};
+            SNDFILE *file = sf_open(path("hour.flac").toLocal8Bit().constData(), SFM_WRITE, &info);
+            QVERIFY(file);
+            const std::vector<short> silence(8000, 0);
+            for (int second = 0; second < 3600; ++second)
+                sf_writef_short(file, silence.data(), sf_count_t(silence.size()));
+            QCOMPARE(sf_close(file), 0);
+        }
+        const long before = peakMemoryKiB();
+        const p3tResult<encodedSound> sound = encodeSoundFile(path(name).toStdString(), rate);
+        QCOMPARE(QString::fromStdString(sound ? std::string() : sound.error().reason), reason);
+        QVERIFY2(peakMemoryKiB() - before < 256 * 1024, qPrintable(QString::number(peakMemoryKiB() - before)));
+        if (reason.isEmpty()) {
+            QCOMPARE(sound->vags.size(), std::size_t(1));
+            vagSound decoded;
+            QVERIFY(decodeVAG(sound->vags[0].data(), sound->vags[0].size(), decoded));
+            // The priming frame, then the samples rounded up to whole frames.
+            QVERIFY2(std::abs(int(decoded.samples.size()) - 28 - samples) < 28,
+                     qPrintable(QString::number(decoded.samples.size())));
+        }
+    }
 
     void tellsVAGFilesApart_data() {
         QTest::addColumn<QString>("name");

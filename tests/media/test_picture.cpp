@@ -6,10 +6,13 @@
 
 #include <QColorSpace>
 #include <QColorTransform>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +54,10 @@ private slots:
     void filesAreReadAsTheirBytesAre();
 
     void svgIsDrawnAtTheSizeAsked();
+    void svgReachingOutsideIsRefused_data();
+    void svgReachingOutsideIsRefused();
+    void svgDrawsWhatItHolds();
+    void hugeDeclaredSizeIsNeverDrawn();
     void opaqueJPEGIconStoresAlpha255();
     void pictureOfATemplateSizeWithAlphaIsTakenAsItIs();
     void fittedKeepsTheShapeOnTransparentPadding();
@@ -108,7 +115,7 @@ void TestPicture::undecodableBytesSayWhy() {
     QVERIFY(source.isNull());
     QCOMPARE(source.errorText(), error);
     QVERIFY(source.image().isNull());
-    QVERIFY(intakePicture(source, std::nullopt).isNull());
+    QVERIFY(!intakePicture(source, std::nullopt));
     QVERIFY(source.fitted(QSize(16, 16)).isNull());
 }
 
@@ -150,8 +157,131 @@ void TestPicture::filesAreReadAsTheirBytesAre() {
     QCOMPARE(junk.error().kind, p3tErrorKind::unsupported);
     const pictureSource missing = pictureSource::fromFile(folder.filePath("missing.png"));
     QVERIFY(missing.isNull());
-    QCOMPARE(missing.errorText(), QStringLiteral("No such file or directory"));
+    QCOMPARE(missing.errorText(), QStringLiteral("no such file"));
     QCOMPARE(missing.error().kind, p3tErrorKind::missing);
+    // A pipe is refused at once, where a decoder would wait for a writer for ever.
+    const QString fifo = folder.filePath("pipe.png");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(pictureSource::fromFile(fifo).errorText(), QStringLiteral("it is not a plain file"));
+    QCOMPARE(pictureSource::fromFile(fifo).error().kind, p3tErrorKind::notPlainFile);
+    QVERIFY(!isPictureFile(fifo));
+    QCOMPARE(pictureSource::fromFile(folder.path()).errorText(), QStringLiteral("it is a folder"));
+}
+
+namespace {
+// A 16x16 drawing holding `inside`, in the SVG and XLink namespaces.
+QByteArray drawingOf(const QByteArray &inside, const QByteArray &before = {}) {
+    return before + "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "width=\"16\" height=\"16\">" +
+           inside + "</svg>";
+}
+
+bool anyPixelDrawn(const QImage &image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < rgba.height(); ++y)
+        for (int x = 0; x < rgba.width(); ++x)
+            if (rgba.constScanLine(y)[4 * x + 3] != 0)
+                return true;
+    return false;
+}
+}  // namespace
+
+// Every way a drawing could bring in another file: the renderer would draw it, so the
+// drawing is refused before it is parsed for drawing at all.
+void TestPicture::svgReachingOutsideIsRefused_data() {
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QString>("error");
+    // A picture that the user can read, outside any folder the drawing came from.
+    static QTemporaryDir outside;
+    const QString png = outside.filePath("secret.png");
+    solidImage(16, 16, Qt::red).save(png);
+    const QString fifo = outside.filePath("pipe.png");
+    mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    const QString outside_text = QStringLiteral(" outside the drawing; only pictures held inside the file (data:) are drawn");
+    const auto image = [](const QString &href, const char *attribute = "xlink:href") {
+        return drawingOf("<image " + QByteArray(attribute) + "=\"" + href.toUtf8() + "\" width=\"16\" height=\"16\"/>");
+    };
+    QTest::newRow("absolute path") << image(png) << "it refers to \"" + png + "\"" + outside_text;
+    QTest::newRow("plain href") << image(png, "href") << "it refers to \"" + png + "\"" + outside_text;
+    QTest::newRow("relative path") << image("secret.png") << "it refers to \"secret.png\"" + outside_text;
+    QTest::newRow("fifo") << image(fifo) << "it refers to \"" + fifo + "\"" + outside_text;
+    QTest::newRow("url") << image("http://example.invalid/x.png")
+                         << "it refers to \"http://example.invalid/x.png\"" + outside_text;
+    QTest::newRow("file url") << image("file://" + png) << "it refers to \"file://" + png + "\"" + outside_text;
+    QTest::newRow("use of another file") << drawingOf("<use xlink:href=\"other.svg#shape\"/>")
+                                         << "it refers to \"other.svg#shape\"" + outside_text;
+    QTest::newRow("paint from another file") << drawingOf("<rect width=\"9\" height=\"9\" fill=\"url(o.svg#g)\"/>")
+                                             << "it refers to \"o.svg#g\"" + outside_text;
+    QTest::newRow("import") << drawingOf("<style>@import url(\"x.css\");</style>")
+                            << "its style imports another file (@import), which is not drawn";
+    QTest::newRow("external entity")
+        << drawingOf("<text>&x;</text>", "<!DOCTYPE svg [<!ENTITY x SYSTEM \"" + png.toUtf8() + "\">]>")
+        << "it declares an entity from outside the drawing (\"" + png + "\"), which is not read";
+    const QByteArray nested = drawingOf(QByteArray("<image xlink:href=\"") + png.toUtf8() + "\"/>");
+    QTest::newRow("drawing inside the drawing")
+        << image("data:image/png;base64," + QString::fromLatin1(nested.toBase64()))
+        << "it holds a drawing inside the drawing, which is not drawn";
+    QTest::newRow("unknown entity") << drawingOf("<text>&nowhere;</text>") << QString();
+}
+
+void TestPicture::svgReachingOutsideIsRefused() {
+    QFETCH(QByteArray, svg);
+    QFETCH(QString, error);
+    const pictureSource source = pictureSource::fromData(svg);
+    QVERIFY(source.isNull());
+    if (!error.isEmpty())
+        QCOMPARE(source.errorText(), error);
+    QVERIFY(!source.errorText().isEmpty());
+    // Compressed, the same document is refused the same way.
+    QByteArray gzip;
+    {
+        QTemporaryDir folder;
+        QFile raw(folder.filePath("d.svg"));
+        QVERIFY(raw.open(QIODevice::WriteOnly) && raw.write(svg) == svg.size());
+        raw.close();
+        QCOMPARE(QProcess::execute("gzip", {"-kn", raw.fileName()}), 0);
+        QFile packed(raw.fileName() + ".gz");
+        QVERIFY(packed.open(QIODevice::ReadOnly));
+        gzip = packed.readAll();
+    }
+    QCOMPARE(pictureSource::fromData(gzip).errorText(), source.errorText());
+}
+
+// What a drawing holds itself is drawn: an embedded bitmap, a part used twice, a link.
+void TestPicture::svgDrawsWhatItHolds() {
+    const QByteArray png = encodePNG(solidImage(16, 16, Qt::blue));
+    const pictureSource embedded = pictureSource::fromData(drawingOf(
+        "<a href=\"https://example.invalid/\"><image width=\"16\" height=\"16\" xlink:href=\"data:image/png;base64," +
+        png.toBase64() + "\"/></a>"));
+    QVERIFY2(!embedded.isNull(), qPrintable(embedded.errorText()));
+    QCOMPARE(embedded.image().pixelColor(8, 8), QColor(Qt::blue));
+    const pictureSource used = pictureSource::fromData(
+        drawingOf("<defs><rect id=\"r\" width=\"8\" height=\"16\" fill=\"#00ff00\"/></defs>"
+                  "<use xlink:href=\"#r\" x=\"8\"/><!-- a comment --><?pi ignored?>",
+                  "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY green \"#00ff00\">]>"));
+    QVERIFY2(!used.isNull(), qPrintable(used.errorText()));
+    QCOMPARE(used.image().pixelColor(12, 8), QColor(0, 255, 0));
+    QCOMPARE(used.image().pixelColor(3, 8).alpha(), 0);
+}
+
+// A drawing declares its own size, which may be anything: nothing is drawn at a size that
+// no GIM holds, and what is drawn goes straight to the size asked.
+void TestPicture::hugeDeclaredSizeIsNeverDrawn() {
+    for (const char *side : {"30000", "1000000000"}) {
+        const pictureSource huge = pictureSource::fromData(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray(side) + "\" height=\"" + side +
+            "\" viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"red\"/></svg>");
+        QVERIFY2(!huge.isNull(), qPrintable(huge.errorText()));
+        const p3tResult<QImage> whole = intakePicture(huge, std::nullopt);
+        QVERIFY(!whole);
+        QCOMPARE(whole.error().kind, p3tErrorKind::unsupported);
+        QCOMPARE(QString::fromStdString(whole.error().reason), QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels")
+                          .arg(side));
+        const QImage fitted = intakePicture(huge, QSize(128, 128)).value();
+        QCOMPARE(fitted.size(), QSize(128, 128));
+        QCOMPARE(fitted.pixelColor(64, 64), QColor(Qt::red));
+        QCOMPARE(huge.image().size(), QSize(1024, 1024));
+    }
 }
 
 // Drawn at 128x128 the disc's edge is a pixel or two wide; a 16x16 drawing scaled up
@@ -168,10 +298,10 @@ void TestPicture::svgIsDrawnAtTheSizeAsked() {
     QCOMPARE(plan.proposed, QSize(96, 96));
     QVERIFY(plan.question.startsWith("This picture is a drawing (SVG)"));
 
-    const QImage sharp = intakePicture(source, QSize(128, 128));
+    const QImage sharp = intakePicture(source, QSize(128, 128)).value();
     QCOMPARE(sharp.size(), QSize(128, 128));
     QVERIFY(sharp.hasAlphaChannel());
-    const QImage upscaled = intakePicture(source, QSize(16, 16))
+    const QImage upscaled = intakePicture(source, QSize(16, 16)).value()
                                 .scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // The middle row crosses the edge twice.
@@ -198,7 +328,7 @@ void TestPicture::opaqueJPEGIconStoresAlpha255() {
     QVERIFY(plan.opaque);
     QVERIFY(!plan.fit);
 
-    const QImage taken = intakePicture(source, std::nullopt);
+    const QImage taken = intakePicture(source, std::nullopt).value();
     QVERIFY(taken.hasAlphaChannel());
     p3tGIM gim;
     diagnosticsCapture quiet;
@@ -220,15 +350,15 @@ void TestPicture::pictureOfATemplateSizeWithAlphaIsTakenAsItIs() {
     const pictureIntake plan = planIntake(source, pictureSlot::icon, QSize(128, 128));
     QVERIFY(!plan.opaque);
     QVERIFY(!plan.fit);
-    QCOMPARE(imagePixels(intakePicture(source, std::nullopt)), imagePixels(picture));
+    QCOMPARE(imagePixels(intakePicture(source, std::nullopt).value()), imagePixels(picture));
     // Asked to fit its own size, it is still taken as it is.
-    QCOMPARE(imagePixels(intakePicture(source, QSize(30, 30))), imagePixels(picture));
+    QCOMPARE(imagePixels(intakePicture(source, QSize(30, 30)).value()), imagePixels(picture));
 }
 
 void TestPicture::fittedKeepsTheShapeOnTransparentPadding() {
     QImage wide(200, 100, QImage::Format_RGB32);
     wide.fill(QColor(10, 200, 30));
-    const QImage fitted = intakePicture(pictureSource::fromImage(wide), QSize(128, 128));
+    const QImage fitted = intakePicture(pictureSource::fromImage(wide), QSize(128, 128)).value();
     QCOMPARE(fitted.size(), QSize(128, 128));
     QCOMPARE(fitted.format(), QImage::Format_RGBA8888);
     // 128x64 of picture, with 32 clear rows above and below.
@@ -238,7 +368,7 @@ void TestPicture::fittedKeepsTheShapeOnTransparentPadding() {
         for (int x : {0, 64, 127})
             QCOMPARE(fitted.pixelColor(x, y), QColor(10, 200, 30));
 
-    const QImage tall = intakePicture(pictureSource::fromData(disc_svg), QSize(64, 32));
+    const QImage tall = intakePicture(pictureSource::fromData(disc_svg), QSize(64, 32)).value();
     QCOMPARE(tall.size(), QSize(64, 32));
     QCOMPARE(tall.pixelColor(5, 16).alpha(), 0);  // left padding
     QCOMPARE(tall.pixelColor(32, 16), QColor(0xd0, 0x30, 0x20));
@@ -343,7 +473,7 @@ void TestPicture::colourProfileIsConvertedToSRGB() {
     const QColor expected =
         QColorSpace(QColorSpace::AdobeRgb).transformationToColorSpace(QColorSpace::SRgb).map(stored);
     for (const QImage &out : {source.image(), source.rendered(QRect(0, 0, 32, 32), QSize(8, 8)),
-                              intakePicture(source, std::nullopt)}) {
+                              intakePicture(source, std::nullopt).value()}) {
         const QColor got = out.pixelColor(4, 4);
         QVERIFY2(std::abs(got.red() - expected.red()) <= 1 && std::abs(got.green() - expected.green()) <= 1 &&
                      std::abs(got.blue() - expected.blue()) <= 1,

@@ -222,6 +222,21 @@ private slots:
         QVERIFY(sound.problems[0].message.find("filter 5") != std::string::npos);
     }
 
+    // A file damaged in every frame is told a few times per kind, then counted, so that
+    // its problems cost no more than the first of them.
+    void repeatedProblemsAreCounted() {
+        std::vector<vagFrame> frames(100, {5, 0, 0, {}});
+        for (int i = 0; i < 30; ++i)
+            frames.push_back({0, 14, 0, {}});
+        frames.push_back({0, 0, 1, {}});
+        const vagSound sound = decoded(vagOf(frames));
+        QCOMPARE(sound.samples.size(), std::size_t(131 * 28));
+        QCOMPARE(sound.problems.size(), std::size_t(2 * vagProblemsOfAKind + 2));
+        const std::vector<std::string> lines = vagProblemLines(sound);
+        QCOMPARE(lines[2 * vagProblemsOfAKind], std::string("offset 0x660: ... and 80 more like this"));
+        QCOMPARE(lines[2 * vagProblemsOfAKind + 1], std::string("offset 0x840: ... and 10 more like this"));
+    }
+
     void headerFields() {
         byteVector bytes = vagOf({{0, 12, 1, {}}}, -1, 22050);
         const char name[] = "se_cancel";

@@ -148,11 +148,11 @@ void TestBuild::roundTripGivesBackTheTheme() {
     const auto &cursor = back.setable.sound_effects.front();
     QCOMPARE(toBytes(cursor.left), toBytes(t.setable.sound_effects.front().left));
     QCOMPARE(toBytes(cursor.right), toBytes(t.setable.sound_effects.front().right));
-    // A right-only sound comes back as its left side.
+    // A one-sided sound keeps its side.
     const auto &cancel = back.setable.sound_effects.back();
     QCOMPARE(cancel.id, std::string("se_cancel"));
-    QCOMPARE(toBytes(cancel.left), toBytes(patternPayload(302, 6)));
-    QVERIFY(cancel.right.empty());
+    QCOMPARE(toBytes(cancel.right), toBytes(patternPayload(302, 6)));
+    QVERIFY(cancel.left.empty());
 
     QCOMPARE(back.icontable.icons.size(), std::size_t(3));
     auto icon = back.icontable.icons.begin();

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "cli/terminalText.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `text` that is no control
+// character, or 0.
+std::size_t printableSequence(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return std::uint8_t(text[i]); };
+    const std::uint8_t lead = byte(0);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xc2 && lead < 0xe0 ? 2 : lead >= 0xe0 && lead < 0xf0 ? 3
+                                                : lead >= 0xf0 && lead < 0xf5                 ? 4
+                                                                                              : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    std::uint32_t code = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3f);
+    }
+    static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000))
+        return 0;
+    if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+        return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string terminalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const char c = text.front();
+        std::size_t taken = 1;
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (const std::size_t length = printableSequence(text)) {
+            out.append(text.substr(0, length));
+            taken = length;
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", unsigned(std::uint8_t(c)));
+            out += escape;
+        }
+        text.remove_prefix(taken);
+    }
+    return out;
+}
+
+namespace {
+
+// What lines of one kind share: the line with each number and each quoted text left out.
+std::string kindOf(std::string_view line) {
+    std::string kind;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+            kind += '"';
+        } else if (quoted) {
+            continue;
+        } else if (std::isxdigit(static_cast<unsigned char>(c)) &&
+                   (std::isdigit(static_cast<unsigned char>(c)) || (!kind.empty() && kind.back() == '#'))) {
+            if (kind.empty() || kind.back() != '#')
+                kind += '#';
+        } else if (c == 'x' && !kind.empty() && kind.back() == '#') {
+            continue;  // 0x...
+        } else {
+            kind += c;
+        }
+    }
+    return kind;
+}
+
+}  // namespace
+
+std::vector<std::string> cappedLines(const std::vector<std::string> &lines, std::size_t most) {
+    std::map<std::string, std::size_t> total;
+    std::vector<std::string> kinds;
+    kinds.reserve(lines.size());
+    for (const std::string &line : lines)
+        ++total[kinds.emplace_back(kindOf(line))];
+    std::map<std::string, std::size_t> shown;
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t count = ++shown[kinds[i]];
+        if (count <= most)
+            kept.push_back(lines[i]);
+        const std::size_t all = total[kinds[i]];
+        if (count == most && all > most)
+            kept.push_back("... and " + std::to_string(all - most) + " more like this");
+    }
+    return kept;
+}

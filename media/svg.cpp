@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+#include "media/svg.h"
+
+#include <QCoreApplication>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <zlib.h>
+
+namespace {
+
+QString tooLargeText() {
+    return QCoreApplication::translate("pictureSource", "it is a drawing larger than %1 MiB").arg(largest_svg >> 20);
+}
+
+// A gzip stream inflated up to `largest_svg`; empty with `error` set otherwise.
+QByteArray gunzip(const QByteArray &bytes, QString &error) {
+    z_stream stream{};
+    if (inflateInit2(&stream, MAX_WBITS + 16) != Z_OK) {
+        error = QStringLiteral("it cannot be uncompressed");
+        return {};
+    }
+    QByteArray out;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    char chunk[65536];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        const qsizetype made = qsizetype(sizeof chunk - stream.avail_out);
+        if (out.size() + made > largest_svg) {
+            status = Z_MEM_ERROR;
+            error = QStringLiteral("it is a drawing larger than %1 MiB once uncompressed").arg(largest_svg >> 20);
+            break;
+        }
+        out.append(chunk, made);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            break;
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END) {
+        if (error.isEmpty())
+            error = QStringLiteral("its compressed data is damaged");
+        return {};
+    }
+    return out;
+}
+
+// The renderer takes an embedded picture from after the last "base64," and lets every
+// image reader guess its format, an SVG one among them.
+bool embedsDrawing(QStringView reference) {
+    const qsizetype at = reference.lastIndexOf(QLatin1String("base64,"));
+    if (at < 0)
+        return false;
+    const QByteArray data = QByteArray::fromBase64(reference.mid(at + 7).toLatin1());
+    return data.startsWith("\x1f\x8b") || data.contains("<svg") || data.contains("<?xml");
+}
+
+// Why `reference` (an href) reaches outside the document; empty when it does not.
+QString hrefProblem(QStringView reference) {
+    const QStringView trimmed = reference.trimmed();
+    if (trimmed.startsWith(u'#'))
+        return {};
+    if (trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+        return embedsDrawing(trimmed) ? QStringLiteral("it holds a drawing inside the drawing, which is not drawn")
+                                      : QString();
+    return QStringLiteral("it refers to \"%1\" outside the drawing; only pictures held inside the file "
+                          "(data:) are drawn")
+        .arg(trimmed.left(200));
+}
+
+// Why a style text (a style attribute, a <style> element, a presentation attribute) may
+// bring in another file; empty when it cannot.
+QString styleProblem(QStringView text) {
+    if (text.contains(QLatin1String("@import"), Qt::CaseInsensitive))
+        return QStringLiteral("its style imports another file (@import), which is not drawn");
+    for (qsizetype at = text.indexOf(QLatin1String("url("), 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(QLatin1String("url("), at + 4, Qt::CaseInsensitive)) {
+        QStringView target = text.mid(at + 4).trimmed();
+        if (target.startsWith(u'"') || target.startsWith(u'\''))
+            target = target.mid(1);
+        if (!target.startsWith(u'#'))
+            return hrefProblem(target.left(target.indexOf(u')')));
+    }
+    return {};
+}
+
+}  // namespace
+
+confinedSVG confineSVG(const QByteArray &bytes) {
+    confinedSVG result;
+    QByteArray plain;
+    if (bytes.startsWith("\x1f\x8b")) {
+        plain = gunzip(bytes, result.error);
+        if (!result.error.isEmpty())
+            return result;
+    } else if (bytes.size() > largest_svg) {
+        result.error = tooLargeText();
+        return result;
+    }
+    QXmlStreamReader in(plain.isEmpty() ? bytes : plain);
+    // As the renderer reads it: prefixes are part of the names, declared or not.
+    in.setNamespaceProcessing(false);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    QStringList open;  // the names of the elements being written, innermost last
+    const auto refuse = [&result](const QString &why) {
+        result.error = why;
+        return result;
+    };
+    while (!in.atEnd()) {
+        switch (in.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            writer.writeStartDocument();
+            break;
+        case QXmlStreamReader::DTD:
+            // Internal entities are expanded by the reader (within its own limit); one
+            // that stands for another file is never fetched.
+            for (const QXmlStreamEntityDeclaration &entity : in.entityDeclarations())
+                if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
+                    return refuse(QStringLiteral("it declares an entity from outside the drawing (\"%1\"), "
+                                                 "which is not read")
+                                      .arg(entity.systemId().isEmpty() ? entity.publicId() : entity.systemId()));
+            break;
+        case QXmlStreamReader::EntityReference:
+            return refuse(QStringLiteral("it uses the entity \"%1\", which is not defined inside the drawing")
+                              .arg(in.name()));
+        case QXmlStreamReader::StartElement: {
+            if (open.size() >= 1024)
+                return refuse(QStringLiteral("its elements are nested more than 1024 deep"));
+            const QString element = in.qualifiedName().toString();
+            writer.writeStartElement(element);
+            for (const QXmlStreamAttribute &attribute : in.attributes()) {
+                const QStringView name = attribute.qualifiedName();
+                const bool href = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
+                const QString problem = href ? hrefProblem(attribute.value()) : styleProblem(attribute.value());
+                // A link of <a> is only followed by a browser; the renderer ignores it.
+                const bool link = element == QLatin1String("a") || element.endsWith(QLatin1String(":a"));
+                if (!problem.isEmpty() && !(href && link))
+                    return refuse(problem);
+                if (problem.isEmpty())
+                    writer.writeAttribute(name.toString(), attribute.value().toString());
+            }
+            open.append(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.isEmpty() && open.constLast() == QLatin1String("style"))
+                if (const QString problem = styleProblem(in.text()); !problem.isEmpty())
+                    return refuse(problem);
+            if (in.isCDATA())
+                writer.writeCDATA(in.text().toString());
+            else
+                writer.writeCharacters(in.text().toString());
+            break;
+        case QXmlStreamReader::EndDocument:
+            writer.writeEndDocument();
+            break;
+        default:  // comments and processing instructions (a style sheet among them)
+            break;
+        }
+    }
+    if (in.hasError())
+        return refuse(QStringLiteral("it is not a drawing that can be read: %1 (line %2)")
+                          .arg(in.errorString())
+                          .arg(in.lineNumber()));
+    if (out.size() > largest_svg)
+        return refuse(tooLargeText());
+    result.document = std::move(out);
+    return result;
+}

@@ -313,7 +313,12 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         const pictureIntake plan = planIntake(picture, pictureSlotOf(match.slot), replaced);
         prepared.opaque = plan.opaque;
         prepared.fit = plan.fit;
-        const QImage taken = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
+        const p3tResult<QImage> intake = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
+        if (!intake) {
+            prepared.error = fromStd(intake.error().reason);
+            return prepared;
+        }
+        const QImage &taken = *intake;
         if (const p3tStatus takes = gimRefusal(taken); !takes) {
             prepared.error = fromStd(takes.error().reason);
             return prepared;

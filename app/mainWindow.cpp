@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/mainWindow.h"
 
 #include "ui_mainWindow.h"

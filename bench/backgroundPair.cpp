@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/backgroundPair.h"
 
 #include "bench/largeTheme.h"

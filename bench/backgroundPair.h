@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One background pair made from a 24-megapixel photograph (6000x4000, one of Debian's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's window in a fresh process, for `/usr/bin/time -v`'s peak memory of the
 // editor with a theme open:
 //   p3t_bench_editor empty         shows the window and ends (the baseline)

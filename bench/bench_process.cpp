@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small program for measuring fresh processes, timed as a whole and watched by
 // `/usr/bin/time -v` for its peak memory:
 //   p3t_bench_process empty               starts and ends (the baseline of the others)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's file and image operations on two large themes, each beside the floor it
 // stands on (inflate, deflate, PNG, memcpy and plain writes of the same payloads), and a
 // table of the ratios. The "large" theme's icons are drawings that compress to a few

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the hostile files whose reading must stay within its bound (the reader's budget,
 // p3tReadBudget), for scripts/bench to open, check and export under /usr/bin/time:
 //   p3t_bench_hostile FOLDER

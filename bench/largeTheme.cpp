@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/largeTheme.h"
 
 #include "media/tools.h"

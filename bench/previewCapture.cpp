@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/previewCapture.h"
 
 #include "preview/backgroundCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/soundCodec.h"
 
 #include "media/vag.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // VAG encoding and decoding of one second of 48 kHz sound, beside a memcpy of the same

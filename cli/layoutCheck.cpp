@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/layoutCheck.h"
 
 #include "cli/themeInfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/checkFiles.h"
 #include "cli/manifest.h"
 #include "cli/soundCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/soundCommands.h"
 
 #include "media/audio.h"

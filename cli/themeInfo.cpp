@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/themeInfo.h"
 
 #include "cli/terminalText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the pictures that the project installs: the program's icon at the sizes of the
 // icon theme, and the sample theme's folder (every icon, the pointers, the notification,
 // the author and theme icons, two background pairs and theme.json), which `p3t build`

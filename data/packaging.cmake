@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cpack -G DEB` in the build folder makes a Debian package of what `cmake --install`
 # puts in place, with its dependencies found by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME p3t-studio)

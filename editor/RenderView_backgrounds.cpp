@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The background commands of the main view: a theme's pictures come in pairs of one HD
 // (1920x1080) and one SD (640x480) JPEG, browsed as one cycle SD, HD, next pair's SD, ...
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document commands of the main view (New, Open, Save, Save As) and the set-up that
 // binds a new or just read theme to the view and its panels.
 

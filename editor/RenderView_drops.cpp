@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files dropped on the preview: each drop runs the command that its menu entry runs,
 // with the same checks and messages, and is one undo step like it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The export command of the main view: the theme into a folder that `p3t build` makes back
 // into it, the same folder as `p3t export` writes.
 

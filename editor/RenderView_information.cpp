@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The theme information commands of the main view: texts per locale, the author icon,
 // theme icon and notification template, and the six pointers with their hot spots.
 

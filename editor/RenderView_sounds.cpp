@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound commands of the main view: five effects of one left and one right VAG sound
 // each. A tag names one of the ten sides: tag / 2 is the effect, an odd tag the right side.
 

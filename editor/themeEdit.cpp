@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/themeEdit.h"
 
 std::uint64_t heldBytes(const p3tBuffer &buffer) { return buffer.size; }

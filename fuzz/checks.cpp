@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fuzz/checks.h"
 
 #include "theme/bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One libFuzzer target: the check it is built with (P3T_FUZZ_CHECK, see CMakeLists.txt)
 // on every input; a property that fails aborts, so the input is kept as a failure.
 #include "fuzz/checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fuzz/checks.h"
 #include "media/tools.h"
 #include "theme/gim.h"

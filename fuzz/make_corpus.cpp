@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the fuzzers' seed inputs: a valid theme, a few damaged ones, zlib streams and GIM
 // buffers, all small. Usage: fuzz_make_corpus FOLDER (makes FOLDER/<target>/...).
 #include "tests/support/sampleTheme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fuzz/checks.h"
 #include "media/audio.h"
 #include "media/vag.h"

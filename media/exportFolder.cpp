@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media/exportFolder.h"
 
 #include "media/export.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The model's text-field tables (infoTexts, localizedTexts) come with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media/tools.h"
 
 #include "media/files.h"

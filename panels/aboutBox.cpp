@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/aboutBox.h"
 
 #include "ui_aboutBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/cropView.h"
 
 #include "media/background.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/cropWindow.h"
 
 #include "panels/cropView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/errorWindow.h"
 
 #include "ui_errorWindow.h"

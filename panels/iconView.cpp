@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/iconView.h"
 
 #include "media/tools.h"

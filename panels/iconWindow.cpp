@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/iconWindow.h"
 
 #include "ui_iconWindow.h"

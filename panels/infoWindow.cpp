@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/infoWindow.h"
 
 #include "ui_infoWindow.h"

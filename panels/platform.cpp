@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/platform.h"
 
 #include "media/audio.h"

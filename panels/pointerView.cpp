@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/pointerView.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/soundWindow.h"
 
 #include "panels/waveformView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/waveformView.h"
 
 #include <QPainter>

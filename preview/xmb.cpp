@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "preview/xmb.h"
 
 void makeXMBLayout(std::vector<horizontalIcon> &layout, const std::function<p3tIconPosition *(std::size_t)> &cursorOf) {

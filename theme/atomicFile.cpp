@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/atomicFile.h"
 
 #include "theme/bytes.h"

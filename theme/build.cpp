@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/atomicFile.h"
 #include "theme/compressionPool.h"
 #include "theme/container.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/compressionPool.h"
 
 #include "theme/cores.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/container.h"
 
 #include "theme/bytes.h"

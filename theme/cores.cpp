@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/cores.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/diagnostics.h"
 
 #include "theme/textFormat.h"

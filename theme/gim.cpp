@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/gim.h"
 
 #include "theme/diagnostics.h"

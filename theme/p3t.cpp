@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/p3t.h"
 
 #include <cstring>

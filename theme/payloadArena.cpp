@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/payloadArena.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/plainFile.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/bytes.h"
 #include "theme/container.h"
 #include "theme/cores.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/textFormat.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/mainWindow.h"
 #include "app/startup.h"
 #include "editor/RenderView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/manifest.h"
 #include "media/export.h"
 #include "media/picture.h"

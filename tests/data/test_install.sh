@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix as a user would, checks what lands where and
 # that the desktop files are valid, runs the installed programs, then makes the Debian
 # package and looks inside it.

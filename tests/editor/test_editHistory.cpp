@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/editHistory.h"
 #include "editor/themeEdit.h"
 

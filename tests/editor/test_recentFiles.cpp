@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/recentFiles.h"
 #include "tests/support/support.h"
 

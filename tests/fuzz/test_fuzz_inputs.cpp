@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays the fuzzers' seed inputs and every failing input they found (tests/fuzz/data)
 // through the same checks, under the normal build.
 #include "fuzz/checks.h"

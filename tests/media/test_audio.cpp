@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media/audio.h"
 #include "media/vag.h"
 #include "tests/media/audioFiles.h"

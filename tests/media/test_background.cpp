@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media/background.h"
 #include "tests/media/pictures.h"
 

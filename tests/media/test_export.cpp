@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media/export.h"
 #include "media/tools.h"
 #include "tests/media/pictures.h"

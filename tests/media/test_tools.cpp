@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media/tools.h"
 #include "tests/media/pictures.h"
 #include "tests/support/support.h"

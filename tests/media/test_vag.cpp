@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media/vag.h"
 #include "tests/media/signals.h"
 #include "theme/bytes.h"

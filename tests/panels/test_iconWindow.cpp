@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media/tools.h"
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"

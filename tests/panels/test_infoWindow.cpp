@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
 #include "panels/pointerView.h"

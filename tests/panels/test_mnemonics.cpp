@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/cropWindow.h"
 #include "panels/iconWindow.h"
 #include "panels/infoWindow.h"

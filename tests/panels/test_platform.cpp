@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/platform.h"
 #include "tests/panels/windowSupport.h"
 

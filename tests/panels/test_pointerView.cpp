@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/iconView.h"
 #include "panels/pointerView.h"
 #include "tests/panels/windowSupport.h"

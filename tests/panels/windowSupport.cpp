@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/panels/windowSupport.h"
 
 #include "panels/errorWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "preview/backgroundCache.h"
 #include "preview/render.h"
 #include "tests/media/pictures.h"

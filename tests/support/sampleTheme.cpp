@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/sampleTheme.h"
 
 #include "media/tools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "theme/atomicFile.h"
 #include "theme/p3t.h"
 #include "tests/support/support.h"

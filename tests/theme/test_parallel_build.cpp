@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // p3tBuild compresses the GIM payloads of one build on all cores; the file must still be
 // the one a build on one core writes. The payload area is assembled here independently,
 // one payload at a time in file order, and compared with what p3tBuild wrote.

@@ -28,7 +28,7 @@ void showPicture() {
     const p3tJPEG &picture = shown->hd ? shown->pair->hd : shown->pair->sd;
     const QSize view(preview_width, preview_height);
     const preparedBackground prepared = preparedBackgroundOf(picture, view);
-    shown->background = previewBackground(prepared.picture, prepared.stretched);
+    shown->background = previewBackground(prepared.stretched, prepared.source);
     auto &pairs = shown->theme.bgimagetable.bgimages;
     const auto next = std::next(shown->pair) == pairs.end() ? pairs.begin() : std::next(shown->pair);
     prepareBackgrounds({&shown->pair->hd, &shown->pair->sd, &next->sd}, view);

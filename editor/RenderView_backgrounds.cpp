@@ -76,15 +76,18 @@ void RenderView::selectBGImage() {
                                           locale.toString(qulonglong(pairs.size())),
                                           hd ? tr("HD") : tr("SD")));
     }
+    // Made for the view's pixels, as the preview draws it at this zoom on this screen.
+    const qreal scale = zoom_ * devicePixelRatioF();
+    const QSize pixels(qRound(preview_width * scale), qRound(preview_height * scale));
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
     if (!picture.empty()) {
-        const preparedBackground shown = preparedBackgroundOf(picture, size());
-        background_image = previewBackground(shown.picture, shown.stretched);
+        const preparedBackground shown = preparedBackgroundOf(picture, pixels);
+        background_image = previewBackground(shown.stretched, shown.source);
     }
     // Both pictures of the pair, so that switching between them draws at once, and the
     // next pair's SD picture, where the next step goes from the HD one.
     const auto next = std::next(*cursor) == pairs.end() ? pairs.begin() : std::next(*cursor);
-    prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, size());
+    prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, pixels);
 }
 
 void RenderView::nextBGImage() {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "preview/backgroundCache.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 
 #include <future>
 #include <system_error>
@@ -25,9 +27,19 @@ pictureKey keyOf(const p3tJPEG &picture, QSize size) {
 
 preparedBackground make(const QByteArray &jpeg, QSize size) {
     preparedBackground made;
-    made.picture = QImage::fromData(jpeg);
-    if (!made.picture.isNull())
-        made.stretched = made.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The decoder makes the picture at the view's size where it can (a JPEG is decoded at a
+    // half, a quarter or an eighth of its size): an HD picture never takes its full 8 MiB.
+    QBuffer device;
+    device.setData(jpeg);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    made.source = reader.size();
+    if (made.source.isEmpty())
+        return made;
+    reader.setScaledSize(size);
+    made.stretched = reader.read();
+    if (made.stretched.isNull())
+        made.source = QSize();
     return made;
 }
 

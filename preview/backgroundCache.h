@@ -8,10 +8,11 @@
 
 #include <vector>
 
-// A background picture decoded from its JPEG and stretched over the view.
+// A background picture decoded from its JPEG and stretched over the view. Only the
+// stretched picture is kept, never the decoded original.
 struct preparedBackground {
-    QImage picture;
     QImage stretched;
+    QSize source;  // the size of the decoded picture; empty for bytes that do not decode
 };
 
 // Decoding an HD picture and stretching it takes longer than a frame, so the pictures
@@ -24,7 +25,7 @@ struct preparedBackground {
 void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size);
 
 // `picture` decoded and stretched over `size`: the prepared one (waiting for it while it
-// is being made) or, when it was not asked for, made here. Null images for bytes that do
+// is being made) or, when it was not asked for, made here. A null image for bytes that do
 // not decode.
 preparedBackground preparedBackgroundOf(const p3tJPEG &picture, QSize size);
 

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(bufferBytes(pair.hd), fileBytes(hd1));
         QCOMPARE(bufferBytes(pair.sd), fileBytes(sd1));
         QCOMPARE(shown(), QStringLiteral("1 SD"));
-        QCOMPARE(background_image.picture().size(), QSize(640, 480));
+        QCOMPARE(background_image.sourceSize(), QSize(640, 480));
         QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
     }
 
@@ -162,8 +162,16 @@ private slots:
                                        "Background 1 of 2 · SD"}));
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        QCOMPARE(background_image.picture().size(), QSize(1920, 1080));
+        QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
         QCOMPARE(background_image.picture().pixelColor(10, 10).blue() > 200, true);
+        // Only the picture as the view shows it is kept, made again for a new zoom.
+        QCOMPARE(background_image.picture().size(), QSize(480, 270));
+        view->setZoom(2);
+        QCOMPARE(background_image.picture().size(), QSize(960, 540));
+        QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
+        QCOMPARE(background_image.picture().pixelColor(20, 20).blue() > 200, true);
+        view->setZoom(1);
+        QCOMPARE(background_image.picture().size(), QSize(480, 270));
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 SD"));
 
@@ -284,7 +292,7 @@ private slots:
         QVERIFY(qBlue(sd.pixel(320, 240)) > 200 && qRed(sd.pixel(320, 240)) < 30);
         // Added as a pair is added: the new pair is current, on the side that was shown.
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        QCOMPARE(background_image.picture().size(), background_hd_size);
+        QCOMPARE(background_image.sourceSize(), background_hd_size);
     }
 
     void pictureRefusedOrCancelledChangesNothing_data() {

@@ -84,10 +84,15 @@ void RenderView::selectBGImage() {
         const preparedBackground shown = preparedBackgroundOf(picture, pixels);
         background_image = previewBackground(shown.stretched, shown.source);
     }
-    // Both pictures of the pair, so that switching between them draws at once, and the
-    // next pair's SD picture, where the next step goes from the HD one.
+    // The picture shown, then those that the next and the previous step show: from SD the
+    // pair's HD picture and the previous pair's, from HD the next pair's SD picture and the
+    // pair's own.
     const auto next = std::next(*cursor) == pairs.end() ? pairs.begin() : std::next(*cursor);
-    prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, pixels);
+    const auto previous = *cursor == pairs.begin() ? std::prev(pairs.end()) : std::prev(*cursor);
+    if (hd)
+        prepareBackgrounds({&picture, &next->sd, &(*cursor)->sd}, pixels);
+    else
+        prepareBackgrounds({&picture, &(*cursor)->hd, &previous->hd}, pixels);
 }
 
 void RenderView::nextBGImage() {

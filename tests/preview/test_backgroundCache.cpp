@@ -83,6 +83,25 @@ private slots:
         }
     }
 
+    // The picture made where it is shown is kept as prepared, not made again when the next
+    // request names it; pictures that a later request leaves out while they wait are still
+    // right when they are asked for after all.
+    void shownPictureIsMadeOnce() {
+        const p3tJPEG shown = jpegOf(1920, 1080, 7), next = jpegOf(640, 480, 8);
+        const QSize view(480, 270);
+        const QImage drawn = preparedBackgroundOf(shown, view).stretched;
+        prepareBackgrounds({&shown, &next}, view);
+        settleBackgrounds();
+        QCOMPARE(preparedBackgroundOf(shown, view).stretched.cacheKey(), drawn.cacheKey());
+
+        const p3tJPEG first = jpegOf(1920, 1080, 9), second = jpegOf(1920, 1080, 10);
+        prepareBackgrounds({&first, &second}, view);
+        prepareBackgrounds({&next}, view);
+        QCOMPARE(preparedBackgroundOf(second, view).stretched, madeHere(second, view).stretched);
+        QCOMPARE(preparedBackgroundOf(first, view).stretched, madeHere(first, view).stretched);
+        settleBackgrounds();
+    }
+
     // A picture is known by its bytes: bytes changed in place are a new picture, and a
     // pair removed while it was being prepared leaves nothing behind that points into it.
     void picturesAreKnownByTheirBytes() {

@@ -22,8 +22,8 @@ struct shownTheme {
 };
 std::unique_ptr<shownTheme> shown;
 
-// As the editor shows a picture: the prepared one, then the pictures of the next and the
-// previous step prepared in the background.
+// As the editor shows a picture stepping forward: the prepared one, then the picture of
+// the next step prepared in the background.
 void showPicture() {
     const p3tJPEG &picture = shown->hd ? shown->pair->hd : shown->pair->sd;
     const QSize view(preview_width, preview_height);
@@ -31,11 +31,7 @@ void showPicture() {
     shown->background = previewBackground(prepared.stretched, prepared.source);
     auto &pairs = shown->theme.bgimagetable.bgimages;
     const auto next = std::next(shown->pair) == pairs.end() ? pairs.begin() : std::next(shown->pair);
-    const auto previous = shown->pair == pairs.begin() ? std::prev(pairs.end()) : std::prev(shown->pair);
-    if (shown->hd)
-        prepareBackgrounds({&picture, &next->sd, &shown->pair->sd}, view);
-    else
-        prepareBackgrounds({&picture, &shown->pair->hd, &previous->hd}, view);
+    prepareBackgrounds({&picture, shown->hd ? &next->sd : &shown->pair->hd}, view);
 }
 
 QImage draw() {

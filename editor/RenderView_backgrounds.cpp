@@ -84,21 +84,21 @@ void RenderView::selectBGImage() {
         const preparedBackground shown = preparedBackgroundOf(picture, pixels);
         background_image = previewBackground(shown.stretched, shown.source);
     }
-    // The picture shown, then those that the next and the previous step show: from SD the
-    // pair's HD picture and the previous pair's, from HD the next pair's SD picture and the
-    // pair's own.
+    // The picture shown and the one that a further step the same way shows: each is as
+    // large as the view, so no more are kept. Forward, SD goes to the pair's HD picture and
+    // HD to the next pair's SD one; back, SD goes to the previous pair's HD picture and HD
+    // to the pair's SD one.
     const auto next = std::next(*cursor) == pairs.end() ? pairs.begin() : std::next(*cursor);
     const auto previous = *cursor == pairs.begin() ? std::prev(pairs.end()) : std::prev(*cursor);
-    if (hd)
-        prepareBackgrounds({&picture, &next->sd, &(*cursor)->sd}, pixels);
-    else
-        prepareBackgrounds({&picture, &(*cursor)->hd, &previous->hd}, pixels);
+    const p3tJPEG &ahead = stepped_back_ ? (hd ? (*cursor)->sd : previous->hd) : (hd ? next->sd : (*cursor)->hd);
+    prepareBackgrounds({&picture, &ahead}, pixels);
 }
 
 void RenderView::nextBGImage() {
     p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     if (!cursor)
         return;
+    stepped_back_ = false;
     use_hd_for_background = !use_hd_for_background;
     if (!use_hd_for_background) {
         auto next = std::next(*cursor);
@@ -112,6 +112,7 @@ void RenderView::previousBGImage() {
     p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     if (!cursor)
         return;
+    stepped_back_ = true;
     use_hd_for_background = !use_hd_for_background;
     if (use_hd_for_background) {
         auto &pairs = theme.bgimagetable.bgimages;

@@ -187,6 +187,13 @@ preparedBackground preparedBackgroundOf(const p3tJPEG &picture, QSize size) {
     return made;
 }
 
+bool isBackgroundPrepared(const p3tJPEG &picture, QSize size) {
+    if (picture.empty())
+        return false;
+    const std::lock_guard lock(cache_mutex);
+    return cache.count(keyOf(picture, size)) != 0;
+}
+
 void settleBackgrounds() {
     std::map<pictureKey, cacheEntry> pending;
     {

@@ -30,6 +30,9 @@ void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size
 // next request leaves it out. A null image for bytes that do not decode.
 preparedBackground preparedBackgroundOf(const p3tJPEG &picture, QSize size);
 
+// Whether `picture` for `size` is among the pictures asked for or kept as prepared.
+bool isBackgroundPrepared(const p3tJPEG &picture, QSize size);
+
 // Waits until every picture asked for is prepared.
 void settleBackgrounds();
 

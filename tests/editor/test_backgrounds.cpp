@@ -5,6 +5,7 @@
 #include "media/background.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
+#include "preview/backgroundCache.h"
 #include "preview/render.h"
 #include "tests/panels/windowSupport.h"
 
@@ -137,6 +138,45 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("1 HD"));
         QCOMPARE(background_image.picture(), before);
         QCOMPARE(label->text(), QString("Background 1 of 1 · HD"));
+    }
+
+    // Each step keeps the picture shown and prepares the one a further step the same way
+    // shows, at the view's size, and no other: going back prepares the previous ones.
+    void stepsPrepareThePictureAheadOnly() {
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        QCOMPARE(add({hd2, sd2}), QStringList());
+        global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
+        view->selectBGImage();
+        const p3tBGImageElement &first = theme.bgimagetable.bgimages.front();
+        const p3tBGImageElement &second = theme.bgimagetable.bgimages.back();
+        const QSize pixels(480, 270);
+        const auto prepared = [&] {
+            QStringList names;
+            const std::pair<const p3tJPEG *, const char *> pictures[] = {
+                {&first.hd, "1 HD"}, {&first.sd, "1 SD"}, {&second.hd, "2 HD"}, {&second.sd, "2 SD"}};
+            for (const auto &[picture, name] : pictures)
+                if (isBackgroundPrepared(*picture, pixels))
+                    names << QString::fromLatin1(name);
+            return names.join(", ");
+        };
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        QCOMPARE(prepared(), QStringLiteral("1 HD, 1 SD"));
+        view->nextBGImage();
+        QCOMPARE(prepared(), QStringLiteral("1 HD, 2 SD"));
+        view->nextBGImage();
+        QCOMPARE(prepared(), QStringLiteral("2 HD, 2 SD"));
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("1 HD"));
+        QCOMPARE(prepared(), QStringLiteral("1 HD, 1 SD"));
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        QCOMPARE(prepared(), QStringLiteral("1 SD, 2 HD"));
+        // The step shows the picture made ahead of it.
+        settleBackgrounds();
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("2 HD"));
+        QCOMPARE(background_image.picture().size(), pixels);
+        QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
     }
 
     void cancelledChooserChangesNothing() {

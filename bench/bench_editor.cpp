@@ -45,6 +45,8 @@ class showingPlatform : public openingPlatform {
 public:
     using openingPlatform::openingPlatform;
     void runModal(QDialog *panel) override {
+        // What the window still has to do (its redraw after Open) is not the panel's.
+        QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         panel->show();

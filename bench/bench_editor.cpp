@@ -3,9 +3,10 @@
 // editor with a theme open:
 //   p3t_bench_editor empty         shows the window and ends (the baseline)
 //   p3t_bench_editor open FILE     shows the window, opens FILE through File > Open and draws
-//   p3t_bench_editor panel FILE    opens FILE so, showing the information panel that Open
-//                                  runs, then shows it twice more through Theme > Theme
-//                                  Information; prints the seconds of each show on one line
+//   p3t_bench_editor panel FILE    opens FILE so twice, showing the information panel that
+//                                  each Open runs, then once more through Theme > Theme
+//                                  Information; prints the seconds of the three shows on
+//                                  one line
 // The theme is opened by the menu's own command, its panel closed at once (or once drawn).
 #include "app/mainWindow.h"
 
@@ -44,6 +45,11 @@ private:
 class showingPlatform : public openingPlatform {
 public:
     using openingPlatform::openingPlatform;
+    // The second Open discards what the first one's panel changed (its texts follow the
+    // locale shown), as the question's second answer does.
+    int choose(QWidget *, const QString &, const QString &, const QStringList &answers, int cancel) override {
+        return answers.size() == 3 ? 1 : cancel;
+    }
     void runModal(QDialog *panel) override {
         // What the window still has to do (its redraw after Open) is not the panel's.
         QApplication::processEvents();
@@ -104,7 +110,8 @@ int main(int argc, char **argv) {
             return 1;
         opening->trigger();
         QApplication::processEvents();
-        information->trigger();
+        opening->trigger();
+        QApplication::processEvents();
         information->trigger();
         setPlatform(nullptr);
         if (showing.shows.size() != 3) {

@@ -49,7 +49,8 @@ p3tBuffer rereadStream(const p3tStreamPlace &place) {
     }
     std::uint32_t done = 0;
     while (done < place.count) {
-        const ssize_t got = pread(place.file->fd, stream.bytes() + done, place.count - done, off_t(place.offset + done));
+        const ssize_t got =
+            pread(place.file->fd, stream.bytes() + done, place.count - done, off_t(place.offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)

@@ -535,8 +535,9 @@ void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved() {
         std::FILE *out = std::fopen(path.c_str(), "r+b");
         QVERIFY(out);
         if (change == 1) {
-            QCOMPARE(std::fseek(out, long(place->offset + place->count / 2), SEEK_SET), 0);
-            QCOMPARE(std::fputc(0x5A ^ file[place->offset + place->count / 2], out), 0x5A ^ file[place->offset + place->count / 2]);
+            const std::uint64_t at = place->offset + place->count / 2;
+            QCOMPARE(std::fseek(out, long(at), SEEK_SET), 0);
+            QCOMPARE(std::fputc(0x5A ^ file[at], out), 0x5A ^ file[at]);
             expected.back() = zlibCompress(images.back());
         } else {
             QCOMPARE(ftruncate(fileno(out), off_t(place->offset + 4)), 0);

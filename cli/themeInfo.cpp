@@ -2,16 +2,12 @@
 #include "cli/themeInfo.h"
 
 #include "cli/terminalText.h"
-#include "media/themeFields.h"
 #include "media/vag.h"
 #include "theme/container.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/plainFile.h"
 #include "theme/textFormat.h"
-
-#include <QJsonArray>
-#include <QString>
 
 #include <cstdio>
 #include <utility>
@@ -62,30 +58,15 @@ p3tStatus themeFileProblem(const std::string &path) {
                                                        : readStatusText(1) + ": " + error.reason};
 }
 
-namespace {
-
 // The header in file order, so that both forms list the words the same way.
-std::vector<std::pair<const char *, std::uint32_t>> headerWords(const p3tHeader &h) {
+std::vector<std::pair<const char *, std::uint32_t>> themeHeaderWords(const p3tHeader &h) {
     std::vector<std::pair<const char *, std::uint32_t>> words;
     for (const p3tHeaderWord &word : p3tHeaderWords)
         words.emplace_back(word.name, h.*word.field);
     return words;
 }
 
-QJsonValue gimJson(const p3tReadResult &result, const p3tGIM &gim) {
-    if (gim.empty())
-        return QJsonValue::Null;
-    const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
-    return QJsonObject{{"bytes", qint64(result.imageLength(gim))},
-                       {"width", int(size.width)},
-                       {"height", int(size.height)}};
-}
-
-QJsonValue rawJson(const p3tBuffer &buffer) {
-    if (buffer.empty())
-        return QJsonValue::Null;
-    return QJsonObject{{"bytes", qint64(buffer.size)}};
-}
+namespace {
 
 std::string quoted(const std::string &value) { return "\"" + terminalText(value) + "\""; }
 
@@ -99,28 +80,6 @@ std::string gimText(const p3tReadResult &result, const p3tGIM &gim) {
 
 std::string rawText(const p3tBuffer &buffer) {
     return buffer.empty() ? std::string("none") : formatted("%u bytes", unsigned(buffer.size));
-}
-
-// A sound's bytes with what its VAG header and frames say: rate, seconds and frames, and
-// what the decoder found wrong. `decoded` is false for bytes that are no VAG file.
-QJsonValue soundJson(const p3tVAG &vag) {
-    if (vag.empty())
-        return QJsonValue::Null;
-    vagSound sound;
-    QJsonObject object{{"bytes", qint64(vag.size)}};
-    const bool decoded = decodeVAG(vag.bytes(), vag.size, sound);
-    object.insert("vag", decoded);
-    if (!decoded)
-        return object;
-    object.insert("rate", qint64(sound.header.sample_rate));
-    object.insert("seconds", sound.duration());
-    object.insert("frames", qint64(sound.frames));
-    QJsonArray problems;
-    for (const std::string &line : vagProblemLines(sound))
-        problems.append(QString::fromStdString(line));
-    if (!problems.isEmpty())
-        object.insert("problems", problems);
-    return object;
 }
 
 std::string soundText(const p3tVAG &vag, std::vector<std::string> &problems, const char *side) {
@@ -137,72 +96,10 @@ std::string soundText(const p3tVAG &vag, std::vector<std::string> &problems, con
 
 }  // namespace
 
-QJsonObject themeInfoJson(const p3tReadResult &result) {
-    const p3tTheme &theme = result.theme;
-    QJsonObject header;
-    for (const auto &[name, word] : headerWords(result.header))
-        header.insert(name, qint64(word));
-
-    const p3tInfoElement &info = theme.infotable.info;
-    QJsonObject info_json{{"previewsize", qint64(info.previewsize)},
-                          {"authoriconsize", qint64(info.authoriconsize)},
-                          {"authoricon", gimJson(result, info.authoricon)},
-                          {"iconsize", qint64(info.iconsize)},
-                          {"preview", gimJson(result, info.preview)},
-                          {"icon", gimJson(result, info.icon)}};
-    for (const auto &[name, field] : infoTexts)
-        info_json.insert(name, utf8Text(info.*field));
-
-    QJsonArray locales;
-    for (const auto &record : theme.infotable.localized_infos) {
-        QJsonObject object{{"locale", utf8Text(record.locale)}};
-        for (const auto &[name, field] : localizedTexts)
-            object.insert(name, utf8Text(record.*field));
-        locales.append(object);
-    }
-    QJsonArray sounds;
-    for (const auto &effect : theme.setable.sound_effects)
-        sounds.append(QJsonObject{{"id", utf8Text(effect.id)},
-                                  {"left", soundJson(effect.left)},
-                                  {"right", soundJson(effect.right)}});
-    QJsonArray icons;
-    for (const auto &icon : theme.icontable.icons)
-        icons.append(QJsonObject{
-            {"id", utf8Text(icon.id)}, {"size", qint64(icon.size)}, {"src", gimJson(result, icon.src)}});
-    QJsonArray pointers;
-    for (const auto &pointer : theme.pointertable.pointers)
-        pointers.append(QJsonObject{{"id", utf8Text(pointer.id)},
-                                    {"base_x", qint64(pointer.base_x)},
-                                    {"base_y", qint64(pointer.base_y)},
-                                    {"size", qint64(pointer.size)},
-                                    {"src", gimJson(result, pointer.src)}});
-    QJsonArray backgrounds;
-    for (const auto &pair : theme.bgimagetable.bgimages)
-        backgrounds.append(QJsonObject{{"hd", rawJson(pair.hd)}, {"sd", rawJson(pair.sd)}});
-    QJsonArray diagnostics;
-    for (const auto &line : cappedLines(result.diagnostics))
-        diagnostics.append(utf8Text(line));
-
-    return QJsonObject{
-        {"header", header},
-        {"info", info_json},
-        {"localizedinfo", locales},
-        {"se", sounds},
-        {"icon", icons},
-        {"pointer", pointers},
-        {"notification",
-         QJsonObject{{"size", qint64(theme.notification_size)}, {"src", gimJson(result, theme.notification)}}},
-        {"bgimage", backgrounds},
-        {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
-        {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}},
-        {"diagnostics", diagnostics},
-    };
-}
-
 std::string themeInfoText(const p3tReadResult &result) {
     const p3tTheme &theme = result.theme;
     std::string out = "header\n";
-    for (const auto &[name, word] : headerWords(result.header))
+    for (const auto &[name, word] : themeHeaderWords(result.header))
         out += formatted("  %-21s 0x%08x\n", name, unsigned(word));
 
     const p3tInfoElement &info = theme.infotable.info;

@@ -144,6 +144,15 @@ void summarizeGIM(int fd, payloadJob &job) {
         stream.resize(std::max<std::size_t>(stream.size(), length));
         if (!readAllAt(fd, stream.data(), length, job.at))
             return;
+        // Most images fit the room that the thread's earlier ones took: one pass then
+        // learns the header's length and inflates the image.
+        if (const std::uint64_t declared =
+                image.empty() ? 0 : inflateGIMWithin(stream.data(), length, image.data(), image.size())) {
+            job.declared = declared;
+            job.head = p3tBuffer::copyOf(image.data(), gimHeaderSize);
+            job.inflated = true;
+            return;
+        }
         job.declared = gimDeclaredLength(stream.data(), length);
         if (job.declared == 0 || job.declared > gimInflateCeiling)
             return;

@@ -4,11 +4,14 @@
 #include "cli/terminalText.h"
 #include "media/vag.h"
 #include "theme/container.h"
+#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/plainFile.h"
 #include "theme/textFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <utility>
 
@@ -18,8 +21,7 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, boo
     p3tElementTable elements_read;
     diagnosticsCapture capture;
     const int status =
-        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read,
-                                       result.image_lengths)
+        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read, result.image_lengths)
                 : p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
@@ -53,9 +55,9 @@ p3tStatus themeFileProblem(const std::string &path) {
     if (plain)
         return plain;
     const p3tError &error = plain.error();
-    return p3tError{error.kind, path,
-                    error.kind == p3tErrorKind::folder ? "is a folder, not a theme file"
-                                                       : readStatusText(1) + ": " + error.reason};
+    return p3tError{
+        error.kind, path,
+        error.kind == p3tErrorKind::folder ? "is a folder, not a theme file" : readStatusText(1) + ": " + error.reason};
 }
 
 // The header in file order, so that both forms list the words the same way.
@@ -70,12 +72,30 @@ namespace {
 
 std::string quoted(const std::string &value) { return "\"" + terminalText(value) + "\""; }
 
-std::string gimText(const p3tReadResult &result, const p3tGIM &gim) {
-    if (gim.empty())
-        return "none";
+// A line for each of thousands of elements: the numbers go straight onto the text.
+void appendNumber(std::string &out, std::uint32_t number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+void appendGIM(std::string &out, const p3tReadResult &result, const p3tGIM &gim) {
+    if (gim.empty()) {
+        out += "none";
+        return;
+    }
     const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
-    return formatted("%u bytes, %ux%u", unsigned(result.imageLength(gim)), unsigned(size.width),
-                     unsigned(size.height));
+    appendNumber(out, result.imageLength(gim));
+    out += " bytes, ";
+    appendNumber(out, size.width);
+    out += 'x';
+    appendNumber(out, size.height);
+}
+
+std::string gimText(const p3tReadResult &result, const p3tGIM &gim) {
+    std::string out;
+    appendGIM(out, result, gim);
+    return out;
 }
 
 std::string rawText(const p3tBuffer &buffer) {
@@ -109,8 +129,8 @@ std::string themeInfoText(const p3tReadResult &result) {
     out += "  authoricon  " + gimText(result, info.authoricon) +
            formatted(" (authoriconsize %u)\n", unsigned(info.authoriconsize));
     out += "  icon        " + gimText(result, info.icon) + formatted(" (iconsize %u)\n", unsigned(info.iconsize));
-    out += "  preview     " + gimText(result, info.preview) +
-           formatted(" (previewsize %u)\n", unsigned(info.previewsize));
+    out +=
+        "  preview     " + gimText(result, info.preview) + formatted(" (previewsize %u)\n", unsigned(info.previewsize));
 
     for (const auto &record : theme.infotable.localized_infos) {
         out += "localizedinfo " + quoted(record.locale) + "\n";
@@ -124,13 +144,34 @@ std::string themeInfoText(const p3tReadResult &result) {
         for (const std::string &line : problems)
             out += "  " + line + "\n";
     }
-    for (const auto &icon : theme.icontable.icons)
-        out += "icon " + quoted(icon.id) + ": " + gimText(result, icon.src) +
-               formatted(" (size %u)\n", unsigned(icon.size));
+    // A theme may hold tens of thousands of icons: their lines are written in parts side by
+    // side and joined in order.
+    std::vector<const p3tIconElement *> icons;
+    icons.reserve(theme.icontable.icons.size());
+    for (const p3tIconElement &icon : theme.icontable.icons)
+        icons.push_back(&icon);
+    constexpr std::size_t icons_a_part = 4096;
+    std::vector<std::string> parts((icons.size() + icons_a_part - 1) / icons_a_part);
+    p3tParallelFor(parts.size(), [&](std::size_t part) {
+        std::string &lines = parts[part];
+        const std::size_t end = std::min(icons.size(), (part + 1) * icons_a_part);
+        lines.reserve((end - part * icons_a_part) * 64);
+        for (std::size_t i = part * icons_a_part; i < end; ++i) {
+            lines += "icon \"";
+            lines += terminalText(icons[i]->id);
+            lines += "\": ";
+            appendGIM(lines, result, icons[i]->src);
+            lines += " (size ";
+            appendNumber(lines, icons[i]->size);
+            lines += ")\n";
+        }
+    });
+    for (const std::string &lines : parts)
+        out += lines;
     for (const auto &pointer : theme.pointertable.pointers)
         out += "pointer " + quoted(pointer.id) + ": " + gimText(result, pointer.src) +
-               formatted(", hot spot (%u, %u) (size %u)\n", unsigned(pointer.base_x),
-                      unsigned(pointer.base_y), unsigned(pointer.size));
+               formatted(", hot spot (%u, %u) (size %u)\n", unsigned(pointer.base_x), unsigned(pointer.base_y),
+                         unsigned(pointer.size));
     out += "notification: " + gimText(result, theme.notification) +
            formatted(" (size %u)\n", unsigned(theme.notification_size));
     unsigned n = 0;

@@ -397,7 +397,8 @@ void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &e
                 attribute.*p3tAttributeWords[i] = readBE32(raw + 4 * i);
         }
         // A later record at the same offset can only come from a damaged table; the first stays.
-        elements.emplace(element.offset, std::move(element));
+        // Records come in rising order, so each one belongs at the end.
+        elements.emplace_hint(elements.end(), element.offset, std::move(element));
     }
 }
 

@@ -82,11 +82,17 @@ bool readNamedTheme(const std::string &path, p3tReadResult &result, bool summary
     return true;
 }
 
-int infoCommand(const std::string &path) {
+int infoCommand(const std::string &path, bool json) {
     p3tReadResult result;
     if (!readNamedTheme(path, result, true))
         return exitUnreadable;
-    printOut("file " + path + "\n" + themeInfoText(result));
+    if (json) {
+        jsonValue document = themeInfoDocument(result);
+        document.insert("file", jsonValue::text(path));
+        printOut(document.document());
+    } else {
+        printOut("file " + path + "\n" + themeInfoText(result));
+    }
     return exitOk;
 }
 

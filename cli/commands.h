@@ -56,7 +56,7 @@ int finishOutput(int status);
 // `summary`, see readThemeWithDiagnostics); false, having said why, when it cannot be read.
 bool readNamedTheme(const std::string &path, p3tReadResult &result, bool summary = false);
 
-// `p3t info FILE` in its text form.
-int infoCommand(const std::string &path);
+// `p3t info FILE`, in its text form or (`json`) as one JSON document.
+int infoCommand(const std::string &path, bool json);
 // `p3t check`.
 int checkCommand(const std::vector<std::string> &paths, bool summary, bool quiet);

@@ -142,7 +142,7 @@ outcome runPlain(int argc, char *argv[]) {
     if (!c || c->pictures)
         return {outcome::pictures};
     const std::optional<commandLine> line = takeApart(*c, argc, argv);
-    if (!line || (name == "info" && flagged(*line, "json")))
+    if (!line)
         return {outcome::pictures};
     const std::vector<std::string> &positional = line->positional;
     if (c->argument_count == anyNumber ? positional.empty() : int(positional.size()) != c->argument_count) {
@@ -150,7 +150,7 @@ outcome runPlain(int argc, char *argv[]) {
         return {outcome::here, exitUsage};
     }
     if (name == "info")
-        return {outcome::here, finishOutput(infoCommand(positional[0]))};
+        return {outcome::here, finishOutput(infoCommand(positional[0], flagged(*line, "json")))};
     if (name == "check")
         return {outcome::here,
                 finishOutput(checkCommand(positional, flagged(*line, "summary"), flagged(*line, "quiet")))};

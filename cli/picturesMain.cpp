@@ -6,7 +6,6 @@
 #include "cli/manifest.h"
 #include "cli/soundCommands.h"
 #include "cli/terminalText.h"
-#include "cli/themeInfoJson.h"
 #include "media/files.h"
 #include "media/libraryMessages.h"
 #include "theme/p3t.h"
@@ -16,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QJsonDocument>
 
 #include <algorithm>
 #include <cstdint>
@@ -46,16 +44,7 @@ void setUpInfo(QCommandLineParser &parser) {
 }
 
 int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
-    const std::string path = positional.at(0).toStdString();
-    if (!parser.isSet("json"))
-        return infoCommand(path);
-    p3tReadResult result;
-    if (!readNamedTheme(path, result, true))
-        return exitUnreadable;
-    QJsonObject document = themeInfoJson(result);
-    document.insert("file", positional.at(0));
-    printOut(QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString());
-    return exitOk;
+    return infoCommand(positional.at(0).toStdString(), parser.isSet("json"));
 }
 
 void setUpCheck(QCommandLineParser &parser) {

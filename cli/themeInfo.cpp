@@ -114,6 +114,41 @@ std::string soundText(const p3tVAG &vag, std::vector<std::string> &problems, con
                                     sound.duration(), sound.frames);
 }
 
+jsonValue gimJson(const p3tReadResult &result, const p3tGIM &gim) {
+    if (gim.empty())
+        return {};
+    const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
+    return jsonValue::object({{"bytes", jsonValue::integer(result.imageLength(gim))},
+                              {"width", jsonValue::integer(size.width)},
+                              {"height", jsonValue::integer(size.height)}});
+}
+
+jsonValue rawJson(const p3tBuffer &buffer) {
+    return buffer.empty() ? jsonValue() : jsonValue::object({{"bytes", jsonValue::integer(buffer.size)}});
+}
+
+// A sound's bytes with what its VAG header and frames say: rate, seconds and frames, and
+// what the decoder found wrong. `vag` is false for bytes that are no VAG file.
+jsonValue soundJson(const p3tVAG &vag) {
+    if (vag.empty())
+        return {};
+    vagSound sound;
+    const bool decoded = decodeVAG(vag.bytes(), vag.size, sound);
+    jsonValue object =
+        jsonValue::object({{"bytes", jsonValue::integer(vag.size)}, {"vag", jsonValue::boolean(decoded)}});
+    if (!decoded)
+        return object;
+    object.insert("rate", jsonValue::integer(sound.header.sample_rate));
+    object.insert("seconds", jsonValue::real(sound.duration()));
+    object.insert("frames", jsonValue::integer(std::int64_t(sound.frames)));
+    jsonValue problems = jsonValue::array();
+    for (const std::string &line : vagProblemLines(sound))
+        problems.append(jsonValue::text(line));
+    if (!problems.empty())
+        object.insert("problems", std::move(problems));
+    return object;
+}
+
 }  // namespace
 
 std::string themeInfoText(const p3tReadResult &result) {
@@ -183,4 +218,67 @@ std::string themeInfoText(const p3tReadResult &result) {
     for (const auto &line : cappedLines(result.diagnostics))
         out += "  " + terminalText(line) + "\n";
     return out;
+}
+
+jsonValue themeInfoDocument(const p3tReadResult &result) {
+    const p3tTheme &theme = result.theme;
+    jsonValue header = jsonValue::object();
+    for (const auto &[name, word] : themeHeaderWords(result.header))
+        header.insert(name, jsonValue::integer(word));
+
+    const p3tInfoElement &info = theme.infotable.info;
+    jsonValue info_json = jsonValue::object({{"previewsize", jsonValue::integer(info.previewsize)},
+                                             {"authoriconsize", jsonValue::integer(info.authoriconsize)},
+                                             {"authoricon", gimJson(result, info.authoricon)},
+                                             {"iconsize", jsonValue::integer(info.iconsize)},
+                                             {"preview", gimJson(result, info.preview)},
+                                             {"icon", gimJson(result, info.icon)}});
+    for (const auto &[name, field] : infoTexts)
+        info_json.insert(name, jsonValue::text(info.*field));
+
+    jsonValue locales = jsonValue::array();
+    for (const auto &record : theme.infotable.localized_infos) {
+        jsonValue object = jsonValue::object({{"locale", jsonValue::text(record.locale)}});
+        for (const auto &[name, field] : localizedTexts)
+            object.insert(name, jsonValue::text(record.*field));
+        locales.append(std::move(object));
+    }
+    jsonValue sounds = jsonValue::array();
+    for (const auto &effect : theme.setable.sound_effects)
+        sounds.append(jsonValue::object({{"id", jsonValue::text(effect.id)},
+                                         {"left", soundJson(effect.left)},
+                                         {"right", soundJson(effect.right)}}));
+    jsonValue icons = jsonValue::array();
+    for (const auto &icon : theme.icontable.icons)
+        icons.append(jsonValue::object({{"id", jsonValue::text(icon.id)},
+                                        {"size", jsonValue::integer(icon.size)},
+                                        {"src", gimJson(result, icon.src)}}));
+    jsonValue pointers = jsonValue::array();
+    for (const auto &pointer : theme.pointertable.pointers)
+        pointers.append(jsonValue::object({{"id", jsonValue::text(pointer.id)},
+                                           {"base_x", jsonValue::integer(pointer.base_x)},
+                                           {"base_y", jsonValue::integer(pointer.base_y)},
+                                           {"size", jsonValue::integer(pointer.size)},
+                                           {"src", gimJson(result, pointer.src)}}));
+    jsonValue backgrounds = jsonValue::array();
+    for (const auto &pair : theme.bgimagetable.bgimages)
+        backgrounds.append(jsonValue::object({{"hd", rawJson(pair.hd)}, {"sd", rawJson(pair.sd)}}));
+    jsonValue diagnostics = jsonValue::array();
+    for (const auto &line : cappedLines(result.diagnostics))
+        diagnostics.append(jsonValue::text(line));
+
+    return jsonValue::object({
+        {"header", header},
+        {"info", info_json},
+        {"localizedinfo", locales},
+        {"se", sounds},
+        {"icon", icons},
+        {"pointer", pointers},
+        {"notification", jsonValue::object({{"size", jsonValue::integer(theme.notification_size)},
+                                            {"src", gimJson(result, theme.notification)}})},
+        {"bgimage", backgrounds},
+        {"font", jsonValue::object({{"selection", jsonValue::integer(theme.font_selection)}})},
+        {"color", jsonValue::object({{"selection", jsonValue::integer(theme.color_selection)}})},
+        {"diagnostics", diagnostics},
+    });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cli/jsonText.h"
 #include "theme/container.h"
 #include "theme/p3t.h"
 #include "theme/result.h"
@@ -44,5 +45,6 @@ std::vector<std::string> nonEmptyLines(const std::string &text);
 std::vector<std::pair<const char *, std::uint32_t>> themeHeaderWords(const p3tHeader &h);
 
 // Everything `info` shows: header words, texts, payloads with their sizes, the settings and
-// the diagnostics, one item a line (themeInfoJson.h holds the same as one JSON document).
+// the diagnostics, one item a line, and the same as one JSON object.
 std::string themeInfoText(const p3tReadResult &result);
+jsonValue themeInfoDocument(const p3tReadResult &result);

@@ -5,5 +5,5 @@
 
 #include <QJsonObject>
 
-// Everything `info` shows, as themeInfoText lists it, as one JSON document.
+// themeInfoDocument as Qt holds a JSON object.
 QJsonObject themeInfoJson(const p3tReadResult &result);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -123,6 +124,7 @@ void TestCommands::sameWithQt_data() {
     QTest::newRow("--rate out of range") << QStringList{"sound", "encode", "--rate", "100", "FILE", "DIR/o.vag"};
     QTest::newRow("too few arguments") << QStringList{"sound", "encode", "FILE"};
     QTest::newRow("--version") << QStringList{"-v"};
+    QTest::newRow("info --json") << QStringList{"info", "--json", "FILE"};
 }
 
 // What p3t runs itself gives the same bytes and status as its half with Qt.
@@ -139,6 +141,9 @@ void TestCommands::sameWithQt() {
     QCOMPARE(plain.exit_code, with_qt.exit_code);
     QCOMPARE(plain.out, with_qt.out);
     QCOMPARE(plain.err, with_qt.err);
+    // The JSON is written without Qt: it reads back into the same bytes from Qt.
+    if (arguments.contains("--json"))
+        QCOMPARE(QJsonDocument::fromJson(plain.out).toJson(QJsonDocument::Indented), plain.out);
 }
 
 void TestCommands::loadsQtOnlyForPictures_data() {
@@ -147,11 +152,11 @@ void TestCommands::loadsQtOnlyForPictures_data() {
     QTest::newRow("--version") << QStringList{"--version"} << false;
     QTest::newRow("overview") << QStringList{"help"} << false;
     QTest::newRow("info") << QStringList{"info", "FILE"} << false;
+    QTest::newRow("info --json") << QStringList{"info", "--json", "FILE"} << false;
     QTest::newRow("check") << QStringList{"check", "--summary", "FILE", "FILE"} << false;
     QTest::newRow("sound decode") << QStringList{"sound", "decode", "FILE", "DIR/out.wav"} << false;
     QTest::newRow("sound encode") << QStringList{"sound", "encode", "--rate", "8000", "FILE", "DIR/out.vag"}
                                   << false;
-    QTest::newRow("info --json") << QStringList{"info", "--json", "FILE"} << true;
     QTest::newRow("export") << QStringList{"export", "FILE", "DIR/export"} << true;
     QTest::newRow("help of a command") << QStringList{"info", "--help"} << true;
 }

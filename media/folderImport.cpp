@@ -1,0 +1,357 @@
+#include "media/folderImport.h"
+
+#include "media/audio.h"
+#include "media/background.h"
+#include "media/files.h"
+#include "media/picture.h"
+#include "media/tools.h"
+#include "theme/cores.h"
+#include "theme/iterators.h"
+#include "theme/plainFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <map>
+
+namespace {
+// The context of the messages below.
+struct folderImport {
+    Q_DECLARE_TR_FUNCTIONS(folderImport)
+};
+
+constexpr std::string_view information_pictures[] = {"authoricon", "icon", "notification"};
+constexpr std::string_view side_suffixes[] = {"_left", "_right"};
+// Background pairs are numbered with two digits or more; a theme holds far fewer.
+constexpr int largest_pair = 999;
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char &c : out)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::optional<int> pairNumber(std::string_view digits) {
+    if (digits.size() < 2)
+        return std::nullopt;
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > largest_pair)
+        return std::nullopt;
+    return number;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The file's name without its extension, as the slot names are written.
+std::string baseName(const QString &file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return lowered((dot > 0 ? file.left(dot) : file).toStdString());
+}
+
+QString extensionOf(const QString &file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? file.mid(dot + 1).toLower() : QString();
+}
+
+pictureSlot pictureSlotOf(const folderSlot &slot) {
+    if (slot.kind == folderSlot::slotKind::pointer)
+        return pictureSlot::pointer;
+    if (slot.kind == folderSlot::slotKind::picture)
+        return slot.id == "authoricon" ? pictureSlot::authorIcon
+               : slot.id == "icon"     ? pictureSlot::themeIcon
+                                       : pictureSlot::notification;
+    return pictureSlot::icon;
+}
+
+QString fromStd(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+}  // namespace
+
+std::string folderSlot::name() const {
+    switch (kind) {
+    case slotKind::icon:
+    case slotKind::pointer:
+    case slotKind::picture:
+        return id;
+    case slotKind::sound:
+        return side < 0 ? id : id + std::string(side_suffixes[side]);
+    case slotKind::background: {
+        char name[16];
+        std::snprintf(name, sizeof name, "bg_%s%02d", hd ? "hd" : "sd", pair);
+        return name;
+    }
+    }
+    return id;
+}
+
+std::optional<folderSlot> slotNamed(std::string_view base) {
+    const std::string name = lowered(base);
+    using kind = folderSlot::slotKind;
+    for (const auto &slot : icon_slots)
+        if (name == slot.id)
+            return folderSlot{kind::icon, name};
+    for (const auto &slot : pointer_slots)
+        if (name == slot.id)
+            return folderSlot{kind::pointer, name};
+    for (std::string_view picture : information_pictures)
+        if (name == picture)
+            return folderSlot{kind::picture, name};
+    for (const auto &slot : sound_effect_slots) {
+        if (name == slot.id)
+            return folderSlot{kind::sound, name, -1};
+        for (int side = 0; side < 2; ++side)
+            if (name == std::string(slot.id) + std::string(side_suffixes[side]))
+                return folderSlot{kind::sound, std::string(slot.id), side};
+    }
+    for (const bool hd : {true, false}) {
+        const std::string_view prefix = hd ? "bg_hd" : "bg_sd";
+        if (name.starts_with(prefix))
+            if (const auto number = pairNumber(std::string_view(name).substr(prefix.size())))
+                return folderSlot{kind::background, {}, -1, *number, hd};
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> folderSlotNames() {
+    std::vector<std::string> names;
+    for (const auto &slot : icon_slots)
+        names.emplace_back(slot.id);
+    for (const auto &slot : pointer_slots)
+        names.emplace_back(slot.id);
+    for (std::string_view picture : information_pictures)
+        names.emplace_back(picture);
+    for (const auto &slot : sound_effect_slots) {
+        names.emplace_back(slot.id);
+        for (std::string_view side : side_suffixes)
+            names.push_back(std::string(slot.id) + std::string(side));
+    }
+    return names;
+}
+
+std::string closestSlotName(std::string_view base) {
+    const std::string name = lowered(base);
+    std::string best;
+    std::size_t best_distance = std::string::npos;
+    for (const std::string &candidate : folderSlotNames()) {
+        const std::size_t distance = editDistance(name, candidate);
+        if (distance < best_distance) {
+            best_distance = distance;
+            best = candidate;
+        }
+    }
+    // A slip is a few letters: more than a third of the name changed is another name.
+    if (best_distance == 0 || best_distance > std::max<std::size_t>(2, best.size() / 3))
+        return {};
+    return best;
+}
+
+folderMatches matchFolderFiles(const QStringList &names) {
+    QStringList sorted;
+    for (const QString &name : names)
+        if (!name.startsWith(QLatin1Char('.')))
+            sorted << name;
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+
+    folderMatches result;
+    std::map<std::string, QString> filled;  // slot name to the file that fills it
+    std::vector<folderMatch> candidates;
+    for (const QString &file : sorted) {
+        const std::string base = baseName(file);
+        if (extensionOf(file) == QLatin1String("gim") && slotNamed(base)) {
+            result.unmatched.push_back({file, folderImport::tr("a GIM that an export keeps beside its picture; the picture is imported"), {}});
+            continue;
+        }
+        if (base == "theme" || base == "preview") {
+            result.unmatched.push_back({file,
+                                        base == "theme" ? folderImport::tr("the folder's manifest (File > Open Theme Folder reads it)")
+                                                        : folderImport::tr("the preview picture is drawn when the theme is saved"),
+                                        {}});
+            continue;
+        }
+        const std::optional<folderSlot> slot = slotNamed(base);
+        if (!slot) {
+            const std::string near = closestSlotName(base);
+            result.unmatched.push_back({file,
+                                        near.empty() ? folderImport::tr("its name is no slot's name")
+                                                     : folderImport::tr("its name is no slot's name: did you mean %1?").arg(fromStd(near)),
+                                        near});
+            continue;
+        }
+        const auto [at, added] = filled.try_emplace(slot->name(), file);
+        if (!added) {
+            result.unmatched.push_back({file, folderImport::tr("%1 fills this slot already").arg(at->second), {}});
+            continue;
+        }
+        candidates.push_back({file, *slot});
+    }
+
+    using kind = folderSlot::slotKind;
+    for (folderMatch &match : candidates) {
+        const folderSlot &slot = match.slot;
+        if (slot.kind == kind::sound && slot.side < 0) {
+            const folderSlot left{kind::sound, slot.id, 0}, right{kind::sound, slot.id, 1};
+            if (filled.count(left.name()) || filled.count(right.name())) {
+                result.unmatched.push_back({match.file, folderImport::tr("the effect's sides have files of their own"), {}});
+                continue;
+            }
+        }
+        if (slot.kind == kind::background) {
+            folderSlot other = slot;
+            other.hd = !slot.hd;
+            if (!filled.count(other.name())) {
+                result.unmatched.push_back(
+                    {match.file, folderImport::tr("its pair needs %1 as well").arg(fromStd(other.name())), {}});
+                continue;
+            }
+        }
+        result.matched.push_back(std::move(match));
+    }
+    return result;
+}
+
+QStringList folderFileNames(const QString &folder, int limit) {
+    QStringList names;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (names.size() >= limit)
+            break;
+        // A link may lead out of the folder; only the folder's own files are read.
+        if (entry.isSymLink() || !entry.isFile())
+            continue;
+        names << entry.fileName();
+    }
+    return names;
+}
+
+preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, QSize replaced,
+                               std::uint32_t audio_rate) {
+    preparedFile prepared;
+    prepared.match = match;
+    const QString path = QDir(folder).filePath(match.file);
+    const std::string file = QFile::encodeName(path).toStdString();
+    using kind = folderSlot::slotKind;
+
+    switch (match.slot.kind) {
+    case kind::sound: {
+        if (isVAGFile(file)) {
+            p3tVAG vag;
+            std::string error;
+            if (!readPlainFile(file, UINT32_MAX, true, vag, error)) {
+                prepared.error = fromStd(error);
+                return prepared;
+            }
+            // A sound named after the effect alone plays on both sides.
+            if (match.slot.side < 0)
+                prepared.sounds.push_back(p3tVAG::copyOf(vag.bytes(), vag.size));
+            prepared.sounds.push_back(std::move(vag));
+            return prepared;
+        }
+        encodedSound encoded;
+        if (const std::string problem = encodeSoundFile(file, audio_rate, encoded); !problem.empty()) {
+            prepared.error = fromStd(problem);
+            return prepared;
+        }
+        auto &vags = encoded.vags;
+        const auto vagOf = [](const std::vector<std::uint8_t> &bytes) { return p3tVAG::copyOf(bytes.data(), bytes.size()); };
+        if (match.slot.side >= 0) {
+            // A side takes its own channel of a stereo file.
+            prepared.sounds.push_back(vagOf(vags[std::min<std::size_t>(std::size_t(match.slot.side), vags.size() - 1)]));
+        } else {
+            prepared.sounds.push_back(vagOf(vags.front()));
+            prepared.sounds.push_back(vagOf(vags.back()));
+        }
+        return prepared;
+    }
+    case kind::background: {
+        std::string error;
+        if (!readPlainFile(file, UINT32_MAX, true, prepared.jpeg, error)) {
+            prepared.error = fromStd(error);
+            return prepared;
+        }
+        const QImage picture = QImage::fromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(prepared.jpeg.bytes()), qsizetype(prepared.jpeg.size)));
+        prepared.original = picture.size();
+        const QSize wanted = match.slot.hd ? background_hd_size : background_sd_size;
+        if (picture.isNull())
+            prepared.error = folderImport::tr("it is not a picture that can be read");
+        else if (picture.size() != wanted)
+            prepared.error = folderImport::tr("it is %1, and a background's %2 picture must be %3")
+                                 .arg(sizeText(picture.size()),
+                                      match.slot.hd ? QStringLiteral("HD") : QStringLiteral("SD"),
+                                      sizeText(wanted));
+        else
+            prepared.thumbnail = picture.scaled(QSize(48, 48), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!prepared.error.isEmpty())
+            prepared.jpeg.release();
+        return prepared;
+    }
+    case kind::icon:
+    case kind::pointer:
+    case kind::picture: {
+        const pictureSource picture = pictureSource::fromFile(path);
+        if (picture.isNull()) {
+            prepared.error = picture.error();
+            return prepared;
+        }
+        prepared.original = picture.size();
+        const pictureIntake plan = planIntake(picture, pictureSlotOf(match.slot), replaced);
+        prepared.opaque = plan.opaque;
+        prepared.fit = plan.fit;
+        const QImage taken = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
+        if (const QString why = gimRefusal(taken); !why.isEmpty()) {
+            prepared.error = why;
+            return prepared;
+        }
+        prepared.taken_size = taken.size();
+        prepared.thumbnail = picture.fitted(QSize(48, 48));
+        if (getImageAsGIM(taken, prepared.gim) != 1)
+            prepared.error = folderImport::tr("it cannot be made into a GIM");
+        return prepared;
+    }
+    }
+    return prepared;
+}
+
+std::vector<preparedFile> prepareFolderFiles(const QString &folder, const std::vector<folderMatch> &matches,
+                                             const std::vector<QSize> &replaced, std::uint32_t audio_rate,
+                                             std::atomic<int> *done, const std::atomic<bool> *cancel) {
+    std::vector<preparedFile> prepared(matches.size());
+    p3tParallelFor(matches.size(), [&](std::size_t i) {
+        if (cancel && cancel->load()) {
+            prepared[i].match = matches[i];
+        } else {
+            prepared[i] = prepareFolderFile(folder, matches[i], i < replaced.size() ? replaced[i] : QSize(), audio_rate);
+        }
+        if (done)
+            ++*done;
+    });
+    return prepared;
+}

@@ -32,6 +32,9 @@ bool isThemeFile(const QStringList &paths) {
     return paths.size() == 1 && QFileInfo(paths.first()).suffix().compare(QLatin1String("p3t"), Qt::CaseInsensitive) == 0;
 }
 
+// A dropped folder is imported, as Import Folder would.
+bool isFolder(const QStringList &paths) { return paths.size() == 1 && QFileInfo(paths.first()).isDir(); }
+
 // Keys that only open the locale box's list; every other key would change the locale
 // without the user choosing one.
 bool opensList(const QKeyEvent *key) {
@@ -75,6 +78,8 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_previousBGImage, &QAction::triggered, view, &RenderView::previousBGImage);
     connect(ui->action_editSound, &QAction::triggered, view, &RenderView::editSound);
     connect(ui->action_ripTheme, &QAction::triggered, view, &RenderView::ripTheme);
+    connect(ui->action_importFolder, &QAction::triggered, view, &RenderView::importFolder);
+    connect(ui->action_openThemeFolder, &QAction::triggered, view, &RenderView::openThemeFolder);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
 
     QAction *undo = view->history->createUndoAction(this);
@@ -219,7 +224,8 @@ void mainWindow::closeEvent(QCloseEvent *event) {
 }
 
 void mainWindow::dragEnterEvent(QDragEnterEvent *event) {
-    if (isThemeFile(droppedFiles(event->mimeData())))
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (isThemeFile(paths) || isFolder(paths))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -227,11 +233,15 @@ void mainWindow::dragEnterEvent(QDragEnterEvent *event) {
 
 void mainWindow::dropEvent(QDropEvent *event) {
     const QStringList paths = droppedFiles(event->mimeData());
-    if (!isThemeFile(paths)) {
+    if (!isThemeFile(paths) && !isFolder(paths)) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
     const QString path = paths.first();
+    if (isFolder(paths)) {
+        QMetaObject::invokeMethod(this, [this, path] { ui->render_view->importFolderPath(path); }, Qt::QueuedConnection);
+        return;
+    }
     QMetaObject::invokeMethod(this, [this, path] { ui->render_view->openPath(path); }, Qt::QueuedConnection);
 }

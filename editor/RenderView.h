@@ -23,6 +23,7 @@ struct backgroundCrops;
 class errorWindow;
 class infoWindow;
 class iconWindow;
+class importSummary;
 class soundPlayer;
 class soundWindow;
 class themeEdit;
@@ -81,6 +82,7 @@ public:
     aboutBox *help_box;
     errorWindow *error_window;
     cropWindow *crop_window;
+    importSummary *import_summary = nullptr;
     QLabel *definition_text = nullptr;
     QProgressBar *progress_indicator = nullptr;
     QComboBox *localization_box = nullptr;
@@ -126,6 +128,10 @@ public slots:
 
     // Writes every picture and sound of the theme into a chosen folder.
     void ripTheme();
+    // Fills the theme's slots from the files of a chosen folder named after them.
+    void importFolder();
+    // Opens a chosen folder that an export wrote (with its manifest) as a theme.
+    void openThemeFolder();
 
     // Theme information: runs the panel and takes its pictures and pointers back when it
     // closes; texts go into the chosen locale's record as they are typed.
@@ -152,6 +158,13 @@ public:
     // Asks Save / Discard / Cancel when the theme has unsaved changes; true when the
     // theme may go (saved or discarded), false to keep it.
     bool maybeSave();
+    // Fills every slot named by a file of `folder` after the summary's OK, as one undo
+    // step; false when the user cancelled (the theme is then unchanged).
+    bool importFolderPath(const QString &folder);
+    // Reads the export folder `folder` into a theme of its own and makes it the theme,
+    // after the unsaved-changes prompt; false (the theme unchanged) when it was kept or
+    // the folder could not be read.
+    bool openThemeFolderPath(const QString &folder);
     // Writes the theme to `path`; false after telling the user why it failed.
     bool saveTo(const QString &path);
     // Adds a background pair from two chosen JPEG files, as Add Background does.
@@ -188,6 +201,9 @@ private:
     // Reads `path` and makes it the theme, without asking; false (the theme unchanged)
     // after telling the user that it could not be read.
     bool loadTheme(const QString &path);
+    bool loadThemeFolder(const QString &folder);
+    // Makes `read` the theme, from the file `path` (empty for none), with a fresh history.
+    void adoptTheme(p3tTheme &read, const QString &path);
     // Hands the theme's author icon, theme icon, pointers (through their cursors) and
     // notification to the information panel.
     void showThemeImagesInPanel();

@@ -6,6 +6,7 @@
 #include "editor/busyState.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
+#include "cli/manifest.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -95,18 +96,55 @@ bool RenderView::loadTheme(const QString &path) {
         error_window->setText(QStringLiteral("Could not load theme"));
         return false;
     }
-    clearIterators();
-    // The lists' nodes change hands with their contents: nothing is copied.
-    std::swap(theme, read);
-    document_path = QFileInfo(path).absoluteFilePath();
+    adoptTheme(read, QFileInfo(path).absoluteFilePath());
     recentFiles::add(document_path);
     showDocumentName(document_path);
-    setupThemeData();
-    history->clear();
     // What the file named but could not give is gone from the theme: say so now, before
     // a save leaves it out for good.
     if (!report.dropped.empty())
         error_window->setText(droppedPayloadsMessage(report.dropped));
+    editInfo();
+    return true;
+}
+
+void RenderView::adoptTheme(p3tTheme &read, const QString &path) {
+    clearIterators();
+    // The lists' nodes change hands with their contents: nothing is copied.
+    std::swap(theme, read);
+    document_path = path;
+    setupThemeData();
+    history->clear();
+}
+
+void RenderView::openThemeFolder() {
+    if (!maybeSave())
+        return;
+    const QString folder = platform().openFolder(this, tr("Open Theme Folder"));
+    if (!folder.isEmpty())
+        loadThemeFolder(folder);
+}
+
+bool RenderView::openThemeFolderPath(const QString &folder) { return maybeSave() && loadThemeFolder(folder); }
+
+bool RenderView::loadThemeFolder(const QString &folder) {
+    // The folder is read as the command line's build reads it, into a theme of its own.
+    p3tTheme read;
+    folderReport report;
+    {
+        busyState busy(progress_indicator);
+        report = readThemeFolder(filePath(folder), read);
+    }
+    if (!report.failures.empty()) {
+        QStringList lines;
+        for (const folderProblem &problem : report.failures)
+            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), QString::fromStdString(problem.message));
+        error_window->setText(tr("Could not open the theme folder %1:\n%2")
+                                  .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n'))));
+        return false;
+    }
+    // The theme has no file yet: the first Save asks for one.
+    adoptTheme(read, QString());
+    showDocumentName(QDir(folder).absolutePath());
     editInfo();
     return true;
 }

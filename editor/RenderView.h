@@ -140,6 +140,8 @@ public slots:
     void localizationChanged();
     // Copies the panel's text field of `tag` (0 name ... 5 comment) into the locale's record.
     void localizationInfoChanged(int tag);
+    // Fills the shown locale's texts from a chosen locale that has texts, as one step.
+    void copyTextsFrom();
 
     // Documents: New and Open replace the theme and open the information panel, after
     // asking what to do with unsaved changes. Save captures the preview into the theme
@@ -208,6 +210,10 @@ private:
     // notification to the information panel.
     void showThemeImagesInPanel();
     void showDocumentName(const QString &path);
+    // The record of the locale shown, added to `edit` when the theme has none yet.
+    p3tLocalizedInfoElement &shownRecord(themeEdit &edit);
+    // Shows in bold, in both locale boxes, the locales whose records hold texts.
+    void markLocalesWithTexts();
 
 public:
     void mouseDown(QMouseEvent *event);
@@ -219,6 +225,16 @@ public:
     void alterIcon(bool category, int c, int j, const QString &picture = QString());
     // What the status bar says about the point of the preview `at` (widget pixels).
     QString describeSlotAt(QPointF at) const;
+    // The same for a slot: the category `c` itself when `item` is -1, else its item.
+    QString describeSlot(int c, int item) const;
+    // The slot that the keyboard acts on: the selected item of the selected category, or
+    // the category itself.
+    int focusedCategory() const;
+    int focusedItem() const;
+    // Selects the slot (the category itself for item -1) and says what it is in the status bar.
+    void selectSlot(int c, int item);
+    // Empties the slot's icon, as one undo step.
+    void clearIcon(int c, int item);
     // Decodes the picture at the background cursor into the preview and sets the label.
     void selectBGImage();
     // Shows each of the ten sounds in the panel: size, length, waveform, and whether it plays.
@@ -228,6 +244,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -244,7 +262,14 @@ private:
     // nothing here takes them.
     bool dropFiles(const QStringList &paths, QPointF at, bool act);
 
+    // Opens the slot in the icon panel once; the panel may ask to go on to another slot.
+    void alterOneIcon(bool category, int c, int j, const QString &picture);
+    // The menu of the slot under the keyboard, at `at` (widget pixels).
+    void showSlotMenu(QPoint at);
+
     themeEdit *open_edit_ = nullptr;
+    // The keyboard stands on the selected category itself rather than on its item.
+    bool category_focused_ = false;
     int zoom_ = 1;
     // The locale that the panel shows, whose record may not exist yet.
     int shown_locale_ = 0;

@@ -119,7 +119,7 @@ void RenderView::adoptTheme(p3tTheme &read, const QString &path) {
 void RenderView::openThemeFolder() {
     if (!maybeSave())
         return;
-    const QString folder = platform().openFolder(this, tr("Open Theme Folder"));
+    const QString folder = platform().openFolder(this, tr("Open Theme Folder"), theme_folder_kind);
     if (!folder.isEmpty())
         loadThemeFolder(folder);
 }
@@ -209,5 +209,8 @@ bool RenderView::saveTo(const QString &path) {
 }
 
 void RenderView::showDocumentName(const QString &path) {
+    // Every kind of file dialog starts the first time beside the theme.
+    const QFileInfo where(path);
+    setThemeFolder(path.isEmpty() ? QString() : where.isDir() ? where.absoluteFilePath() : where.absolutePath());
     emit documentNameChanged(path.isEmpty() ? QString() : QFileInfo(path).fileName());
 }

@@ -36,7 +36,7 @@ QString failureMessage(const std::vector<std::string> &failed) {
 }  // namespace
 
 void RenderView::ripTheme() {
-    const QString folder = platform().openFolder(this, tr("Choose Export Folder"));
+    const QString folder = platform().openFolder(this, tr("Choose Export Folder"), export_kind);
     if (folder.isEmpty())
         return;
     std::vector<std::string> failed;

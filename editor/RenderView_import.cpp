@@ -72,7 +72,7 @@ QString bytesText(std::uint64_t bytes) { return QLocale().formattedDataSize(qint
 }  // namespace
 
 void RenderView::importFolder() {
-    const QString folder = platform().openFolder(this, tr("Choose Folder to Import"));
+    const QString folder = platform().openFolder(this, tr("Choose Folder to Import"), import_kind);
     if (!folder.isEmpty())
         importFolderPath(folder);
 }

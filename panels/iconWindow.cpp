@@ -5,6 +5,8 @@
 #include "media/tools.h"
 #include "panels/iconView.h"
 
+#include <QShortcut>
+
 #include <utility>
 
 p3tIconPosition changed_icon_iterator;
@@ -16,6 +18,17 @@ iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow
     image->chooser_title = tr("Choose Icon Picture");
     connect(ui->load_button, &QPushButton::clicked, this, &iconWindow::loadIcon);
     connect(ui->clear_button, &QPushButton::clicked, this, &iconWindow::clearIcon);
+    // Stepping closes the run; the view stores the icon and opens the panel on the next slot.
+    const auto stepBy = [this](int step) {
+        step_ = step;
+        accept();
+    };
+    connect(ui->next_button, &QPushButton::clicked, this, [stepBy] { stepBy(1); });
+    connect(ui->previous_button, &QPushButton::clicked, this, [stepBy] { stepBy(-1); });
+    auto *next = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    connect(next, &QShortcut::activated, this, [stepBy] { stepBy(1); });
+    auto *previous = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    connect(previous, &QShortcut::activated, this, [stepBy] { stepBy(-1); });
     // A picture double-clicked into the well counts as loaded.
     connect(image, &iconView::imageChanged, this, [this] {
         if (image->image().isNull())
@@ -40,6 +53,8 @@ void iconWindow::showUnknownSizeInTitle() { setWindowTitle(QStringLiteral("%1 (?
 
 void iconWindow::setIconIterator(p3tIconPosition position) {
     changed_icon_iterator = position;
+    // Each run ends as a plain close until a step is asked for.
+    step_ = 0;
     replaced_ = false;
     replaced_src_.release();
     if (!position)

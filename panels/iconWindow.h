@@ -39,6 +39,10 @@ public:
 
     iconView *image;
 
+    // How the last run ended: 0 closed, +1 or -1 to go on to the next or previous slot of
+    // the menu (the picture is stored first, as on closing).
+    int requestedStep() const { return step_; }
+
 public slots:
     void loadIcon();
     void clearIcon();
@@ -54,6 +58,7 @@ private:
     QString elementId() const;
 
     bool refused_ = false;
+    int step_ = 0;
 
     std::unique_ptr<Ui::iconWindow> ui;
     bool replaced_ = false;

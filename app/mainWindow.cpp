@@ -5,6 +5,7 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
+#include "editor/slotBoard.h"
 #include "preview/render.h"
 #include "theme/iterators.h"
 
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -117,6 +119,21 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
             showHint();
         else
             ui->status_bar->showMessage(text);
+    });
+
+    // The slot board stands beside the preview, shown from View > Slots.
+    auto *slots_dock = new QDockWidget(tr("Slots"), this);
+    slots_dock->setObjectName(QStringLiteral("slots_dock"));
+    slots_dock->setWidget(new slotBoard(view, slots_dock));
+    addDockWidget(Qt::RightDockWidgetArea, slots_dock);
+    slots_dock->hide();
+    connect(ui->action_showSlots, &QAction::toggled, slots_dock, &QDockWidget::setVisible);
+    connect(slots_dock, &QDockWidget::visibilityChanged, this, [this, slots_dock] {
+        ui->action_showSlots->setChecked(slots_dock->isVisible());
+    });
+    connect(ui->action_slotNames, &QAction::toggled, this, [view](bool shown) {
+        view->show_slot_names = shown;
+        view->update();
     });
 
     showTitle();

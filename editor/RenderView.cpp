@@ -158,7 +158,7 @@ void RenderView::paintEvent(QPaintEvent *) {
         painter.fillRect(rect(), QColor(92, 108, 146));
     // The menu is drawn in its own units; the painter maps them onto the screen's pixels.
     painter.scale(zoom_, zoom_);
-    drawPreview(painter, preview_width, preview_height);
+    drawPreview(painter, preview_width, preview_height, show_slot_names);
 }
 
 QPointF RenderView::menuPoint(QPointF at) const {

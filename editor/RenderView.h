@@ -8,7 +8,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+struct folderSlot;
 class QComboBox;
 class QImage;
 class QLabel;
@@ -75,6 +77,8 @@ public:
     // drawing stay in the 480x270 units of the menu at every zoom.
     int zoom() const { return zoom_; }
     void setZoom(int factor);
+    // Empty slots show their short names (View > Slot Names); Save's capture never does.
+    bool show_slot_names = true;
 
     infoWindow *info_window;
     iconWindow *icon_window;
@@ -163,6 +167,8 @@ public:
     // Fills every slot named by a file of `folder` after the summary's OK, as one undo
     // step; false when the user cancelled (the theme is then unchanged).
     bool importFolderPath(const QString &folder);
+    // Empties every slot of `chosen` as one undo step (a background pair goes whole).
+    void clearSlots(const std::vector<folderSlot> &chosen);
     // Reads the export folder `folder` into a theme of its own and makes it the theme,
     // after the unsaved-changes prompt; false (the theme unchanged) when it was kept or
     // the folder could not be read.

@@ -22,6 +22,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <set>
@@ -264,4 +265,49 @@ bool RenderView::importFolderPath(const QString &folder) {
     }
     followTheme();
     return true;
+}
+
+void RenderView::clearSlots(const std::vector<folderSlot> &chosen) {
+    if (playing_sound >= 0)
+        sound_player->stop();
+    {
+        editStep edit(*this, tr("Clear Slots"));
+        auto &pairs = theme.bgimagetable.bgimages;
+        std::vector<int> emptied_pairs;
+        for (const folderSlot &slot : chosen) {
+            switch (slot.kind) {
+            case kind::icon:
+                if (const auto at = theme.findIcon(slot.id))
+                    edit->erase(theme.icontable.icons, *at);
+                break;
+            case kind::pointer:
+                if (const auto at = theme.findPointerIcon(slot.id))
+                    edit->erase(theme.pointertable.pointers, *at);
+                break;
+            case kind::picture: {
+                const auto [gim, size] = informationPicture(theme, slot.id);
+                edit->assign(*gim, p3tGIM());
+                edit->assign(*size, std::uint32_t(0));
+                break;
+            }
+            case kind::sound:
+                if (const auto at = theme.findSoundEffect(slot.id))
+                    for (int side = 0; side < 2; ++side)
+                        if (slot.side < 0 || slot.side == side)
+                            edit->assign(side ? (*at)->right : (*at)->left, p3tVAG());
+                break;
+            case kind::background:
+                // A pair goes whole: the console shows no half of one.
+                if (slot.pair <= int(pairs.size()))
+                    emptied_pairs.push_back(slot.pair);
+                break;
+            }
+        }
+        std::sort(emptied_pairs.begin(), emptied_pairs.end());
+        emptied_pairs.erase(std::unique(emptied_pairs.begin(), emptied_pairs.end()), emptied_pairs.end());
+        // From the last, so that the numbers of those before stay.
+        for (auto number = emptied_pairs.rbegin(); number != emptied_pairs.rend(); ++number)
+            edit->erase(pairs, std::next(pairs.begin(), *number - 1));
+    }
+    followTheme();
 }

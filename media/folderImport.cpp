@@ -38,10 +38,6 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-bool endsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 std::optional<int> pairNumber(std::string_view digits) {
     if (digits.size() < 2)
         return std::nullopt;

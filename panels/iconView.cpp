@@ -149,15 +149,12 @@ void iconView::mouseDoubleClickEvent(QMouseEvent *event) {
         choosePicture();
 }
 
-namespace {
-// The one local picture file that a drag carries, or none.
 QString droppedPicture(const QMimeData *mime) {
     if (!mime || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
         return {};
     const QString path = mime->urls().first().toLocalFile();
     return QImageReader::imageFormat(path).isEmpty() ? QString() : path;
 }
-}  // namespace
 
 void iconView::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 

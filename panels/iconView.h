@@ -6,6 +6,11 @@
 #include <QImage>
 #include <QWidget>
 
+class QMimeData;
+
+// The one local picture file that a drag carries, or none.
+QString droppedPicture(const QMimeData *mime);
+
 // An image well: shows its whole picture centred (scaled down with its aspect kept when it
 // is larger than the well, enlarged by a whole factor when small) with its true size
 // beneath, and a double-click, Enter (or a file dropped on it) lets the user replace it

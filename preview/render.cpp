@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <string_view>
+
 QImage background_image;
 
 namespace {
@@ -71,6 +73,20 @@ const p3tIconElement *iconOf(const p3tIconPosition *cursor) {
 
 // Converted afresh on every drawing: the theme may have changed since the last one.
 // Draws straight from the GIM's rows: a redraw makes no copy of any icon.
+// The short name of an empty slot ("update" for icon_update), faint inside its frame.
+void drawSlotName(QPainter &painter, const std::string &id, const QRectF &frame) {
+    constexpr std::string_view prefix = "icon_";
+    const std::string_view name = std::string_view(id).substr(id.rfind(prefix, 0) == 0 ? prefix.size() : 0);
+    QFont font = painter.font();
+    font.setPixelSize(8);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255, 150));
+    QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    // Long names break at their underscores.
+    text.replace(QLatin1Char('_'), QStringLiteral("_\u200b"));
+    painter.drawText(frame.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWrapAnywhere, text);
+}
+
 void drawIcon(QPainter &painter, const p3tIconElement &icon, const QRectF &target) {
     const QImage picture = wrapGIMPixels(icon.src);
     if (!picture.isNull())
@@ -88,7 +104,7 @@ void showBackground(const QImage &picture, const QImage &picture_stretched) {
     stretched_from = picture.cacheKey();
 }
 
-void drawPreview(QPainter &painter, int width, int height) {
+void drawPreview(QPainter &painter, int width, int height, bool slot_names) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
@@ -114,6 +130,8 @@ void drawPreview(QPainter &painter, int width, int height) {
         frames(painter, x, R, height);
         if (const p3tIconElement *icon = iconOf(horizontal_icons[i].icon_iterator))
             drawIcon(painter, *icon, topDown(x + 1, R + 1, slot, slot, height));
+        else if (slot_names)
+            drawSlotName(painter, horizontal_icons[i].id, topDown(x, R, slot, slot, height));
     }
 
     if (selected < 0 || selected >= count) {
@@ -131,6 +149,8 @@ void drawPreview(QPainter &painter, int width, int height) {
         if (const p3tIconElement *icon = iconOf(category.vertical_icons[j].icon_iterator)) {
             const float w = static_cast<float>(getGIMSize(icon->src).width());
             drawIcon(painter, *icon, topDown(itemIconRect(C + 1, y + 1, w), height));
+        } else if (slot_names) {
+            drawSlotName(painter, category.vertical_icons[j].id, topDown(C, y, slot, slot, height));
         }
         y0 -= pitch;
     }

@@ -29,8 +29,9 @@ xmbLines referenceLines(float width, float height);
 
 // Draws the preview as the menu shows it (background, category row, item column of the
 // selected category) into the rectangle (0, 0, width, height) of `painter`, whose y runs
-// downward. Reads the model only.
-void drawPreview(QPainter &painter, int width, int height);
+// downward. Reads the model only. With `slot_names`, an empty slot shows its short name
+// faintly inside its frame (the window's help, never part of a captured preview).
+void drawPreview(QPainter &painter, int width, int height, bool slot_names = false);
 
 // The whole 480x270 preview as a picture; pixels that nothing covers are transparent.
 QImage renderPreview();

@@ -4,7 +4,9 @@
 #include "theme/p3t.h"
 
 #include <QByteArray>
+#include <QString>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,9 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
 // Fills the empty `theme` from folder/theme.json and the files it names. On failure the
 // theme may be partly filled and must be discarded.
 folderReport readThemeFolder(const std::string &folder, p3tTheme &theme);
+
+// The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
+QString pictureHash(const std::vector<std::uint8_t> &png);
 
 // Line and column (both from 1) of byte `offset` in `text`, counting characters.
 std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset);

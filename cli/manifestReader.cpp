@@ -3,7 +3,6 @@
 #include "cli/themeFields.h"
 #include "media/audio.h"
 #include "media/background.h"
-#include "media/export.h"
 #include "media/files.h"
 #include "media/picture.h"
 #include "media/tools.h"
@@ -12,24 +11,16 @@
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
-
-#include <unistd.h>
 
 namespace {
 
@@ -48,247 +39,7 @@ bool readFolderFile(const std::string &path, std::uint64_t limit, const std::str
     return false;
 }
 
-// Texts are bytes; those that are not UTF-8 are kept as base64 so that they come back whole.
-QJsonValue textJson(const std::string &bytes) {
-    const QString text = utf8Text(bytes);
-    if (text.toStdString() == bytes)
-        return text;
-    const QByteArray raw(bytes.data(), qsizetype(bytes.size()));
-    return QJsonObject{{"base64", QString::fromLatin1(raw.toBase64())}};
-}
-
-bool writeWhole(const std::string &path, const QByteArray &bytes, std::string &error) {
-    return writeFileAtomically(path, bytes.constData(), bytes.size(), &error);
-}
-
-// The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
-QString pictureHash(const std::vector<std::uint8_t> &png) {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayView(png.data(), qsizetype(png.size())),
-                                 QCryptographicHash::Sha256)
-            .toHex());
-}
-
-// The GIM that building makes from PNG data, compared with `gim`.
-bool buildsBack(const std::vector<std::uint8_t> &png, const p3tGIM &gim) {
-    const QImage picture = QImage::fromData(QByteArrayView(png.data(), qsizetype(png.size())), "PNG");
-    p3tGIM back;
-    diagnosticsCapture quiet;
-    if (!getImageAsGIM(picture, back))
-        return false;
-    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
-}
-
-// A name that no file of the export uses: "icon_user.2.png" beside "icon_user.png".
-std::string spareName(const std::string &file, std::set<std::string> &taken) {
-    const std::size_t dot = file.rfind('.');
-    const std::string stem = file.substr(0, dot);
-    const std::string extension = file.substr(dot);
-    for (unsigned k = 2;; ++k) {
-        std::string name = stem + "." + std::to_string(k) + extension;
-        if (taken.insert(name).second)
-            return name;
-    }
-}
-
 }  // namespace
-
-folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
-    folderReport report;
-    const std::vector<exportFile> plan = exportPlan(theme);
-
-    // A GIM that cannot become a picture would leave a hole in the folder: refuse before
-    // anything is written.
-    for (const exportFile &file : plan)
-        if (file.image && wrapGIMPixels(*file.payload).isNull())
-            report.failures.push_back({joinPath(folder, file.file),
-                                       "cannot be written: the theme's GIM image for it is damaged"});
-    if (!report.failures.empty())
-        return report;
-
-    if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir()) {
-        report.failures.push_back({folder, "cannot create the folder"});
-        return report;
-    }
-    // The manifest goes first and comes back last: a folder whose export failed half way
-    // holds no manifest, so it cannot be built into a mix of the old theme and the new.
-    const std::string manifest_path = joinPath(folder, manifestFileName);
-    if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT) {
-        report.failures.push_back({manifest_path, "cannot be removed: " + systemReason(errno)});
-        return report;
-    }
-
-    // Where two payloads share a name (two icons with one id, say), the window's export
-    // keeps the later one; the earlier one goes to a spare name so that nothing is lost.
-    std::map<std::string, std::size_t> last;
-    std::set<std::string> taken;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        last[plan[i].file] = i;
-        taken.insert(plan[i].file);
-    }
-    taken.insert(manifestFileName);
-    std::map<const p3tBuffer *, std::string> holder;
-    std::vector<exportFile> spares;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        if (last[plan[i].file] == i) {
-            holder[plan[i].payload] = plan[i].file;
-        } else {
-            exportFile spare = plan[i];
-            spare.file = spareName(plan[i].file, taken);
-            holder[spare.payload] = spare.file;
-            spares.push_back(spare);
-        }
-    }
-
-    std::vector<folderProblem> failed;
-    std::vector<std::string> reasons;
-    const std::vector<std::string> failed_names = exportTheme(folder, theme, &reasons);
-    for (std::size_t i = 0; i < failed_names.size(); ++i)
-        failed.push_back({joinPath(folder, failed_names[i]), reasons[i]});
-    for (const exportFile &spare : spares) {
-        const std::string path = joinPath(folder, spare.file);
-        std::string error;
-        const QByteArray bytes =
-            spare.image ? encodeGIMAsPNG(*spare.payload)
-                        : QByteArray(reinterpret_cast<const char *>(spare.payload->bytes()),
-                                     qsizetype(spare.payload->size));
-        if (!writeWhole(path, bytes, error))
-            failed.push_back({path, error});
-    }
-
-    // A GIM whose PNG does not build back into its very bytes (a header of another writer,
-    // row padding that is not zero, a size without template) is kept beside the picture;
-    // building takes it for as long as the picture is unchanged.
-    QJsonObject stored;
-    for (const auto &[payload, name] : holder) {
-        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
-            return f.payload == payload && f.image;
-        });
-        // The pixels survive PNG unchanged, so the GIM's own header and padding tell whether
-        // it builds back; only one that does not is read back for its picture's hash.
-        if (!image || !failed.empty() || gimRoundTripsAsPicture(*payload))
-            continue;
-        std::vector<std::uint8_t> png;
-        std::string error;
-        if (!readPlainFile(joinPath(folder, name), UINT32_MAX, false, png, error)) {
-            failed.push_back({joinPath(folder, name), "cannot be read back: " + error});
-            continue;
-        }
-        if (buildsBack(png, *payload))
-            continue;
-        const std::string kept = name.substr(0, name.size() - 4) + ".gim";
-        if (!writeWhole(joinPath(folder, kept),
-                        QByteArray(reinterpret_cast<const char *>(payload->bytes()), qsizetype(payload->size)),
-                        error)) {
-            failed.push_back({joinPath(folder, kept), error});
-            continue;
-        }
-        stored.insert(utf8Text(name), QJsonObject{{"gim", utf8Text(kept)}, {"png_sha256", pictureHash(png)}});
-    }
-
-    if (!failed.empty()) {
-        // A folder that takes no file at all is one failure, not one for each file.
-        const bool one_reason = std::all_of(failed.begin(), failed.end(), [&](const folderProblem &p) {
-            return p.message == failed.front().message;
-        });
-        if (one_reason && failed.size() > 1) {
-            report.failures.push_back({folder, "cannot be written: " + failed.front().message + " (" +
-                                                   std::to_string(failed.size()) + " files)"});
-        } else {
-            for (folderProblem &problem : failed)
-                report.failures.push_back({problem.file, "cannot be written: " + problem.message});
-        }
-        return report;
-    }
-
-    auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
-        if (payload.empty())
-            return QJsonValue::Undefined;
-        return utf8Text(holder.at(&payload));
-    };
-    // The editor sets a size attribute to its image's byte count, and building does the
-    // same for a size left out: only a size that says otherwise is kept, so that a
-    // picture replaced in the folder brings its own size along.
-    auto size = [](std::uint32_t value, const p3tGIM &image) -> QJsonValue {
-        if (image.empty() || value == image.size)
-            return QJsonValue::Undefined;
-        return qint64(value);
-    };
-    auto put = [](QJsonObject &object, const char *key, const QJsonValue &value) {
-        if (!value.isUndefined())
-            object.insert(key, value);
-    };
-
-    const p3tInfoElement &info = theme.infotable.info;
-    QJsonObject info_json;
-    for (const auto &[name, field] : infoTexts)
-        info_json.insert(name, textJson(info.*field));
-    put(info_json, "preview", file(info.preview));
-    put(info_json, "previewsize", size(info.previewsize, info.preview));
-    put(info_json, "authoricon", file(info.authoricon));
-    put(info_json, "authoriconsize", size(info.authoriconsize, info.authoricon));
-    put(info_json, "icon", file(info.icon));
-    put(info_json, "iconsize", size(info.iconsize, info.icon));
-
-    QJsonArray locales;
-    for (const auto &record : theme.infotable.localized_infos) {
-        QJsonObject object{{"locale", textJson(record.locale)}};
-        for (const auto &[name, field] : localizedTexts)
-            object.insert(name, textJson(record.*field));
-        locales.append(object);
-    }
-    QJsonArray sounds;
-    for (const auto &effect : theme.setable.sound_effects) {
-        QJsonObject sound{{"id", textJson(effect.id)}};
-        put(sound, "left", file(effect.left));
-        put(sound, "right", file(effect.right));
-        sounds.append(sound);
-    }
-    QJsonArray icons;
-    for (const auto &icon : theme.icontable.icons) {
-        QJsonObject object{{"id", textJson(icon.id)}};
-        put(object, "src", file(icon.src));
-        put(object, "size", size(icon.size, icon.src));
-        icons.append(object);
-    }
-    QJsonArray pointers;
-    for (const auto &pointer : theme.pointertable.pointers) {
-        QJsonObject object{{"id", textJson(pointer.id)},
-                           {"base_x", qint64(pointer.base_x)},
-                           {"base_y", qint64(pointer.base_y)}};
-        put(object, "src", file(pointer.src));
-        put(object, "size", size(pointer.size, pointer.src));
-        pointers.append(object);
-    }
-    QJsonObject notification;
-    put(notification, "src", file(theme.notification));
-    put(notification, "size", size(theme.notification_size, theme.notification));
-    QJsonArray backgrounds;
-    for (const auto &pair : theme.bgimagetable.bgimages) {
-        QJsonObject object;
-        put(object, "hd", file(pair.hd));
-        put(object, "sd", file(pair.sd));
-        backgrounds.append(object);
-    }
-    const QJsonObject manifest{{"manifest", 1},
-                               {"info", info_json},
-                               {"localizedinfo", locales},
-                               {"se", sounds},
-                               {"icon", icons},
-                               {"pointer", pointers},
-                               {"notification", notification},
-                               {"bgimage", backgrounds},
-                               {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
-                               {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}}};
-    QJsonObject written = manifest;
-    if (!stored.isEmpty())
-        written.insert(storedGIMKey, stored);
-
-    std::string error;
-    if (!writeWhole(manifest_path, QJsonDocument(written).toJson(QJsonDocument::Indented), error))
-        report.failures.push_back({manifest_path, "cannot be written: " + error});
-    return report;
-}
 
 std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset) {
     offset = std::clamp<qsizetype>(offset, 0, text.size());

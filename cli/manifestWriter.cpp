@@ -1,0 +1,305 @@
+#include "cli/manifest.h"
+
+#include "cli/themeFields.h"
+#include "media/export.h"
+#include "media/files.h"
+#include "media/tools.h"
+#include "theme/diagnostics.h"
+#include "theme/plainFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <unistd.h>
+
+QString pictureHash(const std::vector<std::uint8_t> &png) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArrayView(png.data(), qsizetype(png.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+}
+
+namespace {
+
+// Texts are bytes; those that are not UTF-8 are kept as base64 so that they come back whole.
+QJsonValue textJson(const std::string &bytes) {
+    const QString text = utf8Text(bytes);
+    if (text.toStdString() == bytes)
+        return text;
+    const QByteArray raw(bytes.data(), qsizetype(bytes.size()));
+    return QJsonObject{{"base64", QString::fromLatin1(raw.toBase64())}};
+}
+
+bool writeWhole(const std::string &path, const QByteArray &bytes, std::string &error) {
+    return writeFileAtomically(path, bytes.constData(), bytes.size(), &error);
+}
+
+QByteArray payloadBytes(const p3tBuffer &payload) {
+    return QByteArray(reinterpret_cast<const char *>(payload.bytes()), qsizetype(payload.size));
+}
+
+// The GIM that building makes from PNG data, compared with `gim`.
+bool buildsBack(const std::vector<std::uint8_t> &png, const p3tGIM &gim) {
+    const QImage picture = QImage::fromData(QByteArrayView(png.data(), qsizetype(png.size())), "PNG");
+    p3tGIM back;
+    diagnosticsCapture quiet;
+    if (!getImageAsGIM(picture, back))
+        return false;
+    return back.size == gim.size && std::equal(gim.bytes(), gim.bytes() + gim.size, back.bytes());
+}
+
+// A name that no file of the export uses: "icon_user.2.png" beside "icon_user.png".
+std::string spareName(const std::string &file, std::set<std::string> &taken) {
+    const std::size_t dot = file.rfind('.');
+    const std::string stem = file.substr(0, dot);
+    const std::string extension = file.substr(dot);
+    for (unsigned k = 2;; ++k) {
+        std::string name = stem + "." + std::to_string(k) + extension;
+        if (taken.insert(name).second)
+            return name;
+    }
+}
+
+// A GIM that cannot become a picture would leave a hole in the folder: it is refused
+// before anything is written.
+std::vector<folderProblem> damagedPictures(const std::string &folder, const std::vector<exportFile> &plan) {
+    std::vector<folderProblem> damaged;
+    for (const exportFile &file : plan)
+        if (file.image && wrapGIMPixels(*file.payload).isNull())
+            damaged.push_back({joinPath(folder, file.file),
+                               "cannot be written: the theme's GIM image for it is damaged"});
+    return damaged;
+}
+
+// Creates the folder and removes its manifest: the manifest goes first and comes back
+// last, so a folder whose export failed half way holds none and cannot be built into a
+// mix of the old theme and the new.
+std::optional<folderProblem> prepareFolder(const std::string &folder) {
+    if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir())
+        return folderProblem{folder, "cannot create the folder"};
+    const std::string manifest_path = joinPath(folder, manifestFileName);
+    if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT)
+        return folderProblem{manifest_path, "cannot be removed: " + systemReason(errno)};
+    return std::nullopt;
+}
+
+// The file that holds each payload, and the payloads that go to spare names.
+struct folderNames {
+    std::map<const p3tBuffer *, std::string> holder;
+    std::vector<exportFile> spares;
+};
+
+// Where two payloads share a name (two icons with one id, say), the window's export keeps
+// the later one; the earlier one goes to a spare name so that nothing is lost.
+folderNames nameFiles(const std::vector<exportFile> &plan) {
+    std::map<std::string, std::size_t> last;
+    std::set<std::string> taken;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        last[plan[i].file] = i;
+        taken.insert(plan[i].file);
+    }
+    taken.insert(manifestFileName);
+    folderNames names;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (last[plan[i].file] == i) {
+            names.holder[plan[i].payload] = plan[i].file;
+        } else {
+            exportFile spare = plan[i];
+            spare.file = spareName(plan[i].file, taken);
+            names.holder[spare.payload] = spare.file;
+            names.spares.push_back(spare);
+        }
+    }
+    return names;
+}
+
+// Writes the window's export and the spares; returns the files that failed, each with
+// its reason.
+std::vector<folderProblem> writeMedia(const std::string &folder, const p3tTheme &theme,
+                                      const std::vector<exportFile> &spares) {
+    std::vector<folderProblem> failed;
+    std::vector<std::string> reasons;
+    const std::vector<std::string> failed_names = exportTheme(folder, theme, &reasons);
+    for (std::size_t i = 0; i < failed_names.size(); ++i)
+        failed.push_back({joinPath(folder, failed_names[i]), reasons[i]});
+    for (const exportFile &spare : spares) {
+        const std::string path = joinPath(folder, spare.file);
+        std::string error;
+        const QByteArray bytes = spare.image ? encodeGIMAsPNG(*spare.payload) : payloadBytes(*spare.payload);
+        if (!writeWhole(path, bytes, error))
+            failed.push_back({path, error});
+    }
+    return failed;
+}
+
+// A GIM whose PNG does not build back into its very bytes (a header of another writer,
+// row padding that is not zero, a size without template) is kept beside the picture;
+// building takes it for as long as the picture is unchanged. Returns the manifest's list
+// of them; a file that fails joins `failed`, and once one has failed nothing more is kept.
+QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFile> &plan,
+                           const std::map<const p3tBuffer *, std::string> &holder,
+                           std::vector<folderProblem> &failed) {
+    QJsonObject stored;
+    for (const auto &[payload, name] : holder) {
+        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
+            return f.payload == payload && f.image;
+        });
+        // The pixels survive PNG unchanged, so the GIM's own header and padding tell whether
+        // it builds back; only one that does not is read back for its picture's hash.
+        if (!image || !failed.empty() || gimRoundTripsAsPicture(*payload))
+            continue;
+        std::vector<std::uint8_t> png;
+        std::string error;
+        if (!readPlainFile(joinPath(folder, name), UINT32_MAX, false, png, error)) {
+            failed.push_back({joinPath(folder, name), "cannot be read back: " + error});
+            continue;
+        }
+        if (buildsBack(png, *payload))
+            continue;
+        const std::string kept = name.substr(0, name.size() - 4) + ".gim";
+        if (!writeWhole(joinPath(folder, kept), payloadBytes(*payload), error)) {
+            failed.push_back({joinPath(folder, kept), error});
+            continue;
+        }
+        stored.insert(utf8Text(name), QJsonObject{{"gim", utf8Text(kept)}, {"png_sha256", pictureHash(png)}});
+    }
+    return stored;
+}
+
+// The failures of the files as the report gives them: a folder that takes no file at all
+// is one failure, not one for each file.
+std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<folderProblem> failed) {
+    const bool one_reason = std::all_of(failed.begin(), failed.end(), [&](const folderProblem &p) {
+        return p.message == failed.front().message;
+    });
+    if (one_reason && failed.size() > 1)
+        return {{folder, "cannot be written: " + failed.front().message + " (" + std::to_string(failed.size()) +
+                             " files)"}};
+    for (folderProblem &problem : failed)
+        problem.message = "cannot be written: " + problem.message;
+    return failed;
+}
+
+// The manifest of `theme`, whose payloads are in the files that `holder` names.
+QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *, std::string> &holder) {
+    auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
+        if (payload.empty())
+            return QJsonValue::Undefined;
+        return utf8Text(holder.at(&payload));
+    };
+    // The editor sets a size attribute to its image's byte count, and building does the
+    // same for a size left out: only a size that says otherwise is kept, so that a
+    // picture replaced in the folder brings its own size along.
+    auto size = [](std::uint32_t value, const p3tGIM &image) -> QJsonValue {
+        if (image.empty() || value == image.size)
+            return QJsonValue::Undefined;
+        return qint64(value);
+    };
+    auto put = [](QJsonObject &object, const char *key, const QJsonValue &value) {
+        if (!value.isUndefined())
+            object.insert(key, value);
+    };
+
+    const p3tInfoElement &info = theme.infotable.info;
+    QJsonObject info_json;
+    for (const auto &[name, field] : infoTexts)
+        info_json.insert(name, textJson(info.*field));
+    put(info_json, "preview", file(info.preview));
+    put(info_json, "previewsize", size(info.previewsize, info.preview));
+    put(info_json, "authoricon", file(info.authoricon));
+    put(info_json, "authoriconsize", size(info.authoriconsize, info.authoricon));
+    put(info_json, "icon", file(info.icon));
+    put(info_json, "iconsize", size(info.iconsize, info.icon));
+
+    QJsonArray locales;
+    for (const auto &record : theme.infotable.localized_infos) {
+        QJsonObject object{{"locale", textJson(record.locale)}};
+        for (const auto &[name, field] : localizedTexts)
+            object.insert(name, textJson(record.*field));
+        locales.append(object);
+    }
+    QJsonArray sounds;
+    for (const auto &effect : theme.setable.sound_effects) {
+        QJsonObject sound{{"id", textJson(effect.id)}};
+        put(sound, "left", file(effect.left));
+        put(sound, "right", file(effect.right));
+        sounds.append(sound);
+    }
+    QJsonArray icons;
+    for (const auto &icon : theme.icontable.icons) {
+        QJsonObject object{{"id", textJson(icon.id)}};
+        put(object, "src", file(icon.src));
+        put(object, "size", size(icon.size, icon.src));
+        icons.append(object);
+    }
+    QJsonArray pointers;
+    for (const auto &pointer : theme.pointertable.pointers) {
+        QJsonObject object{{"id", textJson(pointer.id)},
+                           {"base_x", qint64(pointer.base_x)},
+                           {"base_y", qint64(pointer.base_y)}};
+        put(object, "src", file(pointer.src));
+        put(object, "size", size(pointer.size, pointer.src));
+        pointers.append(object);
+    }
+    QJsonObject notification;
+    put(notification, "src", file(theme.notification));
+    put(notification, "size", size(theme.notification_size, theme.notification));
+    QJsonArray backgrounds;
+    for (const auto &pair : theme.bgimagetable.bgimages) {
+        QJsonObject object;
+        put(object, "hd", file(pair.hd));
+        put(object, "sd", file(pair.sd));
+        backgrounds.append(object);
+    }
+    return QJsonObject{{"manifest", 1},
+                       {"info", info_json},
+                       {"localizedinfo", locales},
+                       {"se", sounds},
+                       {"icon", icons},
+                       {"pointer", pointers},
+                       {"notification", notification},
+                       {"bgimage", backgrounds},
+                       {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
+                       {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}}};
+}
+
+}  // namespace
+
+folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
+    folderReport report;
+    const std::vector<exportFile> plan = exportPlan(theme);
+    report.failures = damagedPictures(folder, plan);
+    if (!report.failures.empty())
+        return report;
+    if (const std::optional<folderProblem> problem = prepareFolder(folder)) {
+        report.failures.push_back(*problem);
+        return report;
+    }
+
+    const folderNames names = nameFiles(plan);
+    std::vector<folderProblem> failed = writeMedia(folder, theme, names.spares);
+    const QJsonObject stored = keepStoredGIMs(folder, plan, names.holder, failed);
+    if (!failed.empty()) {
+        report.failures = fileFailures(folder, std::move(failed));
+        return report;
+    }
+
+    QJsonObject manifest = manifestJson(theme, names.holder);
+    if (!stored.isEmpty())
+        manifest.insert(storedGIMKey, stored);
+    const std::string manifest_path = joinPath(folder, manifestFileName);
+    std::string error;
+    if (!writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented), error))
+        report.failures.push_back({manifest_path, "cannot be written: " + error});
+    return report;
+}

@@ -103,7 +103,8 @@ bool RenderView::importFolderPath(const QString &folder) {
         progress.setObjectName(QStringLiteral("import_progress"));
         progress.setWindowTitle(tr("Import Folder"));
         progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(300);
+        // Shown at once: a modal panel keeps the window's commands away while files are read.
+        progress.setMinimumDuration(0);
         connect(&progress, &QProgressDialog::canceled, this, [&cancel] { cancel = true; });
         QEventLoop wait;
         QTimer poll;

@@ -70,6 +70,11 @@ slotBoard::slotBoard(RenderView *view, QWidget *parent) : QWidget(parent), view_
     entries->installEventFilter(this);
     entries->header()->setStretchLastSection(false);
     entries->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    entries->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    entries->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // Room for the longest slot name beside its thumbnail, size and state.
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("icon_powersave_setting 1920x1080 kept as read")) +
+                    thumbnail_side + 80);
     layout->addWidget(entries, 1);
 
     connect(search, &QLineEdit::textChanged, this, &slotBoard::applyFilter);

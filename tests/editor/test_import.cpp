@@ -43,11 +43,14 @@ void fillWholeTheme(p3tTheme &whole) {
         icon.size = icon.src.size;
     for (auto &pointer : whole.pointertable.pointers)
         pointer.size = pointer.src.size;
-    setInfoPictures(whole.infotable.info, fixtureGIM(64, 64, seed++), fixtureGIM(64, 64, seed++), p3tGIM());
+    p3tGIM authoricon = fixtureGIM(64, 64, seed++);
+    p3tGIM icon = fixtureGIM(64, 64, seed++);
+    setInfoPictures(whole.infotable.info, std::move(authoricon), std::move(icon), p3tGIM());
     whole.notification = fixtureGIM(60, 20, seed++);
     whole.notification_size = whole.notification.size;
     for (const auto &slot : sound_effect_slots) {
-        p3tVAG left = patternPayload(900, std::uint32_t(seed++)), right = patternPayload(700, std::uint32_t(seed++));
+        p3tVAG left = patternPayload(900, std::uint32_t(seed++));
+        p3tVAG right = patternPayload(700, std::uint32_t(seed++));
         whole.setable.sound_effects.push_back({std::string(slot.id), std::move(left), std::move(right)});
     }
     whole.bgimagetable.bgimages.push_back({jpegOf(1920, 1080, Qt::darkBlue), jpegOf(640, 480, Qt::blue)});
@@ -95,8 +98,6 @@ byteVector built(const std::string &path) {
         return {};
     return readBytes(path);
 }
-
-void accept(QDialog *panel) { panel->accept(); }
 }  // namespace
 
 // Import Folder and Open Theme Folder, through the commands the menu runs.

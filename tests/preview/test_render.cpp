@@ -238,6 +238,35 @@ private slots:
         QCOMPARE(selected_horizontal_icon, 0);
         QVERIFY(global_iterators.icon_user_iterator.has_value());
     }
+
+    // Slot names are drawn into empty frames only when asked: the captured preview never
+    // shows them, and a slot with an icon shows its icon alone.
+    void slotNamesOnlyWhenAsked() {
+        clearIterators();
+        theme.clear();
+        background_image = QImage();
+        const auto drawn = [](bool names) {
+            QImage canvas(480, 270, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            drawPreview(painter, 480, 270, names);
+            return canvas;
+        };
+        const QImage plain = drawn(false), named = drawn(true);
+        QCOMPARE(renderPreview(), plain.convertToFormat(QImage::Format_RGBA8888));
+        QVERIFY(plain != named);
+        // Inside the selected category's frame at (208, 137): pixels only with its name.
+        const QRect frame(210, 270 - 137 - 62, 60, 60);
+        const auto lit = [&frame](const QImage &image) {
+            int count = 0;
+            for (int y = frame.top(); y <= frame.bottom(); ++y)
+                for (int x = frame.left(); x <= frame.right(); ++x)
+                    count += qAlpha(image.pixel(x, y)) != 0;
+            return count;
+        };
+        QCOMPARE(lit(plain), 0);
+        QVERIFY(lit(named) > 0);
+    }
 };
 
 QTEST_MAIN(TestRender)

@@ -33,10 +33,12 @@ void BM_BackgroundPair(benchmark::State &state) {
     }
     const backgroundCrops crops = defaultCrops(picture.size());
     for (auto _ : state) {
-        const backgroundJPEGs pair = makeBackgroundPair(picture, crops);
-        if (!pair.error.isEmpty())
+        const p3tResult<backgroundJPEGs> pair = makeBackgroundPair(picture, crops);
+        if (!pair) {
             state.SkipWithError("makeBackgroundPair failed");
-        benchmark::DoNotOptimize(pair.hd.data());
+            break;
+        }
+        benchmark::DoNotOptimize(pair->hd.data());
     }
 }
 

@@ -126,9 +126,9 @@ int runCheck(const QStringList &positional, const QCommandLineParser &parser) {
 
 void reportFolder(const folderReport &report) {
     for (const folderProblem &warning : report.warnings)
-        complain(warning.file, "warning: " + warning.message);
+        complain(warning.file, "warning: " + warning.reason);
     for (const folderProblem &failure : report.failures)
-        complain(failure.file, failure.message);
+        complain(failure.file, failure.reason);
 }
 
 void setUpExport(QCommandLineParser &parser) {

@@ -2,6 +2,7 @@
 
 #include "media/export.h"
 #include "theme/p3t.h"
+#include "theme/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,11 +23,9 @@ constexpr const char *manifestFileName = "theme.json";
 // {"gim": the file of the GIM's own bytes, "png_sha256": the hash of the picture file}.
 constexpr const char *storedGIMKey = "stored_gim";
 
-// Something that went wrong, or would not come back as it was, with the file it concerns.
-struct folderProblem {
-    std::string file;
-    std::string message;
-};
+// Something that went wrong, or would not come back as it was, with the file it concerns;
+// its reason is the line that the command prints after the file's name.
+using folderProblem = p3tError;
 
 struct folderReport {
     std::vector<folderProblem> failures;  // the export or build did not happen

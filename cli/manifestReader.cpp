@@ -27,16 +27,22 @@ namespace {
 // A manifest of ten thousand elements takes about a megabyte.
 constexpr std::uint64_t largestManifest = 64u << 20;
 
+constexpr const char *mediaTooLarge = "is larger than a theme can hold (4 GiB)";
+
+// Why a file of the folder could not be read, as the report says it.
+std::string folderReadProblem(const p3tError &error, const std::string &too_large) {
+    return error.kind == p3tErrorKind::tooLarge ? too_large : "cannot be read: " + error.reason;
+}
+
 // Reads a file that the folder holds, as a build takes it: a plain file, not a link, of
 // at most `limit` bytes (`too_large` says why not).
 // `bytes` is a byte vector or a payload, which is read straight into.
 template <class Into>
-bool readFolderFile(const std::string &path, std::uint64_t limit, const std::string &too_large,
-                    Into &bytes, std::string &error) {
-    if (readPlainFile(path, limit, false, bytes, error))
-        return true;
-    error = error == plainFileTooLarge ? too_large : "cannot be read: " + error;
-    return false;
+p3tStatus readFolderFile(const std::string &path, std::uint64_t limit, const std::string &too_large, Into &bytes) {
+    const p3tStatus read = readPlainFile(path, limit, false, bytes);
+    if (read)
+        return read;
+    return p3tError{read.error().kind, path, folderReadProblem(read.error(), too_large)};
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ public:
 
     void fail(const std::string &where, const std::string &message) {
         if (!failed())
-            report_.failures.push_back({manifest_, "\"" + where + "\" " + message});
+            report_.failures.push_back({p3tErrorKind::invalid, manifest_, "\"" + where + "\" " + message});
     }
 
     // The object at `where`, which may hold only `keys`.
@@ -167,11 +173,10 @@ public:
     // symbolic link could bring in a file from anywhere, and a pipe could hold the build up.
     template <class Into>
     bool media(const std::string &path, Into &bytes) {
-        std::string error;
-        if (readFolderFile(path, UINT32_MAX, "is larger than a theme can hold (4 GiB)", bytes, error))
-            return true;
-        report_.failures.push_back({path, error});
-        return false;
+        const p3tStatus read = readFolderFile(path, UINT32_MAX, mediaTooLarge, bytes);
+        if (!read)
+            report_.failures.push_back(read.error());
+        return read.ok();
     }
 
     p3tBuffer raw(const std::string &path) {
@@ -204,15 +209,17 @@ public:
     // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
     // the side taking its own channel of a stereo file.
     p3tVAG sound(const std::string &path, bool right) {
-        if (path.empty() || failed() || isVAGFile(path))
-            return raw(path);
-        encodedSound encoded;
-        if (std::string problem = encodeSoundFile(path, 0, encoded); !problem.empty()) {
-            report_.failures.push_back({path, "cannot be used as a sound: " + problem});
+        if (path.empty() || failed())
+            return {};
+        p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
+        if (!payloads) {
+            const p3tError &error = payloads.error();
+            report_.failures.push_back({error.kind, path, error.kind == p3tErrorKind::unusable
+                                                  ? "cannot be used as a sound: " + error.reason
+                                                  : folderReadProblem(error, mediaTooLarge)});
             return {};
         }
-        const std::vector<std::uint8_t> &vag = right ? encoded.vags.back() : encoded.vags.front();
-        return p3tBuffer::copyOf(vag.data(), vag.size());
+        return std::move(right ? payloads->back() : payloads->front());
     }
 
     // Whole numbers at `key`: `count` of them from `least` to `most`, or none when the key
@@ -262,7 +269,8 @@ public:
         pictureSource source = pictureSource::fromData(
             QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
         if (source.isNull())
-            report_.failures.push_back({path, "cannot be decoded as a picture: " + source.error().toStdString()});
+            report_.failures.push_back(
+                {p3tErrorKind::unusable, path, "cannot be decoded as a picture: " + source.error().reason});
         return source;
     }
 
@@ -309,7 +317,7 @@ public:
             if (problems[i].empty())
                 continue;
             report_.warnings.resize(pictures_[i].warnings_before);
-            report_.failures = {{pictures_[i].path, problems[i]}};
+            report_.failures = {{p3tErrorKind::unusable, pictures_[i].path, problems[i]}};
             break;
         }
         for (const auto &[field, gim] : sizes_)
@@ -339,13 +347,14 @@ public:
         crops.hd = hd.value_or(crops.hd);
         crops.sd = sd.value_or(crops.sd);
         crops.quality = int(quality);
-        const backgroundJPEGs jpegs = makeBackgroundPair(source, crops);
-        if (!jpegs.error.isEmpty()) {
-            report_.failures.push_back({path, "cannot be made into a background pair: " + jpegs.error.toStdString()});
+        const p3tResult<backgroundJPEGs> jpegs = makeBackgroundPair(source, crops);
+        if (!jpegs) {
+            report_.failures.push_back(
+                {p3tErrorKind::unusable, path, "cannot be made into a background pair: " + jpegs.error().reason});
             return;
         }
-        pair.hd = p3tBuffer::copyOf(jpegs.hd.constData(), std::size_t(jpegs.hd.size()));
-        pair.sd = p3tBuffer::copyOf(jpegs.sd.constData(), std::size_t(jpegs.sd.size()));
+        pair.hd = p3tBuffer::copyOf(jpegs->hd.constData(), std::size_t(jpegs->hd.size()));
+        pair.sd = p3tBuffer::copyOf(jpegs->sd.constData(), std::size_t(jpegs->sd.size()));
     }
 
 private:
@@ -364,7 +373,7 @@ private:
         const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
             reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
         if (source.isNull())
-            return "cannot be decoded as a picture: " + source.error().toStdString();
+            return "cannot be decoded as a picture: " + source.error().reason;
         const QImage taken = intakePicture(source, job.fit);
         job.bytes = {};
         if (!getImageAsGIM(taken, *job.gim))
@@ -393,11 +402,11 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
     std::vector<std::uint8_t> bytes;
-    std::string read_error;
-    if (!readFolderFile(manifest_path, largestManifest,
-                        "is larger than a manifest can be (" + std::to_string(largestManifest >> 20) + " MiB)",
-                        bytes, read_error)) {
-        report.failures.push_back({manifest_path, read_error});
+    if (const p3tStatus read = readFolderFile(
+            manifest_path, largestManifest,
+            "is larger than a manifest can be (" + std::to_string(largestManifest >> 20) + " MiB)", bytes);
+        !read) {
+        report.failures.push_back(read.error());
         return report;
     }
     const QByteArray json(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
@@ -406,7 +415,8 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(json, error.offset);
-        report.failures.push_back({manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
+        report.failures.push_back({p3tErrorKind::invalid,
+                                   manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
                                    "JSON error: " + error.errorString().toStdString()});
         return report;
     }

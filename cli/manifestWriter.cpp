@@ -40,8 +40,8 @@ QJsonValue textJson(const std::string &bytes) {
     return QJsonObject{{"base64", QString::fromLatin1(raw.toBase64())}};
 }
 
-bool writeWhole(const std::string &path, const QByteArray &bytes, std::string &error) {
-    return writeFileAtomically(path, bytes.constData(), bytes.size(), &error);
+p3tStatus writeWhole(const std::string &path, const QByteArray &bytes) {
+    return writeFileAtomically(path, bytes.constData(), bytes.size());
 }
 
 QByteArray payloadBytes(const p3tBuffer &payload) {
@@ -76,8 +76,8 @@ std::vector<folderProblem> damagedPictures(const std::string &folder, const std:
     std::vector<folderProblem> damaged;
     for (const exportFile &file : plan)
         if (file.image && wrapGIMPixels(*file.payload).isNull())
-            damaged.push_back({joinPath(folder, file.file),
-                               "cannot be written: the theme's GIM image for it is damaged"});
+            damaged.push_back({p3tErrorKind::damaged, joinPath(folder, file.file),
+                               std::string("cannot be written: ") + damagedGIMReason});
     return damaged;
 }
 
@@ -86,10 +86,10 @@ std::vector<folderProblem> damagedPictures(const std::string &folder, const std:
 // mix of the old theme and the new.
 std::optional<folderProblem> prepareFolder(const std::string &folder) {
     if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir())
-        return folderProblem{folder, "cannot create the folder"};
+        return folderProblem{p3tErrorKind::unwritable, folder, "cannot create the folder"};
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT)
-        return folderProblem{manifest_path, "cannot be removed: " + systemReason(errno)};
+        return folderProblem{p3tErrorKind::unwritable, manifest_path, "cannot be removed: " + systemReason(errno)};
     return std::nullopt;
 }
 
@@ -124,20 +124,16 @@ folderNames nameFiles(const std::vector<exportFile> &plan) {
 }
 
 // Writes the window's export and the spares; returns the files that failed, each with
-// its reason.
-std::vector<folderProblem> writeMedia(const std::string &folder, const p3tTheme &theme,
-                                      const std::vector<exportFile> &spares) {
-    std::vector<folderProblem> failed;
-    std::vector<std::string> reasons;
-    const std::vector<std::string> failed_names = exportTheme(folder, theme, &reasons);
-    for (std::size_t i = 0; i < failed_names.size(); ++i)
-        failed.push_back({joinPath(folder, failed_names[i]), reasons[i]});
+// its path and reason.
+std::vector<p3tError> writeMedia(const std::string &folder, const p3tTheme &theme,
+                                 const std::vector<exportFile> &spares) {
+    std::vector<p3tError> failed = exportTheme(folder, theme);
+    for (p3tError &error : failed)
+        error.file = joinPath(folder, error.file);
     for (const exportFile &spare : spares) {
-        const std::string path = joinPath(folder, spare.file);
-        std::string error;
         const QByteArray bytes = spare.image ? encodeGIMAsPNG(*spare.payload) : payloadBytes(*spare.payload);
-        if (!writeWhole(path, bytes, error))
-            failed.push_back({path, error});
+        if (p3tStatus written = writeWhole(joinPath(folder, spare.file), bytes); !written)
+            failed.push_back(written.error());
     }
     return failed;
 }
@@ -148,7 +144,7 @@ std::vector<folderProblem> writeMedia(const std::string &folder, const p3tTheme 
 // of them; a file that fails joins `failed`, and once one has failed nothing more is kept.
 QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFile> &plan,
                            const std::map<const p3tBuffer *, std::string> &holder,
-                           std::vector<folderProblem> &failed) {
+                           std::vector<p3tError> &failed) {
     QJsonObject stored;
     for (const auto &[payload, name] : holder) {
         const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
@@ -159,16 +155,15 @@ QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFi
         if (!image || !failed.empty() || gimRoundTripsAsPicture(*payload))
             continue;
         std::vector<std::uint8_t> png;
-        std::string error;
-        if (!readPlainFile(joinPath(folder, name), UINT32_MAX, false, png, error)) {
-            failed.push_back({joinPath(folder, name), "cannot be read back: " + error});
+        if (const p3tStatus read = readPlainFile(joinPath(folder, name), UINT32_MAX, false, png); !read) {
+            failed.push_back({read.error().kind, joinPath(folder, name), "cannot be read back: " + read.error().reason});
             continue;
         }
         if (buildsBack(png, *payload))
             continue;
         const std::string kept = name.substr(0, name.size() - 4) + ".gim";
-        if (!writeWhole(joinPath(folder, kept), payloadBytes(*payload), error)) {
-            failed.push_back({joinPath(folder, kept), error});
+        if (p3tStatus written = writeWhole(joinPath(folder, kept), payloadBytes(*payload)); !written) {
+            failed.push_back(written.error());
             continue;
         }
         stored.insert(utf8Text(name), QJsonObject{{"gim", utf8Text(kept)}, {"png_sha256", pictureHash(png)}});
@@ -177,16 +172,16 @@ QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFi
 }
 
 // The failures of the files as the report gives them: a folder that takes no file at all
-// is one failure, not one for each file.
-std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<folderProblem> failed) {
-    const bool one_reason = std::all_of(failed.begin(), failed.end(), [&](const folderProblem &p) {
-        return p.message == failed.front().message;
+// (every file failing alike) is one failure, not one for each file.
+std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p3tError> failed) {
+    const bool alike = std::all_of(failed.begin(), failed.end(), [&](const p3tError &e) {
+        return e.kind == failed.front().kind && e.reason == failed.front().reason;
     });
-    if (one_reason && failed.size() > 1)
-        return {{folder, "cannot be written: " + failed.front().message + " (" + std::to_string(failed.size()) +
-                             " files)"}};
-    for (folderProblem &problem : failed)
-        problem.message = "cannot be written: " + problem.message;
+    if (alike && failed.size() > 1)
+        return {{failed.front().kind, folder,
+                 "cannot be written: " + failed.front().reason + " (" + std::to_string(failed.size()) + " files)"}};
+    for (p3tError &error : failed)
+        error.reason = "cannot be written: " + error.reason;
     return failed;
 }
 
@@ -287,7 +282,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     }
 
     const folderNames names = nameFiles(plan);
-    std::vector<folderProblem> failed = writeMedia(folder, theme, names.spares);
+    std::vector<p3tError> failed = writeMedia(folder, theme, names.spares);
     const QJsonObject stored = keepStoredGIMs(folder, plan, names.holder, failed);
     if (!failed.empty()) {
         report.failures = fileFailures(folder, std::move(failed));
@@ -298,8 +293,8 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     if (!stored.isEmpty())
         manifest.insert(storedGIMKey, stored);
     const std::string manifest_path = joinPath(folder, manifestFileName);
-    std::string error;
-    if (!writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented), error))
-        report.failures.push_back({manifest_path, "cannot be written: " + error});
+    if (p3tStatus written = writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
+        !written)
+        report.failures.push_back({written.error().kind, manifest_path, "cannot be written: " + written.error().reason});
     return report;
 }

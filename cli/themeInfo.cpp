@@ -44,10 +44,11 @@ std::vector<std::string> nonEmptyLines(const std::string &text) {
 std::string readStatusText(int status) { return p3tStatusText(status); }
 
 std::string themeFileProblem(const std::string &path) {
-    const std::string problem = plainFileProblem(path);
-    if (problem.empty())
-        return problem;
-    return problem == "it is a folder" ? "is a folder, not a theme file" : readStatusText(1) + ": " + problem;
+    const p3tStatus plain = checkPlainFile(path);
+    if (plain)
+        return {};
+    return plain.error().kind == p3tErrorKind::folder ? "is a folder, not a theme file"
+                                                      : readStatusText(1) + ": " + plain.error().reason;
 }
 
 namespace {

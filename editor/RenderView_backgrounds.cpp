@@ -40,8 +40,7 @@ struct pictureFile {
 
 pictureFile readPicture(const QString &path) {
     pictureFile picture;
-    std::string error;
-    picture.readable = readPlainFile(path.toStdString(), UINT32_MAX, true, picture.bytes, error);
+    picture.readable = readPlainFile(path.toStdString(), UINT32_MAX, true, picture.bytes).ok();
     if (picture.readable)
         picture.size = QImage::fromData(QByteArray::fromRawData(
                                             reinterpret_cast<const char *>(picture.bytes.bytes()),
@@ -197,7 +196,7 @@ bool RenderView::addBGImageFromPictureFile(const QString &path) {
         }
     }
     if (picture.isNull()) {
-        error_window->setText(tr("Could not load %1: %2.").arg(QFileInfo(path).fileName(), picture.error()));
+        error_window->setText(tr("Could not load %1: %2.").arg(QFileInfo(path).fileName(), picture.errorText()));
         return false;
     }
     crop_window->setPicture(display, picture.size());
@@ -208,18 +207,18 @@ bool RenderView::addBGImageFromPictureFile(const QString &path) {
 }
 
 bool RenderView::addBGImageCut(const pictureSource &picture, const backgroundCrops &crops) {
-    backgroundJPEGs jpegs;
-    {
+    const p3tResult<backgroundJPEGs> jpegs = [&] {
         const busyState busy(progress_indicator);
-        jpegs = makeBackgroundPair(picture, crops);
-    }
-    if (!jpegs.error.isEmpty()) {
-        error_window->setText(tr("Could not make the background pair: %1.").arg(jpegs.error));
+        return makeBackgroundPair(picture, crops);
+    }();
+    if (!jpegs) {
+        error_window->setText(
+            tr("Could not make the background pair: %1.").arg(QString::fromStdString(jpegs.error().reason)));
         return false;
     }
     p3tBGImageElement pair;
-    pair.hd = toJPEG(jpegs.hd);
-    pair.sd = toJPEG(jpegs.sd);
+    pair.hd = toJPEG(jpegs->hd);
+    pair.sd = toJPEG(jpegs->sd);
     addBGImagePair(std::move(pair));
     return true;
 }

@@ -22,10 +22,10 @@ namespace {
 // Beyond this many names the message only counts the rest, so that the panel stays readable.
 constexpr std::size_t listed_failures = 20;
 
-QString failureMessage(const std::vector<std::string> &failed) {
+QString failureMessage(const std::vector<p3tError> &failed) {
     QStringList names;
     for (std::size_t i = 0; i < failed.size() && i < listed_failures; ++i)
-        names << QString::fromStdString(failed[i]);
+        names << QString::fromStdString(failed[i].file);
     QString text = QStringLiteral("Could not write %1 %2: %3")
                        .arg(failed.size())
                        .arg(failed.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"), names.join(", "));
@@ -39,7 +39,7 @@ void RenderView::ripTheme() {
     const QString folder = platform().openFolder(this, tr("Choose Export Folder"), export_kind);
     if (folder.isEmpty())
         return;
-    std::vector<std::string> failed;
+    std::vector<p3tError> failed;
     {
         const busyState busy(progress_indicator);
         failed = exportTheme(folder.toStdString(), theme);

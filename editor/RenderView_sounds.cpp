@@ -12,14 +12,12 @@
 #include "panels/platform.h"
 #include "panels/soundWindow.h"
 #include "theme/iterators.h"
-#include "theme/plainFile.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
-#include <cerrno>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -53,18 +51,6 @@ bool validTag(int tag) { return tag >= 0 && tag < side_count; }
 const iteratorSlot<p3tSoundEffectPosition> &effectOf(int tag) { return sound_effect_slots[std::size_t(tag / 2)]; }
 
 p3tVAG &sideOf(p3tSoundEffectElement &effect, int tag) { return tag % 2 ? effect.right : effect.left; }
-
-enum class vagRead { ok, unreadable, too_large };
-
-// Reads the whole file into `vag`, which is left alone on failure. A file whose length
-// does not fit the 32-bit size, or whose bytes cannot be allocated, is too large.
-vagRead readVAG(const QString &path, p3tVAG &vag) {
-    std::string error;
-    if (readPlainFile(path.toStdString(), UINT32_MAX, true, vag, error))
-        return vagRead::ok;
-    return error == plainFileTooLarge || error == systemReason(ENOMEM) ? vagRead::too_large
-                                                                       : vagRead::unreadable;
-}
 
 // What a side's bytes play as; `playable` is false for bytes that are no VAG file.
 struct sideSound {
@@ -174,35 +160,27 @@ void RenderView::loadSoundEffectFile(int tag, const QString &path) {
         return;
     const std::string file = QFile::encodeName(path).toStdString();
     // A VAG file is stored as it is; an audio file gives one sound per channel.
-    std::vector<p3tVAG> sounds;
-    if (isVAGFile(file)) {
-        p3tVAG sound;
-        switch (readVAG(path, sound)) {
-        case vagRead::too_large:
+    p3tResult<std::vector<p3tVAG>> loaded = [&] {
+        busyState busy(progress_indicator);
+        return soundFilePayloads(file, sound_window->audioRate(), true);
+    }();
+    if (!loaded) {
+        switch (loaded.error().kind) {
+        case p3tErrorKind::unusable:
+            error_window->setText(QStringLiteral("Could not make a sound of %1: %2")
+                                      .arg(QFileInfo(path).fileName(), QString::fromStdString(loaded.error().reason)));
+            break;
+        case p3tErrorKind::tooLarge:
+        case p3tErrorKind::outOfMemory:
             error_window->setText(QStringLiteral("Not enough memory to load VAG into theme"));
-            return;
-        case vagRead::unreadable:
+            break;
+        default:
             error_window->setText(QStringLiteral("Could not read the sound file %1").arg(QFileInfo(path).fileName()));
-            return;
-        case vagRead::ok:
             break;
         }
-        sounds.push_back(std::move(sound));
-    } else {
-        encodedSound encoded;
-        std::string problem;
-        {
-            busyState busy(progress_indicator);
-            problem = encodeSoundFile(file, sound_window->audioRate(), encoded);
-        }
-        if (!problem.empty()) {
-            error_window->setText(QStringLiteral("Could not make a sound of %1: %2")
-                                      .arg(QFileInfo(path).fileName(), QString::fromStdString(problem)));
-            return;
-        }
-        for (const std::vector<std::uint8_t> &vag : encoded.vags)
-            sounds.push_back(p3tBuffer::copyOf(vag.data(), vag.size()));
+        return;
     }
+    std::vector<p3tVAG> &sounds = *loaded;
 
     const auto &effect = effectOf(tag);
     editStep edit(*this, tr("Load Sound"));

@@ -28,19 +28,24 @@ struct sndfileCloser {
 using sndfileHandle = std::unique_ptr<SNDFILE, sndfileCloser>;
 
 // Interleaved samples of every frame of the file, in -1..1.
-std::string readFrames(const std::string &path, SF_INFO &info, std::vector<float> &frames) {
+p3tError audioError(p3tErrorKind kind, const std::string &path, std::string reason) {
+    return {kind, path, std::move(reason)};
+}
+
+p3tStatus readFrames(const std::string &path, SF_INFO &info, std::vector<float> &frames) {
     info = SF_INFO();
-    std::string problem;
-    const int descriptor = openPlainFile(path, true, problem);
-    if (descriptor < 0)
-        return problem;
-    sndfileHandle file(sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE));
+    const p3tResult<int> descriptor = openPlainFile(path, true);
+    if (!descriptor)
+        return descriptor.error();
+    sndfileHandle file(sf_open_fd(*descriptor, SFM_READ, &info, SF_TRUE));
     if (!file)
-        return sf_strerror(nullptr);
+        return audioError(p3tErrorKind::unsupported, path, sf_strerror(nullptr));
     if (info.channels < 1 || info.samplerate < 1)
-        return "it holds no sound channels";
+        return audioError(p3tErrorKind::unsupported, path, "it holds no sound channels");
     if (info.channels > 2)
-        return "it has " + std::to_string(info.channels) + " channels; a sound is made of one (mono) or two (stereo)";
+        return audioError(p3tErrorKind::unsupported, path,
+                          "it has " + std::to_string(info.channels) +
+                              " channels; a sound is made of one (mono) or two (stereo)");
     // The frame count in the file's header may be missing or wrong: read until the end.
     constexpr sf_count_t chunk = 65536;
     const std::size_t channels = std::size_t(info.channels);
@@ -48,8 +53,9 @@ std::string readFrames(const std::string &path, SF_INFO &info, std::vector<float
         for (;;) {
             const std::size_t old_size = frames.size();
             if (old_size / channels > most_samples)
-                return "it is too long for a sound (a VAG holds at most " + std::to_string(most_samples) +
-                       " samples)";
+                return audioError(p3tErrorKind::tooLarge, path,
+                                  "it is too long for a sound (a VAG holds at most " +
+                                      std::to_string(most_samples) + " samples)");
             frames.resize(old_size + std::size_t(chunk) * channels);
             const sf_count_t got = sf_readf_float(file.get(), frames.data() + old_size, chunk);
             frames.resize(old_size + std::size_t(std::max<sf_count_t>(got, 0)) * channels);
@@ -58,10 +64,10 @@ std::string readFrames(const std::string &path, SF_INFO &info, std::vector<float
         }
     } catch (const std::bad_alloc &) {
         frames.clear();
-        return "not enough memory to read it";
+        return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to read it");
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
-        return sf_strerror(file.get());
+        return audioError(p3tErrorKind::damaged, path, sf_strerror(file.get()));
     return {};
 }
 
@@ -69,15 +75,16 @@ std::string readFrames(const std::string &path, SF_INFO &info, std::vector<float
 
 std::uint32_t defaultSoundRate(std::uint32_t file_rate) { return std::min(file_rate, audioHighestDefaultRate); }
 
-std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip &clip) {
-    clip = audioClip();
+p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate) {
+    audioClip clip;
     if (rate && (rate < audioLowestRate || rate > audioHighestRate))
-        return "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
-               std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz";
+        return audioError(p3tErrorKind::invalid, path,
+                          "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
+                              std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz");
     SF_INFO info;
     std::vector<float> frames;
-    if (std::string problem = readFrames(path, info, frames); !problem.empty())
-        return problem;
+    if (p3tStatus read = readFrames(path, info, frames); !read)
+        return read.error();
     const std::uint32_t file_rate = std::uint32_t(info.samplerate);
     if (!rate)
         rate = defaultSoundRate(file_rate);
@@ -94,7 +101,8 @@ std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip
             data.output_frames = long(resampled.size() / std::size_t(channels));
             data.src_ratio = ratio;
             if (const int error = src_simple(&data, SRC_SINC_BEST_QUALITY, channels))
-                return std::string("it could not be resampled: ") + src_strerror(error);
+                return audioError(p3tErrorKind::unsupported, path,
+                                  std::string("it could not be resampled: ") + src_strerror(error));
             resampled.resize(std::size_t(data.output_frames_gen) * std::size_t(channels));
             frames = std::move(resampled);
         }
@@ -113,10 +121,9 @@ std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip
                 channel[i] = pcm[i * std::size_t(channels) + std::size_t(c)];
         }
     } catch (const std::bad_alloc &) {
-        clip = audioClip();
-        return "not enough memory to convert it";
+        return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to convert it");
     }
-    return {};
+    return clip;
 }
 
 namespace {
@@ -162,11 +169,12 @@ sf_count_t memoryTell(void *user) { return static_cast<memoryFile *>(user)->posi
 
 }  // namespace
 
-std::string wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t sample_rate,
-                         std::vector<std::uint8_t> &bytes) {
-    bytes.clear();
+p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples,
+                                                  std::uint32_t sample_rate) {
+    std::vector<std::uint8_t> bytes;
     if (sample_rate == 0 || sample_rate > std::uint32_t(std::numeric_limits<int>::max()))
-        return "a sample rate of " + std::to_string(sample_rate) + " Hz cannot be written into a WAV file";
+        return audioError(p3tErrorKind::invalid, {},
+                          "a sample rate of " + std::to_string(sample_rate) + " Hz cannot be written into a WAV file");
     SF_INFO info{};
     info.samplerate = int(sample_rate);
     info.channels = 1;
@@ -176,15 +184,14 @@ std::string wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t
     try {
         sndfileHandle output(sf_open_virtual(&io, SFM_WRITE, &info, &file));
         if (!output)
-            return sf_strerror(nullptr);
+            return audioError(p3tErrorKind::unwritable, {}, sf_strerror(nullptr));
         const sf_count_t count = sf_count_t(samples.size());
         if (sf_write_short(output.get(), samples.data(), count) != count)
-            return sf_strerror(output.get());
+            return audioError(p3tErrorKind::unwritable, {}, sf_strerror(output.get()));
     } catch (const std::bad_alloc &) {
-        bytes.clear();
-        return "not enough memory to write it";
+        return audioError(p3tErrorKind::outOfMemory, {}, "not enough memory to write it");
     }
-    return {};
+    return bytes;
 }
 
 bool isVAGFile(const std::string &path) {
@@ -193,31 +200,49 @@ bool isVAGFile(const std::string &path) {
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (extension == ".vag")
         return true;
-    if (!plainFileProblem(path).empty())
+    if (!checkPlainFile(path))
         return false;
     std::ifstream input(path, std::ios::binary);
     std::uint8_t magic[4] = {};
     return input.read(reinterpret_cast<char *>(magic), sizeof magic) && isVAG(magic, sizeof magic);
 }
 
-std::string encodeSoundFile(const std::string &path, std::uint32_t rate, encodedSound &sound) {
-    sound = encodedSound();
-    audioClip clip;
-    if (std::string problem = readAudioFile(path, rate, clip); !problem.empty())
-        return problem;
+p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t rate) {
+    const p3tResult<audioClip> clip = readAudioFile(path, rate);
+    if (!clip)
+        return clip.error();
     const std::string name = std::filesystem::path(path).stem().string();
+    encodedSound sound;
     try {
-        for (const auto &channel : clip.channels) {
-            sound.vags.push_back(encodeVAG(channel, clip.sample_rate, name));
-            if (sound.vags.back().empty()) {
-                sound = encodedSound();
-                return "it is too long for a sound";
-            }
+        for (const auto &channel : clip->channels) {
+            sound.vags.push_back(encodeVAG(channel, clip->sample_rate, name));
+            if (sound.vags.back().empty())
+                return audioError(p3tErrorKind::tooLarge, path, "it is too long for a sound");
         }
     } catch (const std::bad_alloc &) {
-        sound = encodedSound();
-        return "not enough memory to encode it";
+        return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to encode it");
     }
-    sound.sample_rate = clip.sample_rate;
-    return {};
+    sound.sample_rate = clip->sample_rate;
+    return sound;
+}
+
+p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::uint32_t rate, bool follow_links) {
+    std::vector<p3tVAG> payloads;
+    if (isVAGFile(path)) {
+        p3tVAG vag;
+        if (p3tStatus read = readPlainFile(path, UINT32_MAX, follow_links, vag); !read)
+            return read.error();
+        payloads.push_back(std::move(vag));
+        return payloads;
+    }
+    p3tResult<encodedSound> encoded = encodeSoundFile(path, rate);
+    if (!encoded)
+        return audioError(p3tErrorKind::unusable, path, encoded.error().reason);
+    try {
+        for (const std::vector<std::uint8_t> &vag : encoded->vags)
+            payloads.push_back(p3tBuffer::copyOf(vag.data(), vag.size()));
+    } catch (const std::bad_alloc &) {
+        return audioError(p3tErrorKind::unusable, path, "not enough memory to encode it");
+    }
+    return payloads;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "theme/p3t.h"
+#include "theme/result.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,25 +29,31 @@ struct audioClip {
 // The rate a file of `file_rate` Hz is made into by default: its own up to 48000 Hz.
 std::uint32_t defaultSoundRate(std::uint32_t file_rate);
 
-// Reads the audio file at `path` into `clip`, resampled to `rate` Hz (0: the default
-// rate for the file). Returns an empty text on success; otherwise the reason, with
-// `clip` left empty. Files of more than two channels are refused.
-std::string readAudioFile(const std::string &path, std::uint32_t rate, audioClip &clip);
+// The audio file at `path`, resampled to `rate` Hz (0: the default rate for the file).
+// Files of more than two channels are refused (kind unsupported), and so are rates
+// outside audioLowestRate to audioHighestRate (invalid).
+p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate);
 
-// Writes `samples` at `sample_rate` Hz as a 16-bit mono WAV file into `bytes`.
-// Returns an empty text on success, otherwise the reason.
-std::string wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t sample_rate,
-                         std::vector<std::uint8_t> &bytes);
+// A 16-bit mono WAV file of `samples` at `sample_rate` Hz.
+p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples,
+                                                  std::uint32_t sample_rate);
 
 // True when the file at `path` is to be stored as a VAG file, byte for byte: its name
 // ends in ".vag" (any case) or it begins with the magic "VAGp".
 bool isVAGFile(const std::string &path);
 
 // The VAG sounds of the audio file at `path`, one per channel (left, then right),
-// encoded at `rate` Hz (0: the default for the file); `name` goes into their headers.
-// Returns an empty text on success; otherwise the reason, with `vags` left empty.
+// encoded at `rate` Hz (0: the default for the file); the file's name goes into their
+// headers. Fails as readAudioFile does, or with tooLarge for a sound too long for a VAG.
 struct encodedSound {
     std::uint32_t sample_rate = 0;
     std::vector<std::vector<std::uint8_t>> vags;
 };
-std::string encodeSoundFile(const std::string &path, std::uint32_t rate, encodedSound &sound);
+p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t rate);
+
+// The payloads that the sound file at `path` gives a sound effect: a VAG file (isVAGFile)
+// as it is, byte for byte, in one payload; any other audio file encoded at `rate` Hz (0:
+// its default) in one payload per channel, left then right. A VAG file that cannot be
+// read fails as readPlainFile does (`follow_links` false refusing a link); an audio file
+// that cannot be made into a sound fails with kind unusable and the reason why.
+p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::uint32_t rate, bool follow_links);

@@ -43,20 +43,23 @@ backgroundCrops defaultCrops(QSize picture) {
     return crops;
 }
 
-QString cropRefusal(const backgroundCrops &crops, QSize picture) {
+p3tStatus cropRefusal(const backgroundCrops &crops, QSize picture) {
     const QRect whole(QPoint(0, 0), picture);
-    const auto frame = [&whole, &picture](const QRect &crop, const char *side) -> QString {
+    const auto frame = [&whole, &picture](const QRect &crop, const char *side) -> p3tStatus {
         if (crop.isEmpty() || !whole.contains(crop))
-            return QStringLiteral("the %1 crop %2 does not lie inside the picture (%3)")
-                .arg(QString::fromLatin1(side), rectText(crop), sizeText(picture));
+            return p3tError{p3tErrorKind::invalid, {},
+                            QStringLiteral("the %1 crop %2 does not lie inside the picture (%3)")
+                                .arg(QString::fromLatin1(side), rectText(crop), sizeText(picture))
+                                .toStdString()};
         return {};
     };
-    if (QString why = frame(crops.hd, "HD"); !why.isEmpty())
-        return why;
-    if (QString why = frame(crops.sd, "SD"); !why.isEmpty())
-        return why;
+    if (p3tStatus fits = frame(crops.hd, "HD"); !fits)
+        return fits;
+    if (p3tStatus fits = frame(crops.sd, "SD"); !fits)
+        return fits;
     if (crops.quality < 1 || crops.quality > 100)
-        return QStringLiteral("the JPEG quality %1 is not from 1 to 100").arg(crops.quality);
+        return p3tError{p3tErrorKind::invalid, {},
+                        "the JPEG quality " + std::to_string(crops.quality) + " is not from 1 to 100"};
     return {};
 }
 
@@ -82,20 +85,18 @@ QByteArray encodeJPEG(const QImage &image, int quality) {
     return encodePicture(std::move(bare), "jpeg", jpeg_dots_per_meter, quality);
 }
 
-backgroundJPEGs makeBackgroundPair(const pictureSource &picture, const backgroundCrops &crops) {
-    backgroundJPEGs pair;
+p3tResult<backgroundJPEGs> makeBackgroundPair(const pictureSource &picture, const backgroundCrops &crops) {
     if (picture.isNull()) {
-        pair.error = picture.error().isEmpty() ? QStringLiteral("there is no picture") : picture.error();
-        return pair;
+        if (picture.error().reason.empty())
+            return p3tError{p3tErrorKind::invalid, {}, "there is no picture"};
+        return picture.error();
     }
-    pair.error = cropRefusal(crops, picture.size());
-    if (!pair.error.isEmpty())
-        return pair;
+    if (p3tStatus fits = cropRefusal(crops, picture.size()); !fits)
+        return fits.error();
+    backgroundJPEGs pair;
     pair.hd = encodeJPEG(backgroundPicture(picture, crops.hd, background_hd_size), crops.quality);
     pair.sd = encodeJPEG(backgroundPicture(picture, crops.sd, background_sd_size), crops.quality);
-    if (pair.hd.isEmpty() || pair.sd.isEmpty()) {
-        pair = {};
-        pair.error = QStringLiteral("the JPEG pictures could not be made (out of memory?)");
-    }
+    if (pair.hd.isEmpty() || pair.sd.isEmpty())
+        return p3tError{p3tErrorKind::outOfMemory, {}, "the JPEG pictures could not be made (out of memory?)"};
     return pair;
 }

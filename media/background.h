@@ -26,9 +26,9 @@ struct backgroundCrops {
 // The largest centred 16:9 and 4:3 frames of a picture of `picture`, at the default quality.
 backgroundCrops defaultCrops(QSize picture);
 
-// Why `crops` cannot be cut from a picture of `picture` (a frame outside it or empty, a
-// quality out of range); empty when they can.
-QString cropRefusal(const backgroundCrops &crops, QSize picture);
+// Whether `crops` can be cut from a picture of `picture`: kind invalid, with the reason,
+// for a frame outside it or empty, or a quality out of range.
+p3tStatus cropRefusal(const backgroundCrops &crops, QSize picture);
 
 // The picture of one side: `crop` of `picture` scaled to `target` in high quality, opaque
 // (transparent parts come out black, as the console shows nothing behind a background).
@@ -39,11 +39,10 @@ QImage backgroundPicture(const pictureSource &picture, const QRect &crop, QSize 
 // pixels being sRGB already. Empty when encoding failed.
 QByteArray encodeJPEG(const QImage &image, int quality);
 
-// The two JPEG files of a pair made from `picture`; on failure both are empty and `error`
-// says why.
+// The two JPEG files of a pair made from `picture`. Fails with the picture's own error
+// for a null one, as cropRefusal does, or with outOfMemory when the files cannot be made.
 struct backgroundJPEGs {
     QByteArray hd;
     QByteArray sd;
-    QString error;
 };
-backgroundJPEGs makeBackgroundPair(const pictureSource &picture, const backgroundCrops &crops);
+p3tResult<backgroundJPEGs> makeBackgroundPair(const pictureSource &picture, const backgroundCrops &crops);

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <map>
 
-bool exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag) {
+p3tStatus exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag) {
     return writeFileAtomically(joinPath(folder, name + ".vag"),
                                reinterpret_cast<const char *>(vag.bytes()), vag.size);
 }
@@ -79,21 +79,17 @@ struct exportJob {
     std::string file;
     const p3tBuffer *payload = nullptr;
     bool image = false;
-    bool written = false;
-    std::string error;
+    p3tStatus written;
 };
 
-bool runExportJob(const std::string &folder, exportJob &job) {
+p3tStatus runExportJob(const std::string &folder, const exportJob &job) {
     const std::string path = joinPath(folder, job.file);
     if (!job.image)
-        return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()),
-                                   job.payload->size, &job.error);
+        return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()), job.payload->size);
     const QByteArray png = encodeGIMAsPNG(*job.payload);
-    if (png.isEmpty()) {
-        job.error = "the theme's GIM image for it is damaged";
-        return false;
-    }
-    return writeFileAtomically(path, png.constData(), png.size(), &job.error);
+    if (png.isEmpty())
+        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+    return writeFileAtomically(path, png.constData(), png.size());
 }
 
 }  // namespace
@@ -136,11 +132,10 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
     return plan;
 }
 
-std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &theme,
-                                     std::vector<std::string> *reasons) {
+std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme) {
     std::vector<exportJob> jobs;
     for (const exportFile &file : exportPlan(theme))
-        jobs.push_back({file.file, file.payload, file.image, false, {}});
+        jobs.push_back({file.file, file.payload, file.image, {}});
 
     // Files of different names do not touch each other, so they are encoded and written
     // side by side; the jobs of one name stay together in export order, so of two
@@ -159,12 +154,11 @@ std::vector<std::string> exportTheme(const std::string &folder, const p3tTheme &
             jobs[i].written = runExportJob(folder, jobs[i]);
     });
 
-    std::vector<std::string> failed;
+    std::vector<p3tError> failed;
     for (const exportJob &job : jobs)
         if (!job.written) {
-            failed.push_back(job.file);
-            if (reasons)
-                reasons->push_back(job.error);
+            failed.push_back(job.written.error());
+            failed.back().file = job.file;
         }
     return failed;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "theme/result.h"
+
 #include <cstdint>
 #include <string>
 
-// Replaces the file at `path` as a whole with `count` bytes, or leaves it as it was;
-// false when it could not be written, with the reason in `problem` when one is given. A
-// symbolic link at `path` is replaced, never followed: an export writes inside its folder.
-bool writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
-                         std::string *problem = nullptr);
+// Replaces the file at `path` as a whole with `count` bytes, or leaves it as it was
+// (failing with kind unwritable and the system's reason). A symbolic link at `path` is
+// replaced, never followed: an export writes inside its folder.
+p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count);
 
 // "<folder>/<file>".
 std::string joinPath(const std::string &folder, const std::string &file);

@@ -64,7 +64,9 @@ pictureSource pictureSource::fromFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         pictureSource failed;
-        failed.error_ = file.errorString();
+        failed.error_ = {file.error() == QFileDevice::OpenError && !file.exists() ? p3tErrorKind::missing
+                                                                                    : p3tErrorKind::unreadable,
+                         path.toStdString(), file.errorString().toStdString()};
         return failed;
     }
     // A bitmap is decoded from the file as it is read, so that its size on disk never has
@@ -73,7 +75,8 @@ pictureSource pictureSource::fromFile(const QString &path) {
         return fromDevice(file);
     if (file.size() > largest_svg) {
         pictureSource failed;
-        failed.error_ = QStringLiteral("it is a drawing larger than %1 MiB").arg(largest_svg >> 20);
+        failed.error_ = {p3tErrorKind::tooLarge, path.toStdString(),
+                         "it is a drawing larger than " + std::to_string(largest_svg >> 20) + " MiB"};
         return failed;
     }
     return fromData(file.readAll());
@@ -101,12 +104,14 @@ pictureSource pictureSource::fromDevice(QIODevice &device) {
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        source.error_ = QStringLiteral("it is not a picture that can be read");
+        source.error_ = {p3tErrorKind::unsupported, {}, "it is not a picture that can be read"};
         // A decoder that knew the format may say what is wrong with the file.
         const QString reason = reader.errorString();
         if (reader.error() != QImageReader::UnsupportedFormatError && !reason.isEmpty() &&
-            reason != QLatin1String("Unknown error"))
-            source.error_ += QStringLiteral(": ") + reason;
+            reason != QLatin1String("Unknown error")) {
+            source.error_.kind = p3tErrorKind::damaged;
+            source.error_.reason += ": " + reason.toStdString();
+        }
         return source;
     }
     source.space_ = image.colorSpace();
@@ -117,7 +122,7 @@ pictureSource pictureSource::fromDevice(QIODevice &device) {
 pictureSource pictureSource::fromImage(const QImage &image) {
     pictureSource source;
     if (image.isNull())
-        source.error_ = QStringLiteral("there is no picture");
+        source.error_ = {p3tErrorKind::invalid, {}, "there is no picture"};
     else {
         source.bitmap_ = image;
         source.space_ = image.colorSpace();
@@ -260,15 +265,17 @@ QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit) {
     return image;
 }
 
-QString gimRefusal(const QImage &image) {
+p3tStatus gimRefusal(const QImage &image) {
     if (image.isNull())
-        return QStringLiteral("there is no picture");
+        return p3tError{p3tErrorKind::invalid, {}, "there is no picture"};
     if (!gimHeaderTemplate(image.width(), image.height()))
-        return QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
-            .arg(sizeText(image.size()))
-            .arg(gim_smallest_side)
-            .arg(gim_largest_side);
+        return p3tError{p3tErrorKind::unsupported, {},
+                        QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
+                            .arg(sizeText(image.size()))
+                            .arg(gim_smallest_side)
+                            .arg(gim_largest_side)
+                            .toStdString()};
     if (!image.hasAlphaChannel())
-        return QStringLiteral("it has no alpha channel");
+        return p3tError{p3tErrorKind::unsupported, {}, "it has no alpha channel"};
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/result.h"
+
 #include <QByteArray>
 #include <QColorSpace>
 #include <QImage>
@@ -24,7 +26,10 @@ public:
     pictureSource(const pictureSource &);
     pictureSource &operator=(const pictureSource &);
 
-    // Reads the file at `path`; on failure the source is null and error() says why.
+    // Reads the file at `path`; on failure the source is null and error() says why (kind
+    // missing or unreadable for a file that cannot be read, tooLarge for a drawing beyond
+    // its limit, unsupported for bytes that are no picture, damaged for a picture that its
+    // decoder refuses).
     static pictureSource fromFile(const QString &path);
     static pictureSource fromData(const QByteArray &bytes);
     // A picture already in memory (its colour space is taken into account as a file's).
@@ -32,8 +37,10 @@ public:
 
     bool isNull() const;
     // Why the picture could not be read ("it is not a picture that can be read", or the
-    // decoder's own reason); empty when it was.
-    QString error() const { return error_; }
+    // decoder's own reason); only for a null source.
+    const p3tError &error() const { return error_; }
+    // The error's reason as text for a message.
+    QString errorText() const { return QString::fromStdString(error_.reason); }
     bool isVector() const;
     // The picture's own size in pixels; an SVG's default size.
     QSize size() const;
@@ -59,7 +66,7 @@ private:
     QImage bitmap_;
     QColorSpace space_;  // the bitmap's own, converted from on the way out
     std::shared_ptr<QSvgRenderer> svg_;
-    QString error_;
+    p3tError error_;
 };
 
 // The picture slots of a theme that take a user's picture, each becoming a GIM.
@@ -95,9 +102,10 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
 // the source is null or `fit` is empty.
 QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit);
 
-// Why `image` cannot become a GIM ("its size, 2000x2000, has no GIM header: each side
-// must be from 1 to 1024 pixels", "it has no alpha channel"); empty when it can.
-QString gimRefusal(const QImage &image);
+// Whether `image` can become a GIM: kind unsupported when it cannot, with the reason ("its
+// size, 2000x2000, has no GIM header: each side must be from 1 to 1024 pixels", "it has
+// no alpha channel"), invalid for a null image.
+p3tStatus gimRefusal(const QImage &image);
 
 // `size` as "WxH".
 QString sizeText(QSize size);

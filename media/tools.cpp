@@ -190,10 +190,11 @@ QByteArray encodeGIMAsPNG(const p3tGIM &gim) {
     return encodePicture(std::move(pixels), "png", png_dots_per_meter);
 }
 
-bool exportGIMFileAsPNG(const std::string &folder, const std::string &name, const p3tGIM &gim) {
+p3tStatus exportGIMFileAsPNG(const std::string &folder, const std::string &name, const p3tGIM &gim) {
+    const std::string path = joinPath(folder, name + ".png");
     const QByteArray png = encodeGIMAsPNG(gim);
     if (png.isEmpty())
-        return false;
-    return writeFileAtomically(joinPath(folder, name + ".png"), png.constData(), png.size());
+        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+    return writeFileAtomically(path, png.constData(), png.size());
 }
 

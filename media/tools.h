@@ -2,6 +2,7 @@
 
 #include "media/export.h"
 #include "theme/p3t.h"
+#include "theme/result.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -56,7 +57,10 @@ bool gimRoundTripsAsPicture(const p3tGIM &gim);
 // everywhere); empty when the GIM is not a picture or encoding failed.
 QByteArray encodeGIMAsPNG(const p3tGIM &gim);
 
-// Writes "<folder>/<name>.png" atomically. Returns false when it could not be written,
-// or when `gim` is empty or too short for its rows (then nothing is written). `name` is
-// used as it is: pass an id through exportFileName first.
-bool exportGIMFileAsPNG(const std::string &folder, const std::string &name, const p3tGIM &gim);
+// Why a GIM is written as no picture at all.
+inline constexpr const char *damagedGIMReason = "the theme's GIM image for it is damaged";
+
+// Writes "<folder>/<name>.png" atomically. Fails as writeFileAtomically does, or with kind
+// damaged when `gim` is empty or too short for its rows (then nothing is written). `name`
+// is used as it is: pass an id through exportFileName first.
+p3tStatus exportGIMFileAsPNG(const std::string &folder, const std::string &name, const p3tGIM &gim);

@@ -53,7 +53,7 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
         return false;
     };
     if (picture.isNull())
-        return refuse(picture.error());
+        return refuse(picture.errorText());
 
     const pictureIntake plan = planIntake(picture, slot, picture_.isNull() ? QSize() : picture_.size());
     if (plan.opaque && !platform().ask(host, tr("This picture has no transparency: use it as an opaque picture?")))
@@ -65,8 +65,8 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
             return false;
     }
     const QImage taken = intakePicture(picture, fit);
-    if (const QString why = gimRefusal(taken); !why.isEmpty())
-        return refuse(why);
+    if (const p3tStatus takes = gimRefusal(taken); !takes)
+        return refuse(QString::fromStdString(takes.error().reason));
     setImage(taken);
     return true;
 }

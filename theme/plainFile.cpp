@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,92 +17,91 @@ std::string systemReason(int code) {
     return strerror_r(code, text, sizeof text);
 }
 
-int openPlainFile(const std::string &path, bool follow_links, std::string &error) {
+p3tResult<int> openPlainFile(const std::string &path, bool follow_links) {
     // Without O_NONBLOCK, opening a pipe that nobody writes to would wait for ever.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW);
     const int fd = open(path.c_str(), flags);
     if (fd < 0) {
         const int code = errno;
-        error = code == ENOENT ? "no such file"
-                : code == ELOOP && !follow_links ? "it is a symbolic link"
-                                                 : systemReason(code);
-        return -1;
+        if (code == ENOENT)
+            return p3tError{p3tErrorKind::missing, path, "no such file"};
+        if (code == ELOOP && !follow_links)
+            return p3tError{p3tErrorKind::notPlainFile, path, "it is a symbolic link"};
+        return p3tError{p3tErrorKind::unreadable, path, systemReason(code)};
     }
     struct stat status {};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         close(fd);
-        error = folder ? "it is a folder" : "it is not a plain file";
-        return -1;
+        if (folder)
+            return p3tError{p3tErrorKind::folder, path, "it is a folder"};
+        return p3tError{p3tErrorKind::notPlainFile, path, "it is not a plain file"};
     }
     // Reads of a plain file never block; clearing the flag keeps later reads ordinary.
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-std::string plainFileProblem(const std::string &path, bool follow_links) {
-    std::string error;
-    const int fd = openPlainFile(path, follow_links, error);
-    if (fd >= 0)
-        close(fd);
-    return error;
+p3tStatus checkPlainFile(const std::string &path, bool follow_links) {
+    const p3tResult<int> fd = openPlainFile(path, follow_links);
+    if (!fd)
+        return fd.error();
+    close(*fd);
+    return {};
 }
 
 namespace {
 // Reads the whole plain file into the room that `allocate(size)` gives for its size (null:
 // no memory), which `release()` frees again on failure.
 template <class Allocate, class Release>
-bool readWhole(const std::string &path, std::uint64_t limit, bool follow_links, std::string &error,
-               Allocate allocate, Release release) {
-    const int fd = openPlainFile(path, follow_links, error);
-    if (fd < 0)
-        return false;
+p3tStatus readWhole(const std::string &path, std::uint64_t limit, bool follow_links, Allocate allocate,
+                    Release release) {
+    const p3tResult<int> opened = openPlainFile(path, follow_links);
+    if (!opened)
+        return opened.error();
+    const int fd = *opened;
+    std::optional<p3tError> error;
     struct stat status;
-    bool ok = fstat(fd, &status) == 0;
-    if (!ok)
-        error = systemReason(errno);
-    if (ok && std::uint64_t(status.st_size) > limit) {
-        error = plainFileTooLarge;
-        ok = false;
-    }
+    if (fstat(fd, &status) != 0)
+        error = p3tError{p3tErrorKind::unreadable, path, systemReason(errno)};
+    else if (std::uint64_t(status.st_size) > limit)
+        error = p3tError{p3tErrorKind::tooLarge, path, "it is larger than the limit"};
     std::uint8_t *room = nullptr;
-    const std::size_t size = ok ? std::size_t(status.st_size) : 0;
-    if (ok) {
+    const std::size_t size = error ? 0 : std::size_t(status.st_size);
+    if (!error) {
         try {
             room = allocate(size);
         } catch (const std::bad_alloc &) {
             room = nullptr;
         }
-        if (!room && size > 0) {
-            error = systemReason(ENOMEM);
-            ok = false;
-        }
+        if (!room && size > 0)
+            error = p3tError{p3tErrorKind::outOfMemory, path, systemReason(ENOMEM)};
     }
     // The size read first is all that is taken: a file that grows meanwhile cannot
     // make the read go past `limit`.
     std::size_t done = 0;
-    while (ok && done < size) {
+    while (!error && done < size) {
         const ssize_t got = read(fd, room + done, size - done);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0) {
-            error = got < 0 ? systemReason(errno) : "it was cut short while it was read";
-            ok = false;
-        }
+        if (got <= 0)
+            error = p3tError{p3tErrorKind::unreadable, path,
+                             got < 0 ? systemReason(errno) : "it was cut short while it was read"};
         done += got > 0 ? std::size_t(got) : 0;
     }
     close(fd);
-    if (!ok)
-        release();
-    return ok;
+    if (!error)
+        return {};
+    release();
+    return *error;
 }
 }  // namespace
 
-bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links,
-                   std::vector<std::uint8_t> &bytes, std::string &error) {
+p3tStatus readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links,
+                        std::vector<std::uint8_t> &bytes) {
     bytes.clear();
     return readWhole(
-        path, limit, follow_links, error,
+        path, limit, follow_links,
         [&](std::size_t size) {
             bytes.resize(size);
             return bytes.data();
@@ -109,17 +109,16 @@ bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_lin
         [&] { bytes.clear(); });
 }
 
-bool readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links,
-                   p3tBuffer &payload, std::string &error) {
+p3tStatus readPlainFile(const std::string &path, std::uint64_t limit, bool follow_links, p3tBuffer &payload) {
     p3tBuffer read;
-    const bool ok = readWhole(
-        path, std::min<std::uint64_t>(limit, UINT32_MAX), follow_links, error,
+    p3tStatus status = readWhole(
+        path, std::min<std::uint64_t>(limit, UINT32_MAX), follow_links,
         [&](std::size_t size) {
             read = p3tBuffer::allocate(std::uint32_t(size));
             return read.bytes();
         },
         [&] { read.release(); });
-    if (ok)
+    if (status)
         payload = std::move(read);
-    return ok;
+    return status;
 }

@@ -403,10 +403,10 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
                p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, readMode mode,
                p3tRipReport *report) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
-    std::string refused;
-    const int fd = openPlainFile(path, true, refused);
-    if (fd < 0)
+    const p3tResult<int> opened = openPlainFile(path, true);
+    if (!opened)
         return 1;
+    const int fd = *opened;
     std::FILE *file = fdopen(fd, "rb");
     if (!file) {
         close(fd);

@@ -58,11 +58,11 @@ private slots:
         const cliResult decoded = runCli({"sound", "decode", path("tone.vag"), path("back.wav")});
         QCOMPARE(decoded.err, QByteArray());
         QCOMPARE(decoded.exit_code, 0);
-        audioClip clip;
-        QCOMPARE(readAudioFile(path("back.wav").toStdString(), 0, clip), std::string());
-        QCOMPARE(clip.sample_rate, 22050u);
-        QCOMPARE(clip.channels.size(), std::size_t(1));
-        QCOMPARE(clip.channels[0], sound.samples);
+        const p3tResult<audioClip> clip = readAudioFile(path("back.wav").toStdString(), 0);
+        QVERIFY(clip);
+        QCOMPARE(clip->sample_rate, 22050u);
+        QCOMPARE(clip->channels.size(), std::size_t(1));
+        QCOMPARE(clip->channels[0], sound.samples);
     }
 
     // A stereo file makes OUT_left.vag and OUT_right.vag, each of its own channel; --rate
@@ -106,9 +106,9 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].startsWith(prefix + "c: the header gives 176 bytes of data where 152 follow it"), qPrintable(lines[0]));
         QVERIFY2(lines[1].startsWith(prefix + "c0: the data ends inside a frame"), qPrintable(lines[1]));
-        audioClip clip;
-        QCOMPARE(readAudioFile(path("cut.wav").toStdString(), 0, clip), std::string());
-        QCOMPARE(clip.channels[0].size(), std::size_t(9 * 28));
+        const p3tResult<audioClip> clip = readAudioFile(path("cut.wav").toStdString(), 0);
+        QVERIFY(clip);
+        QCOMPARE(clip->channels[0].size(), std::size_t(9 * 28));
     }
 
     void failures_data() {

@@ -57,8 +57,9 @@ private slots:
         const pcmSamples left = sine(22050, 440, 12000, 22050);
         const pcmSamples right = sine(22050, 660, -8000, 22050);
         QVERIFY(writeAudio(path(name), format, 22050, {left, right}));
-        audioClip clip;
-        QCOMPARE(readAudioFile(path(name).toStdString(), 0, clip), std::string());
+        const p3tResult<audioClip> read = readAudioFile(path(name).toStdString(), 0);
+        QVERIFY2(read, read ? "" : read.error().reason.c_str());
+        const audioClip &clip = *read;
         QCOMPARE(clip.sample_rate, 22050u);
         QCOMPARE(clip.channels.size(), std::size_t(2));
         if (lossless) {
@@ -88,8 +89,9 @@ private slots:
         const double seconds = 0.5;
         QVERIFY(writeAudio(path("rate.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, file_rate,
                            {sine(std::size_t(file_rate * seconds), 440, 10000, file_rate)}));
-        audioClip clip;
-        QCOMPARE(readAudioFile(path("rate.wav").toStdString(), asked, clip), std::string());
+        const p3tResult<audioClip> read = readAudioFile(path("rate.wav").toStdString(), asked);
+        QVERIFY(read);
+        const audioClip &clip = *read;
         QCOMPARE(clip.sample_rate, rate);
         QCOMPARE(clip.channels.size(), std::size_t(1));
         const pcmSamples &got = clip.channels[0];
@@ -107,17 +109,81 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<std::uint32_t>("rate");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "gone.wav" << 0u << "no such file";
-        QTest::newRow("a folder") << "folder.wav" << 0u << "it is a folder";
-        QTest::newRow("text") << "notes.wav" << 0u << "";  // libsndfile's own reason
-        QTest::newRow("six channels") << "surround.wav" << 0u << "it has 6 channels";
-        QTest::newRow("rate too low") << "tone.wav" << 1000u << "a rate of 1000 Hz cannot be used";
-        QTest::newRow("rate too high") << "tone.wav" << 192000u << "a rate of 192000 Hz cannot be used";
+        QTest::addColumn<p3tErrorKind>("kind");
+        using enum p3tErrorKind;
+        QTest::newRow("missing") << "gone.wav" << 0u << "no such file" << missing;
+        QTest::newRow("a folder") << "folder.wav" << 0u << "it is a folder" << folder;
+        QTest::newRow("text") << "notes.wav" << 0u << "" << unsupported;  // libsndfile's own reason
+        QTest::newRow("six channels") << "surround.wav" << 0u << "it has 6 channels" << unsupported;
+        QTest::newRow("rate too low") << "tone.wav" << 1000u << "a rate of 1000 Hz cannot be used" << invalid;
+        QTest::newRow("rate too high") << "tone.wav" << 192000u << "a rate of 192000 Hz cannot be used" << invalid;
     }
     void refusals() {
         QFETCH(QString, name);
         QFETCH(std::uint32_t, rate);
         QFETCH(QString, reason);
+        QFETCH(p3tErrorKind, kind);
+        writeRefusedFiles();
+        const p3tResult<audioClip> clip = readAudioFile(path(name).toStdString(), rate);
+        QVERIFY(!clip);
+        const std::string got = clip.error().reason;
+        QVERIFY(!got.empty());
+        QVERIFY2(QString::fromStdString(got).startsWith(reason), got.c_str());
+        QCOMPARE(clip.error().kind, kind);
+        QCOMPARE(clip.error().file, path(name).toStdString());
+        const p3tResult<encodedSound> sound = encodeSoundFile(path(name).toStdString(), rate);
+        QVERIFY(!sound);
+        QCOMPARE(sound.error().reason, got);
+        QCOMPARE(sound.error().kind, kind);
+    }
+
+    // The payloads an effect takes of a file: a VAG byte for byte, an audio file one per
+    // channel; a VAG that cannot be read fails as reading does, an audio file that cannot
+    // be made into a sound as unusable.
+    void soundFilePayloads_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("payloads");  // -1: refused
+        QTest::addColumn<p3tErrorKind>("kind");
+        using enum p3tErrorKind;
+        QTest::newRow("VAG as it is") << "kept.vag" << 1 << invalid;
+        QTest::newRow("stereo audio") << "pair.wav" << 2 << invalid;
+        QTest::newRow("mono audio") << "tone.wav" << 1 << invalid;
+        QTest::newRow("missing VAG") << "gone.vag" << -1 << missing;
+        QTest::newRow("missing audio") << "gone.wav" << -1 << unusable;
+        QTest::newRow("six channels") << "surround.wav" << -1 << unusable;
+    }
+    void soundFilePayloads() {
+        QFETCH(QString, name);
+        QFETCH(int, payloads);
+        QFETCH(p3tErrorKind, kind);
+        writeRefusedFiles();
+        const QByteArray vag("VAGp not decoded, only kept");
+        QFile kept(path("kept.vag"));
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write(vag) == vag.size());
+        kept.close();
+        QVERIFY(writeAudio(path("pair.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050,
+                           {pcmSamples(300, 100), pcmSamples(300, -100)}));
+        const p3tResult<std::vector<p3tVAG>> got = ::soundFilePayloads(path(name).toStdString(), 0, true);
+        if (payloads < 0) {
+            QVERIFY(!got);
+            QCOMPARE(got.error().kind, kind);
+            return;
+        }
+        QVERIFY2(got, got ? "" : got.error().reason.c_str());
+        QCOMPARE(int(got->size()), payloads);
+        if (name.endsWith(".vag")) {
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(got->front().bytes()), qsizetype(got->front().size)), vag);
+            return;
+        }
+        for (const p3tVAG &side : *got) {
+            vagSound sound;
+            QVERIFY(decodeVAG(side.bytes(), side.size, sound));
+            QVERIFY(sound.samples.size() >= 100);  // the shorter file's samples, or more in whole frames
+        }
+    }
+
+private:
+    void writeRefusedFiles() {
         QVERIFY(QDir(folder.path()).mkpath("folder.wav"));
         QFile notes(path("notes.wav"));
         QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a sound at all\n") > 0);
@@ -125,15 +191,9 @@ private slots:
         QVERIFY(writeAudio(path("surround.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000,
                            std::vector<pcmSamples>(6, pcmSamples(100, 1))));
         QVERIFY(writeAudio(path("tone.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, {pcmSamples(100, 1)}));
-        audioClip clip;
-        const std::string got = readAudioFile(path(name).toStdString(), rate, clip);
-        QVERIFY(!got.empty());
-        QVERIFY2(QString::fromStdString(got).startsWith(reason), got.c_str());
-        QVERIFY(clip.channels.empty());
-        encodedSound sound;
-        QCOMPARE(encodeSoundFile(path(name).toStdString(), rate, sound), got);
-        QVERIFY(sound.vags.empty());
     }
+
+private slots:
 
     void tellsVAGFilesApart_data() {
         QTest::addColumn<QString>("name");
@@ -161,8 +221,9 @@ private slots:
         const pcmSamples left = sine(4410, 440, 12000, 44100);
         const pcmSamples right(4410, 0);
         QVERIFY(writeAudio(path("pair.flac"), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, {left, right}));
-        encodedSound sound;
-        QCOMPARE(encodeSoundFile(path("pair.flac").toStdString(), 0, sound), std::string());
+        const p3tResult<encodedSound> encoded = encodeSoundFile(path("pair.flac").toStdString(), 0);
+        QVERIFY(encoded);
+        const encodedSound &sound = *encoded;
         QCOMPARE(sound.sample_rate, 44100u);
         QCOMPARE(sound.vags.size(), std::size_t(2));
         vagSound decoded_left, decoded_right;
@@ -180,18 +241,20 @@ private slots:
     // The decoder's output read back by libsndfile as the WAV it wrote.
     void wavOfSamples() {
         const pcmSamples samples = sine(1000, 1000, 20000, 32000);
-        std::vector<std::uint8_t> bytes;
-        QCOMPARE(wavFileBytes(samples, 32000, bytes), std::string());
+        const p3tResult<std::vector<std::uint8_t>> wav = wavFileBytes(samples, 32000);
+        QVERIFY(wav);
+        const std::vector<std::uint8_t> &bytes = *wav;
         QFile file(path("out.wav"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
         file.close();
-        audioClip clip;
-        QCOMPARE(readAudioFile(path("out.wav").toStdString(), 0, clip), std::string());
-        QCOMPARE(clip.sample_rate, 32000u);
-        QCOMPARE(clip.channels, std::vector<pcmSamples>{samples});
-        QVERIFY(!wavFileBytes(samples, 0, bytes).empty());
-        QVERIFY(bytes.empty());
+        const p3tResult<audioClip> clip = readAudioFile(path("out.wav").toStdString(), 0);
+        QVERIFY(clip);
+        QCOMPARE(clip->sample_rate, 32000u);
+        QCOMPARE(clip->channels, std::vector<pcmSamples>{samples});
+        const p3tResult<std::vector<std::uint8_t>> refused = wavFileBytes(samples, 0);
+        QVERIFY(!refused);
+        QCOMPARE(refused.error().kind, p3tErrorKind::invalid);
     }
 };
 

@@ -130,8 +130,9 @@ void TestBackground::pairHasExactSizesAndTheChosenCrops() {
     crops.hd = hd;
     crops.sd = sd;
     crops.quality = 95;
-    const backgroundJPEGs pair = makeBackgroundPair(source, crops);
-    QVERIFY2(pair.error.isEmpty(), qPrintable(pair.error));
+    const p3tResult<backgroundJPEGs> made = makeBackgroundPair(source, crops);
+    QVERIFY2(made, made ? "" : made.error().reason.c_str());
+    const backgroundJPEGs &pair = *made;
 
     const QImage hd_out = QImage::fromData(pair.hd, "JPEG");
     const QImage sd_out = QImage::fromData(pair.sd, "JPEG");
@@ -171,10 +172,13 @@ void TestBackground::refusedCrops() {
     QFETCH(int, quality);
     QFETCH(QString, why);
     const backgroundCrops crops{hd, sd, quality};
-    QCOMPARE(cropRefusal(crops, QSize(200, 100)), why);
-    const backgroundJPEGs pair = makeBackgroundPair(pictureSource::fromImage(landscape(200, 100)), crops);
-    QCOMPARE(pair.error, why);
-    QVERIFY(pair.hd.isEmpty() && pair.sd.isEmpty());
+    const p3tStatus fits = cropRefusal(crops, QSize(200, 100));
+    QVERIFY(!fits);
+    QCOMPARE(fits.error().kind, p3tErrorKind::invalid);
+    QCOMPARE(QString::fromStdString(fits.error().reason), why);
+    const p3tResult<backgroundJPEGs> pair = makeBackgroundPair(pictureSource::fromImage(landscape(200, 100)), crops);
+    QVERIFY(!pair);
+    QCOMPARE(QString::fromStdString(pair.error().reason), why);
 }
 
 // A photograph with its place in EXIF, a comment and a colour profile: the pair carries
@@ -191,9 +195,10 @@ void TestBackground::sourceMetadataIsNotCarriedOver() {
     QVERIFY(jpeg.contains("ICC_PROFILE"));
 
     const pictureSource source = pictureSource::fromData(jpeg);
-    QVERIFY2(!source.isNull(), qPrintable(source.error()));
-    const backgroundJPEGs pair = makeBackgroundPair(source, defaultCrops(source.size()));
-    QVERIFY2(pair.error.isEmpty(), qPrintable(pair.error));
+    QVERIFY2(!source.isNull(), qPrintable(source.errorText()));
+    const p3tResult<backgroundJPEGs> made = makeBackgroundPair(source, defaultCrops(source.size()));
+    QVERIFY2(made, made ? "" : made.error().reason.c_str());
+    const backgroundJPEGs &pair = *made;
     for (const QByteArray &out : {pair.hd, pair.sd}) {
         for (const char *trace : {"secret-place", "Exif", "GPS", "ICC_PROFILE", "Lake Secret"})
             QVERIFY2(!out.contains(trace), trace);
@@ -211,9 +216,10 @@ void TestBackground::transparentPartsBecomeBlack() {
     for (int y = 0; y < 240; ++y)
         for (int x = 160; x < 320; ++x)
             picture.setPixelColor(x, y, QColor(255, 255, 255));
-    const backgroundJPEGs pair =
+    const p3tResult<backgroundJPEGs> made =
         makeBackgroundPair(pictureSource::fromData(encodePNG(picture)), defaultCrops(picture.size()));
-    QVERIFY(pair.error.isEmpty());
+    QVERIFY2(made, made ? "" : made.error().reason.c_str());
+    const backgroundJPEGs &pair = *made;
     const QImage sd = QImage::fromData(pair.sd);
     QVERIFY(qGray(sd.pixel(100, 240)) < 8);
     QVERIFY(qGray(sd.pixel(540, 240)) > 247);
@@ -226,8 +232,9 @@ void TestBackground::svgIsDrawnForEachSide() {
                            "<rect x=\"16\" width=\"16\" height=\"18\" fill=\"#000000\"/></svg>";
     const pictureSource source = pictureSource::fromData(svg);
     QVERIFY(source.isVector());
-    const backgroundJPEGs pair = makeBackgroundPair(source, defaultCrops(source.size()));
-    QVERIFY(pair.error.isEmpty());
+    const p3tResult<backgroundJPEGs> made = makeBackgroundPair(source, defaultCrops(source.size()));
+    QVERIFY2(made, made ? "" : made.error().reason.c_str());
+    const backgroundJPEGs &pair = *made;
     const QImage hd = QImage::fromData(pair.hd);
     QCOMPARE(hd.size(), background_hd_size);
     // The edge between white and black stays a few pixels wide (JPEG rings a little).

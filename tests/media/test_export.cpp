@@ -70,10 +70,10 @@ const QStringList fullThemeFiles = {
     "bg_sd02.jpg",    "bg_hd03.jpg",    "bg_sd03.jpg",
 };
 
-QStringList toList(const std::vector<std::string> &names) {
+QStringList toList(const std::vector<p3tError> &failed) {
     QStringList list;
-    for (const std::string &name : names)
-        list << QString::fromStdString(name);
+    for (const p3tError &error : failed)
+        list << QString::fromStdString(error.file);
     return list;
 }
 
@@ -143,7 +143,12 @@ void TestExport::failuresListEveryFileInExportOrder() {
     fillTheme(theme);
 
     const QString missing = parent.filePath("not-there");
-    QCOMPARE(toList(exportTheme(missing.toStdString(), theme)), fullThemeFiles);
+    const std::vector<p3tError> failed = exportTheme(missing.toStdString(), theme);
+    QCOMPARE(toList(failed), fullThemeFiles);
+    for (const p3tError &error : failed) {
+        QCOMPARE(error.kind, p3tErrorKind::unwritable);
+        QCOMPARE(error.reason, std::string("No such file or directory"));
+    }
     QCOMPARE(listing(parent.path()), QStringList());
 
     // A folder below a regular file cannot even be created.
@@ -260,8 +265,10 @@ void TestExport::damagedPictureReported() {
     addIcon(theme, "icon_stub", patternPayload(60, 41));
     addIcon(theme, "icon_whole", std::move(whole));
 
-    QCOMPARE(toList(exportTheme(folder.path().toStdString(), theme)),
-             QStringList({"icon_cut.png", "icon_stub.png"}));
+    const std::vector<p3tError> failed = exportTheme(folder.path().toStdString(), theme);
+    QCOMPARE(toList(failed), QStringList({"icon_cut.png", "icon_stub.png"}));
+    for (const p3tError &error : failed)
+        QCOMPARE(error.kind, p3tErrorKind::damaged);
     QCOMPARE(listing(folder.path()), QStringList({"icon_whole.png"}));
 }
 

@@ -82,7 +82,7 @@ void TestPicture::readsEveryFormatQtDecodes() {
     QVERIFY2(!bytes.isEmpty(), "Qt cannot write the format: is qt6-image-formats-plugins installed?");
 
     const pictureSource source = pictureSource::fromData(bytes);
-    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QVERIFY2(!source.isNull(), qPrintable(source.errorText()));
     QVERIFY(!source.isVector());
     QCOMPARE(source.size(), QSize(40, 30));
     QCOMPARE(source.hasAlphaChannel(), alpha);
@@ -106,7 +106,7 @@ void TestPicture::undecodableBytesSayWhy() {
     QFETCH(QString, error);
     const pictureSource source = pictureSource::fromData(bytes);
     QVERIFY(source.isNull());
-    QCOMPARE(source.error(), error);
+    QCOMPARE(source.errorText(), error);
     QVERIFY(source.image().isNull());
     QVERIFY(intakePicture(source, std::nullopt).isNull());
     QVERIFY(source.fitted(QSize(16, 16)).isNull());
@@ -126,7 +126,7 @@ void TestPicture::jpegTakenSidewaysIsTurnedUpright() {
     jpeg.insert(2, segment);
 
     const pictureSource source = pictureSource::fromData(jpeg);
-    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QVERIFY2(!source.isNull(), qPrintable(source.errorText()));
     QCOMPARE(source.size(), QSize(20, 60));
 }
 
@@ -146,17 +146,19 @@ void TestPicture::filesAreReadAsTheirBytesAre() {
     QVERIFY(!bitmap.isVector());
     QCOMPARE(imagePixels(bitmap.image()), imagePixels(pictureSource::fromData(png).image()));
     const pictureSource junk = pictureSource::fromFile(write("junk.png", "not a picture at all"));
-    QCOMPARE(junk.error(), QStringLiteral("it is not a picture that can be read"));
+    QCOMPARE(junk.errorText(), QStringLiteral("it is not a picture that can be read"));
+    QCOMPARE(junk.error().kind, p3tErrorKind::unsupported);
     const pictureSource missing = pictureSource::fromFile(folder.filePath("missing.png"));
     QVERIFY(missing.isNull());
-    QCOMPARE(missing.error(), QStringLiteral("No such file or directory"));
+    QCOMPARE(missing.errorText(), QStringLiteral("No such file or directory"));
+    QCOMPARE(missing.error().kind, p3tErrorKind::missing);
 }
 
 // Drawn at 128x128 the disc's edge is a pixel or two wide; a 16x16 drawing scaled up
 // smears it over several.
 void TestPicture::svgIsDrawnAtTheSizeAsked() {
     const pictureSource source = pictureSource::fromData(disc_svg);
-    QVERIFY2(!source.isNull(), qPrintable(source.error()));
+    QVERIFY2(!source.isNull(), qPrintable(source.errorText()));
     QVERIFY(source.isVector());
     QVERIFY(source.hasAlphaChannel());
     QCOMPARE(source.size(), QSize(16, 16));
@@ -302,7 +304,10 @@ void TestPicture::refusalSaysWhy_data() {
 void TestPicture::refusalSaysWhy() {
     QFETCH(QImage, image);
     QFETCH(QString, why);
-    QCOMPARE(gimRefusal(image), why);
+    const p3tStatus takes = gimRefusal(image);
+    QCOMPARE(takes.ok(), why.isEmpty());
+    if (!takes)
+        QCOMPARE(QString::fromStdString(takes.error().reason), why);
     p3tGIM gim;
     diagnosticsCapture quiet;
     const int converted = getImageAsGIM(image, gim);

@@ -288,7 +288,7 @@ void TestTools::shortOrEmptyGIMIsNoPicture() {
         QCOMPARE(image.pixel(width - 1, height - 1), qRgba(0x5A, 0x5A, 0x5A, 0x5A));
     }
     const QTemporaryDir folder;
-    QCOMPARE(exportGIMFileAsPNG(folder.path().toStdString(), "short", gim), picture);
+    QCOMPARE(exportGIMFileAsPNG(folder.path().toStdString(), "short", gim).ok(), picture);
     QCOMPARE(QFileInfo::exists(folder.filePath("short.png")), picture);
 }
 

@@ -108,9 +108,9 @@ void BM_DecodeFloor(benchmark::State &state) {
             if (i < std::size_t(f.pictures.size())) {
                 sizes[i] = std::size_t(QImage(f.pictures[qsizetype(i)]).sizeInBytes());
             } else {
-                audioClip clip;
-                readAudioFile(QFile::encodeName(f.sounds[qsizetype(i - std::size_t(f.pictures.size()))]).toStdString(), 0, clip);
-                sizes[i] = clip.channels.size();
+                const p3tResult<audioClip> clip = readAudioFile(
+                    QFile::encodeName(f.sounds[qsizetype(i - std::size_t(f.pictures.size()))]).toStdString(), 0);
+                sizes[i] = clip ? clip->channels.size() : 0;
             }
         });
         benchmark::DoNotOptimize(sizes.data());

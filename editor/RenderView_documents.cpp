@@ -137,7 +137,7 @@ bool RenderView::loadThemeFolder(const QString &folder) {
     if (!report.failures.empty()) {
         QStringList lines;
         for (const folderProblem &problem : report.failures)
-            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), QString::fromStdString(problem.message));
+            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), QString::fromStdString(problem.reason));
         error_window->setText(tr("Could not open the theme folder %1:\n%2")
                                   .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n'))));
         return false;

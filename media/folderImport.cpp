@@ -257,39 +257,30 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
 
     switch (match.slot.kind) {
     case kind::sound: {
-        if (isVAGFile(file)) {
-            p3tVAG vag;
-            std::string error;
-            if (!readPlainFile(file, UINT32_MAX, true, vag, error)) {
-                prepared.error = fromStd(error);
-                return prepared;
-            }
-            // A sound named after the effect alone plays on both sides.
-            if (match.slot.side < 0)
-                prepared.sounds.push_back(p3tVAG::copyOf(vag.bytes(), vag.size));
-            prepared.sounds.push_back(std::move(vag));
+        // Through the sound panel's own intake: a VAG as it is, audio one sound a channel.
+        // Links were left out of the folder's names already; none is followed here either.
+        p3tResult<std::vector<p3tVAG>> loaded = soundFilePayloads(file, audio_rate, false);
+        if (!loaded) {
+            prepared.error = fromStd(loaded.error().reason);
             return prepared;
         }
-        encodedSound encoded;
-        if (const std::string problem = encodeSoundFile(file, audio_rate, encoded); !problem.empty()) {
-            prepared.error = fromStd(problem);
-            return prepared;
-        }
-        auto &vags = encoded.vags;
-        const auto vagOf = [](const std::vector<std::uint8_t> &bytes) { return p3tVAG::copyOf(bytes.data(), bytes.size()); };
+        std::vector<p3tVAG> &sounds = *loaded;
         if (match.slot.side >= 0) {
             // A side takes its own channel of a stereo file.
-            prepared.sounds.push_back(vagOf(vags[std::min<std::size_t>(std::size_t(match.slot.side), vags.size() - 1)]));
+            prepared.sounds.push_back(std::move(sounds[std::min<std::size_t>(std::size_t(match.slot.side), sounds.size() - 1)]));
+        } else if (sounds.size() == 1) {
+            // A mono sound named after the effect alone plays on both sides.
+            prepared.sounds.push_back(p3tVAG::copyOf(sounds.front().bytes(), sounds.front().size));
+            prepared.sounds.push_back(std::move(sounds.front()));
         } else {
-            prepared.sounds.push_back(vagOf(vags.front()));
-            prepared.sounds.push_back(vagOf(vags.back()));
+            prepared.sounds.push_back(std::move(sounds.front()));
+            prepared.sounds.push_back(std::move(sounds.back()));
         }
         return prepared;
     }
     case kind::background: {
-        std::string error;
-        if (!readPlainFile(file, UINT32_MAX, true, prepared.jpeg, error)) {
-            prepared.error = fromStd(error);
+        if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
+            prepared.error = fromStd(read.error().reason);
             return prepared;
         }
         const QImage picture = QImage::fromData(QByteArray::fromRawData(
@@ -314,7 +305,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
     case kind::picture: {
         const pictureSource picture = pictureSource::fromFile(path);
         if (picture.isNull()) {
-            prepared.error = picture.error();
+            prepared.error = picture.errorText();
             return prepared;
         }
         prepared.original = picture.size();
@@ -322,8 +313,8 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         prepared.opaque = plan.opaque;
         prepared.fit = plan.fit;
         const QImage taken = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
-        if (const QString why = gimRefusal(taken); !why.isEmpty()) {
-            prepared.error = why;
+        if (const p3tStatus takes = gimRefusal(taken); !takes) {
+            prepared.error = fromStd(takes.error().reason);
             return prepared;
         }
         prepared.taken_size = taken.size();

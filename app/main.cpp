@@ -1,3 +1,4 @@
+#include "app/language.h"
 #include "app/mainWindow.h"
 #include "app/startup.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("p3t-studio"));
     QApplication::setApplicationDisplayName(QStringLiteral("P3T Theme Studio"));
     QApplication::setApplicationVersion(programVersion());
+    // Before any window, so that every text is made in the chosen language.
+    installTranslations(interfaceLocale(chosenLanguage()));
     QGuiApplication::setDesktopFileName(QStringLiteral(P3T_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     mainWindow window;

@@ -2,6 +2,7 @@
 
 #include "ui_mainWindow.h"
 
+#include "app/language.h"
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
@@ -95,6 +96,7 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(view->history, &editHistory::stateChanged, this, &mainWindow::showHint);
 
     connect(ui->menu_recent, &QMenu::aboutToShow, this, &mainWindow::fillRecentMenu);
+    fillLanguageMenu();
 
     auto *zooms = new QActionGroup(this);
     const std::pair<QAction *, int> zoom_entries[] = {
@@ -195,6 +197,30 @@ void mainWindow::fillRecentMenu() {
     clear->setObjectName(QStringLiteral("action_clearRecent"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [] { recentFiles::clear(); });
+}
+
+void mainWindow::fillLanguageMenu() {
+    QMenu *menu = ui->menu_language;
+    // Translations are loaded once, before any window, so a new choice waits for the next start.
+    menu->addAction(tr("Used from the Next Start"))->setEnabled(false);
+    menu->addSeparator();
+    auto *choices = new QActionGroup(this);
+    const QString chosen = chosenLanguage();
+    const auto add = [&](const QString &text, const QString &code) {
+        QAction *entry = menu->addAction(text);
+        entry->setObjectName(QStringLiteral("action_language_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        entry->setCheckable(true);
+        entry->setChecked(code == chosen);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, code] {
+            setChosenLanguage(code);
+            ui->status_bar->showMessage(tr("The language changes at the next start."));
+        });
+    };
+    add(tr("&System"), QString());
+    menu->addSeparator();
+    for (const interfaceLanguage &language : interfaceLanguages())
+        add(language.native_name, language.code);
 }
 
 void mainWindow::setZoom(int mode) {

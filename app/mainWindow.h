@@ -37,6 +37,7 @@ private:
     void showTitle();
     void showHint();
     void fillRecentMenu();
+    void fillLanguageMenu();
     void applyZoom();
     void zoomBy(int step);
 

@@ -30,7 +30,8 @@ const char *const locale_names[xmb_locale_count] = {
     "Russian",  "Korean",   "Chinese (traditional)", "Chinese (simplified)", "Finnish", "Swedish",
     "Danish",   "Norwegian"};
 
-const char about_text[] = R"(
+// Translated as RenderView texts where they are shown.
+const char about_text[] = QT_TRANSLATE_NOOP("RenderView", R"(
 <h2>P3T Theme Studio</h2>
 <p>An editor for the menu themes of the game console, stored as P3T files.</p>
 <p>The window shows a 480&times;270 preview of the console's cross-shaped menu: the row of
@@ -41,9 +42,9 @@ a notification template, six pointers with their hot spots, background pairs of 
 (1920&times;1080) and one SD (640&times;480) JPEG picture, and five sound effects of one left and
 one right VAG sound each. The editor opens and saves P3T files and exports every picture and
 sound of a theme into a folder.</p>
-)";
+)");
 
-const char help_text[] = R"(
+const char help_text[] = QT_TRANSLATE_NOOP("RenderView", R"(
 <h2>Using P3T Theme Studio</h2>
 <h3>The preview</h3>
 <ul>
@@ -83,7 +84,7 @@ Previous. The label beside the preview tells whether the HD or the SD picture is
 shown.</li>
 <li><b>Help</b>: this page (F1) and About.</li>
 </ul>
-)";
+)");
 }  // namespace
 
 RenderView::RenderView(QWidget *parent) : QWidget(parent) {
@@ -101,10 +102,10 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     icon_window = new iconWindow(this);
     about_box = new aboutBox(this);
     about_box->setObjectName(QStringLiteral("about_box"));
-    about_box->setContent(tr("About P3T Theme Studio"), QString::fromUtf8(about_text));
+    about_box->setContent(tr("About P3T Theme Studio"), tr(about_text));
     help_box = new aboutBox(this);
     help_box->setObjectName(QStringLiteral("help_box"));
-    help_box->setContent(tr("P3T Theme Studio Help"), QString::fromUtf8(help_text));
+    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text));
     error_window = new errorWindow(this);
     crop_window = new cropWindow(this);
     crop_window->setObjectName(QStringLiteral("crop_window"));
@@ -184,11 +185,11 @@ QString RenderView::describeSlot(int c, int item) const {
     QString size = tr("no icon");
     if (cursor && *cursor && !(**cursor)->src.empty()) {
         const QSizeF pixels = getGIMSize((**cursor)->src);
-        size = QStringLiteral("%1x%2").arg(int(pixels.width())).arg(int(pixels.height()));
+        size = tr("%1x%2").arg(int(pixels.width())).arg(int(pixels.height()));
     }
     const QString action = cursor && *cursor ? tr("right-click to change the icon, or drop a picture on it")
                                              : tr("right-click to add an icon, or drop a picture on it");
-    return QStringLiteral("%1 (%2): %3").arg(QString::fromStdString(id), size, action);
+    return tr("%1 (%2): %3").arg(QString::fromStdString(id), size, action);
 }
 
 void RenderView::mouseMoveEvent(QMouseEvent *event) {
@@ -373,7 +374,7 @@ void RenderView::alterOneIcon(bool category, int c, int j, const QString &pictur
 
     // A picture that could not be converted left the icon as it was.
     if (icon_window->refusedPicture())
-        error_window->setText(QStringLiteral("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
+        error_window->setText(tr("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
     if (!icon.src.empty()) {
         if (created)
             edit->added(icons, cursor->value());

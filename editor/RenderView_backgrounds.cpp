@@ -65,7 +65,7 @@ void RenderView::selectBGImage() {
     }
     const bool hd = use_hd_for_background;
     if (definition_text)
-        definition_text->setText(hd ? QStringLiteral("HD") : QStringLiteral("SD"));
+        definition_text->setText(hd ? tr("HD") : tr("SD"));
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
     if (!picture.empty()) {
         const preparedBackground shown = preparedBackgroundOf(picture, size());

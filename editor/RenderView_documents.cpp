@@ -35,8 +35,10 @@ QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
         names << QString::fromUtf8(who.data(), qsizetype(who.size())) + " (" +
                      QString::fromUtf8(payload.attribute.data(), qsizetype(payload.attribute.size())) + ")";
     }
-    return QStringLiteral("Some pictures or sounds of this theme could not be read (damaged, cut short or "
-                          "too large) and were left out: %1. Saving the theme will leave them out.")
+    return QCoreApplication::translate("RenderView",
+                                       "Some pictures or sounds of this theme could not be read (damaged, cut "
+                                       "short or too large) and were left out: %1. Saving the theme will leave "
+                                       "them out.")
         .arg(names.join(", "));
 }
 }  // namespace
@@ -93,7 +95,7 @@ bool RenderView::loadTheme(const QString &path) {
     p3tTheme read;
     p3tRipReport report;
     if (p3tRip(filePath(path), read, report) != 0) {
-        error_window->setText(QStringLiteral("Could not load theme"));
+        error_window->setText(tr("Could not load theme"));
         return false;
     }
     adoptTheme(read, QFileInfo(path).absoluteFilePath());
@@ -193,11 +195,19 @@ bool RenderView::saveTo(const QString &path) {
     }
     if (status != 0) {
         // The file is written beside the target and renamed over it only when complete.
-        QString message = QStringLiteral("Could not save theme correctly. The theme could not be written to %1")
-                              .arg(QDir::toNativeSeparators(path));
-        if (!reason.empty())
-            message += QStringLiteral(": %1").arg(QString::fromStdString(reason));
-        message += existed ? QStringLiteral(". The earlier file is unchanged.") : QStringLiteral(". No file was written.");
+        const QString file = QDir::toNativeSeparators(path);
+        QString message;
+        if (reason.empty())
+            message = existed ? tr("Could not save theme correctly. The theme could not be written to %1. The "
+                                   "earlier file is unchanged.").arg(file)
+                              : tr("Could not save theme correctly. The theme could not be written to %1. No file "
+                                   "was written.").arg(file);
+        else
+            message = (existed ? tr("Could not save theme correctly. The theme could not be written to %1: %2. The "
+                                    "earlier file is unchanged.")
+                               : tr("Could not save theme correctly. The theme could not be written to %1: %2. No "
+                                    "file was written."))
+                          .arg(file, QString::fromStdString(reason));
         error_window->setText(message);
         return false;
     }

@@ -228,7 +228,7 @@ void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition
     p3tGIM made;
     if (!getImageAsGIM(image, made)) {
         error_window->setText(
-            QStringLiteral("Could not load POINTER %1. Make sure the dimensions are correct and it's RGBA")
+            tr("Could not load POINTER %1. Make sure the dimensions are correct and it's RGBA")
                 .arg(QString::fromStdString(id)));
         if (cursor) {
             edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdint>
@@ -25,6 +26,13 @@
 
 namespace {
 constexpr int side_count = soundWindow::side_count;
+
+// Sizes and lengths in the user's decimals, without grouping, so that the columns keep their width.
+QString twoDecimals(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 2);
+}
 
 struct sizeField {
     const char *name;
@@ -111,7 +119,7 @@ void RenderView::updateSoundEffectDetails() {
     for (int tag = 0; tag < side_count; ++tag) {
         const p3tVAG *vag = soundAt(tag);
         if (QLabel *field = this->*size_fields[tag].member)
-            field->setText(QString::asprintf("%0.02f KB", (vag ? vag->size : 0) * (1.0 / 1024)));
+            field->setText(tr("%1 KB").arg(twoDecimals((vag ? vag->size : 0) * (1.0 / 1024))));
 
         const sideSound side = decodeSide(vag);
         if (!vag || vag->empty()) {
@@ -127,10 +135,10 @@ void RenderView::updateSoundEffectDetails() {
             continue;
         }
         const vagSound &sound = side.sound;
-        QString details = tr("%1 Hz, %2 frames").arg(sound.header.sample_rate).arg(sound.frames);
+        QString details = tr("%1 Hz, %n frames", nullptr, int(sound.frames)).arg(sound.header.sample_rate);
         for (const std::string &line : vagProblemLines(sound))
             details += QLatin1Char('\n') + QString::fromStdString(line);
-        const QString length = QString::asprintf("%.2f s", sound.duration()) +
+        const QString length = tr("%1 s").arg(twoDecimals(sound.duration())) +
                                (sound.problems.empty() ? QString() : QStringLiteral(" (!)"));
         sound_window->showSound(tag, sound.samples, length, details);
         const QString why_not = sound_player->unavailable(sound.header.sample_rate);

@@ -87,7 +87,7 @@ QAction *editHistory::createAction(QObject *parent, bool undoing) {
         const bool enabled = undoing ? canUndo() : canRedo();
         const QString step = undoing ? stack_.undoText() : stack_.redoText();
         action->setEnabled(enabled);
-        action->setText(enabled ? QStringLiteral("%1 %2").arg(name, step) : name);
+        action->setText(enabled ? tr("%1 %2", "Undo or Redo, then the step").arg(name, step) : name);
     };
     connect(this, &editHistory::stateChanged, action, follow);
     follow();

@@ -31,7 +31,8 @@ QString filterOf(const QString &name, const QStringList &extensions) {
     QStringList patterns;
     for (const QString &extension : extensions)
         patterns << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
-    return QStringLiteral("%1 (%2);;All files (*)").arg(name, patterns.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 (%2);;").arg(name, patterns.join(QLatin1Char(' '))) +
+           QCoreApplication::translate("p3tPlatform", "All files (*)");
 }
 
 QString filterFor(const QString &type) {
@@ -39,15 +40,16 @@ QString filterFor(const QString &type) {
         QStringList extensions;
         for (const QByteArray &suffix : QImageReader::supportedImageFormats())
             extensions << QString::fromLatin1(suffix);
-        return filterOf(QStringLiteral("Pictures"), extensions);
+        return filterOf(QCoreApplication::translate("p3tPlatform", "Pictures"), extensions);
     }
     if (type == sound_type) {
         QStringList extensions;
         for (const char *extension : soundFileExtensions)
             extensions << QString::fromLatin1(extension);
-        return filterOf(QStringLiteral("Sounds"), extensions);
+        return filterOf(QCoreApplication::translate("p3tPlatform", "Sounds"), extensions);
     }
-    return QStringLiteral("%1 files (*.%2 *.%3)").arg(type.toUpper(), type.toLower(), type.toUpper());
+    return QCoreApplication::translate("p3tPlatform", "%1 files (*.%2 *.%3)")
+        .arg(type.toUpper(), type.toLower(), type.toUpper());
 }
 
 QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QString &type, const QString &title,

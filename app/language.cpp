@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+#include <array>
+#include <memory>
+
+namespace {
+const QString language_key = QStringLiteral("language");
+
+struct installedTranslators {
+    std::unique_ptr<QTranslator> program;
+    std::unique_ptr<QTranslator> qt;
+};
+installedTranslators &installed() {
+    static installedTranslators translators;
+    return translators;
+}
+}  // namespace
+
+QList<interfaceLanguage> interfaceLanguages() {
+    // Qt's codes, in the order of the theme's locales; Norwegian is Bokmål, as Qt names it.
+    static const std::array<const char *, 16> codes = {"en", "ja", "fr", "es", "de", "it", "nl", "pt",
+                                                       "ru", "ko", "zh_TW", "zh_CN", "fi", "sv", "da", "nb"};
+    static const std::array<const char *, 16> names = {
+        "English", "日本語", "Français", "Español", "Deutsch", "Italiano", "Nederlands", "Português",
+        "Русский", "한국어", "繁體中文", "简体中文", "Suomi", "Svenska", "Dansk", "Norsk"};
+    QList<interfaceLanguage> languages;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        languages.append({QString::fromLatin1(codes[i]), QString::fromUtf8(names[i])});
+    return languages;
+}
+
+QString chosenLanguage() {
+    return QSettings().value(language_key).toString();
+}
+
+void setChosenLanguage(const QString &code) {
+    QSettings settings;
+    if (code.isEmpty())
+        settings.remove(language_key);
+    else
+        settings.setValue(language_key, code);
+}
+
+QLocale interfaceLocale(const QString &code) {
+    return code.isEmpty() ? QLocale::system() : QLocale(code);
+}
+
+QString translationFor(const QLocale &locale) {
+    const QList<interfaceLanguage> languages = interfaceLanguages();
+    // The desktop's languages in its order of preference (LANGUAGE before LC_ALL,
+    // LC_MESSAGES and LANG); the first that has a translation wins. Chinese is told apart by
+    // its script, so that Hong Kong reads traditional and Singapore simplified characters.
+    for (const QString &name : locale.uiLanguages()) {
+        const QLocale wanted(name);
+        for (const interfaceLanguage &language : languages) {
+            const QLocale offered(language.code);
+            if (offered.language() == wanted.language() &&
+                (wanted.language() != QLocale::Chinese || offered.script() == wanted.script()))
+                return language.code;
+        }
+    }
+    return {};
+}
+
+QString installTranslations(const QLocale &locale) {
+    removeTranslations();
+    const QString found = translationFor(locale);
+    auto program = std::make_unique<QTranslator>();
+    if (found.isEmpty() || !program->load(QStringLiteral("p3t-studio_") + found, QStringLiteral(":/i18n")))
+        return {};
+    QCoreApplication::installTranslator(program.get());
+    installed().program = std::move(program);
+
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(found), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        installed().qt = std::move(qt);
+    }
+    return found;
+}
+
+void removeTranslations() {
+    auto &translators = installed();
+    for (auto *translator : {translators.program.get(), translators.qt.get()})
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    translators.program.reset();
+    translators.qt.reset();
+}

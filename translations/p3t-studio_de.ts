@@ -1,0 +1,1163 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1, %2 — %3x%4</source>
+        <translation>%1, %2 — %3×%4</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>Bild &amp;laden…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>L&amp;eeren</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>About P3T Theme Studio</source>
+        <translation>Über P3T Theme Studio</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio Help</source>
+        <translation>Hilfe zu P3T Theme Studio</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>kein Symbol</translation>
+    </message>
+    <message>
+        <source>right-click to change the icon, or drop a picture on it</source>
+        <translation>Rechtsklick ändert das Symbol, oder ein Bild darauf ziehen</translation>
+    </message>
+    <message>
+        <source>right-click to add an icon, or drop a picture on it</source>
+        <translation>Rechtsklick fügt ein Symbol hinzu, oder ein Bild darauf ziehen</translation>
+    </message>
+    <message>
+        <source>Change Icon %1</source>
+        <translation>Symbol %1 ändern</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Choose Background Pictures (HD and SD)</source>
+        <translation>Hintergrundbilder wählen (HD und SD)</translation>
+    </message>
+    <message>
+        <source>Add Background</source>
+        <translation>Hintergrund hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose Background Picture</source>
+        <translation>Hintergrundbild wählen</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2.</source>
+        <translation>%1 konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the background pair: %1.</source>
+        <translation>Das Hintergrundpaar konnte nicht erstellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Open Theme</source>
+        <translation>Design öffnen</translation>
+    </message>
+    <message>
+        <source>The new theme</source>
+        <translation>Das neue Design</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation>%1 hat Änderungen, die nicht gespeichert sind. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Theme As</source>
+        <translation>Design speichern unter</translation>
+    </message>
+    <message>
+        <source>Choose Export Folder</source>
+        <translation>Exportordner wählen</translation>
+    </message>
+    <message>
+        <source>Export Done</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and sounds are in %1.</source>
+        <translation>Die Bilder und Töne des Designs liegen in %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Edit Theme Information</source>
+        <translation>Designinformationen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change Pointer %1</source>
+        <translation>Zeiger %1 ändern</translation>
+    </message>
+    <message>
+        <source>There is no sound to play</source>
+        <translation>Es gibt keinen Ton zum Abspielen</translation>
+    </message>
+    <message>
+        <source>These bytes are no VAG sound: %1</source>
+        <translation>Diese Bytes sind kein VAG-Ton: %1</translation>
+    </message>
+    <message>
+        <source>These bytes are no VAG sound and cannot be played</source>
+        <translation>Diese Bytes sind kein VAG-Ton und können nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>Change Sounds</source>
+        <translation>Töne ändern</translation>
+    </message>
+    <message>
+        <source>Choose Sound</source>
+        <translation>Ton wählen</translation>
+    </message>
+    <message>
+        <source>Load Sound</source>
+        <translation>Ton laden</translation>
+    </message>
+    <message>
+        <source>Clear Sound</source>
+        <translation>Ton entfernen</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;An editor for the menu themes of the game console, stored as P3T files.&lt;/p&gt;
+&lt;p&gt;The window shows a 480&amp;times;270 preview of the console&apos;s cross-shaped menu: the row of
+ten categories and, under the selected one, the column of its items, drawn with the theme&apos;s own
+icons over its background picture.&lt;/p&gt;
+&lt;p&gt;Besides the icons, a theme holds its texts in sixteen locales, an author icon, a theme icon,
+a notification template, six pointers with their hot spots, background pairs of one HD
+(1920&amp;times;1080) and one SD (640&amp;times;480) JPEG picture, and five sound effects of one left and
+one right VAG sound each. The editor opens and saves P3T files and exports every picture and
+sound of a theme into a folder.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;Ein Editor für die Menü-Designs der Spielkonsole, gespeichert als P3T-Dateien.&lt;/p&gt;
+&lt;p&gt;Das Fenster zeigt eine Vorschau des kreuzförmigen Menüs der Konsole in 480&amp;times;270: die Reihe
+der zehn Kategorien und unter der gewählten die Spalte ihrer Einträge, gezeichnet mit den eigenen
+Symbolen des Designs über seinem Hintergrundbild.&lt;/p&gt;
+&lt;p&gt;Neben den Symbolen enthält ein Design seine Texte in sechzehn Sprachen, ein Autorensymbol, ein
+Designsymbol, eine Vorlage für Benachrichtigungen, sechs Zeiger mit ihren Hotspots, Hintergrundpaare
+aus je einem HD- (1920&amp;times;1080) und einem SD-JPEG-Bild (640&amp;times;480) sowie fünf Soundeffekte aus je
+einem linken und einem rechten VAG-Ton. Der Editor öffnet und speichert P3T-Dateien und exportiert
+alle Bilder und Töne eines Designs in einen Ordner.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;The preview&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
+Each category remembers the item that was selected in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
+selection does not change.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
+background pair, or a theme file to open it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The icon panel&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
+picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
+&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
+&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
+cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
+at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
+that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
+&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
+&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Commands&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
+file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+one step.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
+(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
+pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
+Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
+Previous. The label beside the preview tells whether the HD or the SD picture is
+shown.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation>
+&lt;h2&gt;P3T Theme Studio benutzen&lt;/h2&gt;
+&lt;h3&gt;Die Vorschau&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Klicken&lt;/b&gt; Sie auf eine Kategorie der Reihe, um sie zu wählen; ihre Einträge erscheinen in der
+Spalte darunter. Jede Kategorie merkt sich den Eintrag, der in ihr gewählt war.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Klicken&lt;/b&gt; Sie auf einen Eintrag der Spalte, um ihn zu wählen: Er rückt direkt unter die Reihe.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rechtsklick&lt;/b&gt; oder &lt;b&gt;Strg+Klick&lt;/b&gt; auf eine Kategorie oder einen Eintrag öffnet sein Symbol.
+Die Auswahl ändert sich dabei nicht.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ziehen&lt;/b&gt; Sie ein Bild auf eine Kategorie oder einen Eintrag, um sein Symbol zu ersetzen, zwei
+JPEG-Dateien für ein Hintergrundpaar oder eine Designdatei, um sie zu öffnen.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Das Symbolfenster&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Bild laden&amp;hellip;&lt;/b&gt; (oder ein Doppelklick auf das Bild) ersetzt das Bild durch eine Bilddatei
+beliebigen Formats (PNG, JPEG, WebP, TIFF, SVG, ...); der Titel zeigt ihre Größe.
+&lt;b&gt;Leeren&lt;/b&gt; leert das Feld.&lt;/li&gt;
+&lt;li&gt;Ein Bild ohne Transparenz wird als deckendes Bild angeboten. Ein Bild in einer Größe, die das Design
+nicht aufnehmen kann, oder größer, als die Konsole es zeigt, wird passend skaliert angeboten (eine
+SVG-Zeichnung wird in dieser Größe gezeichnet), in seiner Form erhalten auf transparentem Rand.
+Abbrechen behält, was da war; eine Datei, die nicht gelesen werden kann, wird sofort abgelehnt, und das
+alte Bild bleibt.&lt;/li&gt;
+&lt;li&gt;Beim Schließen des Fensters wird das Bild im Design gespeichert. Ein leeres Feld entfernt das Symbol.&lt;/li&gt;
+&lt;li&gt;Wird das Fenster ohne Laden oder Leeren geschlossen, bleibt das Symbol genau, wie es war.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Befehle&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Datei&lt;/b&gt;: Neu (Strg+N), Öffnen (Strg+O), Zuletzt geöffnet, Speichern (Strg+S, in die eigene
+Datei des Designs), Speichern unter (Strg+Umschalt+S), die Medien des Designs in einen Ordner
+exportieren (Strg+E), Beenden (Strg+Q). Neu, Öffnen und Beenden fragen zuerst nach, wenn es
+ungespeicherte Änderungen gibt (ein &lt;b&gt;*&lt;/b&gt; im Titel).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bearbeiten&lt;/b&gt;: Rückgängig (Strg+Z) und Wiederherstellen (Strg+Umschalt+Z) jeder Änderung;
+die Änderungen in einem Fenster sind ein Schritt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ansicht&lt;/b&gt;: An Fenster anpassen (Strg+0), 1-fach, 2-fach, 3-fach (Strg+1 bis Strg+3),
+Vergrößern und Verkleinern (Strg+Plus, Strg+Minus).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Design&lt;/b&gt;: Designinformationen (Texte je Sprache, Autoren- und Designsymbol,
+Benachrichtigung, Zeiger), Töne und die Hintergrundbilder: Hinzufügen (ein HD- und ein SD-JPEG
+zusammen wählen), Aus Bild hinzufügen (ein Bild beliebiger Größe, mit einem 16:9- und einem
+4:3-Rahmen zugeschnitten), Entfernen, Nächster und Vorheriger. Die Beschriftung neben der Vorschau
+sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Hilfe&lt;/b&gt;: diese Seite (F1) und Über.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1x%2</source>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
+        <translation>Das SYMBOL konnte nicht geladen werden. Es muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
+        <translation>Einige Bilder oder Töne dieses Designs konnten nicht gelesen werden (beschädigt, abgeschnitten oder zu groß) und wurden weggelassen: %1. Beim Speichern des Designs fehlen sie.</translation>
+    </message>
+    <message>
+        <source>Could not load theme</source>
+        <translation>Das Design konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
+        <translation>Das Design konnte nicht richtig gespeichert werden. Es konnte nicht nach %1 geschrieben werden. Die bisherige Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
+        <translation>Das Design konnte nicht richtig gespeichert werden. Es konnte nicht nach %1 geschrieben werden. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
+        <translation>Das Design konnte nicht richtig gespeichert werden. Es konnte nicht nach %1 geschrieben werden: %2. Die bisherige Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
+        <translation>Das Design konnte nicht richtig gespeichert werden. Es konnte nicht nach %1 geschrieben werden: %2. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>ZEIGER %1 konnte nicht geladen werden. Er muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %n frames</source>
+        <translation>
+            <numerusform>%1 Hz, %n Frame</numerusform>
+            <numerusform>%1 Hz, %n Frames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>cropView</name>
+    <message>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+</context>
+<context>
+    <name>cropWindow</name>
+    <message>
+        <source>Add Background from Picture</source>
+        <translation>Hintergrund aus Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Drag a frame to move it, drag a corner to resize it; the arrow keys move it by a pixel (ten with Shift)</source>
+        <translation>Einen Rahmen ziehen, um ihn zu verschieben, eine Ecke ziehen, um seine Größe zu ändern; die Pfeiltasten verschieben ihn um ein Pixel (zehn mit Umschalt)</translation>
+    </message>
+    <message>
+        <source>&amp;HD frame (1920x1080)</source>
+        <translation>&amp;HD-Rahmen (1920×1080)</translation>
+    </message>
+    <message>
+        <source>The HD picture as it will be stored</source>
+        <translation>Das HD-Bild, wie es gespeichert wird</translation>
+    </message>
+    <message>
+        <source>&amp;SD frame (640x480)</source>
+        <translation>&amp;SD-Rahmen (640×480)</translation>
+    </message>
+    <message>
+        <source>The SD picture as it will be stored</source>
+        <translation>Das SD-Bild, wie es gespeichert wird</translation>
+    </message>
+    <message>
+        <source>JPEG &amp;quality:</source>
+        <translation>JPEG-&amp;Qualität:</translation>
+    </message>
+    <message>
+        <source>&amp;Centre Frames</source>
+        <translation>Rahmen &amp;zentrieren</translation>
+    </message>
+    <message>
+        <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
+        <translation>Einen Rahmen ziehen, um ihn zu verschieben, seine Ecken, um seine Größe zu ändern. Jeder Rahmen wird ein Bild des Paars, ohne die Metadaten des Fotos.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Background</source>
+        <translation>Hintergrund h&amp;inzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>editHistory</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then the step</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>errorWindow</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>iconView</name>
+    <message>
+        <source>Could not load %1: %2.</source>
+        <translation>%1 konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>This picture has no transparency: use it as an opaque picture?</source>
+        <translation>Dieses Bild hat keine Transparenz: als deckendes Bild verwenden?</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+</context>
+<context>
+    <name>iconWindow</name>
+    <message>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Double-click to load a picture</source>
+        <translation>Doppelklick lädt ein Bild</translation>
+    </message>
+    <message>
+        <source>The picture is stored when you close this panel. An empty well removes the icon.</source>
+        <translation>Das Bild wird gespeichert, wenn dieses Fenster geschlossen wird. Ein leeres Feld entfernt das Symbol.</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>Bild &amp;laden…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>L&amp;eeren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Choose Icon Picture</source>
+        <translation>Bild für das Symbol wählen</translation>
+    </message>
+</context>
+<context>
+    <name>infoWindow</name>
+    <message>
+        <source>Theme Information</source>
+        <translation>Designinformationen</translation>
+    </message>
+    <message>
+        <source>&amp;Locale:</source>
+        <translation>S&amp;prache:</translation>
+    </message>
+    <message>
+        <source>The texts below are those of this locale</source>
+        <translation>Die Texte unten gehören zu dieser Sprache</translation>
+    </message>
+    <message>
+        <source>Texts of the locale</source>
+        <translation>Texte der Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Version:</translation>
+    </message>
+    <message>
+        <source>&amp;Genre:</source>
+        <translation>&amp;Genre:</translation>
+    </message>
+    <message>
+        <source>&amp;URL:</source>
+        <translation>&amp;URL:</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>&amp;Kommentar:</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Author icon</source>
+        <translation>Autorensymbol</translation>
+    </message>
+    <message>
+        <source>Double-click to load a picture; right-click to clear</source>
+        <translation>Doppelklick lädt ein Bild; Rechtsklick leert das Feld</translation>
+    </message>
+    <message>
+        <source>Theme icon</source>
+        <translation>Designsymbol</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Click to set the hot spot; double-click to load a picture; right-click to clear</source>
+        <translation>Klick setzt den Hotspot; Doppelklick lädt ein Bild; Rechtsklick leert das Feld</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Klick</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Grab</source>
+        <translation>Greifen</translation>
+    </message>
+    <message>
+        <source>Finger</source>
+        <translation>Finger</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Texts change as you type. When you close this panel, the theme takes its own
+texts from the locale shown and stores the pictures and pointers. An empty well
+removes its picture; right-click a well to load or clear it.</source>
+        <translation>Die Texte ändern sich beim Tippen. Beim Schließen dieses Fensters übernimmt das Design
+seine eigenen Texte aus der gezeigten Sprache und speichert Bilder und Zeiger. Ein leeres
+Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Choose Pointer Picture</source>
+        <translation>Bild für den Zeiger wählen</translation>
+    </message>
+    <message>
+        <source>Choose Author Icon Picture</source>
+        <translation>Bild für das Autorensymbol wählen</translation>
+    </message>
+    <message>
+        <source>Choose Theme Icon Picture</source>
+        <translation>Bild für das Designsymbol wählen</translation>
+    </message>
+    <message>
+        <source>Choose Notification Picture</source>
+        <translation>Bild für die Benachrichtigung wählen</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindow</name>
+    <message>
+        <source>P3T Theme Studio</source>
+        <translation>P3T Theme Studio</translation>
+    </message>
+    <message>
+        <source>Click to select; right-click or Ctrl+click to change an icon; drop a picture on a slot, two JPEG pictures for a background, or a theme file</source>
+        <translation>Klick wählt aus; Rechtsklick oder Strg+Klick ändert ein Symbol; ein Bild auf einen Platz ziehen, zwei JPEG-Bilder für einen Hintergrund oder eine Designdatei</translation>
+    </message>
+    <message>
+        <source>&amp;Locale:</source>
+        <translation>S&amp;prache:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Whether the HD or the SD background picture is shown</source>
+        <translation>Ob das HD- oder das SD-Hintergrundbild gezeigt wird</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>D&amp;esign</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Start an empty theme</source>
+        <translation>Ein leeres Design beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open a P3T theme file</source>
+        <translation>Eine P3T-Designdatei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the theme to its file</source>
+        <translation>Das Design in seine Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Save the theme as a new P3T file</source>
+        <translation>Das Design als neue P3T-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Show the preview one step larger</source>
+        <translation>Die Vorschau eine Stufe größer zeigen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Show the preview one step smaller</source>
+        <translation>Die Vorschau eine Stufe kleiner zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Show the preview as large as the window allows, in whole steps</source>
+        <translation>Die Vorschau so groß zeigen, wie das Fenster erlaubt, in ganzen Stufen</translation>
+    </message>
+    <message>
+        <source>&amp;1x</source>
+        <translation>&amp;1-fach</translation>
+    </message>
+    <message>
+        <source>One screen pixel per pixel of the menu</source>
+        <translation>Ein Bildschirmpixel je Pixel des Menüs</translation>
+    </message>
+    <message>
+        <source>&amp;2x</source>
+        <translation>&amp;2-fach</translation>
+    </message>
+    <message>
+        <source>Two screen pixels per pixel of the menu</source>
+        <translation>Zwei Bildschirmpixel je Pixel des Menüs</translation>
+    </message>
+    <message>
+        <source>&amp;3x</source>
+        <translation>&amp;3-fach</translation>
+    </message>
+    <message>
+        <source>Three screen pixels per pixel of the menu</source>
+        <translation>Drei Bildschirmpixel je Pixel des Menüs</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Export every picture and sound of the theme into a folder</source>
+        <translation>Alle Bilder und Töne des Designs in einen Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit P3T Theme Studio</source>
+        <translation>P3T Theme Studio beenden</translation>
+    </message>
+    <message>
+        <source>Theme &amp;Information…</source>
+        <translation>Design&amp;informationen…</translation>
+    </message>
+    <message>
+        <source>Texts, author and theme icons, notification and pointers</source>
+        <translation>Texte, Autoren- und Designsymbol, Benachrichtigung und Zeiger</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds…</source>
+        <translation>&amp;Töne…</translation>
+    </message>
+    <message>
+        <source>The five sound effects</source>
+        <translation>Die fünf Soundeffekte</translation>
+    </message>
+    <message>
+        <source>&amp;Add Background…</source>
+        <translation>&amp;Hintergrund hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add a pair of one HD and one SD JPEG picture</source>
+        <translation>Ein Paar aus einem HD- und einem SD-JPEG-Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Background from Pi&amp;cture…</source>
+        <translation>Hintergrund aus &amp;Bild hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Cut an HD and an SD picture from one picture of any size and format</source>
+        <translation>Ein HD- und ein SD-Bild aus einem Bild beliebiger Größe und beliebigen Formats schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Background</source>
+        <translation>Hintergrund &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the background pair shown</source>
+        <translation>Das gezeigte Hintergrundpaar entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Background</source>
+        <translation>&amp;Nächster Hintergrund</translation>
+    </message>
+    <message>
+        <source>Show the next background picture</source>
+        <translation>Das nächste Hintergrundbild zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Background</source>
+        <translation>&amp;Vorheriger Hintergrund</translation>
+    </message>
+    <message>
+        <source>Show the previous background picture</source>
+        <translation>Das vorherige Hintergrundbild zeigen</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio &amp;Help</source>
+        <translation>&amp;Hilfe zu P3T Theme Studio</translation>
+    </message>
+    <message>
+        <source>How to use the editor</source>
+        <translation>Wie der Editor benutzt wird</translation>
+    </message>
+    <message>
+        <source>&amp;About P3T Theme Studio</source>
+        <translation>Ü&amp;ber P3T Theme Studio</translation>
+    </message>
+    <message>
+        <source>About this editor</source>
+        <translation>Über diesen Editor</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
+        <translation>Ein Design öffnen (Strg+O) oder mit Rechtsklick auf einen Platz des Menüs ein Symbol hinzufügen</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>&amp;Fehlende Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Used from the Next Start</source>
+        <translation>Gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>Die Sprache wechselt beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>%1x (fit)</source>
+        <translation>%1-fach (angepasst)</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1-fach</translation>
+    </message>
+</context>
+<context>
+    <name>p3tPlatform</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2 *.%3)</source>
+        <translation>%1-Dateien (*.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>soundPlayer</name>
+    <message>
+        <source>No audio output device was found, so sounds cannot be played.</source>
+        <translation>Es wurde kein Audioausgabegerät gefunden, daher können keine Töne abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot play a sound of %2 Hz.</source>
+        <translation>%1 kann keinen Ton mit %2 Hz abspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>soundWindow</name>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Each effect plays a left and a right sound. Load takes a VAG file as it is, or an audio file (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), which is made into a VAG sound; a stereo file fills both sides of its effect. Loading or clearing a sound changes the theme at once.</source>
+        <translation>Jeder Effekt spielt einen linken und einen rechten Ton. Laden übernimmt eine VAG-Datei, wie sie ist, oder eine Audiodatei (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), aus der ein VAG-Ton wird; eine Stereodatei füllt beide Seiten ihres Effekts. Laden oder Entfernen eines Tons ändert das Design sofort.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Option menu</source>
+        <translation>Optionsmenü</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>The left sound of Option menu</source>
+        <translation>Der linke Ton für „Optionsmenü“</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Option menu</source>
+        <translation>Größe des linken Tons für „Optionsmenü“</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play the left sound of Option menu</source>
+        <translation>Den linken Ton für „Optionsmenü“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Option menu; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als linken Ton für „Optionsmenü“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Option menu</source>
+        <translation>Den linken Ton für „Optionsmenü“ entfernen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>The right sound of Option menu</source>
+        <translation>Der rechte Ton für „Optionsmenü“</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Option menu</source>
+        <translation>Größe des rechten Tons für „Optionsmenü“</translation>
+    </message>
+    <message>
+        <source>Play the right sound of Option menu</source>
+        <translation>Den rechten Ton für „Optionsmenü“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Option menu; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als rechten Ton für „Optionsmenü“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Option menu</source>
+        <translation>Den rechten Ton für „Optionsmenü“ entfernen</translation>
+    </message>
+    <message>
+        <source>System OK</source>
+        <translation>System-OK</translation>
+    </message>
+    <message>
+        <source>The left sound of System OK</source>
+        <translation>Der linke Ton für „System-OK“</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of System OK</source>
+        <translation>Größe des linken Tons für „System-OK“</translation>
+    </message>
+    <message>
+        <source>Play the left sound of System OK</source>
+        <translation>Den linken Ton für „System-OK“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of System OK; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als linken Ton für „System-OK“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of System OK</source>
+        <translation>Den linken Ton für „System-OK“ entfernen</translation>
+    </message>
+    <message>
+        <source>The right sound of System OK</source>
+        <translation>Der rechte Ton für „System-OK“</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of System OK</source>
+        <translation>Größe des rechten Tons für „System-OK“</translation>
+    </message>
+    <message>
+        <source>Play the right sound of System OK</source>
+        <translation>Den rechten Ton für „System-OK“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of System OK; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als rechten Ton für „System-OK“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of System OK</source>
+        <translation>Den rechten Ton für „System-OK“ entfernen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The left sound of Cancel</source>
+        <translation>Der linke Ton für „Abbrechen“</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Cancel</source>
+        <translation>Größe des linken Tons für „Abbrechen“</translation>
+    </message>
+    <message>
+        <source>Play the left sound of Cancel</source>
+        <translation>Den linken Ton für „Abbrechen“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Cancel; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als linken Ton für „Abbrechen“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Cancel</source>
+        <translation>Den linken Ton für „Abbrechen“ entfernen</translation>
+    </message>
+    <message>
+        <source>The right sound of Cancel</source>
+        <translation>Der rechte Ton für „Abbrechen“</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Cancel</source>
+        <translation>Größe des rechten Tons für „Abbrechen“</translation>
+    </message>
+    <message>
+        <source>Play the right sound of Cancel</source>
+        <translation>Den rechten Ton für „Abbrechen“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Cancel; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als rechten Ton für „Abbrechen“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Cancel</source>
+        <translation>Den rechten Ton für „Abbrechen“ entfernen</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>The left sound of Cursor</source>
+        <translation>Der linke Ton für „Cursor“</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Cursor</source>
+        <translation>Größe des linken Tons für „Cursor“</translation>
+    </message>
+    <message>
+        <source>Play the left sound of Cursor</source>
+        <translation>Den linken Ton für „Cursor“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Cursor; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als linken Ton für „Cursor“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Cursor</source>
+        <translation>Den linken Ton für „Cursor“ entfernen</translation>
+    </message>
+    <message>
+        <source>The right sound of Cursor</source>
+        <translation>Der rechte Ton für „Cursor“</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Cursor</source>
+        <translation>Größe des rechten Tons für „Cursor“</translation>
+    </message>
+    <message>
+        <source>Play the right sound of Cursor</source>
+        <translation>Den rechten Ton für „Cursor“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Cursor; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als rechten Ton für „Cursor“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Cursor</source>
+        <translation>Den rechten Ton für „Cursor“ entfernen</translation>
+    </message>
+    <message>
+        <source>Decide</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>The left sound of Decide</source>
+        <translation>Der linke Ton für „Bestätigen“</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Decide</source>
+        <translation>Größe des linken Tons für „Bestätigen“</translation>
+    </message>
+    <message>
+        <source>Play the left sound of Decide</source>
+        <translation>Den linken Ton für „Bestätigen“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Decide; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als linken Ton für „Bestätigen“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Decide</source>
+        <translation>Den linken Ton für „Bestätigen“ entfernen</translation>
+    </message>
+    <message>
+        <source>The right sound of Decide</source>
+        <translation>Der rechte Ton für „Bestätigen“</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Decide</source>
+        <translation>Größe des rechten Tons für „Bestätigen“</translation>
+    </message>
+    <message>
+        <source>Play the right sound of Decide</source>
+        <translation>Den rechten Ton für „Bestätigen“ abspielen</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Decide; a stereo file fills both sides</source>
+        <translation>Eine VAG- oder Audiodatei als rechten Ton für „Bestätigen“ laden; eine Stereodatei füllt beide Seiten</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Decide</source>
+        <translation>Den rechten Ton für „Bestätigen“ entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Rate of sounds made from audio files:</source>
+        <translation>&amp;Abtastrate für Töne aus Audiodateien:</translation>
+    </message>
+    <message>
+        <source>The sample rate at which an audio file is made into a VAG sound; VAG files are taken as they are</source>
+        <translation>Die Abtastrate, mit der aus einer Audiodatei ein VAG-Ton wird; VAG-Dateien werden übernommen, wie sie sind</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>The file&apos;s own, at most 48000 Hz</source>
+        <translation>Die der Datei, höchstens 48000 Hz</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+</TS>

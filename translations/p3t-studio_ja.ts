@@ -1,0 +1,1159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1, %2 — %3x%4</source>
+        <translation>%1, %2 — %3×%4</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>画像を読み込む(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>クリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> ピクセル</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>幅(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高さ(&amp;H):</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>About P3T Theme Studio</source>
+        <translation>P3T Theme Studio について</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio Help</source>
+        <translation>P3T Theme Studio ヘルプ</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>アイコンなし</translation>
+    </message>
+    <message>
+        <source>right-click to change the icon, or drop a picture on it</source>
+        <translation>右クリックでアイコンを変更、または画像をドロップ</translation>
+    </message>
+    <message>
+        <source>right-click to add an icon, or drop a picture on it</source>
+        <translation>右クリックでアイコンを追加、または画像をドロップ</translation>
+    </message>
+    <message>
+        <source>Change Icon %1</source>
+        <translation>アイコン %1 の変更</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>背景の削除</translation>
+    </message>
+    <message>
+        <source>Choose Background Pictures (HD and SD)</source>
+        <translation>背景画像を選択 (HD と SD)</translation>
+    </message>
+    <message>
+        <source>Add Background</source>
+        <translation>背景の追加</translation>
+    </message>
+    <message>
+        <source>Choose Background Picture</source>
+        <translation>背景画像を選択</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2.</source>
+        <translation>%1 を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not make the background pair: %1.</source>
+        <translation>背景のペアを作成できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Open Theme</source>
+        <translation>テーマを開く</translation>
+    </message>
+    <message>
+        <source>The new theme</source>
+        <translation>新しいテーマ</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存の変更</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation>%1 には保存されていない変更があります。保存しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save Theme As</source>
+        <translation>名前を付けてテーマを保存</translation>
+    </message>
+    <message>
+        <source>Choose Export Folder</source>
+        <translation>エクスポート先のフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Export Done</source>
+        <translation>エクスポート完了</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and sounds are in %1.</source>
+        <translation>テーマの画像とサウンドは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>フォルダーを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Edit Theme Information</source>
+        <translation>テーマ情報の編集</translation>
+    </message>
+    <message>
+        <source>Change Pointer %1</source>
+        <translation>ポインター %1 の変更</translation>
+    </message>
+    <message>
+        <source>There is no sound to play</source>
+        <translation>再生するサウンドがありません</translation>
+    </message>
+    <message>
+        <source>These bytes are no VAG sound: %1</source>
+        <translation>このデータは VAG サウンドではありません: %1</translation>
+    </message>
+    <message>
+        <source>These bytes are no VAG sound and cannot be played</source>
+        <translation>このデータは VAG サウンドではないため再生できません</translation>
+    </message>
+    <message>
+        <source>Change Sounds</source>
+        <translation>サウンドの変更</translation>
+    </message>
+    <message>
+        <source>Choose Sound</source>
+        <translation>サウンドを選択</translation>
+    </message>
+    <message>
+        <source>Load Sound</source>
+        <translation>サウンドの読み込み</translation>
+    </message>
+    <message>
+        <source>Clear Sound</source>
+        <translation>サウンドのクリア</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;An editor for the menu themes of the game console, stored as P3T files.&lt;/p&gt;
+&lt;p&gt;The window shows a 480&amp;times;270 preview of the console&apos;s cross-shaped menu: the row of
+ten categories and, under the selected one, the column of its items, drawn with the theme&apos;s own
+icons over its background picture.&lt;/p&gt;
+&lt;p&gt;Besides the icons, a theme holds its texts in sixteen locales, an author icon, a theme icon,
+a notification template, six pointers with their hot spots, background pairs of one HD
+(1920&amp;times;1080) and one SD (640&amp;times;480) JPEG picture, and five sound effects of one left and
+one right VAG sound each. The editor opens and saves P3T files and exports every picture and
+sound of a theme into a folder.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;ゲーム機のメニューテーマ (P3T ファイルとして保存) を編集するエディターです。&lt;/p&gt;
+&lt;p&gt;ウィンドウには、ゲーム機の十字型メニューの 480&amp;times;270 のプレビューが表示されます。
+10 個のカテゴリーの横の列と、選択したカテゴリーの下に並ぶ項目の縦の列が、
+テーマ自身のアイコンで背景画像の上に描かれます。&lt;/p&gt;
+&lt;p&gt;テーマにはアイコンのほか、16 の言語のテキスト、作成者のアイコン、テーマのアイコン、
+通知のテンプレート、ホットスポット付きの 6 つのポインター、HD (1920&amp;times;1080) と
+SD (640&amp;times;480) の JPEG 画像 1 枚ずつからなる背景のペア、そして左右 1 つずつの
+VAG サウンドからなる 5 つの効果音が含まれます。このエディターは P3T ファイルを開いて保存し、
+テーマのすべての画像とサウンドをフォルダーにエクスポートします。&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;The preview&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
+Each category remembers the item that was selected in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
+selection does not change.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
+background pair, or a theme file to open it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The icon panel&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
+picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
+&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
+&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
+cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
+at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
+that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
+&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
+&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Commands&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
+file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+one step.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
+(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
+pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
+Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
+Previous. The label beside the preview tells whether the HD or the SD picture is
+shown.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation>
+&lt;h2&gt;P3T Theme Studio の使い方&lt;/h2&gt;
+&lt;h3&gt;プレビュー&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;横の列のカテゴリーを&lt;b&gt;クリック&lt;/b&gt;すると選択され、その項目が下の縦の列に表示されます。
+各カテゴリーは、そこで選択されていた項目を覚えています。&lt;/li&gt;
+&lt;li&gt;縦の列の項目を&lt;b&gt;クリック&lt;/b&gt;すると選択され、横の列のすぐ下に移動します。&lt;/li&gt;
+&lt;li&gt;カテゴリーや項目を&lt;b&gt;右クリック&lt;/b&gt;または &lt;b&gt;Ctrl+クリック&lt;/b&gt;すると、そのアイコンが開きます。
+選択は変わりません。&lt;/li&gt;
+&lt;li&gt;カテゴリーや項目に画像を&lt;b&gt;ドロップ&lt;/b&gt;するとアイコンを置き換えます。2 つの JPEG ファイルを
+ドロップすると背景のペアになり、テーマファイルをドロップするとそれを開きます。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;アイコンパネル&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;画像を読み込む&amp;hellip;&lt;/b&gt; (または画像をダブルクリック) で、任意の形式 (PNG、JPEG、WebP、
+TIFF、SVG など) の画像ファイルに置き換えます。タイトルにそのサイズが表示されます。
+&lt;b&gt;クリア&lt;/b&gt;で枠を空にします。&lt;/li&gt;
+&lt;li&gt;透明部分のない画像は、不透明な画像として使うかどうか確認されます。テーマが扱えないサイズの画像や、
+ゲーム機が表示するより大きい画像は、縮小して収めるかどうか確認されます (SVG の図形はそのサイズで
+描かれます)。形は保たれ、余白は透明になります。キャンセルすると元のままです。読み込めないファイルは
+すぐに拒否され、元の画像が残ります。&lt;/li&gt;
+&lt;li&gt;パネルを閉じると画像がテーマに保存されます。枠が空の場合はアイコンを削除します。&lt;/li&gt;
+&lt;li&gt;読み込みもクリアもせずにパネルを閉じると、アイコンはまったく元のままです。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;コマンド&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;ファイル&lt;/b&gt;: 新規 (Ctrl+N)、開く (Ctrl+O)、最近使ったファイル、保存 (Ctrl+S、テーマ自身の
+ファイルへ)、名前を付けて保存 (Ctrl+Shift+S)、テーマのメディアをフォルダーにエクスポート (Ctrl+E)、
+終了 (Ctrl+Q)。未保存の変更がある場合 (タイトルに &lt;b&gt;*&lt;/b&gt;)、新規、開く、終了の前に確認します。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;編集&lt;/b&gt;: すべての変更を元に戻す (Ctrl+Z)、やり直す (Ctrl+Shift+Z)。パネルでの変更は
+1 つの操作になります。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;表示&lt;/b&gt;: ウィンドウに合わせる (Ctrl+0)、等倍、2 倍、3 倍 (Ctrl+1～Ctrl+3)、拡大と縮小
+(Ctrl+プラス、Ctrl+マイナス)。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;テーマ&lt;/b&gt;: テーマ情報 (言語ごとのテキスト、作成者とテーマのアイコン、通知、ポインター)、
+サウンド、背景画像: 追加 (HD と SD の JPEG を 1 枚ずつ一緒に選択)、画像から追加 (任意のサイズの
+画像 1 枚を 16:9 と 4:3 の枠で切り出し)、削除、次へ、前へ。プレビュー横のラベルに、
+HD と SD のどちらの画像を表示しているかが示されます。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ヘルプ&lt;/b&gt;: このページ (F1) とバージョン情報。&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1x%2</source>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
+        <translation>アイコンを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
+        <translation>このテーマの一部の画像またはサウンドを読み込めなかったため (破損、途中で切れている、または大きすぎる)、除外しました: %1。テーマを保存すると、これらは含まれません。</translation>
+    </message>
+    <message>
+        <source>Could not load theme</source>
+        <translation>テーマを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
+        <translation>テーマを正しく保存できませんでした。%1 にテーマを書き込めませんでした。以前のファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
+        <translation>テーマを正しく保存できませんでした。%1 にテーマを書き込めませんでした。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
+        <translation>テーマを正しく保存できませんでした。%1 にテーマを書き込めませんでした: %2。以前のファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
+        <translation>テーマを正しく保存できませんでした。%1 にテーマを書き込めませんでした: %2。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>ポインター %1 を読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %n frames</source>
+        <translation>
+            <numerusform>%1 Hz、%n フレーム</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>cropView</name>
+    <message>
+        <source>HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+</context>
+<context>
+    <name>cropWindow</name>
+    <message>
+        <source>Add Background from Picture</source>
+        <translation>画像から背景を追加</translation>
+    </message>
+    <message>
+        <source>Drag a frame to move it, drag a corner to resize it; the arrow keys move it by a pixel (ten with Shift)</source>
+        <translation>枠をドラッグすると移動、角をドラッグするとサイズを変更します。矢印キーで 1 ピクセルずつ移動します (Shift キーを押しながらで 10 ピクセル)</translation>
+    </message>
+    <message>
+        <source>&amp;HD frame (1920x1080)</source>
+        <translation>HD の枠 (1920×1080)(&amp;H)</translation>
+    </message>
+    <message>
+        <source>The HD picture as it will be stored</source>
+        <translation>保存される HD 画像</translation>
+    </message>
+    <message>
+        <source>&amp;SD frame (640x480)</source>
+        <translation>SD の枠 (640×480)(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The SD picture as it will be stored</source>
+        <translation>保存される SD 画像</translation>
+    </message>
+    <message>
+        <source>JPEG &amp;quality:</source>
+        <translation>JPEG の画質(&amp;Q):</translation>
+    </message>
+    <message>
+        <source>&amp;Centre Frames</source>
+        <translation>枠を中央に配置(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
+        <translation>枠をドラッグすると移動、角をドラッグするとサイズを変更します。それぞれの枠がペアの 1 枚の画像になり、写真のメタデータは含まれません。</translation>
+    </message>
+    <message>
+        <source>&amp;Add Background</source>
+        <translation>背景を追加(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>editHistory</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then the step</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>errorWindow</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>iconView</name>
+    <message>
+        <source>Could not load %1: %2.</source>
+        <translation>%1 を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>This picture has no transparency: use it as an opaque picture?</source>
+        <translation>この画像には透明部分がありません。不透明な画像として使用しますか?</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>画像を選択</translation>
+    </message>
+</context>
+<context>
+    <name>iconWindow</name>
+    <message>
+        <source>Icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Double-click to load a picture</source>
+        <translation>ダブルクリックで画像を読み込みます</translation>
+    </message>
+    <message>
+        <source>The picture is stored when you close this panel. An empty well removes the icon.</source>
+        <translation>画像はこのパネルを閉じたときに保存されます。枠が空の場合はアイコンを削除します。</translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation>画像を読み込む(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>クリア(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Choose Icon Picture</source>
+        <translation>アイコンの画像を選択</translation>
+    </message>
+</context>
+<context>
+    <name>infoWindow</name>
+    <message>
+        <source>Theme Information</source>
+        <translation>テーマ情報</translation>
+    </message>
+    <message>
+        <source>&amp;Locale:</source>
+        <translation>言語(&amp;L):</translation>
+    </message>
+    <message>
+        <source>The texts below are those of this locale</source>
+        <translation>以下のテキストはこの言語のものです</translation>
+    </message>
+    <message>
+        <source>Texts of the locale</source>
+        <translation>この言語のテキスト</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>作成者(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>バージョン(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Genre:</source>
+        <translation>ジャンル(&amp;G):</translation>
+    </message>
+    <message>
+        <source>&amp;URL:</source>
+        <translation>URL(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>コメント(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Author icon</source>
+        <translation>作成者のアイコン</translation>
+    </message>
+    <message>
+        <source>Double-click to load a picture; right-click to clear</source>
+        <translation>ダブルクリックで画像を読み込み、右クリックでクリアします</translation>
+    </message>
+    <message>
+        <source>Theme icon</source>
+        <translation>テーマのアイコン</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>Click to set the hot spot; double-click to load a picture; right-click to clear</source>
+        <translation>クリックでホットスポットを設定、ダブルクリックで画像を読み込み、右クリックでクリアします</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Grab</source>
+        <translation>つかむ</translation>
+    </message>
+    <message>
+        <source>Finger</source>
+        <translation>指</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Texts change as you type. When you close this panel, the theme takes its own
+texts from the locale shown and stores the pictures and pointers. An empty well
+removes its picture; right-click a well to load or clear it.</source>
+        <translation>テキストは入力と同時に変わります。このパネルを閉じると、テーマは表示中の言語から
+自身のテキストを取り、画像とポインターを保存します。空の枠はその画像を削除します。
+枠を右クリックすると、読み込みやクリアができます。</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>閉じる(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Choose Pointer Picture</source>
+        <translation>ポインターの画像を選択</translation>
+    </message>
+    <message>
+        <source>Choose Author Icon Picture</source>
+        <translation>作成者のアイコンの画像を選択</translation>
+    </message>
+    <message>
+        <source>Choose Theme Icon Picture</source>
+        <translation>テーマのアイコンの画像を選択</translation>
+    </message>
+    <message>
+        <source>Choose Notification Picture</source>
+        <translation>通知の画像を選択</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindow</name>
+    <message>
+        <source>P3T Theme Studio</source>
+        <translation>P3T Theme Studio</translation>
+    </message>
+    <message>
+        <source>Click to select; right-click or Ctrl+click to change an icon; drop a picture on a slot, two JPEG pictures for a background, or a theme file</source>
+        <translation>クリックで選択、右クリックまたは Ctrl+クリックでアイコンを変更します。スロットには画像を、背景には 2 枚の JPEG 画像を、またはテーマファイルをドロップできます</translation>
+    </message>
+    <message>
+        <source>&amp;Locale:</source>
+        <translation>言語(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景:</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Whether the HD or the SD background picture is shown</source>
+        <translation>HD と SD のどちらの背景画像を表示しているか</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>テーマ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Start an empty theme</source>
+        <translation>空のテーマを作成します</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open a P3T theme file</source>
+        <translation>P3T テーマファイルを開きます</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the theme to its file</source>
+        <translation>テーマをそのファイルに保存します</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Save the theme as a new P3T file</source>
+        <translation>テーマを新しい P3T ファイルとして保存します</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Show the preview one step larger</source>
+        <translation>プレビューを 1 段階大きく表示します</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Show the preview one step smaller</source>
+        <translation>プレビューを 1 段階小さく表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show the preview as large as the window allows, in whole steps</source>
+        <translation>ウィンドウに収まる最大の整数倍でプレビューを表示します</translation>
+    </message>
+    <message>
+        <source>&amp;1x</source>
+        <translation>等倍(&amp;1)</translation>
+    </message>
+    <message>
+        <source>One screen pixel per pixel of the menu</source>
+        <translation>メニューの 1 ピクセルを画面の 1 ピクセルで表示します</translation>
+    </message>
+    <message>
+        <source>&amp;2x</source>
+        <translation>2 倍(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Two screen pixels per pixel of the menu</source>
+        <translation>メニューの 1 ピクセルを画面の 2 ピクセルで表示します</translation>
+    </message>
+    <message>
+        <source>&amp;3x</source>
+        <translation>3 倍(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Three screen pixels per pixel of the menu</source>
+        <translation>メニューの 1 ピクセルを画面の 3 ピクセルで表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>エクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Export every picture and sound of the theme into a folder</source>
+        <translation>テーマのすべての画像とサウンドをフォルダーにエクスポートします</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Quit P3T Theme Studio</source>
+        <translation>P3T Theme Studio を終了します</translation>
+    </message>
+    <message>
+        <source>Theme &amp;Information…</source>
+        <translation>テーマ情報(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Texts, author and theme icons, notification and pointers</source>
+        <translation>テキスト、作成者とテーマのアイコン、通知、ポインター</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds…</source>
+        <translation>サウンド(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>The five sound effects</source>
+        <translation>5 つの効果音</translation>
+    </message>
+    <message>
+        <source>&amp;Add Background…</source>
+        <translation>背景を追加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Add a pair of one HD and one SD JPEG picture</source>
+        <translation>HD と SD の JPEG 画像 1 枚ずつのペアを追加します</translation>
+    </message>
+    <message>
+        <source>Add Background from Pi&amp;cture…</source>
+        <translation>画像から背景を追加(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Cut an HD and an SD picture from one picture of any size and format</source>
+        <translation>任意のサイズと形式の 1 枚の画像から HD と SD の画像を切り出します</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Background</source>
+        <translation>背景を削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove the background pair shown</source>
+        <translation>表示中の背景のペアを削除します</translation>
+    </message>
+    <message>
+        <source>&amp;Next Background</source>
+        <translation>次の背景(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show the next background picture</source>
+        <translation>次の背景画像を表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Background</source>
+        <translation>前の背景(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show the previous background picture</source>
+        <translation>前の背景画像を表示します</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio &amp;Help</source>
+        <translation>P3T Theme Studio ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>How to use the editor</source>
+        <translation>エディターの使い方</translation>
+    </message>
+    <message>
+        <source>&amp;About P3T Theme Studio</source>
+        <translation>P3T Theme Studio について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About this editor</source>
+        <translation>このエディターについて</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
+        <translation>テーマを開く (Ctrl+O) か、メニューのスロットを右クリックしてアイコンを追加してください</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>最近使ったファイルはありません</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>見つからないファイルを削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>一覧をクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Used from the Next Start</source>
+        <translation>次回の起動から適用</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>言語は次回の起動時に切り替わります。</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>システムの設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>%1x (fit)</source>
+        <translation>%1 倍 (ウィンドウに合わせる)</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1 倍</translation>
+    </message>
+</context>
+<context>
+    <name>p3tPlatform</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2 *.%3)</source>
+        <translation>%1 ファイル (*.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>soundPlayer</name>
+    <message>
+        <source>No audio output device was found, so sounds cannot be played.</source>
+        <translation>オーディオ出力デバイスが見つからないため、サウンドを再生できません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot play a sound of %2 Hz.</source>
+        <translation>%1 では %2 Hz のサウンドを再生できません。</translation>
+    </message>
+</context>
+<context>
+    <name>soundWindow</name>
+    <message>
+        <source>Sound Effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Each effect plays a left and a right sound. Load takes a VAG file as it is, or an audio file (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), which is made into a VAG sound; a stereo file fills both sides of its effect. Loading or clearing a sound changes the theme at once.</source>
+        <translation>それぞれの効果音は左と右のサウンドを再生します。「読み込む」は VAG ファイルをそのまま取り込むか、オーディオファイル (WAV、FLAC、Ogg Vorbis、AIFF、MP3 など) を VAG サウンドに変換します。ステレオファイルはその効果音の左右両方に入ります。サウンドの読み込みやクリアはすぐにテーマに反映されます。</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Option menu</source>
+        <translation>オプションメニュー</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>The left sound of Option menu</source>
+        <translation>「オプションメニュー」の左のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Option menu</source>
+        <translation>「オプションメニュー」の左のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Play the left sound of Option menu</source>
+        <translation>「オプションメニュー」の左のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>読み込む…</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Option menu; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「オプションメニュー」の左のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Option menu</source>
+        <translation>「オプションメニュー」の左のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>The right sound of Option menu</source>
+        <translation>「オプションメニュー」の右のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Option menu</source>
+        <translation>「オプションメニュー」の右のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the right sound of Option menu</source>
+        <translation>「オプションメニュー」の右のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Option menu; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「オプションメニュー」の右のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Option menu</source>
+        <translation>「オプションメニュー」の右のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>System OK</source>
+        <translation>システム OK</translation>
+    </message>
+    <message>
+        <source>The left sound of System OK</source>
+        <translation>「システム OK」の左のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of System OK</source>
+        <translation>「システム OK」の左のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the left sound of System OK</source>
+        <translation>「システム OK」の左のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of System OK; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「システム OK」の左のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of System OK</source>
+        <translation>「システム OK」の左のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>The right sound of System OK</source>
+        <translation>「システム OK」の右のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of System OK</source>
+        <translation>「システム OK」の右のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the right sound of System OK</source>
+        <translation>「システム OK」の右のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of System OK; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「システム OK」の右のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of System OK</source>
+        <translation>「システム OK」の右のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The left sound of Cancel</source>
+        <translation>「キャンセル」の左のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Cancel</source>
+        <translation>「キャンセル」の左のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the left sound of Cancel</source>
+        <translation>「キャンセル」の左のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Cancel; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「キャンセル」の左のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Cancel</source>
+        <translation>「キャンセル」の左のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>The right sound of Cancel</source>
+        <translation>「キャンセル」の右のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Cancel</source>
+        <translation>「キャンセル」の右のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the right sound of Cancel</source>
+        <translation>「キャンセル」の右のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Cancel; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「キャンセル」の右のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Cancel</source>
+        <translation>「キャンセル」の右のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>カーソル</translation>
+    </message>
+    <message>
+        <source>The left sound of Cursor</source>
+        <translation>「カーソル」の左のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Cursor</source>
+        <translation>「カーソル」の左のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the left sound of Cursor</source>
+        <translation>「カーソル」の左のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Cursor; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「カーソル」の左のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Cursor</source>
+        <translation>「カーソル」の左のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>The right sound of Cursor</source>
+        <translation>「カーソル」の右のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Cursor</source>
+        <translation>「カーソル」の右のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the right sound of Cursor</source>
+        <translation>「カーソル」の右のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Cursor; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「カーソル」の右のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Cursor</source>
+        <translation>「カーソル」の右のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>Decide</source>
+        <translation>決定</translation>
+    </message>
+    <message>
+        <source>The left sound of Decide</source>
+        <translation>「決定」の左のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Decide</source>
+        <translation>「決定」の左のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the left sound of Decide</source>
+        <translation>「決定」の左のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Decide; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「決定」の左のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Decide</source>
+        <translation>「決定」の左のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>The right sound of Decide</source>
+        <translation>「決定」の右のサウンド</translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Decide</source>
+        <translation>「決定」の右のサウンドのサイズ</translation>
+    </message>
+    <message>
+        <source>Play the right sound of Decide</source>
+        <translation>「決定」の右のサウンドを再生します</translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Decide; a stereo file fills both sides</source>
+        <translation>VAG ファイルまたはオーディオファイルを「決定」の右のサウンドとして読み込みます。ステレオファイルは左右両方に入ります</translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Decide</source>
+        <translation>「決定」の右のサウンドを削除します</translation>
+    </message>
+    <message>
+        <source>&amp;Rate of sounds made from audio files:</source>
+        <translation>オーディオファイルから作るサウンドのサンプリングレート(&amp;R):</translation>
+    </message>
+    <message>
+        <source>The sample rate at which an audio file is made into a VAG sound; VAG files are taken as they are</source>
+        <translation>オーディオファイルを VAG サウンドに変換するときのサンプリングレート。VAG ファイルはそのまま取り込みます</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>The file&apos;s own, at most 48000 Hz</source>
+        <translation>ファイルのレート (最大 48000 Hz)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1108 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1, %2 — %3x%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>About P3T Theme Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right-click to change the icon, or drop a picture on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right-click to add an icon, or drop a picture on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Icon %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Background Pictures (HD and SD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Background Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make the background pair: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Theme As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Export Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and sounds are in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Theme Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Pointer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no sound to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These bytes are no VAG sound: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These bytes are no VAG sound and cannot be played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;An editor for the menu themes of the game console, stored as P3T files.&lt;/p&gt;
+&lt;p&gt;The window shows a 480&amp;times;270 preview of the console&apos;s cross-shaped menu: the row of
+ten categories and, under the selected one, the column of its items, drawn with the theme&apos;s own
+icons over its background picture.&lt;/p&gt;
+&lt;p&gt;Besides the icons, a theme holds its texts in sixteen locales, an author icon, a theme icon,
+a notification template, six pointers with their hot spots, background pairs of one HD
+(1920&amp;times;1080) and one SD (640&amp;times;480) JPEG picture, and five sound effects of one left and
+one right VAG sound each. The editor opens and saves P3T files and exports every picture and
+sound of a theme into a folder.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;The preview&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
+Each category remembers the item that was selected in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
+selection does not change.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
+background pair, or a theme file to open it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The icon panel&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
+picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
+&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
+&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
+cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
+at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
+that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
+&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
+&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Commands&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
+file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+one step.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
+(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
+pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
+Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
+Previous. The label beside the preview tells whether the HD or the SD picture is
+shown.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %n frames</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cropView</name>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cropWindow</name>
+    <message>
+        <source>Add Background from Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a frame to move it, drag a corner to resize it; the arrow keys move it by a pixel (ten with Shift)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;HD frame (1920x1080)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HD picture as it will be stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SD frame (640x480)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SD picture as it will be stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG &amp;quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Centre Frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>editHistory</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then the step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>errorWindow</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iconView</name>
+    <message>
+        <source>Could not load %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture has no transparency: use it as an opaque picture?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iconWindow</name>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click to load a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is stored when you close this panel. An empty well removes the icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load Picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Icon Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>infoWindow</name>
+    <message>
+        <source>Theme Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Locale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The texts below are those of this locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts of the locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Genre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click to load a picture; right-click to clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set the hot spot; double-click to load a picture; right-click to clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts change as you type. When you close this panel, the theme takes its own
+texts from the locale shown and stores the pictures and pointers. An empty well
+removes its picture; right-click a well to load or clear it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Pointer Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Author Icon Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Theme Icon Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Notification Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mainWindow</name>
+    <message>
+        <source>P3T Theme Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select; right-click or Ctrl+click to change an icon; drop a picture on a slot, two JPEG pictures for a background, or a theme file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Locale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the HD or the SD background picture is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start an empty theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a P3T theme file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the theme to its file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the theme as a new P3T file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the preview one step larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the preview one step smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the preview as large as the window allows, in whole steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One screen pixel per pixel of the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;2x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two screen pixels per pixel of the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;3x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three screen pixels per pixel of the menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export every picture and sound of the theme into a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit P3T Theme Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme &amp;Information…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts, author and theme icons, notification and pointers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sounds…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The five sound effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Background…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a pair of one HD and one SD JPEG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Background from Pi&amp;cture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut an HD and an SD picture from one picture of any size and format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the background pair shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the next background picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the previous background picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to use the editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About P3T Theme Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About this editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used from the Next Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x (fit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>p3tPlatform</name>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2 *.%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>soundPlayer</name>
+    <message>
+        <source>No audio output device was found, so sounds cannot be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot play a sound of %2 Hz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>soundWindow</name>
+    <message>
+        <source>Sound Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each effect plays a left and a right sound. Load takes a VAG file as it is, or an audio file (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), which is made into a VAG sound; a stereo file fills both sides of its effect. Loading or clearing a sound changes the theme at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left sound of Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the left sound of Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Option menu; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right sound of Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the right sound of Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Option menu; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Option menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left sound of System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the left sound of System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the left sound of System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of System OK; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the left sound of System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right sound of System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the right sound of System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the right sound of System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of System OK; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the right sound of System OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left sound of Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the left sound of Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Cancel; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right sound of Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the right sound of Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Cancel; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left sound of Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the left sound of Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Cursor; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right sound of Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the right sound of Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Cursor; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left sound of Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the left sound of Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the left sound of Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the left sound of Decide; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the left sound of Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right sound of Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the right sound of Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the right sound of Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a VAG or audio file as the right sound of Decide; a stereo file fills both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the right sound of Decide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rate of sounds made from audio files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample rate at which an audio file is made into a VAG sound; VAG files are taken as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s own, at most 48000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

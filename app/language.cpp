@@ -70,9 +70,12 @@ QString translationFor(const QLocale &locale) {
 
 QString installTranslations(const QLocale &locale) {
     removeTranslations();
-    const QString found = translationFor(locale);
+    QString found = translationFor(locale);
+    // English has a file too, for its plural forms.
+    if (found.isEmpty())
+        found = QStringLiteral("en");
     auto program = std::make_unique<QTranslator>();
-    if (found.isEmpty() || !program->load(QStringLiteral("p3t-studio_") + found, QStringLiteral(":/i18n")))
+    if (!program->load(QStringLiteral("p3t-studio_") + found, QStringLiteral(":/i18n")))
         return {};
     QCoreApplication::installTranslator(program.get());
     installed().program = std::move(program);

@@ -28,7 +28,8 @@ QString translationFor(const QLocale &locale);
 
 // Loads the program's translation for `locale` into the application, then Qt's own (its
 // dialogs and standard buttons) for the same language, so that the two never differ.
-// Returns the code of the language found, empty when the interface stays in English.
+// Returns the code of the language loaded: "en" when the locale has no translation of its
+// own, empty only when no translation could be loaded at all.
 QString installTranslations(const QLocale &locale);
 
 // Takes out what installTranslations put in, so that a test can switch languages.

@@ -30,6 +30,8 @@
 namespace {
 const QString program = QStringLiteral("P3T Theme Studio");
 constexpr int largest_step = 3;
+// How long a passing word stays in the status bar, in milliseconds.
+constexpr int status_message_time = 8000;
 
 bool isThemeFile(const QStringList &paths) {
     return paths.size() == 1 && QFileInfo(paths.first()).suffix().compare(QLatin1String("p3t"), Qt::CaseInsensitive) == 0;
@@ -84,6 +86,9 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_importFolder, &QAction::triggered, view, &RenderView::importFolder);
     connect(ui->action_openThemeFolder, &QAction::triggered, view, &RenderView::openThemeFolder);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
+    connect(ui->action_tryTheme, &QAction::triggered, view, &RenderView::tryTheme);
+    connect(ui->action_themePointer, &QAction::toggled, view, &RenderView::setThemePointer);
+    connect(ui->action_menuSounds, &QAction::toggled, view, &RenderView::setMenuSounds);
 
     QAction *undo = view->history->createUndoAction(this);
     undo->setObjectName(QStringLiteral("action_undo"));
@@ -136,6 +141,9 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_slotNames, &QAction::toggled, this, [view](bool shown) {
         view->show_slot_names = shown;
         view->update();
+    });
+    connect(view, &RenderView::statusMessage, this, [this](const QString &text) {
+        ui->status_bar->showMessage(text, status_message_time);
     });
 
     showTitle();

@@ -1,6 +1,7 @@
 #include "editor/RenderView.h"
 
 #include "editor/editHistory.h"
+#include "editor/menuSounds.h"
 #include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -9,7 +10,7 @@
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "panels/platform.h"
-#include "preview/menuKeys.h"
+#include "preview/menuOrder.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
 
@@ -76,7 +77,11 @@ New, Open and Quit ask first when there are unsaved changes (a <b>*</b> in the t
 <li><b>Edit</b>: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel's changes are
 one step.</li>
 <li><b>View</b>: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).</li>
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme's sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme's arrow
+pointer over the preview; Menu Sounds plays the theme's cursor sound as the arrow keys move the
+preview's selection.</li>
 <li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
@@ -110,6 +115,7 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     crop_window = new cropWindow(this);
     crop_window->setObjectName(QStringLiteral("crop_window"));
     createSoundWindow();
+    createTryTheme();
 }
 
 RenderView::~RenderView() = default;
@@ -132,6 +138,7 @@ RenderView::editStep::~editStep() {
 void RenderView::setZoom(int factor) {
     zoom_ = std::max(1, factor);
     setFixedSize(preview_width * zoom_, preview_height * zoom_);
+    showThemePointer();
     update();
 }
 
@@ -219,30 +226,6 @@ void RenderView::selectSlot(int c, int item) {
         horizontal_icons[std::size_t(c)].selected_vertical_icon = item;
     update();
     emit hoverTextChanged(describeSlot(c, item));
-}
-
-void RenderView::keyPressEvent(QKeyEvent *event) {
-    const menuKey key = menuKeyOf(event->key(), event->modifiers());
-    const int c = focusedCategory(), item = focusedItem();
-    switch (key) {
-    case menuKey::none:
-        QWidget::keyPressEvent(event);
-        return;
-    case menuKey::open:
-        alterIcon(item < 0, c, std::max(0, item));
-        return;
-    case menuKey::clear:
-        clearIcon(c, item);
-        return;
-    case menuKey::contextMenu:
-        showSlotMenu(QPoint(width() / 2, height() / 2));
-        return;
-    default: {
-        const menuSlot moved = moveMenuSlot({c, item}, key);
-        selectSlot(moved.category, moved.item);
-        return;
-    }
-    }
 }
 
 void RenderView::contextMenuEvent(QContextMenuEvent *event) {
@@ -409,5 +392,6 @@ void RenderView::followTheme() {
     selectBGImage();
     updateSoundEffectDetails();
     showThemeImagesInPanel();
+    showThemePointer();
     update();
 }

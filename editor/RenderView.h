@@ -26,9 +26,13 @@ class errorWindow;
 class infoWindow;
 class iconWindow;
 class importSummary;
+enum class menuSound;
+class menuSoundOutput;
+class menuSounds;
 class soundPlayer;
 class soundWindow;
 class themeEdit;
+class tryThemeWindow;
 
 // The local files that a drag carries, in its order; none when any of them is not a local file.
 QStringList droppedFiles(const QMimeData *mime);
@@ -107,6 +111,13 @@ public:
     soundPlayer *sound_player = nullptr;
     int playing_sound = -1;
 
+    // The full-screen Try Theme window.
+    tryThemeWindow *try_window = nullptr;
+    // Makes `output` (not owned) where menu sounds play; null gives them back to the sound player.
+    void setMenuSoundOutput(menuSoundOutput *output);
+    bool menuSoundsOn() const { return menu_sounds_on_; }
+    bool themePointerOn() const { return theme_pointer_on_; }
+
 public slots:
     void showAboutBox();
     void showHelptBox();
@@ -136,6 +147,16 @@ public slots:
     void importFolder();
     // Opens a chosen folder that an export wrote (with its manifest) as a theme.
     void openThemeFolder();
+
+    // Runs Try Theme on the window's screen; it returns with the selection its keys made
+    // and the editor showing the pair it ended on.
+    void tryTheme();
+    // Whether the preview's keyboard moves play the theme's menu sounds (off at first).
+    void setMenuSounds(bool on);
+    // Whether the mouse over the preview is the theme's own pointer (on at first).
+    void setThemePointer(bool on);
+    // Brings the mouse cursor over the preview in line with the theme's pointer and the zoom.
+    void showThemePointer();
 
     // Theme information: runs the panel and takes its pictures and pointers back when it
     // closes; texts go into the chosen locale's record as they are typed.
@@ -183,6 +204,8 @@ signals:
     void documentNameChanged(const QString &file_name);
     // What the pointer is over, for the status bar; empty over nothing.
     void hoverTextChanged(const QString &text);
+    // A passing word for the status bar (why sounds are off).
+    void statusMessage(const QString &text);
 
 public:
     // Appends `pair` to the theme and shows it: the one way a pair is added, whichever
@@ -248,9 +271,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -260,6 +283,10 @@ protected:
 private:
     // Makes the sound panel, takes its size fields and connects its buttons.
     void createSoundWindow();
+    // Makes the menu sounds on the sound player and the Try Theme window.
+    void createTryTheme();
+    // Plays the theme's `sound` for a move of the preview; the status bar says why it is not heard.
+    void playMenuSound(menuSound sound);
     // A widget point in the menu's units, y upward from the bottom edge.
     QPointF menuPoint(QPointF at) const;
     // Brings the cursors and everything shown in line with a theme that undo or redo changed.
@@ -276,6 +303,11 @@ private:
     themeEdit *open_edit_ = nullptr;
     // The keyboard stands on the selected category itself rather than on its item.
     bool category_focused_ = false;
+    std::unique_ptr<menuSoundOutput> player_output_;
+    // The theme's menu sounds as the keys play them.
+    std::unique_ptr<menuSounds> menu_sounds_;
+    bool menu_sounds_on_ = false;
+    bool theme_pointer_on_ = true;
     int zoom_ = 1;
     // The locale that the panel shows, whose record may not exist yet.
     int shown_locale_ = 0;

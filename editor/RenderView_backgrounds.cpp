@@ -27,8 +27,8 @@
 bool use_hd_for_background = false;
 
 namespace {
-const char dimensions_message[] =
-    "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480";
+const char dimensions_message[] = QT_TRANSLATE_NOOP(
+    "RenderView", "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480");
 
 // A chosen picture file: its bytes exactly as stored and the size they decode to (invalid
 // when they do not decode). The size is taken from the same bytes that go into the theme.
@@ -131,7 +131,7 @@ void RenderView::addBGImage() {
 
 void RenderView::addBGImageFiles(const QStringList &paths) {
     if (paths.size() != 2) {
-        error_window->setText(QStringLiteral("Please select 2 JPG files to load"));
+        error_window->setText(tr("Please select 2 JPG files to load"));
         return;
     }
 
@@ -142,25 +142,25 @@ void RenderView::addBGImageFiles(const QStringList &paths) {
     for (const QString &path : paths) {
         pictureFile picture = readPicture(path);
         if (!picture.readable) {
-            error_window->setText(QStringLiteral("Could not read the picture file %1").arg(QFileInfo(path).fileName()));
+            error_window->setText(tr("Could not read the picture file %1").arg(QFileInfo(path).fileName()));
             return;
         }
         if (picture.size == background_hd_size) {
             if (have_hd) {
-                error_window->setText(QStringLiteral("You cannot select 2 HD pictures"));
+                error_window->setText(tr("You cannot select 2 HD pictures"));
                 return;
             }
             pair.hd = std::move(picture.bytes);
             have_hd = true;
         } else if (picture.size == background_sd_size) {
             if (have_sd) {
-                error_window->setText(QStringLiteral("You cannot select 2 SD pictures"));
+                error_window->setText(tr("You cannot select 2 SD pictures"));
                 return;
             }
             pair.sd = std::move(picture.bytes);
             have_sd = true;
         } else {
-            error_window->setText(QString::fromLatin1(dimensions_message));
+            error_window->setText(tr(dimensions_message));
             return;
         }
     }

@@ -56,6 +56,7 @@ void RenderView::setupThemeData() {
 
     bindIterators(theme);
     showThemeImagesInPanel();
+    showThemePointer();
 
     use_hd_for_background = false;
     auto &pairs = theme.bgimagetable.bgimages;

@@ -26,12 +26,14 @@ QString failureMessage(const std::vector<p3tError> &failed) {
     QStringList names;
     for (std::size_t i = 0; i < failed.size() && i < listed_failures; ++i)
         names << QString::fromStdString(failed[i].file);
-    QString text = QStringLiteral("Could not write %1 %2: %3")
-                       .arg(failed.size())
-                       .arg(failed.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"), names.join(", "));
+    const int count = int(failed.size());
+    // One file has a sentence of its own, which stays right where no translation is loaded.
+    if (count == 1)
+        return QCoreApplication::translate("RenderView", "Could not write 1 file: %1").arg(names.first());
     if (failed.size() > listed_failures)
-        text += QStringLiteral(" and %1 more").arg(failed.size() - listed_failures);
-    return text;
+        return QCoreApplication::translate("RenderView", "Could not write %n files: %1 and %2 more", nullptr, count)
+            .arg(names.join(", "), QString::number(failed.size() - listed_failures));
+    return QCoreApplication::translate("RenderView", "Could not write %n files: %1", nullptr, count).arg(names.join(", "));
 }
 }  // namespace
 

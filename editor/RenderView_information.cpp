@@ -89,18 +89,18 @@ void RenderView::editInfo() {
         // Made beside the old picture, which stays when the new one cannot be converted.
         p3tGIM made;
         if (!getImageAsGIM(well->image(), made)) {
-            error_window->setText(QString::fromLatin1(message));
+            error_window->setText(tr(message));
             return;
         }
         edit->assign(gim, std::move(made));
         edit->assign(size, gim.size);
     };
     takeWell(info_window->theme_author_icon, info.authoricon, info.authoriconsize,
-             "Could not load AUTHOR ICON. Make sure the dimensions are correct and it's RGBA");
+             QT_TR_NOOP("Could not load AUTHOR ICON. Make sure the dimensions are correct and it's RGBA"));
     takeWell(info_window->theme_icon, info.icon, info.iconsize,
-             "Could not load THEME ICON. Make sure the dimensions are correct and it's RGBA");
+             QT_TR_NOOP("Could not load THEME ICON. Make sure the dimensions are correct and it's RGBA"));
     takeWell(info_window->theme_notification, theme.notification, theme.notification_size,
-             "Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it's RGBA");
+             QT_TR_NOOP("Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it's RGBA"));
 
     const auto wells = info_window->pointerWells();
     for (std::size_t i = 0; i < wells.size(); ++i) {
@@ -118,6 +118,7 @@ void RenderView::editInfo() {
         edit->absorb(texts);
     // The wells show the theme's pictures again, so that the next run starts from them.
     showThemeImagesInPanel();
+    showThemePointer();
 }
 
 void RenderView::localizationChanged() {

@@ -175,15 +175,15 @@ void RenderView::loadSoundEffectFile(int tag, const QString &path) {
     if (!loaded) {
         switch (loaded.error().kind) {
         case p3tErrorKind::unusable:
-            error_window->setText(QStringLiteral("Could not make a sound of %1: %2")
+            error_window->setText(tr("Could not make a sound of %1: %2")
                                       .arg(QFileInfo(path).fileName(), QString::fromStdString(loaded.error().reason)));
             break;
         case p3tErrorKind::tooLarge:
         case p3tErrorKind::outOfMemory:
-            error_window->setText(QStringLiteral("Not enough memory to load VAG into theme"));
+            error_window->setText(tr("Not enough memory to load VAG into theme"));
             break;
         default:
-            error_window->setText(QStringLiteral("Could not read the sound file %1").arg(QFileInfo(path).fileName()));
+            error_window->setText(tr("Could not read the sound file %1").arg(QFileInfo(path).fileName()));
             break;
         }
         return;

@@ -8,10 +8,10 @@
 
 namespace {
 
-QAudioFormat monoFormat(std::uint32_t rate) {
+QAudioFormat soundFormat(std::uint32_t rate, int channels) {
     QAudioFormat format;
     format.setSampleRate(int(rate));
-    format.setChannelCount(1);
+    format.setChannelCount(channels);
     format.setSampleFormat(QAudioFormat::Int16);
     return format;
 }
@@ -30,26 +30,26 @@ soundPlayer::~soundPlayer() {
     }
 }
 
-QString soundPlayer::unavailable(std::uint32_t rate) const {
+QString soundPlayer::unavailable(std::uint32_t rate, int channels) const {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return tr("No audio output device was found, so sounds cannot be played.");
     if (rate == 0 || rate > std::uint32_t(std::numeric_limits<int>::max()) ||
-        !device.isFormatSupported(monoFormat(rate)))
+        !device.isFormatSupported(soundFormat(rate, channels)))
         return tr("%1 cannot play a sound of %2 Hz.").arg(device.description()).arg(rate);
     return {};
 }
 
-bool soundPlayer::play(const std::vector<std::int16_t> &samples, std::uint32_t rate) {
+bool soundPlayer::play(const std::vector<std::int16_t> &samples, std::uint32_t rate, int channels) {
     stop();
-    if (!unavailable(rate).isEmpty())
+    if (channels < 1 || !unavailable(rate, channels).isEmpty())
         return false;
     pcm_ = QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * sizeof(std::int16_t)));
     buffer_.setData(pcm_);
     if (!buffer_.open(QIODevice::ReadOnly))
         return false;
-    seconds_ = double(samples.size()) / rate;
-    sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), monoFormat(rate));
+    seconds_ = double(samples.size()) / channels / rate;
+    sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), soundFormat(rate, channels));
     connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         // Idle: every byte was played. Stopped with an error: the device went away.
         if (state == QAudio::IdleState || (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError))

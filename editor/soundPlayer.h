@@ -13,7 +13,7 @@
 
 class QAudioSink;
 
-// Plays one mono 16-bit sound at a time on the default audio output. Where there is no
+// Plays one 16-bit sound (mono, or interleaved stereo) at a time on the default audio output. Where there is no
 // output device, nothing plays and unavailable() says why; nothing here waits on a device.
 class soundPlayer : public QObject {
     Q_OBJECT
@@ -22,12 +22,13 @@ public:
     explicit soundPlayer(QObject *parent = nullptr);
     ~soundPlayer() override;
 
-    // Empty when a sound of `rate` Hz can be played now; otherwise why it cannot, for the
-    // Play button's tooltip.
-    QString unavailable(std::uint32_t rate) const;
+    // Empty when a sound of `channels` at `rate` Hz can be played now; otherwise why it
+    // cannot, for the Play button's tooltip.
+    QString unavailable(std::uint32_t rate, int channels = 1) const;
 
-    // Stops what was playing and starts `samples` at `rate` Hz; false when it cannot start.
-    bool play(const std::vector<std::int16_t> &samples, std::uint32_t rate);
+    // Stops what was playing and starts `samples` (of `channels` interleaved) at `rate` Hz;
+    // false when it cannot start.
+    bool play(const std::vector<std::int16_t> &samples, std::uint32_t rate, int channels = 1);
     void stop();
     bool playing() const { return sink_ != nullptr; }
     // How far the sound that plays has come, from 0 to 1; -1 when none plays.

@@ -246,3 +246,34 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
     }
     return payloads;
 }
+
+std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples, std::uint32_t from,
+                                        std::uint32_t to) {
+    if (from == to)
+        return samples;
+    if (!from || !to || samples.empty())
+        return {};
+    const double ratio = double(to) / from;
+    const double made = double(samples.size()) * ratio + 16;
+    if (made > double(resampleLargestCount) || samples.size() > resampleLargestCount)
+        return {};
+    try {
+        std::vector<float> input(samples.size());
+        std::vector<float> output(static_cast<std::size_t>(made));
+        src_short_to_float_array(samples.data(), input.data(), int(samples.size()));
+        SRC_DATA data{};
+        data.data_in = input.data();
+        data.input_frames = long(input.size());
+        data.data_out = output.data();
+        data.output_frames = long(output.size());
+        data.src_ratio = ratio;
+        // The fastest of the good converters: a menu sound is made as its key is pressed.
+        if (src_simple(&data, SRC_SINC_FASTEST, 1))
+            return {};
+        std::vector<std::int16_t> result(std::size_t(data.output_frames_gen));
+        src_float_to_short_array(output.data(), result.data(), int(result.size()));
+        return result;
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+}

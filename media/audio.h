@@ -3,6 +3,7 @@
 #include "theme/p3t.h"
 #include "theme/result.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,3 +58,11 @@ p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t r
 // read fails as readPlainFile does (`follow_links` false refusing a link); an audio file
 // that cannot be made into a sound fails with kind unusable and the reason why.
 p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::uint32_t rate, bool follow_links);
+
+// The most samples that resampleSound takes or makes: rates read from a file cannot ask for more.
+constexpr std::size_t resampleLargestCount = std::size_t(1) << 26;
+// `samples` (mono) at `from` Hz resampled to `to` Hz; the samples themselves when the rates
+// agree. Empty when a rate is 0, when either side would exceed resampleLargestCount samples,
+// or when memory runs out.
+std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples, std::uint32_t from,
+                                        std::uint32_t to);

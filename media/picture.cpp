@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -13,6 +14,12 @@
 #include <cmath>
 
 namespace {
+// A reason in the user's language where the window has loaded one; the command-line tool
+// loads none, so its reasons stay English.
+std::string translatedReason(const char *reason) {
+    return QCoreApplication::translate("pictureSource", reason).toStdString();
+}
+
 
 // An SVG is told by its first bytes: an XML document with an <svg> element near its
 // start, or a gzip stream (an .svgz). Anything else is not handed to the SVG parser, which
@@ -76,7 +83,9 @@ pictureSource pictureSource::fromFile(const QString &path) {
     if (file.size() > largest_svg) {
         pictureSource failed;
         failed.error_ = {p3tErrorKind::tooLarge, path.toStdString(),
-                         "it is a drawing larger than " + std::to_string(largest_svg >> 20) + " MiB"};
+                         QCoreApplication::translate("pictureSource", "it is a drawing larger than %1 MiB")
+                             .arg(largest_svg >> 20)
+                             .toStdString()};
         return failed;
     }
     return fromData(file.readAll());
@@ -104,7 +113,7 @@ pictureSource pictureSource::fromDevice(QIODevice &device) {
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        source.error_ = {p3tErrorKind::unsupported, {}, "it is not a picture that can be read"};
+        source.error_ = {p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is not a picture that can be read"))};
         // A decoder that knew the format may say what is wrong with the file.
         const QString reason = reader.errorString();
         if (reader.error() != QImageReader::UnsupportedFormatError && !reason.isEmpty() &&
@@ -122,7 +131,7 @@ pictureSource pictureSource::fromDevice(QIODevice &device) {
 pictureSource pictureSource::fromImage(const QImage &image) {
     pictureSource source;
     if (image.isNull())
-        source.error_ = {p3tErrorKind::invalid, {}, "there is no picture"};
+        source.error_ = {p3tErrorKind::invalid, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "there is no picture"))};
     else {
         source.bitmap_ = image;
         source.space_ = image.colorSpace();
@@ -205,17 +214,17 @@ QImage pictureSource::fitted(QSize target) const {
 pictureSlotSizes slotSizes(pictureSlot slot) {
     switch (slot) {
     case pictureSlot::icon:
-        return {QSize(128, 128), QSize(256, 256), "an icon"};
+        return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "an icon")};
     case pictureSlot::authorIcon:
-        return {QSize(128, 128), QSize(256, 256), "an author icon"};
+        return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "an author icon")};
     case pictureSlot::themeIcon:
-        return {QSize(128, 128), QSize(256, 256), "a theme icon"};
+        return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "a theme icon")};
     case pictureSlot::notification:
-        return {QSize(64, 64), QSize(256, 256), "a notification template"};
+        return {QSize(64, 64), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "a notification template")};
     case pictureSlot::pointer:
-        return {QSize(64, 64), QSize(128, 128), "a pointer"};
+        return {QSize(64, 64), QSize(128, 128), QT_TRANSLATE_NOOP("pictureIntake", "a pointer")};
     }
-    return {QSize(128, 128), QSize(256, 256), "a picture"};
+    return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "a picture")};
 }
 
 QString sizeText(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
@@ -228,25 +237,28 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
     const QSize size = picture.size();
     plan.opaque = !picture.hasAlphaChannel();
     plan.proposed = replaced.isValid() && !replaced.isEmpty() ? replaced : sizes.usual;
-    const QString scale = QStringLiteral(" Scale it to fit this size, keeping its shape, with transparent padding?");
     if (picture.isVector()) {
         // A drawing has no size of its own worth keeping: it is drawn at the one chosen.
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is a drawing (SVG), which can be drawn at any size. Draw it at "
-                                       "this size, keeping its shape, with transparent padding?");
+        plan.question = QCoreApplication::translate("pictureIntake",
+                                                    "This picture is a drawing (SVG), which can be drawn at any size. "
+                                                    "Draw it at this size, keeping its shape, with transparent padding?");
     } else if (!gimHeaderTemplate(size.width(), size.height())) {
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is %1, a size that has no GIM header: each side must be from %2 "
-                                       "to %3 pixels.")
+        plan.question = QCoreApplication::translate("pictureIntake",
+                                                    "This picture is %1, a size that has no GIM header: each side must "
+                                                    "be from %2 to %3 pixels. Scale it to fit this size, keeping its "
+                                                    "shape, with transparent padding?")
                             .arg(sizeText(size))
                             .arg(gim_smallest_side)
-                            .arg(gim_largest_side) +
-                        scale;
+                            .arg(gim_largest_side);
     } else if (size.width() > sizes.largest.width() || size.height() > sizes.largest.height()) {
         plan.fit = true;
-        plan.question = QStringLiteral("This picture is %1, larger than %2 shows (%3).")
-                            .arg(sizeText(size), QString::fromLatin1(sizes.name), sizeText(sizes.largest)) +
-                        scale;
+        plan.question = QCoreApplication::translate("pictureIntake",
+                                                    "This picture is %1, larger than %2 shows (%3). Scale it to fit "
+                                                    "this size, keeping its shape, with transparent padding?")
+                            .arg(sizeText(size), QCoreApplication::translate("pictureIntake", sizes.name),
+                                 sizeText(sizes.largest));
     }
     return plan;
 }
@@ -267,15 +279,17 @@ QImage intakePicture(const pictureSource &picture, std::optional<QSize> fit) {
 
 p3tStatus gimRefusal(const QImage &image) {
     if (image.isNull())
-        return p3tError{p3tErrorKind::invalid, {}, "there is no picture"};
+        return p3tError{p3tErrorKind::invalid, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "there is no picture"))};
     if (!gimHeaderTemplate(image.width(), image.height()))
         return p3tError{p3tErrorKind::unsupported, {},
-                        QStringLiteral("its size, %1, has no GIM header: each side must be from %2 to %3 pixels")
+                        QCoreApplication::translate("pictureSource",
+                                                    "its size, %1, has no GIM header: each side must be from %2 "
+                                                    "to %3 pixels")
                             .arg(sizeText(image.size()))
                             .arg(gim_smallest_side)
                             .arg(gim_largest_side)
                             .toStdString()};
     if (!image.hasAlphaChannel())
-        return p3tError{p3tErrorKind::unsupported, {}, "it has no alpha channel"};
+        return p3tError{p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it has no alpha channel"))};
     return {};
 }

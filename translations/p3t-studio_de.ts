@@ -193,92 +193,6 @@ alle Bilder und Töne eines Designs in einen Ordner.&lt;/p&gt;
 </translation>
     </message>
     <message>
-        <source>
-&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
-&lt;h3&gt;The preview&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
-Each category remembers the item that was selected in it.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
-selection does not change.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
-background pair, or a theme file to open it.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;The icon panel&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
-picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
-&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
-&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
-cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
-at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
-that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
-&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
-&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;Commands&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
-file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
-New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
-one step.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
-pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
-Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
-Previous. The label beside the preview tells whether the HD or the SD picture is
-shown.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
-&lt;/ul&gt;
-</source>
-        <translation>
-&lt;h2&gt;P3T Theme Studio benutzen&lt;/h2&gt;
-&lt;h3&gt;Die Vorschau&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Klicken&lt;/b&gt; Sie auf eine Kategorie der Reihe, um sie zu wählen; ihre Einträge erscheinen in der
-Spalte darunter. Jede Kategorie merkt sich den Eintrag, der in ihr gewählt war.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Klicken&lt;/b&gt; Sie auf einen Eintrag der Spalte, um ihn zu wählen: Er rückt direkt unter die Reihe.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Rechtsklick&lt;/b&gt; oder &lt;b&gt;Strg+Klick&lt;/b&gt; auf eine Kategorie oder einen Eintrag öffnet sein Symbol.
-Die Auswahl ändert sich dabei nicht.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ziehen&lt;/b&gt; Sie ein Bild auf eine Kategorie oder einen Eintrag, um sein Symbol zu ersetzen, zwei
-JPEG-Dateien für ein Hintergrundpaar oder eine Designdatei, um sie zu öffnen.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;Das Symbolfenster&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Bild laden&amp;hellip;&lt;/b&gt; (oder ein Doppelklick auf das Bild) ersetzt das Bild durch eine Bilddatei
-beliebigen Formats (PNG, JPEG, WebP, TIFF, SVG, ...); der Titel zeigt ihre Größe.
-&lt;b&gt;Leeren&lt;/b&gt; leert das Feld.&lt;/li&gt;
-&lt;li&gt;Ein Bild ohne Transparenz wird als deckendes Bild angeboten. Ein Bild in einer Größe, die das Design
-nicht aufnehmen kann, oder größer, als die Konsole es zeigt, wird passend skaliert angeboten (eine
-SVG-Zeichnung wird in dieser Größe gezeichnet), in seiner Form erhalten auf transparentem Rand.
-Abbrechen behält, was da war; eine Datei, die nicht gelesen werden kann, wird sofort abgelehnt, und das
-alte Bild bleibt.&lt;/li&gt;
-&lt;li&gt;Beim Schließen des Fensters wird das Bild im Design gespeichert. Ein leeres Feld entfernt das Symbol.&lt;/li&gt;
-&lt;li&gt;Wird das Fenster ohne Laden oder Leeren geschlossen, bleibt das Symbol genau, wie es war.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;Befehle&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Datei&lt;/b&gt;: Neu (Strg+N), Öffnen (Strg+O), Zuletzt geöffnet, Speichern (Strg+S, in die eigene
-Datei des Designs), Speichern unter (Strg+Umschalt+S), die Medien des Designs in einen Ordner
-exportieren (Strg+E), Beenden (Strg+Q). Neu, Öffnen und Beenden fragen zuerst nach, wenn es
-ungespeicherte Änderungen gibt (ein &lt;b&gt;*&lt;/b&gt; im Titel).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Bearbeiten&lt;/b&gt;: Rückgängig (Strg+Z) und Wiederherstellen (Strg+Umschalt+Z) jeder Änderung;
-die Änderungen in einem Fenster sind ein Schritt.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ansicht&lt;/b&gt;: An Fenster anpassen (Strg+0), 1-fach, 2-fach, 3-fach (Strg+1 bis Strg+3),
-Vergrößern und Verkleinern (Strg+Plus, Strg+Minus).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Design&lt;/b&gt;: Designinformationen (Texte je Sprache, Autoren- und Designsymbol,
-Benachrichtigung, Zeiger), Töne und die Hintergrundbilder: Hinzufügen (ein HD- und ein SD-JPEG
-zusammen wählen), Aus Bild hinzufügen (ein Bild beliebiger Größe, mit einem 16:9- und einem
-4:3-Rahmen zugeschnitten), Entfernen, Nächster und Vorheriger. Die Beschriftung neben der Vorschau
-sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Hilfe&lt;/b&gt;: diese Seite (F1) und Über.&lt;/li&gt;
-&lt;/ul&gt;
-</translation>
-    </message>
-    <message>
         <source>%1x%2</source>
         <translation>%1×%2</translation>
     </message>
@@ -340,6 +254,162 @@ sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Please select 2 JPG files to load</source>
+        <translation>Bitte 2 JPG-Dateien zum Laden wählen</translation>
+    </message>
+    <message>
+        <source>Could not read the picture file %1</source>
+        <translation>Die Bilddatei %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>You cannot select 2 HD pictures</source>
+        <translation>Es können nicht 2 HD-Bilder gewählt werden</translation>
+    </message>
+    <message>
+        <source>You cannot select 2 SD pictures</source>
+        <translation>Es können nicht 2 SD-Bilder gewählt werden</translation>
+    </message>
+    <message>
+        <source>Could not write 1 file: %1</source>
+        <translation>1 Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1 and %2 more</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden: %1 und %2 weitere</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden: %1 und %2 weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden: %1</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not make a sound of %1: %2</source>
+        <translation>Aus %1 konnte kein Ton erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to load VAG into theme</source>
+        <translation>Nicht genug Speicher, um den VAG-Ton in das Design zu laden</translation>
+    </message>
+    <message>
+        <source>Could not read the sound file %1</source>
+        <translation>Die Tondatei %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation>Eines der Bilder hat falsche Maße. Das HD-Bild muss 1920×1080 und das SD-Bild 640×480 groß sein</translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Das AUTORENSYMBOL konnte nicht geladen werden. Es muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Das DESIGNSYMBOL konnte nicht geladen werden. Es muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>Die BENACHRICHTIGUNGSVORLAGE konnte nicht geladen werden. Sie muss die richtigen Maße haben und RGBA sein</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;The preview&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
+Each category remembers the item that was selected in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
+selection does not change.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
+background pair, or a theme file to open it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The icon panel&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
+picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
+&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
+&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
+cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
+at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
+that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
+&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
+&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Commands&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
+file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+one step.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme&apos;s sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme&apos;s arrow
+pointer over the preview; Menu Sounds plays the theme&apos;s cursor sound as the arrow keys move the
+preview&apos;s selection.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
+pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
+Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
+Previous. The label beside the preview tells whether the HD or the SD picture is
+shown.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation>
+&lt;h2&gt;P3T Theme Studio benutzen&lt;/h2&gt;
+&lt;h3&gt;Die Vorschau&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Klicken&lt;/b&gt; Sie auf eine Kategorie der Reihe, um sie zu wählen; ihre Einträge erscheinen in der
+Spalte darunter. Jede Kategorie merkt sich den Eintrag, der in ihr gewählt war.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Klicken&lt;/b&gt; Sie auf einen Eintrag der Spalte, um ihn zu wählen: Er rückt direkt unter die Reihe.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rechtsklick&lt;/b&gt; oder &lt;b&gt;Strg+Klick&lt;/b&gt; auf eine Kategorie oder einen Eintrag öffnet sein Symbol.
+Die Auswahl ändert sich dabei nicht.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ziehen&lt;/b&gt; Sie ein Bild auf eine Kategorie oder einen Eintrag, um sein Symbol zu ersetzen, zwei
+JPEG-Dateien für ein Hintergrundpaar oder eine Designdatei, um sie zu öffnen.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Das Symbolfenster&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Bild laden&amp;hellip;&lt;/b&gt; (oder ein Doppelklick auf das Bild) ersetzt das Bild durch eine Bilddatei
+beliebigen Formats (PNG, JPEG, WebP, TIFF, SVG, ...); der Titel zeigt ihre Größe.
+&lt;b&gt;Leeren&lt;/b&gt; leert das Feld.&lt;/li&gt;
+&lt;li&gt;Ein Bild ohne Transparenz wird als deckendes Bild angeboten. Ein Bild in einer Größe, die das Design
+nicht aufnehmen kann, oder größer, als die Konsole es zeigt, wird passend skaliert angeboten (eine
+SVG-Zeichnung wird in dieser Größe gezeichnet), in seiner Form erhalten auf transparentem Rand.
+Abbrechen behält, was da war; eine Datei, die nicht gelesen werden kann, wird sofort abgelehnt, und das
+alte Bild bleibt.&lt;/li&gt;
+&lt;li&gt;Beim Schließen des Fensters wird das Bild im Design gespeichert. Ein leeres Feld entfernt das Symbol.&lt;/li&gt;
+&lt;li&gt;Wird das Fenster ohne Laden oder Leeren geschlossen, bleibt das Symbol genau, wie es war.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Befehle&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Datei&lt;/b&gt;: Neu (Strg+N), Öffnen (Strg+O), Zuletzt geöffnet, Speichern (Strg+S, in die eigene
+Datei des Designs), Speichern unter (Strg+Umschalt+S), die Medien des Designs in einen Ordner
+exportieren (Strg+E), Beenden (Strg+Q). Neu, Öffnen und Beenden fragen zuerst nach, wenn es
+ungespeicherte Änderungen gibt (ein &lt;b&gt;*&lt;/b&gt; im Titel).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bearbeiten&lt;/b&gt;: Rückgängig (Strg+Z) und Wiederherstellen (Strg+Umschalt+Z) jeder Änderung;
+die Änderungen in einem Fenster sind ein Schritt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ansicht&lt;/b&gt;: An Fenster anpassen (Strg+0), 1-fach, 2-fach, 3-fach (Strg+1 bis Strg+3),
+Vergrößern und Verkleinern (Strg+Plus, Strg+Minus); Design ausprobieren (F11) zeigt das Design im
+Vollbild, wie die Konsole es abspielt (die Pfeiltasten bewegen, Eingabe, Rücktaste und Tab oder die
+Menütaste spielen die Töne des Designs, Bild auf und Bild ab wechseln das Hintergrundpaar, Escape
+kehrt zurück); Design-Zeiger zeigt den Pfeilzeiger des Designs über der Vorschau; Menütöne spielt
+den Cursorton des Designs, wenn die Pfeiltasten die Auswahl der Vorschau bewegen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Design&lt;/b&gt;: Designinformationen (Texte je Sprache, Autoren- und Designsymbol,
+Benachrichtigung, Zeiger), Töne und die Hintergrundbilder: Hinzufügen (ein HD- und ein SD-JPEG
+zusammen wählen), Aus Bild hinzufügen (ein Bild beliebiger Größe, mit einem 16:9- und einem
+4:3-Rahmen zugeschnitten), Entfernen, Nächster und Vorheriger. Die Beschriftung neben der Vorschau
+sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Hilfe&lt;/b&gt;: diese Seite (F1) und Über.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>&amp;Change Icon…</source>
@@ -1047,6 +1117,34 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>%1-fach</translation>
     </message>
     <message>
+        <source>&amp;Try Theme</source>
+        <translation>Design &amp;ausprobieren</translation>
+    </message>
+    <message>
+        <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
+        <translation>Zeigt das Design im Vollbild, wie die Konsole es abspielt; die Tasten steuern das Menü, Escape beendet</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Theme &amp;Pointer</source>
+        <translation>Design-&amp;Zeiger</translation>
+    </message>
+    <message>
+        <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
+        <translation>Zeigt den Pfeilzeiger des Designs als Mauszeiger über der Vorschau</translation>
+    </message>
+    <message>
+        <source>Menu &amp;Sounds</source>
+        <translation>Menü&amp;töne</translation>
+    </message>
+    <message>
+        <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
+        <translation>Spielt die Menütöne des Designs ab, während die Tasten die Auswahl der Vorschau bewegen</translation>
+    </message>
+    <message>
         <source>S&amp;lots</source>
         <translation>&amp;Plätze</translation>
     </message>
@@ -1088,6 +1186,17 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     </message>
 </context>
 <context>
+    <name>menuSounds</name>
+    <message>
+        <source>The audio output could not start the sound.</source>
+        <translation>Die Audioausgabe konnte den Ton nicht starten.</translation>
+    </message>
+    <message>
+        <source>Sounds are off: %1</source>
+        <translation>Töne sind aus: %1</translation>
+    </message>
+</context>
+<context>
     <name>p3tPlatform</name>
     <message>
         <source>All files (*)</source>
@@ -1104,6 +1213,68 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>%1 files (*.%2 *.%3)</source>
         <translation>%1-Dateien (*.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>pictureIntake</name>
+    <message>
+        <source>an icon</source>
+        <translation>ein Symbol</translation>
+    </message>
+    <message>
+        <source>an author icon</source>
+        <translation>ein Autorensymbol</translation>
+    </message>
+    <message>
+        <source>a theme icon</source>
+        <translation>ein Designsymbol</translation>
+    </message>
+    <message>
+        <source>a notification template</source>
+        <translation>eine Benachrichtigungsvorlage</translation>
+    </message>
+    <message>
+        <source>a pointer</source>
+        <translation>ein Zeiger</translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
+        <translation>Dieses Bild ist eine Zeichnung (SVG), die in jeder Größe gezeichnet werden kann. In dieser Größe zeichnen, in ihrer Form erhalten, mit transparentem Rand?</translation>
+    </message>
+    <message>
+        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation>Dieses Bild ist %1 groß, eine Größe ohne GIM-Header: Jede Seite muss %2 bis %3 Pixel lang sein. Auf diese Größe skalieren, in seiner Form erhalten, mit transparentem Rand?</translation>
+    </message>
+    <message>
+        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation>Dieses Bild ist %1 groß, größer, als %2 es zeigt (%3). Auf diese Größe skalieren, in seiner Form erhalten, mit transparentem Rand?</translation>
+    </message>
+</context>
+<context>
+    <name>pictureSource</name>
+    <message>
+        <source>it is a drawing larger than %1 MiB</source>
+        <translation>es ist eine Zeichnung größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>es ist kein Bild, das gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>es gibt kein Bild</translation>
+    </message>
+    <message>
+        <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
+        <translation>für seine Größe, %1, gibt es keinen GIM-Header: jede Seite muss %2 bis %3 Pixel lang sein</translation>
+    </message>
+    <message>
+        <source>it has no alpha channel</source>
+        <translation>es hat keinen Alphakanal</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1635,13 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>tryThemeWindow</name>
+    <message>
+        <source>Try Theme</source>
+        <translation>Design ausprobieren</translation>
     </message>
 </context>
 </TS>

@@ -193,89 +193,6 @@ VAG サウンドからなる 5 つの効果音が含まれます。このエデ�
 </translation>
     </message>
     <message>
-        <source>
-&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
-&lt;h3&gt;The preview&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
-Each category remembers the item that was selected in it.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
-selection does not change.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
-background pair, or a theme file to open it.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;The icon panel&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
-picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
-&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
-&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
-cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
-at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
-that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
-&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
-&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;Commands&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
-file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
-New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
-one step.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
-pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
-Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
-Previous. The label beside the preview tells whether the HD or the SD picture is
-shown.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
-&lt;/ul&gt;
-</source>
-        <translation>
-&lt;h2&gt;P3T Theme Studio の使い方&lt;/h2&gt;
-&lt;h3&gt;プレビュー&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;横の列のカテゴリーを&lt;b&gt;クリック&lt;/b&gt;すると選択され、その項目が下の縦の列に表示されます。
-各カテゴリーは、そこで選択されていた項目を覚えています。&lt;/li&gt;
-&lt;li&gt;縦の列の項目を&lt;b&gt;クリック&lt;/b&gt;すると選択され、横の列のすぐ下に移動します。&lt;/li&gt;
-&lt;li&gt;カテゴリーや項目を&lt;b&gt;右クリック&lt;/b&gt;または &lt;b&gt;Ctrl+クリック&lt;/b&gt;すると、そのアイコンが開きます。
-選択は変わりません。&lt;/li&gt;
-&lt;li&gt;カテゴリーや項目に画像を&lt;b&gt;ドロップ&lt;/b&gt;するとアイコンを置き換えます。2 つの JPEG ファイルを
-ドロップすると背景のペアになり、テーマファイルをドロップするとそれを開きます。&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;アイコンパネル&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;画像を読み込む&amp;hellip;&lt;/b&gt; (または画像をダブルクリック) で、任意の形式 (PNG、JPEG、WebP、
-TIFF、SVG など) の画像ファイルに置き換えます。タイトルにそのサイズが表示されます。
-&lt;b&gt;クリア&lt;/b&gt;で枠を空にします。&lt;/li&gt;
-&lt;li&gt;透明部分のない画像は、不透明な画像として使うかどうか確認されます。テーマが扱えないサイズの画像や、
-ゲーム機が表示するより大きい画像は、縮小して収めるかどうか確認されます (SVG の図形はそのサイズで
-描かれます)。形は保たれ、余白は透明になります。キャンセルすると元のままです。読み込めないファイルは
-すぐに拒否され、元の画像が残ります。&lt;/li&gt;
-&lt;li&gt;パネルを閉じると画像がテーマに保存されます。枠が空の場合はアイコンを削除します。&lt;/li&gt;
-&lt;li&gt;読み込みもクリアもせずにパネルを閉じると、アイコンはまったく元のままです。&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;コマンド&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;ファイル&lt;/b&gt;: 新規 (Ctrl+N)、開く (Ctrl+O)、最近使ったファイル、保存 (Ctrl+S、テーマ自身の
-ファイルへ)、名前を付けて保存 (Ctrl+Shift+S)、テーマのメディアをフォルダーにエクスポート (Ctrl+E)、
-終了 (Ctrl+Q)。未保存の変更がある場合 (タイトルに &lt;b&gt;*&lt;/b&gt;)、新規、開く、終了の前に確認します。&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;編集&lt;/b&gt;: すべての変更を元に戻す (Ctrl+Z)、やり直す (Ctrl+Shift+Z)。パネルでの変更は
-1 つの操作になります。&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;表示&lt;/b&gt;: ウィンドウに合わせる (Ctrl+0)、等倍、2 倍、3 倍 (Ctrl+1～Ctrl+3)、拡大と縮小
-(Ctrl+プラス、Ctrl+マイナス)。&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;テーマ&lt;/b&gt;: テーマ情報 (言語ごとのテキスト、作成者とテーマのアイコン、通知、ポインター)、
-サウンド、背景画像: 追加 (HD と SD の JPEG を 1 枚ずつ一緒に選択)、画像から追加 (任意のサイズの
-画像 1 枚を 16:9 と 4:3 の枠で切り出し)、削除、次へ、前へ。プレビュー横のラベルに、
-HD と SD のどちらの画像を表示しているかが示されます。&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;ヘルプ&lt;/b&gt;: このページ (F1) とバージョン情報。&lt;/li&gt;
-&lt;/ul&gt;
-</translation>
-    </message>
-    <message>
         <source>%1x%2</source>
         <translation>%1×%2</translation>
     </message>
@@ -336,6 +253,157 @@ HD と SD のどちらの画像を表示しているかが示されます。&lt;
     <message>
         <source>%1 s</source>
         <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Please select 2 JPG files to load</source>
+        <translation>読み込む JPG ファイルを 2 つ選択してください</translation>
+    </message>
+    <message>
+        <source>Could not read the picture file %1</source>
+        <translation>画像ファイル %1 を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>You cannot select 2 HD pictures</source>
+        <translation>HD 画像を 2 枚選択することはできません</translation>
+    </message>
+    <message>
+        <source>You cannot select 2 SD pictures</source>
+        <translation>SD 画像を 2 枚選択することはできません</translation>
+    </message>
+    <message>
+        <source>Could not write 1 file: %1</source>
+        <translation>1 個のファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1 and %2 more</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込めませんでした: %1 ほか %2 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込めませんでした: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not make a sound of %1: %2</source>
+        <translation>%1 からサウンドを作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to load VAG into theme</source>
+        <translation>VAG をテーマに読み込むためのメモリーが足りません</translation>
+    </message>
+    <message>
+        <source>Could not read the sound file %1</source>
+        <translation>サウンドファイル %1 を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation>いずれかの画像のサイズが正しくありません。HD 画像は 1920×1080、SD 画像は 640×480 である必要があります</translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>作成者のアイコンを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>テーマのアイコンを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation>通知のテンプレートを読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;The preview&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
+Each category remembers the item that was selected in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
+selection does not change.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
+background pair, or a theme file to open it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The icon panel&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
+picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
+&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
+&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
+cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
+at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
+that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
+&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
+&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Commands&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
+file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+one step.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme&apos;s sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme&apos;s arrow
+pointer over the preview; Menu Sounds plays the theme&apos;s cursor sound as the arrow keys move the
+preview&apos;s selection.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
+pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
+Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
+Previous. The label beside the preview tells whether the HD or the SD picture is
+shown.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation>
+&lt;h2&gt;P3T Theme Studio の使い方&lt;/h2&gt;
+&lt;h3&gt;プレビュー&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;横の列のカテゴリーを&lt;b&gt;クリック&lt;/b&gt;すると選択され、その項目が下の縦の列に表示されます。
+各カテゴリーは、そこで選択されていた項目を覚えています。&lt;/li&gt;
+&lt;li&gt;縦の列の項目を&lt;b&gt;クリック&lt;/b&gt;すると選択され、横の列のすぐ下に移動します。&lt;/li&gt;
+&lt;li&gt;カテゴリーや項目を&lt;b&gt;右クリック&lt;/b&gt;または &lt;b&gt;Ctrl+クリック&lt;/b&gt;すると、そのアイコンが開きます。
+選択は変わりません。&lt;/li&gt;
+&lt;li&gt;カテゴリーや項目に画像を&lt;b&gt;ドロップ&lt;/b&gt;するとアイコンを置き換えます。2 つの JPEG ファイルを
+ドロップすると背景のペアになり、テーマファイルをドロップするとそれを開きます。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;アイコンパネル&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;画像を読み込む&amp;hellip;&lt;/b&gt; (または画像をダブルクリック) で、任意の形式 (PNG、JPEG、WebP、
+TIFF、SVG など) の画像ファイルに置き換えます。タイトルにそのサイズが表示されます。
+&lt;b&gt;クリア&lt;/b&gt;で枠を空にします。&lt;/li&gt;
+&lt;li&gt;透明部分のない画像は、不透明な画像として使うかどうか確認されます。テーマが扱えないサイズの画像や、
+ゲーム機が表示するより大きい画像は、縮小して収めるかどうか確認されます (SVG の図形はそのサイズで
+描かれます)。形は保たれ、余白は透明になります。キャンセルすると元のままです。読み込めないファイルは
+すぐに拒否され、元の画像が残ります。&lt;/li&gt;
+&lt;li&gt;パネルを閉じると画像がテーマに保存されます。枠が空の場合はアイコンを削除します。&lt;/li&gt;
+&lt;li&gt;読み込みもクリアもせずにパネルを閉じると、アイコンはまったく元のままです。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;コマンド&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;ファイル&lt;/b&gt;: 新規 (Ctrl+N)、開く (Ctrl+O)、最近使ったファイル、保存 (Ctrl+S、テーマ自身の
+ファイルへ)、名前を付けて保存 (Ctrl+Shift+S)、テーマのメディアをフォルダーにエクスポート (Ctrl+E)、
+終了 (Ctrl+Q)。未保存の変更がある場合 (タイトルに &lt;b&gt;*&lt;/b&gt;)、新規、開く、終了の前に確認します。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;編集&lt;/b&gt;: すべての変更を元に戻す (Ctrl+Z)、やり直す (Ctrl+Shift+Z)。パネルでの変更は
+1 つの操作になります。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;表示&lt;/b&gt;: ウィンドウに合わせる (Ctrl+0)、等倍、2 倍、3 倍 (Ctrl+1～Ctrl+3)、拡大と縮小
+(Ctrl+プラス、Ctrl+マイナス)。テーマを試す (F11) は、ゲーム機での表示どおりにテーマを全画面で表示します
+(矢印キーで移動し、Enter、Backspace、Tab またはメニューキーでテーマのサウンドを再生し、Page Up と
+Page Down で背景のペアを切り替え、Escape で戻ります)。テーマのポインターは、プレビューの上にテーマの
+矢印ポインターを表示します。メニューのサウンドは、矢印キーでプレビューの選択を動かすときにテーマの
+カーソルのサウンドを再生します。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;テーマ&lt;/b&gt;: テーマ情報 (言語ごとのテキスト、作成者とテーマのアイコン、通知、ポインター)、
+サウンド、背景画像: 追加 (HD と SD の JPEG を 1 枚ずつ一緒に選択)、画像から追加 (任意のサイズの
+画像 1 枚を 16:9 と 4:3 の枠で切り出し)、削除、次へ、前へ。プレビュー横のラベルに、
+HD と SD のどちらの画像を表示しているかが示されます。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ヘルプ&lt;/b&gt;: このページ (F1) とバージョン情報。&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>&amp;Change Icon…</source>
@@ -1043,6 +1111,34 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>%1 倍</translation>
     </message>
     <message>
+        <source>&amp;Try Theme</source>
+        <translation>テーマを試す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
+        <translation>ゲーム機での表示どおりにテーマを全画面で表示します。キーでメニューを操作し、Escape で戻ります</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Theme &amp;Pointer</source>
+        <translation>テーマのポインター(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
+        <translation>プレビューの上でテーマの矢印ポインターをマウスカーソルとして表示します</translation>
+    </message>
+    <message>
+        <source>Menu &amp;Sounds</source>
+        <translation>メニューのサウンド(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
+        <translation>キーでプレビューの選択を動かすときにテーマのメニューのサウンドを再生します</translation>
+    </message>
+    <message>
         <source>S&amp;lots</source>
         <translation>スロット(&amp;L)</translation>
     </message>
@@ -1084,6 +1180,17 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>menuSounds</name>
+    <message>
+        <source>The audio output could not start the sound.</source>
+        <translation>オーディオ出力でサウンドを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Sounds are off: %1</source>
+        <translation>サウンドはオフです: %1</translation>
+    </message>
+</context>
+<context>
     <name>p3tPlatform</name>
     <message>
         <source>All files (*)</source>
@@ -1100,6 +1207,68 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
         <translation>%1 ファイル (*.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>pictureIntake</name>
+    <message>
+        <source>an icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>an author icon</source>
+        <translation>作成者のアイコン</translation>
+    </message>
+    <message>
+        <source>a theme icon</source>
+        <translation>テーマのアイコン</translation>
+    </message>
+    <message>
+        <source>a notification template</source>
+        <translation>通知のテンプレート</translation>
+    </message>
+    <message>
+        <source>a pointer</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
+        <translation>この画像は任意のサイズで描ける図形 (SVG) です。形を保ち、余白を透明にして、このサイズで描きますか?</translation>
+    </message>
+    <message>
+        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation>この画像のサイズ %1 には GIM ヘッダーがありません。各辺は %2～%3 ピクセルである必要があります。形を保ち、余白を透明にして、このサイズに収まるように拡大縮小しますか?</translation>
+    </message>
+    <message>
+        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation>この画像のサイズ %1 は、%2で表示できる大きさ (%3) を超えています。形を保ち、余白を透明にして、このサイズに収まるように拡大縮小しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>pictureSource</name>
+    <message>
+        <source>it is a drawing larger than %1 MiB</source>
+        <translation>%1 MiB より大きい図形です</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>読み込める画像ではありません</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>画像がありません</translation>
+    </message>
+    <message>
+        <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
+        <translation>サイズ %1 には GIM ヘッダーがありません。各辺は %2～%3 ピクセルである必要があります</translation>
+    </message>
+    <message>
+        <source>it has no alpha channel</source>
+        <translation>アルファチャンネルがありません</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1629,13 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>tryThemeWindow</name>
+    <message>
+        <source>Try Theme</source>
+        <translation>テーマを試す</translation>
     </message>
 </context>
 </TS>

@@ -182,50 +182,6 @@ sound of a theme into a folder.&lt;/p&gt;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
-&lt;h3&gt;The preview&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
-Each category remembers the item that was selected in it.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
-selection does not change.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
-background pair, or a theme file to open it.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;The icon panel&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
-picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
-&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
-&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
-cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
-at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
-that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
-&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
-&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;h3&gt;Commands&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
-file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
-New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
-one step.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
-pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
-Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
-Previous. The label beside the preview tells whether the HD or the SD picture is
-shown.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
-&lt;/ul&gt;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1x%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -286,6 +242,116 @@ shown.&lt;/li&gt;
     </message>
     <message>
         <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select 2 JPG files to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the picture file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot select 2 HD pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot select 2 SD pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write 1 file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1 and %2 more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not write %n files: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not make a sound of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to load VAG into theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the sound file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;h2&gt;Using P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;The preview&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; a category in the row to select it; its items appear in the column below.
+Each category remembers the item that was selected in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Click&lt;/b&gt; an item of the column to select it: it moves to just under the row.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Right-click&lt;/b&gt;, or &lt;b&gt;Ctrl+click&lt;/b&gt;, a category or an item to open its icon. The
+selection does not change.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Drop&lt;/b&gt; a picture on a category or an item to replace its icon, two JPEG files for a
+background pair, or a theme file to open it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;The icon panel&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Load Picture&amp;hellip;&lt;/b&gt; (or a double-click on the picture) replaces the picture with a
+picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
+&lt;b&gt;Clear&lt;/b&gt; empties the well.&lt;/li&gt;
+&lt;li&gt;A picture without transparency is offered as an opaque one. A picture of a size the theme
+cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
+at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
+that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
+&lt;li&gt;Closing the panel stores the picture in the theme. An empty well removes the icon.&lt;/li&gt;
+&lt;li&gt;Closing the panel without loading or clearing keeps the icon exactly as it was.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Commands&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
+file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+one step.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
+(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
+(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme&apos;s sounds, Page Up
+and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme&apos;s arrow
+pointer over the preview; Menu Sounds plays the theme&apos;s cursor sound as the arrow keys move the
+preview&apos;s selection.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
+pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
+Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
+Previous. The label beside the preview tells whether the HD or the SD picture is
+shown.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -991,6 +1057,34 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Try Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme &amp;Pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu &amp;Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>S&amp;lots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1032,6 +1126,17 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>menuSounds</name>
+    <message>
+        <source>The audio output could not start the sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds are off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>p3tPlatform</name>
     <message>
         <source>All files (*)</source>
@@ -1047,6 +1152,68 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pictureIntake</name>
+    <message>
+        <source>an icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an author icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a theme icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a notification template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pictureSource</name>
+    <message>
+        <source>it is a drawing larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no alpha channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1407,6 +1574,13 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tryThemeWindow</name>
+    <message>
+        <source>Try Theme</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

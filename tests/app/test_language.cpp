@@ -85,7 +85,7 @@ private slots:
     }
 
     // The desktop's language is taken when none is chosen, under each of the names a desktop
-    // may give it; one without a translation leaves the window, and Qt's texts, in English.
+    // may give it; one without a translation gets the English window and Qt's English texts.
     void desktopLanguageIsFollowed_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("found");
@@ -99,13 +99,13 @@ private slots:
         QTest::newRow("Norwegian Bokmål") << "nb_NO" << "nb";
         QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt";
         QTest::newRow("American English") << "en_US" << "en";
-        QTest::newRow("no translation") << "pl_PL" << "";
+        QTest::newRow("no translation") << "pl_PL" << "en";
     }
     void desktopLanguageIsFollowed() {
         QFETCH(QString, locale);
         QFETCH(QString, found);
         QCOMPARE(installTranslations(QLocale(locale)), found);
-        if (found.isEmpty()) {
+        if (found == "en") {
             QCOMPARE(QCoreApplication::translate("mainWindow", "&File"), QString("&File"));
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
         }

@@ -2,7 +2,7 @@
 #include "editor/editHistory.h"
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
-#include "preview/menuKeys.h"
+#include "preview/menuOrder.h"
 #include "preview/xmb.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"

@@ -166,7 +166,9 @@ void RenderView::paintEvent(QPaintEvent *) {
         painter.fillRect(rect(), QColor(92, 108, 146));
     // The menu is drawn in its own units; the painter maps them onto the screen's pixels.
     painter.scale(zoom_, zoom_);
-    drawPreview(painter, preview_width, preview_height, show_slot_names);
+    previewOptions options;
+    options.slot_names = show_slot_names;
+    drawPreview(painter, preview_width, preview_height, options);
 }
 
 QPointF RenderView::menuPoint(QPointF at) const {

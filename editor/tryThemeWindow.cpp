@@ -117,7 +117,7 @@ void tryThemeWindow::paintEvent(QPaintEvent *) {
     painter.scale(zoom(), zoom());
     // The preview's own background is the editor's picture; this window shows its own.
     const QImage editor_background = std::exchange(background_image, QImage());
-    drawPreview(painter, preview_width, preview_height);
+    drawPreview(painter, preview_width, preview_height, previewOptions{false});
     background_image = editor_background;
 
     if (status_.isEmpty())

@@ -104,7 +104,7 @@ void showBackground(const QImage &picture, const QImage &picture_stretched) {
     stretched_from = picture.cacheKey();
 }
 
-void drawPreview(QPainter &painter, int width, int height, bool slot_names) {
+void drawPreview(QPainter &painter, int width, int height, const previewOptions &options) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
@@ -127,10 +127,11 @@ void drawPreview(QPainter &painter, int width, int height, bool slot_names) {
 
     for (int i = 0; i < count; ++i) {
         const float x = static_cast<float>(C - (selected - i) * pitch);
-        frames(painter, x, R, height);
+        if (options.slot_frames)
+            frames(painter, x, R, height);
         if (const p3tIconElement *icon = iconOf(horizontal_icons[i].icon_iterator))
             drawIcon(painter, *icon, topDown(x + 1, R + 1, slot, slot, height));
-        else if (slot_names)
+        else if (options.slot_names)
             drawSlotName(painter, horizontal_icons[i].id, topDown(x, R, slot, slot, height));
     }
 
@@ -145,11 +146,12 @@ void drawPreview(QPainter &painter, int width, int height, bool slot_names) {
         float y = static_cast<float>(y0);
         if (j >= selected_item)
             y -= pitch;
-        frames(painter, C, y, height);
+        if (options.slot_frames)
+            frames(painter, C, y, height);
         if (const p3tIconElement *icon = iconOf(category.vertical_icons[j].icon_iterator)) {
             const float w = static_cast<float>(getGIMSize(icon->src).width());
             drawIcon(painter, *icon, topDown(itemIconRect(C + 1, y + 1, w), height));
-        } else if (slot_names) {
+        } else if (options.slot_names) {
             drawSlotName(painter, category.vertical_icons[j].id, topDown(C, y, slot, slot, height));
         }
         y0 -= pitch;
@@ -157,13 +159,13 @@ void drawPreview(QPainter &painter, int width, int height, bool slot_names) {
     painter.restore();
 }
 
-QImage renderPreview() {
+QImage renderPreview(const previewOptions &options) {
     // Drawn premultiplied, which the painter composes fastest, then handed out as plain RGBA.
     QImage canvas(preview_width, preview_height, QImage::Format_RGBA8888_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        drawPreview(painter, preview_width, preview_height);
+        drawPreview(painter, preview_width, preview_height, options);
     }
     return canvas.convertToFormat(QImage::Format_RGBA8888);
 }

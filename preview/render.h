@@ -27,14 +27,22 @@ struct xmbLines {
 };
 xmbLines referenceLines(float width, float height);
 
+// How the preview is drawn: with the editor's white and black frame around every slot, or
+// the icons alone at the same places and sizes, as the console shows them.
+// With `slot_names`, an empty slot shows its short name faintly inside its frame (the
+// window's help, never part of a captured preview).
+struct previewOptions {
+    bool slot_frames = true;
+    bool slot_names = false;
+};
+
 // Draws the preview as the menu shows it (background, category row, item column of the
 // selected category) into the rectangle (0, 0, width, height) of `painter`, whose y runs
-// downward. Reads the model only. With `slot_names`, an empty slot shows its short name
-// faintly inside its frame (the window's help, never part of a captured preview).
-void drawPreview(QPainter &painter, int width, int height, bool slot_names = false);
+// downward. Reads the model only.
+void drawPreview(QPainter &painter, int width, int height, const previewOptions &options = {});
 
 // The whole 480x270 preview as a picture; pixels that nothing covers are transparent.
-QImage renderPreview();
+QImage renderPreview(const previewOptions &options = {});
 
 // What a click at `point` hits. The point is measured from the view's lower-left corner
 // with y upward; `bounds` is the view's size.

@@ -1,6 +1,7 @@
 #include "preview/render.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
+#include "tests/support/sampleTheme.h"
 #include "tests/support/support.h"
 #include "theme/iterators.h"
 
@@ -50,6 +51,51 @@ class TestRender : public QObject {
 
 private slots:
     void initTestCase() { buildXMBLayout(); }
+
+    void framelessDrawsTheIconsAlone_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("item");
+        QTest::newRow("the first selection") << 1 << 0;
+        QTest::newRow("the last category, an item far down") << 9 << 3;
+        QTest::newRow("the first category") << 0 << 1;
+    }
+
+    // Without slot frames the full theme's icons are drawn exactly as the editor draws
+    // them, pixel for pixel wherever no frame lies, and no frame pixel is drawn at all.
+    void framelessDrawsTheIconsAlone() {
+        QFETCH(int, category);
+        QFETCH(int, item);
+        selected_horizontal_icon = category;
+        horizontal_icons[std::size_t(category)].selected_vertical_icon = item;
+        const previewOptions frameless{false};
+        // Where the frames alone stand: the drawing of a theme without icons.
+        const QImage frames = renderPreview();
+        const QImage nothing = renderPreview(frameless);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < preview_width; ++x)
+                QCOMPARE(nothing.pixelColor(x, y).alpha(), 0);
+
+        // The sample theme with an icon in every slot, of widths that items draw at half.
+        fillFixtureTheme(theme);
+        for (std::size_t i = 0; i < icon_slots.size(); ++i) {
+            const std::string id(icon_slots[i].id);
+            if (!theme.findIcon(id))
+                theme.icontable.icons.push_back({fixtureGIM(64 + 64 * int(i % 3), 64 + 32 * int(i % 2), int(i)), id, 0});
+        }
+        bindIterators(theme);
+        const QImage framed = renderPreview();
+        const QImage icons = renderPreview(frameless);
+        int icon_pixels = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < preview_width; ++x) {
+                if (frames.pixelColor(x, y).alpha() != 0)
+                    continue;
+                QCOMPARE(icons.pixel(x, y), framed.pixel(x, y));
+                icon_pixels += icons.pixelColor(x, y).alpha() != 0;
+            }
+        // The icons of at least four whole slots are shown.
+        QVERIFY2(icon_pixels > 4 * 60 * 60, qPrintable(QString::number(icon_pixels)));
+    }
 
     void cleanup() {
         clearIterators();
@@ -249,7 +295,9 @@ private slots:
             QImage canvas(480, 270, QImage::Format_ARGB32_Premultiplied);
             canvas.fill(Qt::transparent);
             QPainter painter(&canvas);
-            drawPreview(painter, 480, 270, names);
+            previewOptions options;
+            options.slot_names = names;
+            drawPreview(painter, 480, 270, options);
             return canvas;
         };
         const QImage plain = drawn(false), named = drawn(true);

@@ -92,7 +92,7 @@ void BM_KeyToFirstSample(benchmark::State &state) {
             state.SkipWithError("the key played no sound");
     }
 }
-BENCHMARK(BM_KeyToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyToFirstSample)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The floor: the same stereo sound's bytes written into the same kind of buffer.
 void BM_PlainWrite(benchmark::State &state) {
@@ -108,7 +108,7 @@ void BM_PlainWrite(benchmark::State &state) {
     }
     state.SetBytesProcessed(std::int64_t(bytes) * state.iterations());
 }
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char **argv) {

@@ -48,6 +48,11 @@ void tryThemeWindow::prepare(QScreen *screen) {
     }
     setWindowState(windowState() | Qt::WindowFullScreen);
     status_ = sounds_ ? menuSounds::soundsOff(sounds_->unavailable()) : QString();
+    // Until the first key, the line says how to drive the menu and how to leave.
+    hinting_ = status_.isEmpty();
+    if (hinting_)
+        status_ = tr("Arrow keys move; Enter, Backspace and Tab play the theme's sounds; Page Up and Page Down "
+                     "change the background; Escape leaves");
     showPair();
     showPointer();
 }
@@ -142,6 +147,8 @@ void tryThemeWindow::keyPressEvent(QKeyEvent *event) {
         return;
     }
     event->accept();
+    if (std::exchange(hinting_, false))
+        status_.clear();
     if (key == controllerKey::leave) {
         if (sounds_)
             sounds_->stop();

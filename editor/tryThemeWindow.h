@@ -24,7 +24,8 @@ public:
     // Whether the mouse shows the theme's own pointer, where the theme has one.
     void setThemePointer(bool on);
     // Readies the next run for the whole of `screen` (full screen there), showing the
-    // current pair; the status line says when sounds are off and why.
+    // current pair; the status line says when sounds are off and why, else which keys do
+    // what until the first is pressed.
     void prepare(QScreen *screen);
 
     // The whole factor of the preview, from 1, and where it stands in the window.
@@ -56,4 +57,6 @@ private:
     bool shows_hd_ = false;
     QImage background_;
     QString status_;
+    // The status line shows the keys' hint, which the first key takes away.
+    bool hinting_ = false;
 };

@@ -1,4 +1,5 @@
 #include "fuzz/checks.h"
+#include "media/audio.h"
 #include "media/vag.h"
 
 #include <algorithm>
@@ -28,5 +29,11 @@ std::string checkVAGBytes(const std::uint8_t *data, std::size_t size) {
         return "the encoder's file has the wrong length or rate";
     if (!std::all_of(round.samples.begin(), round.samples.begin() + vagSamplesPerFrame, [](std::int16_t s) { return s == 0; }))
         return "the encoder's priming frame is not silent";
+
+    // Resampled to the usual output rate, as the menu's stereo sounds are, it stays within
+    // the length the rates give.
+    const std::vector<std::int16_t> resampled = resampleSound(sound.samples, rate, 48000);
+    if (double(resampled.size()) > double(sound.samples.size()) * 48000 / rate + 16)
+        return "resampling made more samples than the rates give";
     return {};
 }

@@ -251,7 +251,9 @@ std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples
                                         std::uint32_t to) {
     if (from == to)
         return samples;
-    if (!from || !to || samples.empty())
+    // Rates outside those a sound is made at would only ask for huge or tiny results.
+    if (from < audioLowestRate || from > audioHighestRate || to < audioLowestRate || to > audioHighestRate ||
+        samples.empty())
         return {};
     const double ratio = double(to) / from;
     const double made = double(samples.size()) * ratio + 16;

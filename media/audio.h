@@ -62,7 +62,7 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
 // The most samples that resampleSound takes or makes: rates read from a file cannot ask for more.
 constexpr std::size_t resampleLargestCount = std::size_t(1) << 26;
 // `samples` (mono) at `from` Hz resampled to `to` Hz; the samples themselves when the rates
-// agree. Empty when a rate is 0, when either side would exceed resampleLargestCount samples,
-// or when memory runs out.
+// agree. Empty when a rate lies outside audioLowestRate to audioHighestRate, when either
+// side would exceed resampleLargestCount samples, or when memory runs out.
 std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples, std::uint32_t from,
                                         std::uint32_t to);

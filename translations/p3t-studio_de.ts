@@ -1643,5 +1643,9 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <source>Try Theme</source>
         <translation>Design ausprobieren</translation>
     </message>
+    <message>
+        <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
+        <translation>Pfeiltasten bewegen; Eingabe, Rücktaste und Tab spielen die Töne des Designs; Bild auf und Bild ab wechseln den Hintergrund; Escape kehrt zurück</translation>
+    </message>
 </context>
 </TS>

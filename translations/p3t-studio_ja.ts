@@ -1637,5 +1637,9 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Try Theme</source>
         <translation>テーマを試す</translation>
     </message>
+    <message>
+        <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
+        <translation>矢印キーで移動、Enter、Backspace、Tab でテーマのサウンドを再生、Page Up と Page Down で背景を切り替え、Escape で戻ります</translation>
+    </message>
 </context>
 </TS>

@@ -1583,5 +1583,9 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Try Theme</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -104,9 +104,14 @@ private slots:
         host.view->setMenuSoundOutput(&output);
 
         scriptedPlatform dialogs;
-        dialogs.panels.push_back([](QDialog *panel) {
-            sendKeys(panel, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab,
-                             Qt::Key_Right, Qt::Key_Escape});
+        QStringList status;
+        dialogs.panels.push_back([&status](QDialog *panel) {
+            auto *window = qobject_cast<tryThemeWindow *>(panel);
+            status << window->statusText();
+            sendKeys(panel, {Qt::Key_Right});
+            status << window->statusText();
+            sendKeys(panel, {Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Right,
+                             Qt::Key_Escape});
         });
         host.view->tryTheme();
         QCOMPARE(dialogs.modal_runs, QStringList{"try_theme_window"});
@@ -114,6 +119,10 @@ private slots:
         const auto effect = [](const char *id) { return *theme.findSoundEffect(id); };
         const std::vector<p3tSoundEffectElement *> expected = {&*effect("se_cursor"), &*effect("se_cursor"),
                                                                &*effect("se_decide"), &*effect("se_cancel")};
+        // With sounds to be heard, the line shows the keys until the first is pressed.
+        QCOMPARE(status.size(), 2);
+        QVERIFY(status[0].contains("Escape"));
+        QCOMPARE(status[1], QString());
         const std::vector<request> plays = output.plays();
         QCOMPARE(plays.size(), expected.size());
         for (std::size_t i = 0; i < plays.size(); ++i) {
@@ -229,14 +238,17 @@ private slots:
         QTest::addColumn<int>("right_rate");
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("frames");
+        QTest::addColumn<bool>("right_heard");
         // The left tone is 2800 samples and the right one 1400, each after the encoder's
         // silent frame of 28; the right one resampled to half its rate is 714 long.
-        QTest::newRow("both at one rate") << 22050 << 22050 << 22050 << 2828;
-        QTest::newRow("left only: the right channel silent") << 22050 << 0 << 22050 << 2828;
-        QTest::newRow("right only: the left channel silent") << 0 << 11025 << 11025 << 1428;
-        QTest::newRow("right resampled to the left's rate") << 11025 << 22050 << 11025 << 2828;
-        QTest::newRow("left resampled, the right one longer") << 44100 << 11025 << 44100 << 5712;
-        QTest::newRow("neither side") << 0 << 0 << 0 << 0;
+        QTest::newRow("both at one rate") << 22050 << 22050 << 22050 << 2828 << true;
+        QTest::newRow("left only: the right channel silent") << 22050 << 0 << 22050 << 2828 << false;
+        QTest::newRow("right only: the left channel silent") << 0 << 11025 << 11025 << 1428 << true;
+        QTest::newRow("right resampled to the left's rate") << 11025 << 22050 << 11025 << 2828 << true;
+        QTest::newRow("left resampled, the right one longer") << 44100 << 11025 << 44100 << 5712 << true;
+        // A rate no sound is made at is not resampled: 1000 Hz would ask for 22 times the samples.
+        QTest::newRow("right at a rate outside the usual: silent") << 22050 << 1000 << 22050 << 2828 << false;
+        QTest::newRow("neither side") << 0 << 0 << 0 << 0 << false;
     }
 
     // Each side of an effect goes to its own channel, at the left side's rate.
@@ -245,6 +257,7 @@ private slots:
         QFETCH(int, right_rate);
         QFETCH(int, rate);
         QFETCH(int, frames);
+        QFETCH(bool, right_heard);
         p3tSoundEffectElement effect{"se_cursor", {}, {}};
         if (left_rate)
             effect.left = vagOf(tone(2800, 1000), std::uint32_t(left_rate));
@@ -260,7 +273,7 @@ private slots:
         if (frames > 100) {
             const auto near = [](std::int16_t sample, int level) { return std::abs(sample - level) < 50; };
             QVERIFY(near(left[200], left_rate ? 1000 : 0));
-            QVERIFY(near(right[200], right_rate ? -1000 : 0));
+            QVERIFY(near(right[200], right_heard ? -1000 : 0));
         }
     }
 

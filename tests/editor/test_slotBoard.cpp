@@ -8,8 +8,13 @@
 #include "theme/iterators.h"
 
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -81,6 +86,31 @@ private slots:
         QVERIFY(theme.findIcon("icon_user") && theme.findPointerIcon("pointer_arrow"));
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(2));
         QCOMPARE(board.head->text(), QStringLiteral("2 of 67 icons, 1 of 6 pointers, 3 of 10 sounds, 2 of 16 locales"));
+    }
+
+    // A picture dropped on an icon's entry fills that icon, with the icon panel's checks.
+    void pictureDroppedOnAnEntry() {
+        viewHost host;
+        host.view->setupThemeData();
+        slotBoard board(host.view);
+        board.resize(500, 700);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QTemporaryDir folder;
+        const QString png = writePNG(folder.path(), "red", solidImage(64, 64, Qt::red));
+        QTreeWidgetItem *target = entryNamed(board.entries, "icon_photo");
+        board.entries->scrollToItem(target);
+        const QPoint at = board.entries->visualItemRect(target).center();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(png)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(board.entries->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(board.entries->viewport(), &dropped);
+        QVERIFY(dropped.isAccepted());
+        QTRY_VERIFY(theme.findIcon("icon_photo"));
+        QCOMPARE(entryNamed(board.entries, "icon_photo")->text(2), QStringLiteral("filled"));
     }
 
     // Enter on an icon opens its icon panel.

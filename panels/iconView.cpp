@@ -127,9 +127,8 @@ void iconView::paintEvent(QPaintEvent *) {
 }
 
 void iconView::keyPressEvent(QKeyEvent *event) {
+    // Enter stays the panel's: it presses the default button.
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Space:
         choosePicture();
         return;

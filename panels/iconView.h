@@ -13,7 +13,7 @@ QString droppedPicture(const QMimeData *mime);
 
 // An image well: shows its whole picture centred (scaled down with its aspect kept when it
 // is larger than the well, enlarged by a whole factor when small) with its true size
-// beneath, and a double-click, Enter (or a file dropped on it) lets the user replace it
+// beneath, and a double-click, Space (or a file dropped on it) lets the user replace it
 // with a picture of any format Qt reads; Delete empties it. Tab reaches every well.
 class iconView : public QWidget {
     Q_OBJECT

@@ -37,7 +37,7 @@ int main(int argc, char *argv[]) {
     mainWindow window;
     window.show();
     // Once the window is up, so that a message about the file has the window beneath it.
-    const QString theme = themeToOpenAtStart(request, QCoreApplication::applicationDirPath());
+    const startTheme theme = themeToOpenAtStart(request, QCoreApplication::applicationDirPath());
     QTimer::singleShot(0, &window, [&window, theme] { openAtStart(window, theme); });
     return application.exec();
 }

@@ -162,10 +162,9 @@ mainWindow::~mainWindow() {
 RenderView *mainWindow::renderView() const { return ui->render_view; }
 
 void mainWindow::showTitle() {
-    const QString &path = ui->render_view->document_path;
-    // Qt puts the modified mark where "[*]" stands.
-    setWindowTitle(path.isEmpty() ? program + QStringLiteral("[*]")
-                                  : QFileInfo(path).fileName() + QStringLiteral("[*] — ") + program);
+    // Qt puts the modified mark where "[*]" stands; the program's name ends the title, so
+    // the desktop does not add it again.
+    setWindowTitle(ui->render_view->documentTitle() + QStringLiteral("[*] — ") + program);
     setWindowModified(!ui->render_view->history->isClean());
 }
 

@@ -82,15 +82,20 @@ QString sampleThemePath(const QString &program_folder) {
     return sample.isFile() ? sample.canonicalFilePath() : QString();
 }
 
-QString themeToOpenAtStart(const startupRequest &request, const QString &program_folder) {
+startTheme themeToOpenAtStart(const startupRequest &request, const QString &program_folder) {
     if (!request.file.isEmpty())
-        return request.file;
+        return {request.file, false};
     if (QSettings().contains(QStringLiteral("recentFiles")))
-        return QString();
-    return sampleThemePath(program_folder);
+        return {};
+    const QString sample = sampleThemePath(program_folder);
+    return {sample, !sample.isEmpty()};
 }
 
-void openAtStart(mainWindow &window, const QString &path) {
-    if (!path.isEmpty())
-        window.renderView()->openPath(path);
+void openAtStart(mainWindow &window, const startTheme &theme) {
+    if (theme.path.isEmpty())
+        return;
+    if (theme.sample)
+        window.renderView()->openSample(theme.path);
+    else
+        window.renderView()->openPath(theme.path);
 }

@@ -26,10 +26,16 @@ startupRequest parseStartup(const QStringList &arguments);
 // empty when it is not there.
 QString sampleThemePath(const QString &program_folder);
 
-// The theme that this start opens: the file named, else the sample on a very first start
-// (nothing in the recent files yet), else none (empty).
-QString themeToOpenAtStart(const startupRequest &request, const QString &program_folder);
+// The theme that a start opens; the sample opens as an untitled copy.
+struct startTheme {
+    QString path;  // empty for none
+    bool sample = false;
+};
 
-// Opens `path` in the window through File > Open's own path, so that a bad file gets
+// The theme that this start opens: the file named, else the sample on a very first start
+// (nothing in the recent files yet), else none.
+startTheme themeToOpenAtStart(const startupRequest &request, const QString &program_folder);
+
+// Opens the theme in the window through File > Open's own path, so that a bad file gets
 // Open's message. Nothing happens for an empty path.
-void openAtStart(mainWindow &window, const QString &path);
+void openAtStart(mainWindow &window, const startTheme &theme);

@@ -4,6 +4,7 @@
 #include "cli/themeInfo.h"
 #include "media/audio.h"
 #include "media/export.h"
+#include "media/files.h"
 #include "theme/cores.h"
 #include "theme/p3t.h"
 
@@ -181,8 +182,8 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
         return exitFailure;
     // A missing folder of OUT is made, as export makes its DIR.
     const QString out_folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    if (!QDir().mkpath(out_folder)) {
-        complain(out_folder.toStdString(), "cannot create the folder");
+    if (const p3tStatus made = makeFolder(out_folder.toStdString()); !made) {
+        complain(out_folder.toStdString(), "cannot create the folder: " + made.error().reason);
         return exitFailure;
     }
     std::string reason;

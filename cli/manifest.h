@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/export.h"
+#include "media/exportFolder.h"
 #include "theme/p3t.h"
 #include "theme/result.h"
 
@@ -12,36 +13,11 @@
 #include <utility>
 #include <vector>
 
-// An export folder holds the window's export of a theme (its PNG, VAG and JPEG files) and
-// "theme.json", the manifest of everything else: texts per locale, theme-wide texts, ids
-// and order of every element, hot spots, selections, the file that holds each payload, and
-// the size attributes that are not their image's own byte count. A folder made by
-// exportThemeFolder builds back into the same theme.
-
-constexpr const char *manifestFileName = "theme.json";
-// The manifest's key for the GIMs kept beside their pictures: a picture's file name to
-// {"gim": the file of the GIM's own bytes, "png_sha256": the hash of the picture file}.
-constexpr const char *storedGIMKey = "stored_gim";
-
-// Something that went wrong, or would not come back as it was, with the file it concerns;
-// its reason is the line that the command prints after the file's name.
-using folderProblem = p3tError;
-
-struct folderReport {
-    std::vector<folderProblem> failures;  // the export or build did not happen
-    std::vector<folderProblem> warnings;  // it happened, but something will not round-trip
-};
-
-// Writes `theme` into `folder` (created when missing). Media go first; the manifest is
-// written last and only when every media file was written, each file atomically.
-folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme);
+// The folder that exportThemeFolder (media/exportFolder.h) writes is read back here.
 
 // Fills the empty `theme` from folder/theme.json and the files it names. On failure the
 // theme may be partly filled and must be discarded.
 folderReport readThemeFolder(const std::string &folder, p3tTheme &theme);
-
-// The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
-QString pictureHash(const std::vector<std::uint8_t> &png);
 
 // Line and column (both from 1) of byte `offset` in `text`, counting characters.
 std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset);

@@ -1,10 +1,10 @@
 #include "cli/manifest.h"
 
-#include "cli/themeFields.h"
 #include "media/audio.h"
 #include "media/background.h"
 #include "media/files.h"
 #include "media/picture.h"
+#include "media/themeFields.h"
 #include "media/tools.h"
 #include "theme/compressionPool.h"
 #include "theme/cores.h"
@@ -23,9 +23,6 @@
 #include <set>
 
 namespace {
-
-// A manifest of ten thousand elements takes about a megabyte.
-constexpr std::uint64_t largestManifest = 64u << 20;
 
 constexpr const char *mediaTooLarge = "is larger than a theme can hold (4 GiB)";
 

@@ -1,6 +1,6 @@
 #include "cli/themeInfo.h"
 
-#include "cli/themeFields.h"
+#include "media/themeFields.h"
 #include "media/tools.h"
 #include "media/vag.h"
 #include "theme/container.h"

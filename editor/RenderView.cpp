@@ -72,9 +72,10 @@ that cannot be read is refused at once and the old picture stays.</li>
 <h3>Commands</h3>
 <ul>
 <li><b>File</b>: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme's own
-file), Save As (Ctrl+Shift+S), Export the theme's media into a folder (Ctrl+E), Quit (Ctrl+Q).
+file), Save As (Ctrl+Shift+S), Export the theme into a folder that <code>p3t build</code> makes
+back into it (Ctrl+E), Quit (Ctrl+Q).
 New, Open and Quit ask first when there are unsaved changes (a <b>*</b> in the title).</li>
-<li><b>Edit</b>: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel's changes are
+<li><b>Edit</b>: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel's changes are
 one step.</li>
 <li><b>View</b>: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
 (Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
@@ -85,8 +86,8 @@ preview's selection.</li>
 <li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
-Previous. The label beside the preview tells whether the HD or the SD picture is
-shown.</li>
+Previous. The label beside the preview names the pair shown and whether its HD or its SD
+picture is shown.</li>
 <li><b>Help</b>: this page (F1) and About.</li>
 </ul>
 )");
@@ -107,7 +108,8 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     icon_window = new iconWindow(this);
     about_box = new aboutBox(this);
     about_box->setObjectName(QStringLiteral("about_box"));
-    about_box->setContent(tr("About P3T Theme Studio"), tr(about_text));
+    about_box->setContent(tr("About P3T Theme Studio"),
+                          tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
     help_box = new aboutBox(this);
     help_box->setObjectName(QStringLiteral("help_box"));
     help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text));

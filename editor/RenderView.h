@@ -58,6 +58,9 @@ public:
     editHistory *history;
     // The file the theme was read from or last saved to; empty for a theme never saved.
     QString document_path;
+    // What the title calls the theme: its file's name, or "Untitled" ("Untitled (sample)"
+    // for the sample opened as a copy).
+    QString documentTitle() const;
 
     // The undo step that a command adds its changes to: the step of the panel that is
     // open, so that everything done in a panel is one step, or else one of its own that
@@ -182,6 +185,9 @@ public:
     // a file on the command line); false when the user kept the theme or the file could
     // not be read (the theme is then unchanged).
     bool openPath(const QString &path);
+    // Opens the sample theme at `path` as an untitled copy: nothing is ever written to it,
+    // and the first Save asks for a name.
+    bool openSample(const QString &path);
     // Asks Save / Discard / Cancel when the theme has unsaved changes; true when the
     // theme may go (saved or discarded), false to keep it.
     bool maybeSave();
@@ -231,7 +237,9 @@ private:
     void createInfoWindow();
     // Reads `path` and makes it the theme, without asking; false (the theme unchanged)
     // after telling the user that it could not be read.
-    bool loadTheme(const QString &path);
+    // As a copy, the theme has no file and `path` joins no recent files.
+    enum class loadAs { file, copy };
+    bool loadTheme(const QString &path, loadAs as = loadAs::file);
     bool loadThemeFolder(const QString &folder);
     // Makes `read` the theme, from the file `path` (empty for none), with a fresh history.
     void adoptTheme(p3tTheme &read, const QString &path);
@@ -311,4 +319,6 @@ private:
     int zoom_ = 1;
     // The locale that the panel shows, whose record may not exist yet.
     int shown_locale_ = 0;
+    // The theme is the sample's copy and has not been saved yet.
+    bool sample_copy_ = false;
 };

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 
 #include <iterator>
 #include <limits>
@@ -59,13 +60,21 @@ constexpr int crop_display_side = 1600;
 void RenderView::selectBGImage() {
     background_image = QImage();
     const p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
+    auto &pairs = theme.bgimagetable.bgimages;
     if (!cursor) {
+        if (definition_text)
+            definition_text->setText(tr("No background"));
         forgetBackgrounds();
         return;
     }
     const bool hd = use_hd_for_background;
-    if (definition_text)
-        definition_text->setText(hd ? tr("HD") : tr("SD"));
+    if (definition_text) {
+        const QLocale locale;
+        definition_text->setText(tr("Background %1 of %2 · %3")
+                                     .arg(locale.toString(qlonglong(std::distance(pairs.begin(), *cursor)) + 1),
+                                          locale.toString(qulonglong(pairs.size())),
+                                          hd ? tr("HD") : tr("SD")));
+    }
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
     if (!picture.empty()) {
         const preparedBackground shown = preparedBackgroundOf(picture, size());
@@ -73,7 +82,6 @@ void RenderView::selectBGImage() {
     }
     // Both pictures of the pair, so that switching between them draws at once, and the
     // next pair's SD picture, where the next step goes from the HD one.
-    auto &pairs = theme.bgimagetable.bgimages;
     const auto next = std::next(*cursor) == pairs.end() ? pairs.begin() : std::next(*cursor);
     prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, size());
 }
@@ -112,12 +120,9 @@ void RenderView::removeBGImage() {
     {
         editStep edit(*this, tr("Remove Background"));
         edit->erase(pairs, *cursor);
+        edit->assign(use_hd_for_background, false);
+        edit->assign(cursor, pairs.empty() ? p3tBGImagePosition() : p3tBGImagePosition(pairs.begin()));
     }
-    use_hd_for_background = false;
-    if (pairs.empty())
-        cursor.reset();
-    else
-        cursor = pairs.begin();
     selectBGImage();
     update();
 }
@@ -171,7 +176,8 @@ void RenderView::addBGImageFiles(const QStringList &paths) {
 void RenderView::addBGImagePair(p3tBGImageElement pair) {
     {
         editStep edit(*this, tr("Add Background"));
-        global_iterators.bgimage_iterator = edit->append(theme.bgimagetable.bgimages, std::move(pair));
+        const auto added = edit->append(theme.bgimagetable.bgimages, std::move(pair));
+        edit->assign(global_iterators.bgimage_iterator, p3tBGImagePosition(added));
     }
     selectBGImage();
     update();

@@ -12,12 +12,14 @@
 #include "panels/platform.h"
 #include "preview/render.h"
 #include "theme/iterators.h"
+#include "theme/plainFile.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <iterator>
@@ -74,6 +76,7 @@ void RenderView::newFile() {
     clearIterators();
     theme.clear();
     document_path.clear();
+    sample_copy_ = false;
     showDocumentName(QString());
     setupThemeData();
     history->clear();
@@ -90,22 +93,51 @@ void RenderView::openFile() {
 
 bool RenderView::openPath(const QString &path) { return maybeSave() && loadTheme(path); }
 
-bool RenderView::loadTheme(const QString &path) {
+bool RenderView::openSample(const QString &path) { return maybeSave() && loadTheme(path, loadAs::copy); }
+
+QString RenderView::documentTitle() const {
+    if (!document_path.isEmpty())
+        return QFileInfo(document_path).fileName();
+    return sample_copy_ ? tr("Untitled (sample)") : tr("Untitled");
+}
+
+bool RenderView::loadTheme(const QString &path, loadAs as) {
     // Read into a theme of its own: a file that cannot be read leaves the one being
     // edited as it was, unsaved changes included.
     p3tTheme read;
     p3tRipReport report;
-    if (p3tRip(filePath(path), read, report) != 0) {
-        error_window->setText(tr("Could not load theme"));
+    if (const int status = p3tRip(filePath(path), read, report); status != p3tOk) {
+        std::string reason = p3tStatusText(status);
+        if (status == p3tCannotOpen) {
+            if (const p3tStatus plain = checkPlainFile(filePath(path)); !plain)
+                reason += ": " + plain.error().reason;
+        }
+        error_window->setText(tr("Could not load theme\n%1: %2")
+                                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
         return false;
     }
-    adoptTheme(read, QFileInfo(path).absoluteFilePath());
-    recentFiles::add(document_path);
+    clearIterators();
+    // The lists' nodes change hands with their contents: nothing is copied.
+    std::swap(theme, read);
+    sample_copy_ = as == loadAs::copy;
+    if (sample_copy_) {
+        document_path.clear();
+    } else {
+        document_path = QFileInfo(path).absoluteFilePath();
+        recentFiles::add(document_path);
+    }
     showDocumentName(document_path);
+    setupThemeData();
+    history->clear();
     // What the file named but could not give is gone from the theme: say so now, before
     // a save leaves it out for good.
     if (!report.dropped.empty())
         error_window->setText(droppedPayloadsMessage(report.dropped));
+    if (report.element_table_cut_at)
+        error_window->setText(tr("The element table of %1 is cut short at file offset 0x%2: the elements after "
+                                 "it were left out. Saving the theme will leave them out.")
+                                  .arg(QDir::toNativeSeparators(path))
+                                  .arg(*report.element_table_cut_at, 0, 16));
     editInfo();
     return true;
 }
@@ -114,6 +146,7 @@ void RenderView::adoptTheme(p3tTheme &read, const QString &path) {
     clearIterators();
     // The lists' nodes change hands with their contents: nothing is copied.
     std::swap(theme, read);
+    sample_copy_ = false;
     document_path = path;
     setupThemeData();
     history->clear();
@@ -177,7 +210,13 @@ void RenderView::saveFile() {
 }
 
 void RenderView::saveFileAs() {
-    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), document_path);
+    // A theme without a file starts in the user's documents, never beside the program.
+    QString start = document_path;
+    if (start.isEmpty()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        start = (documents.isEmpty() ? QDir::homePath() : documents) + QLatin1Char('/');
+    }
+    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), start);
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -213,6 +252,7 @@ bool RenderView::saveTo(const QString &path) {
         return false;
     }
     document_path = QFileInfo(path).absoluteFilePath();
+    sample_copy_ = false;
     recentFiles::add(document_path);
     history->setClean();
     showDocumentName(document_path);

@@ -1,16 +1,15 @@
-// The export command of the main view: every picture and sound of the theme into a folder.
+// The export command of the main view: the theme into a folder that `p3t build` makes back
+// into it, the same folder as `p3t export` writes.
 
 #include "editor/RenderView.h"
 
 #include "editor/busyState.h"
-#include "media/export.h"
+#include "media/exportFolder.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "theme/iterators.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QProgressBar>
 #include <QStringList>
 #include <QUrl>
@@ -19,21 +18,23 @@
 #include <vector>
 
 namespace {
-// Beyond this many names the message only counts the rest, so that the panel stays readable.
-constexpr std::size_t listed_failures = 20;
+// Beyond this many problems the message only counts the rest, so that the panel stays readable.
+constexpr std::size_t listed_problems = 20;
 
-QString failureMessage(const std::vector<p3tError> &failed) {
-    QStringList names;
-    for (std::size_t i = 0; i < failed.size() && i < listed_failures; ++i)
-        names << QString::fromStdString(failed[i].file);
-    const int count = int(failed.size());
-    // One file has a sentence of its own, which stays right where no translation is loaded.
-    if (count == 1)
-        return QCoreApplication::translate("RenderView", "Could not write 1 file: %1").arg(names.first());
-    if (failed.size() > listed_failures)
-        return QCoreApplication::translate("RenderView", "Could not write %n files: %1 and %2 more", nullptr, count)
-            .arg(names.join(", "), QString::number(failed.size() - listed_failures));
-    return QCoreApplication::translate("RenderView", "Could not write %n files: %1", nullptr, count).arg(names.join(", "));
+// One line per problem, its file named inside the folder; one of the folder itself, which
+// the message names already, is its reason alone.
+QString problemLines(const QString &folder, const std::vector<folderProblem> &problems) {
+    const QDir into(folder);
+    QStringList lines;
+    for (std::size_t i = 0; i < problems.size() && i < listed_problems; ++i) {
+        const QString file = QString::fromStdString(problems[i].file);
+        const QString why = QString::fromStdString(problems[i].reason);
+        lines << (file == folder ? why
+                                 : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(into.relativeFilePath(file)), why));
+    }
+    if (problems.size() > listed_problems)
+        lines << RenderView::tr("and %n more", nullptr, int(problems.size() - listed_problems));
+    return lines.join(QLatin1Char('\n'));
 }
 }  // namespace
 
@@ -41,17 +42,23 @@ void RenderView::ripTheme() {
     const QString folder = platform().openFolder(this, tr("Choose Export Folder"), export_kind);
     if (folder.isEmpty())
         return;
-    std::vector<p3tError> failed;
+    folderReport report;
     {
         const busyState busy(progress_indicator);
-        failed = exportTheme(folder.toStdString(), theme);
-    }
-    if (!failed.empty()) {
-        error_window->setText(failureMessage(failed));
-        return;
+        report = exportThemeFolder(folder.toStdString(), theme);
     }
     const QString shown = QDir::toNativeSeparators(folder);
-    if (platform().choose(this, tr("Export Done"), tr("The theme's pictures and sounds are in %1.").arg(shown),
-                       {tr("OK"), tr("&Open Folder")}, 0) == 1)
+    if (!report.failures.empty()) {
+        error_window->setText(
+            tr("Could not export the theme into %1:\n%2").arg(shown, problemLines(folder, report.failures)));
+        return;
+    }
+    if (!report.warnings.empty())
+        error_window->setText(tr("The theme was exported into %1, but:\n%2").arg(shown, problemLines(folder, report.warnings)));
+    if (platform().choose(this, tr("Export Done"),
+                          tr("The theme is in %1: its pictures and sounds, and theme.json, from which p3t build "
+                             "makes the theme again.")
+                              .arg(shown),
+                          {tr("OK"), tr("&Open Folder")}, 0) == 1)
         platform().openUrl(QUrl::fromLocalFile(folder));
 }

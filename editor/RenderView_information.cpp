@@ -74,11 +74,10 @@ void RenderView::editInfo() {
     platform().runModal(info_window);
 
     p3tInfoElement &info = theme.infotable.info;
-    // The theme-wide texts follow the locale shown. That alone is no edit of the user's
-    // (a theme just opened would count as changed): it joins the step only when there is one.
-    themeEdit texts(edit->text());
+    // The theme-wide texts follow the locale shown; where that changes them, it is part of
+    // the step like any text typed, so that it can be undone and marks the theme modified.
     for (const infoText &text : info_texts)
-        texts.assign(info.*text.info, (info_window->*text.get)().toUtf8().toStdString());
+        edit->assign(info.*text.info, (info_window->*text.get)().toUtf8().toStdString());
 
     // A well that still shows the theme's own picture keeps the theme's bytes: rebuilding
     // it would swap its header for a template's, and lose a picture of a size without one.
@@ -114,8 +113,6 @@ void RenderView::editInfo() {
             edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));
         }
     }
-    if (!edit->isEmpty())
-        edit->absorb(texts);
     // The wells show the theme's pictures again, so that the next run starts from them.
     showThemeImagesInPanel();
     showThemePointer();

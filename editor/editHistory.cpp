@@ -81,7 +81,11 @@ void editHistory::redo() {
 QAction *editHistory::createAction(QObject *parent, bool undoing) {
     const QString name = undoing ? tr("&Undo") : tr("&Redo");
     auto *action = new QAction(name, parent);
-    action->setShortcuts(undoing ? QKeySequence::Undo : QKeySequence::Redo);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(undoing ? QKeySequence::Undo : QKeySequence::Redo);
+    // Ctrl+Y redoes on every desktop, beside the desktop's own keys.
+    if (!undoing && !keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, undoing ? &editHistory::undo : &editHistory::redo);
     const auto follow = [this, action, name, undoing] {
         const bool enabled = undoing ? canUndo() : canRedo();

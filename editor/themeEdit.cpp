@@ -33,12 +33,6 @@ bool themeEdit::isEmpty() const {
     return true;
 }
 
-void themeEdit::absorb(themeEdit &other) {
-    for (auto &change : other.changes_)
-        changes_.push_back(std::move(change));
-    other.changes_.clear();
-}
-
 void themeEdit::forget() { changes_.clear(); }
 
 void themeEdit::undo() {

@@ -20,6 +20,9 @@ std::uint64_t heldBytes(const p3tSoundEffectElement &effect);
 std::uint64_t heldBytes(const p3tIconElement &icon);
 std::uint64_t heldBytes(const p3tPointerElement &pointer);
 std::uint64_t heldBytes(const p3tBGImageElement &pair);
+// The shown background pair is part of a background step, so that undo and redo show the
+// pair that was shown; the position holds no payload of its own.
+inline std::uint64_t heldBytes(const p3tBGImagePosition &) { return 0; }
 template <class Number>
     requires std::is_arithmetic_v<Number>
 std::uint64_t heldBytes(Number) {
@@ -153,8 +156,6 @@ public:
         changes_.back()->swap();
     }
 
-    // Takes over the changes of `other`, after its own.
-    void absorb(themeEdit &other);
     // True when no change is left that undo would take back.
     bool isEmpty() const;
     std::uint64_t bytes() const;

@@ -10,5 +10,9 @@
 // replaced, never followed: an export writes inside its folder.
 p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count);
 
+// Makes the folder at `path` with every missing folder above it; fails (kind unwritable,
+// with the system's reason: "Not a directory") unless it stands as a folder afterwards.
+p3tStatus makeFolder(const std::string &path);
+
 // "<folder>/<file>".
 std::string joinPath(const std::string &folder, const std::string &file);

@@ -218,7 +218,8 @@ pictureSlotSizes slotSizes(pictureSlot slot) {
     case pictureSlot::authorIcon:
         return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "an author icon")};
     case pictureSlot::themeIcon:
-        return {QSize(128, 128), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "a theme icon")};
+        // The console lists themes by icons of this size.
+        return {QSize(320, 176), QSize(320, 176), QT_TRANSLATE_NOOP("pictureIntake", "a theme icon")};
     case pictureSlot::notification:
         return {QSize(64, 64), QSize(256, 256), QT_TRANSLATE_NOOP("pictureIntake", "a notification template")};
     case pictureSlot::pointer:
@@ -240,23 +241,28 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
     if (picture.isVector()) {
         // A drawing has no size of its own worth keeping: it is drawn at the one chosen.
         plan.fit = true;
+        plan.title = QCoreApplication::translate("pictureIntake", "Drawing Size");
         plan.question = QCoreApplication::translate("pictureIntake",
                                                     "This picture is a drawing (SVG), which can be drawn at any size. "
-                                                    "Draw it at this size, keeping its shape, with transparent padding?");
+                                                    "Draw it at this size, keeping its shape, and fill the rest with "
+                                                    "transparent space?");
     } else if (!gimHeaderTemplate(size.width(), size.height())) {
         plan.fit = true;
+        plan.title = QCoreApplication::translate("pictureIntake", "Picture Size");
         plan.question = QCoreApplication::translate("pictureIntake",
-                                                    "This picture is %1, a size that has no GIM header: each side must "
-                                                    "be from %2 to %3 pixels. Scale it to fit this size, keeping its "
-                                                    "shape, with transparent padding?")
+                                                    "This picture is %1 pixels, but each side of a picture in a theme "
+                                                    "must be from %2 to %3 pixels. Scale it to fit this size, keeping "
+                                                    "its shape, and fill the rest with transparent space?")
                             .arg(sizeText(size))
                             .arg(gim_smallest_side)
                             .arg(gim_largest_side);
     } else if (size.width() > sizes.largest.width() || size.height() > sizes.largest.height()) {
         plan.fit = true;
+        plan.title = QCoreApplication::translate("pictureIntake", "Picture Size");
         plan.question = QCoreApplication::translate("pictureIntake",
-                                                    "This picture is %1, larger than %2 shows (%3). Scale it to fit "
-                                                    "this size, keeping its shape, with transparent padding?")
+                                                    "This picture is %1 pixels, larger than %2 shows (%3). Scale it to "
+                                                    "fit this size, keeping its shape, and fill the rest with "
+                                                    "transparent space?")
                             .arg(sizeText(size), QCoreApplication::translate("pictureIntake", sizes.name),
                                  sizeText(sizes.largest));
     }

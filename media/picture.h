@@ -89,8 +89,9 @@ struct pictureIntake {
     bool opaque = false;
     // An SVG, a size without header template, or larger than the slot shows: it is
     // offered drawn or scaled to fit `proposed` with `question`, which says why
-    // ("This picture is 2000x2000, a size that has no GIM header: ...").
+    // ("This picture is 2000x2000 pixels, but each side of a picture in a theme ...").
     bool fit = false;
+    QString title;  // of the question: what is chosen
     QString question;
     QSize proposed;
 };

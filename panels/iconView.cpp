@@ -56,11 +56,13 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
         return refuse(picture.errorText());
 
     const pictureIntake plan = planIntake(picture, slot, picture_.isNull() ? QSize() : picture_.size());
-    if (plan.opaque && !platform().ask(host, tr("This picture has no transparency: use it as an opaque picture?")))
+    if (plan.opaque && !platform().ask(host, tr("Picture Without Transparency"),
+                                       tr("No part of this picture is transparent, so it will cover everything "
+                                          "behind it. Use it as it is?")))
         return false;
     std::optional<QSize> fit;
     if (plan.fit) {
-        fit = platform().askSize(host, plan.question, plan.proposed, gim_largest_side);
+        fit = platform().askSize(host, plan.title, plan.question, plan.proposed, gim_largest_side);
         if (!fit)
             return false;
     }

@@ -124,22 +124,25 @@ QString qtPlatform::saveFile(QWidget *parent, const QString &type, const QString
 
 void qtPlatform::runModal(QDialog *panel) { panel->exec(); }
 
-bool p3tPlatform::ask(QWidget *, const QString &) { return false; }
+bool p3tPlatform::ask(QWidget *, const QString &, const QString &) { return false; }
 
 QAction *p3tPlatform::popup(QMenu *, QPoint) { return nullptr; }
 
 QAction *qtPlatform::popup(QMenu *menu, QPoint at) { return menu->exec(at); }
 
-std::optional<QSize> p3tPlatform::askSize(QWidget *, const QString &, QSize, int) { return std::nullopt; }
+std::optional<QSize> p3tPlatform::askSize(QWidget *, const QString &, const QString &, QSize, int) {
+    return std::nullopt;
+}
 
-bool qtPlatform::ask(QWidget *parent, const QString &question) {
-    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question,
+bool qtPlatform::ask(QWidget *parent, const QString &title, const QString &question) {
+    return QMessageBox::question(parent, title, question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-std::optional<QSize> qtPlatform::askSize(QWidget *parent, const QString &question, QSize proposed, int largest) {
+std::optional<QSize> qtPlatform::askSize(QWidget *parent, const QString &title, const QString &question,
+                                         QSize proposed, int largest) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog.setWindowTitle(title);
     auto *layout = new QVBoxLayout(&dialog);
     auto *text = new QLabel(question, &dialog);
     text->setWordWrap(true);

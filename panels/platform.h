@@ -33,12 +33,13 @@ public:
                              const QString &start = {}) = 0;
     // Runs `panel` modally; returns once the panel has been closed.
     virtual void runModal(QDialog *panel) = 0;
-    // A question of yes or no; true for yes (closing the box is no). A platform that
-    // cannot ask answers no.
-    virtual bool ask(QWidget *parent, const QString &question);
+    // A question of yes or no under `title`, which names its purpose; true for yes (closing
+    // the box is no). A platform that cannot ask answers no.
+    virtual bool ask(QWidget *parent, const QString &title, const QString &question);
     // A width and a height, each side from 1 to `largest`, offered as `proposed`; none
     // when the user cancels, or on a platform that cannot ask.
-    virtual std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest);
+    virtual std::optional<QSize> askSize(QWidget *parent, const QString &title, const QString &question,
+                                         QSize proposed, int largest);
     // Asks `text` with one button per choice, the first being the default; returns the
     // index of the choice, or `cancel` when the box is closed without one (Escape).
     virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
@@ -80,8 +81,9 @@ public:
     QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
                      const QString &start = {}) override;
     void runModal(QDialog *panel) override;
-    bool ask(QWidget *parent, const QString &question) override;
-    std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) override;
+    bool ask(QWidget *parent, const QString &title, const QString &question) override;
+    std::optional<QSize> askSize(QWidget *parent, const QString &title, const QString &question, QSize proposed,
+                                 int largest) override;
     int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
                int cancel) override;
     bool openUrl(const QUrl &url) override;

@@ -119,10 +119,6 @@
         <translation>Export abgeschlossen</translation>
     </message>
     <message>
-        <source>The theme&apos;s pictures and sounds are in %1.</source>
-        <translation>Die Bilder und Töne des Designs liegen in %1.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -217,10 +213,6 @@ alle Bilder und Töne eines Designs in einen Ordner.&lt;/p&gt;
         <translation>Einige Bilder oder Töne dieses Designs konnten nicht gelesen werden (beschädigt, abgeschnitten oder zu groß) und wurden weggelassen: %1. Beim Speichern des Designs fehlen sie.</translation>
     </message>
     <message>
-        <source>Could not load theme</source>
-        <translation>Das Design konnte nicht geladen werden</translation>
-    </message>
-    <message>
         <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
         <translation>Das Design konnte nicht richtig gespeichert werden. Es konnte nicht nach %1 geschrieben werden. Die bisherige Datei ist unverändert.</translation>
     </message>
@@ -270,24 +262,6 @@ alle Bilder und Töne eines Designs in einen Ordner.&lt;/p&gt;
     <message>
         <source>You cannot select 2 SD pictures</source>
         <translation>Es können nicht 2 SD-Bilder gewählt werden</translation>
-    </message>
-    <message>
-        <source>Could not write 1 file: %1</source>
-        <translation>1 Datei konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Could not write %n files: %1 and %2 more</source>
-        <translation>
-            <numerusform>%n Datei konnte nicht geschrieben werden: %1 und %2 weitere</numerusform>
-            <numerusform>%n Dateien konnten nicht geschrieben werden: %1 und %2 weitere</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Could not write %n files: %1</source>
-        <translation>
-            <numerusform>%n Datei konnte nicht geschrieben werden: %1</numerusform>
-            <numerusform>%n Dateien konnten nicht geschrieben werden: %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Could not make a sound of %1: %2</source>
@@ -345,9 +319,10 @@ that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
 &lt;h3&gt;Commands&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
-file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+file), Save As (Ctrl+Shift+S), Export the theme into a folder that &lt;code&gt;p3t build&lt;/code&gt; makes
+back into it (Ctrl+E), Quit (Ctrl+Q).
 New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel&apos;s changes are
 one step.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
 (Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
@@ -358,8 +333,8 @@ preview&apos;s selection.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
-Previous. The label beside the preview tells whether the HD or the SD picture is
-shown.&lt;/li&gt;
+Previous. The label beside the preview names the pair shown and whether its HD or its SD
+picture is shown.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
@@ -391,10 +366,10 @@ alte Bild bleibt.&lt;/li&gt;
 &lt;h3&gt;Befehle&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Datei&lt;/b&gt;: Neu (Strg+N), Öffnen (Strg+O), Zuletzt geöffnet, Speichern (Strg+S, in die eigene
-Datei des Designs), Speichern unter (Strg+Umschalt+S), die Medien des Designs in einen Ordner
-exportieren (Strg+E), Beenden (Strg+Q). Neu, Öffnen und Beenden fragen zuerst nach, wenn es
+Datei des Designs), Speichern unter (Strg+Umschalt+S), das Design in einen Ordner exportieren, den &lt;code&gt;p3t build&lt;/code&gt;
+wieder zum Design macht (Strg+E), Beenden (Strg+Q). Neu, Öffnen und Beenden fragen zuerst nach, wenn es
 ungespeicherte Änderungen gibt (ein &lt;b&gt;*&lt;/b&gt; im Titel).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Bearbeiten&lt;/b&gt;: Rückgängig (Strg+Z) und Wiederherstellen (Strg+Umschalt+Z) jeder Änderung;
+&lt;li&gt;&lt;b&gt;Bearbeiten&lt;/b&gt;: Rückgängig (Strg+Z) und Wiederherstellen (Strg+Umschalt+Z oder Strg+Y) jeder Änderung;
 die Änderungen in einem Fenster sind ein Schritt.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Ansicht&lt;/b&gt;: An Fenster anpassen (Strg+0), 1-fach, 2-fach, 3-fach (Strg+1 bis Strg+3),
 Vergrößern und Verkleinern (Strg+Plus, Strg+Minus); Design ausprobieren (F11) zeigt das Design im
@@ -406,10 +381,63 @@ den Cursorton des Designs, wenn die Pfeiltasten die Auswahl der Vorschau bewegen
 Benachrichtigung, Zeiger), Töne und die Hintergrundbilder: Hinzufügen (ein HD- und ein SD-JPEG
 zusammen wählen), Aus Bild hinzufügen (ein Bild beliebiger Größe, mit einem 16:9- und einem
 4:3-Rahmen zugeschnitten), Entfernen, Nächster und Vorheriger. Die Beschriftung neben der Vorschau
-sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
+nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Hilfe&lt;/b&gt;: diese Seite (F1) und Über.&lt;/li&gt;
 &lt;/ul&gt;
 </translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>No background</source>
+        <translation>Kein Hintergrund</translation>
+    </message>
+    <message>
+        <source>Background %1 of %2 · %3</source>
+        <translation>Hintergrund %1 von %2 · %3</translation>
+    </message>
+    <message>
+        <source>Untitled (sample)</source>
+        <translation>Unbenannt (Beispiel)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Could not load theme
+%1: %2</source>
+        <translation>Das Design konnte nicht geladen werden
+%1: %2</translation>
+    </message>
+    <message>
+        <source>The element table of %1 is cut short at file offset 0x%2: the elements after it were left out. Saving the theme will leave them out.</source>
+        <translation>Die Elementtabelle von %1 endet vorzeitig bei Dateiposition 0x%2: Die Elemente danach wurden ausgelassen. Beim Speichern des Designs fehlen sie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not export the theme into %1:
+%2</source>
+        <translation>Das Design konnte nicht nach %1 exportiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The theme was exported into %1, but:
+%2</source>
+        <translation>Das Design wurde nach %1 exportiert, aber:
+%2</translation>
+    </message>
+    <message>
+        <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
+        <translation>Das Design liegt in %1: seine Bilder und Töne sowie theme.json, aus dem p3t build das Design wieder erstellt.</translation>
     </message>
     <message>
         <source>&amp;Change Icon…</source>
@@ -613,12 +641,16 @@ sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
         <translation>%1 konnte nicht geladen werden: %2.</translation>
     </message>
     <message>
-        <source>This picture has no transparency: use it as an opaque picture?</source>
-        <translation>Dieses Bild hat keine Transparenz: als deckendes Bild verwenden?</translation>
-    </message>
-    <message>
         <source>Choose Picture</source>
         <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>Picture Without Transparency</source>
+        <translation>Bild ohne Transparenz</translation>
+    </message>
+    <message>
+        <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
+        <translation>Kein Teil dieses Bildes ist transparent, es verdeckt also alles dahinter. Unverändert verwenden?</translation>
     </message>
 </context>
 <context>
@@ -778,10 +810,6 @@ sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
         <translation>Autorensymbol</translation>
     </message>
     <message>
-        <source>Double-click to load a picture; right-click to clear</source>
-        <translation>Doppelklick lädt ein Bild; Rechtsklick leert das Feld</translation>
-    </message>
-    <message>
         <source>Theme icon</source>
         <translation>Designsymbol</translation>
     </message>
@@ -796,10 +824,6 @@ sagt, ob das HD- oder das SD-Bild gezeigt wird.&lt;/li&gt;
     <message>
         <source>Arrow</source>
         <translation>Pfeil</translation>
-    </message>
-    <message>
-        <source>Click to set the hot spot; double-click to load a picture; right-click to clear</source>
-        <translation>Klick setzt den Hotspot; Doppelklick lädt ein Bild; Rechtsklick leert das Feld</translation>
     </message>
     <message>
         <source>Click</source>
@@ -850,6 +874,14 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>Bild für die Benachrichtigung wählen</translation>
     </message>
     <message>
+        <source>Double-click to load a picture; right-click for a menu to load or clear it</source>
+        <translation>Doppelklicken, um ein Bild zu laden; Rechtsklick öffnet ein Menü zum Laden oder Leeren</translation>
+    </message>
+    <message>
+        <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
+        <translation>Klicken, um den Hotspot zu setzen; doppelklicken, um ein Bild zu laden; Rechtsklick öffnet ein Menü zum Laden oder Leeren</translation>
+    </message>
+    <message>
         <source>Cop&amp;y Texts From…</source>
         <translation>Texte kop&amp;ieren aus…</translation>
     </message>
@@ -871,18 +903,6 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>&amp;Locale:</source>
         <translation>S&amp;prache:</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>Hintergrund:</translation>
-    </message>
-    <message>
-        <source>SD</source>
-        <translation>SD</translation>
-    </message>
-    <message>
-        <source>Whether the HD or the SD background picture is shown</source>
-        <translation>Ob das HD- oder das SD-Hintergrundbild gezeigt wird</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1145,6 +1165,14 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>Spielt die Menütöne des Designs ab, während die Tasten die Auswahl der Vorschau bewegen</translation>
     </message>
     <message>
+        <source>No background</source>
+        <translation>Kein Hintergrund</translation>
+    </message>
+    <message>
+        <source>Which background pair is shown, and whether its HD or its SD picture</source>
+        <translation>Welches Hintergrundpaar gezeigt wird und ob sein HD- oder sein SD-Bild</translation>
+    </message>
+    <message>
         <source>S&amp;lots</source>
         <translation>&amp;Plätze</translation>
     </message>
@@ -1242,16 +1270,24 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>ein Bild</translation>
     </message>
     <message>
-        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
-        <translation>Dieses Bild ist eine Zeichnung (SVG), die in jeder Größe gezeichnet werden kann. In dieser Größe zeichnen, in ihrer Form erhalten, mit transparentem Rand?</translation>
+        <source>Drawing Size</source>
+        <translation>Zeichnungsgröße</translation>
     </message>
     <message>
-        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
-        <translation>Dieses Bild ist %1 groß, eine Größe ohne GIM-Header: Jede Seite muss %2 bis %3 Pixel lang sein. Auf diese Größe skalieren, in seiner Form erhalten, mit transparentem Rand?</translation>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, and fill the rest with transparent space?</source>
+        <translation>Dieses Bild ist eine Zeichnung (SVG), die in jeder Größe gezeichnet werden kann. In dieser Größe zeichnen, mit erhaltener Form, und den Rest transparent füllen?</translation>
     </message>
     <message>
-        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
-        <translation>Dieses Bild ist %1 groß, größer, als %2 es zeigt (%3). Auf diese Größe skalieren, in seiner Form erhalten, mit transparentem Rand?</translation>
+        <source>Picture Size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>This picture is %1 pixels, but each side of a picture in a theme must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
+        <translation>Dieses Bild hat %1 Pixel, aber jede Seite eines Bildes in einem Design muss %2 bis %3 Pixel lang sein. Auf diese Größe einpassen, mit erhaltener Form, und den Rest transparent füllen?</translation>
+    </message>
+    <message>
+        <source>This picture is %1 pixels, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
+        <translation>Dieses Bild hat %1 Pixel, mehr als %2 zeigt (%3). Auf diese Größe einpassen, mit erhaltener Form, und den Rest transparent füllen?</translation>
     </message>
 </context>
 <context>

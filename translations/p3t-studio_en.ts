@@ -11,17 +11,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Could not write %n files: %1 and %2 more</source>
+        <source>and %n more</source>
         <translation>
-            <numerusform>Could not write %n file: %1 and %2 more</numerusform>
-            <numerusform>Could not write %n files: %1 and %2 more</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Could not write %n files: %1</source>
-        <translation>
-            <numerusform>Could not write %n file: %1</numerusform>
-            <numerusform>Could not write %n files: %1</numerusform>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
         </translation>
     </message>
 </context>

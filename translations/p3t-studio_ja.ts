@@ -119,10 +119,6 @@
         <translation>エクスポート完了</translation>
     </message>
     <message>
-        <source>The theme&apos;s pictures and sounds are in %1.</source>
-        <translation>テーマの画像とサウンドは %1 にあります。</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -217,10 +213,6 @@ VAG サウンドからなる 5 つの効果音が含まれます。このエデ�
         <translation>このテーマの一部の画像またはサウンドを読み込めなかったため (破損、途中で切れている、または大きすぎる)、除外しました: %1。テーマを保存すると、これらは含まれません。</translation>
     </message>
     <message>
-        <source>Could not load theme</source>
-        <translation>テーマを読み込めませんでした</translation>
-    </message>
-    <message>
         <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
         <translation>テーマを正しく保存できませんでした。%1 にテーマを書き込めませんでした。以前のファイルは変更されていません。</translation>
     </message>
@@ -269,22 +261,6 @@ VAG サウンドからなる 5 つの効果音が含まれます。このエデ�
     <message>
         <source>You cannot select 2 SD pictures</source>
         <translation>SD 画像を 2 枚選択することはできません</translation>
-    </message>
-    <message>
-        <source>Could not write 1 file: %1</source>
-        <translation>1 個のファイルを書き込めませんでした: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Could not write %n files: %1 and %2 more</source>
-        <translation>
-            <numerusform>%n 個のファイルを書き込めませんでした: %1 ほか %2 個</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Could not write %n files: %1</source>
-        <translation>
-            <numerusform>%n 個のファイルを書き込めませんでした: %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Could not make a sound of %1: %2</source>
@@ -342,9 +318,10 @@ that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
 &lt;h3&gt;Commands&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
-file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+file), Save As (Ctrl+Shift+S), Export the theme into a folder that &lt;code&gt;p3t build&lt;/code&gt; makes
+back into it (Ctrl+E), Quit (Ctrl+Q).
 New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel&apos;s changes are
 one step.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
 (Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
@@ -355,8 +332,8 @@ preview&apos;s selection.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
-Previous. The label beside the preview tells whether the HD or the SD picture is
-shown.&lt;/li&gt;
+Previous. The label beside the preview names the pair shown and whether its HD or its SD
+picture is shown.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
@@ -387,9 +364,9 @@ TIFF、SVG など) の画像ファイルに置き換えます。タイトルに�
 &lt;h3&gt;コマンド&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;ファイル&lt;/b&gt;: 新規 (Ctrl+N)、開く (Ctrl+O)、最近使ったファイル、保存 (Ctrl+S、テーマ自身の
-ファイルへ)、名前を付けて保存 (Ctrl+Shift+S)、テーマのメディアをフォルダーにエクスポート (Ctrl+E)、
+ファイルへ)、名前を付けて保存 (Ctrl+Shift+S)、&lt;code&gt;p3t build&lt;/code&gt; でテーマに戻せるフォルダーにテーマをエクスポート (Ctrl+E)、
 終了 (Ctrl+Q)。未保存の変更がある場合 (タイトルに &lt;b&gt;*&lt;/b&gt;)、新規、開く、終了の前に確認します。&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;編集&lt;/b&gt;: すべての変更を元に戻す (Ctrl+Z)、やり直す (Ctrl+Shift+Z)。パネルでの変更は
+&lt;li&gt;&lt;b&gt;編集&lt;/b&gt;: すべての変更を元に戻す (Ctrl+Z)、やり直す (Ctrl+Shift+Z または Ctrl+Y)。パネルでの変更は
 1 つの操作になります。&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;表示&lt;/b&gt;: ウィンドウに合わせる (Ctrl+0)、等倍、2 倍、3 倍 (Ctrl+1～Ctrl+3)、拡大と縮小
 (Ctrl+プラス、Ctrl+マイナス)。テーマを試す (F11) は、ゲーム機での表示どおりにテーマを全画面で表示します
@@ -400,10 +377,62 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
 &lt;li&gt;&lt;b&gt;テーマ&lt;/b&gt;: テーマ情報 (言語ごとのテキスト、作成者とテーマのアイコン、通知、ポインター)、
 サウンド、背景画像: 追加 (HD と SD の JPEG を 1 枚ずつ一緒に選択)、画像から追加 (任意のサイズの
 画像 1 枚を 16:9 と 4:3 の枠で切り出し)、削除、次へ、前へ。プレビュー横のラベルに、
-HD と SD のどちらの画像を表示しているかが示されます。&lt;/li&gt;
+表示中の背景ペアと、その HD と SD のどちらの画像を表示しているかが示されます。&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;ヘルプ&lt;/b&gt;: このページ (F1) とバージョン情報。&lt;/li&gt;
 &lt;/ul&gt;
 </translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>No background</source>
+        <translation>背景なし</translation>
+    </message>
+    <message>
+        <source>Background %1 of %2 · %3</source>
+        <translation>背景 %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>Untitled (sample)</source>
+        <translation>無題 (サンプル)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Could not load theme
+%1: %2</source>
+        <translation>テーマを読み込めませんでした
+%1: %2</translation>
+    </message>
+    <message>
+        <source>The element table of %1 is cut short at file offset 0x%2: the elements after it were left out. Saving the theme will leave them out.</source>
+        <translation>%1 の要素テーブルはファイルオフセット 0x%2 で途切れています。それ以降の要素は除外されました。テーマを保存すると、それらは含まれません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not export the theme into %1:
+%2</source>
+        <translation>テーマを %1 にエクスポートできませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>The theme was exported into %1, but:
+%2</source>
+        <translation>テーマを %1 にエクスポートしましたが、次の問題があります:
+%2</translation>
+    </message>
+    <message>
+        <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
+        <translation>テーマは %1 にあります: 画像とサウンド、そして p3t build がテーマを作り直すための theme.json です。</translation>
     </message>
     <message>
         <source>&amp;Change Icon…</source>
@@ -607,12 +636,16 @@ HD と SD のどちらの画像を表示しているかが示されます。&lt;
         <translation>%1 を読み込めませんでした: %2。</translation>
     </message>
     <message>
-        <source>This picture has no transparency: use it as an opaque picture?</source>
-        <translation>この画像には透明部分がありません。不透明な画像として使用しますか?</translation>
-    </message>
-    <message>
         <source>Choose Picture</source>
         <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>Picture Without Transparency</source>
+        <translation>透明部分のない画像</translation>
+    </message>
+    <message>
+        <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
+        <translation>この画像には透明な部分がないため、背後のものをすべて覆います。このまま使いますか?</translation>
     </message>
 </context>
 <context>
@@ -772,10 +805,6 @@ HD と SD のどちらの画像を表示しているかが示されます。&lt;
         <translation>作成者のアイコン</translation>
     </message>
     <message>
-        <source>Double-click to load a picture; right-click to clear</source>
-        <translation>ダブルクリックで画像を読み込み、右クリックでクリアします</translation>
-    </message>
-    <message>
         <source>Theme icon</source>
         <translation>テーマのアイコン</translation>
     </message>
@@ -790,10 +819,6 @@ HD と SD のどちらの画像を表示しているかが示されます。&lt;
     <message>
         <source>Arrow</source>
         <translation>矢印</translation>
-    </message>
-    <message>
-        <source>Click to set the hot spot; double-click to load a picture; right-click to clear</source>
-        <translation>クリックでホットスポットを設定、ダブルクリックで画像を読み込み、右クリックでクリアします</translation>
     </message>
     <message>
         <source>Click</source>
@@ -844,6 +869,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>通知の画像を選択</translation>
     </message>
     <message>
+        <source>Double-click to load a picture; right-click for a menu to load or clear it</source>
+        <translation>ダブルクリックで画像を読み込み、右クリックで読み込みと消去のメニューを開きます</translation>
+    </message>
+    <message>
+        <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
+        <translation>クリックでホットスポットを設定、ダブルクリックで画像を読み込み、右クリックで読み込みと消去のメニューを開きます</translation>
+    </message>
+    <message>
         <source>Cop&amp;y Texts From…</source>
         <translation>テキストをコピー(&amp;Y)…</translation>
     </message>
@@ -865,18 +898,6 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>&amp;Locale:</source>
         <translation>言語(&amp;L):</translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation>背景:</translation>
-    </message>
-    <message>
-        <source>SD</source>
-        <translation>SD</translation>
-    </message>
-    <message>
-        <source>Whether the HD or the SD background picture is shown</source>
-        <translation>HD と SD のどちらの背景画像を表示しているか</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1139,6 +1160,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>キーでプレビューの選択を動かすときにテーマのメニューのサウンドを再生します</translation>
     </message>
     <message>
+        <source>No background</source>
+        <translation>背景なし</translation>
+    </message>
+    <message>
+        <source>Which background pair is shown, and whether its HD or its SD picture</source>
+        <translation>表示中の背景ペアと、その HD と SD のどちらの画像か</translation>
+    </message>
+    <message>
         <source>S&amp;lots</source>
         <translation>スロット(&amp;L)</translation>
     </message>
@@ -1236,16 +1265,24 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>画像</translation>
     </message>
     <message>
-        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
-        <translation>この画像は任意のサイズで描ける図形 (SVG) です。形を保ち、余白を透明にして、このサイズで描きますか?</translation>
+        <source>Drawing Size</source>
+        <translation>描画サイズ</translation>
     </message>
     <message>
-        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
-        <translation>この画像のサイズ %1 には GIM ヘッダーがありません。各辺は %2～%3 ピクセルである必要があります。形を保ち、余白を透明にして、このサイズに収まるように拡大縮小しますか?</translation>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, and fill the rest with transparent space?</source>
+        <translation>この画像は描画 (SVG) なので、どのサイズでも描けます。形を保ったままこのサイズで描き、残りを透明にしますか?</translation>
     </message>
     <message>
-        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
-        <translation>この画像のサイズ %1 は、%2で表示できる大きさ (%3) を超えています。形を保ち、余白を透明にして、このサイズに収まるように拡大縮小しますか?</translation>
+        <source>Picture Size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>This picture is %1 pixels, but each side of a picture in a theme must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
+        <translation>この画像は %1 ピクセルですが、テーマの画像の各辺は %2～%3 ピクセルでなければなりません。形を保ったままこのサイズに収め、残りを透明にしますか?</translation>
+    </message>
+    <message>
+        <source>This picture is %1 pixels, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
+        <translation>この画像は %1 ピクセルで、%2 が表示する大きさ (%3) より大きいです。形を保ったままこのサイズに収め、残りを透明にしますか?</translation>
     </message>
 </context>
 <context>

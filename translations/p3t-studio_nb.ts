@@ -119,10 +119,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The theme&apos;s pictures and sounds are in %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -206,10 +202,6 @@ sound of a theme into a folder.&lt;/p&gt;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not load theme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,24 +251,6 @@ sound of a theme into a folder.&lt;/p&gt;
     <message>
         <source>You cannot select 2 SD pictures</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write 1 file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Could not write %n files: %1 and %2 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Could not write %n files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Could not make a sound of %1: %2</source>
@@ -334,9 +308,10 @@ that cannot be read is refused at once and the old picture stays.&lt;/li&gt;
 &lt;h3&gt;Commands&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;File&lt;/b&gt;: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme&apos;s own
-file), Save As (Ctrl+Shift+S), Export the theme&apos;s media into a folder (Ctrl+E), Quit (Ctrl+Q).
+file), Save As (Ctrl+Shift+S), Export the theme into a folder that &lt;code&gt;p3t build&lt;/code&gt; makes
+back into it (Ctrl+E), Quit (Ctrl+Q).
 New, Open and Quit ask first when there are unsaved changes (a &lt;b&gt;*&lt;/b&gt; in the title).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) of every change; a panel&apos;s changes are
+&lt;li&gt;&lt;b&gt;Edit&lt;/b&gt;: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel&apos;s changes are
 one step.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;View&lt;/b&gt;: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
 (Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
@@ -347,11 +322,61 @@ preview&apos;s selection.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Theme&lt;/b&gt;: Theme Information (texts per locale, author and theme icons, notification,
 pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
 Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
-Previous. The label beside the preview tells whether the HD or the SD picture is
-shown.&lt;/li&gt;
+Previous. The label beside the preview names the pair shown and whether its HD or its SD
+picture is shown.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background %1 of %2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled (sample)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load theme
+%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The element table of %1 is cut short at file offset 0x%2: the elements after it were left out. Saving the theme will leave them out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not export the theme into %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theme was exported into %1, but:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -555,11 +580,15 @@ shown.&lt;/li&gt;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This picture has no transparency: use it as an opaque picture?</source>
+        <source>Choose Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose Picture</source>
+        <source>Picture Without Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -720,10 +749,6 @@ shown.&lt;/li&gt;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Double-click to load a picture; right-click to clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Theme icon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -737,10 +762,6 @@ shown.&lt;/li&gt;
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click to set the hot spot; double-click to load a picture; right-click to clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -790,6 +811,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Double-click to load a picture; right-click for a menu to load or clear it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cop&amp;y Texts From…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -810,18 +839,6 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whether the HD or the SD background picture is shown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1085,6 +1102,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which background pair is shown, and whether its HD or its SD picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>S&amp;lots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1182,15 +1207,23 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, with transparent padding?</source>
+        <source>Drawing Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This picture is %1, a size that has no GIM header: each side must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, and fill the rest with transparent space?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This picture is %1, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, with transparent padding?</source>
+        <source>Picture Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is %1 pixels, but each side of a picture in a theme must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picture is %1 pixels, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "app/mainWindow.h"
+#include "app/startup.h"
 #include "editor/RenderView.h"
+#include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "panels/aboutBox.h"
 #include "preview/xmb.h"
@@ -53,7 +55,7 @@ private slots:
 
     void windowHoldsThePreviewAndItsControls() {
         mainWindow window;
-        QCOMPARE(window.windowTitle(), QString("P3T Theme Studio[*]"));
+        QCOMPARE(window.windowTitle(), QString("Untitled[*] — P3T Theme Studio"));
         QVERIFY(!window.isWindowModified());
         QVERIFY(!window.windowIcon().isNull());
         RenderView *view = window.renderView();
@@ -134,6 +136,7 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QVERIFY(texts[0].contains("Right-click"));
         QVERIFY(texts[1].contains("P3T"));
+        QVERIFY2(texts[1].contains("Version " + programVersion()), qPrintable(texts[1]));
         QVERIFY(!window.renderView()->help_box->isVisible());
     }
 
@@ -189,11 +192,29 @@ private slots:
         QCOMPARE(dialogs.dialog_titles, (QStringList{"Save Theme As", "Open Theme", "Open Theme", "Choose Sound"}));
 
         action(window, "newFile")->trigger();
-        QCOMPARE(window.windowTitle(), QString("P3T Theme Studio[*]"));
+        QCOMPARE(window.windowTitle(), QString("Untitled[*] — P3T Theme Studio"));
         QCOMPARE(dialogs.errors, QStringList{"Please select 2 JPG files to load"});
         QCOMPARE(dialogs.modal_runs,
                  (QStringList{"info_window", "info_window", "errorWindow", "info_window"}));
         QCOMPARE(dialogs.stuck, 0);
+    }
+
+    // Ctrl+Y redoes beside the desktop's own key, whatever the desktop binds to Redo.
+    void ctrlYRedoes() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        scriptedPlatform dialogs;
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(action(window, "redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+        dialogs.answers.push_back({writeVAG(folder.path())});
+        window.renderView()->loadSoundEffect(3);
+        action(window, "undo")->trigger();
+        QVERIFY(!window.isWindowModified());
+        QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(window.isWindowModified());
+        QVERIFY(!window.renderView()->history->canRedo());
     }
 
     // Quit and closing the window ask first when there are unsaved changes.

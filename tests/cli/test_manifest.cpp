@@ -402,7 +402,7 @@ void TestManifest::exportFailures() {
         QVERIFY(writeFixtureTheme(theme.toStdString()));
         QVERIFY(writeText(path("a-file"), "x"));
         folder = path("a-file") + "/export";
-        expected = "p3t: " + folder + ": cannot create the folder\n";
+        expected = "p3t: " + folder + ": cannot create the folder: Not a directory\n";
     } else if (kind == 2) {
         // An icon whose GIM is shorter than its rows cannot become a picture.
         p3tTheme damaged;
@@ -450,7 +450,7 @@ void TestManifest::exportFailures() {
         QVERIFY(writeText(path("not-a-folder"), "x"));
         const cliResult run = runCli({"build", exported, path("not-a-folder/out.p3t")});
         QCOMPARE(run.exit_code, 1);
-        QCOMPARE(QString::fromUtf8(run.err), "p3t: " + path("not-a-folder") + ": cannot create the folder\n");
+        QCOMPARE(QString::fromUtf8(run.err), "p3t: " + path("not-a-folder") + ": cannot create the folder: Not a directory\n");
         // A folder where OUT should be is named as one, with nothing written.
         QVERIFY(QDir().mkdir(path("folder-out.p3t")));
         const cliResult into_folder = runCli({"build", exported, path("folder-out.p3t")});

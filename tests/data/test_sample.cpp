@@ -8,6 +8,8 @@
 #include "tests/support/support.h"
 #include "theme/iterators.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,14 +43,15 @@ private slots:
     // The first start opens the sample, found beside the program as an installed one is.
     void firstStartOpensTheSampleWithEveryCategoryIcon() {
         QCOMPARE(sampleThemePath(P3T_STUDIO_FOLDER), QFileInfo(P3T_SAMPLE_THEME).canonicalFilePath());
-        const QString path = themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER);
-        QCOMPARE(path, sampleThemePath(P3T_STUDIO_FOLDER));
+        const startTheme start = themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER);
+        QCOMPARE(start.path, sampleThemePath(P3T_STUDIO_FOLDER));
+        QVERIFY(start.sample);
 
         scriptedPlatform dialogs;
         mainWindow window;
-        openAtStart(window, path);
+        openAtStart(window, start);
         QCOMPARE(dialogs.errors, QStringList());
-        QVERIFY(window.windowTitle().startsWith("sample.p3t"));
+        QCOMPARE(window.windowTitle(), QString("Untitled (sample)[*] — P3T Theme Studio"));
         QVERIFY(!background_image.isNull());
 
         // Each category's icon shows when the category is selected (most of the row lies
@@ -91,18 +94,52 @@ private slots:
         const QString saved = folder.filePath("saved.p3t");
         scriptedPlatform dialogs;
         mainWindow window;
-        openAtStart(window, sampleThemePath(P3T_STUDIO_FOLDER));
+        openAtStart(window, {sampleThemePath(P3T_STUDIO_FOLDER), true});
         const bool written = window.renderView()->saveTo(saved);  // elsewhere: not over the sample
         QCOMPARE(dialogs.errors, QStringList());
         QVERIFY(written);
         QVERIFY(QFileInfo(saved).size() > 0);
     }
 
+    // The sample opens as a copy: Save, even after an edit, asks for a name in the user's
+    // documents, the sample stays as it was, and it joins no recent files.
+    void saveAfterTheSampleAsksForAName() {
+        const QByteArray sample_bytes = [] {
+            QFile file(P3T_SAMPLE_THEME);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(!sample_bytes.isEmpty());
+        QSettings().remove("recentFiles");
+        scriptedPlatform dialogs;
+        mainWindow window;
+        openAtStart(window, themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER));
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(window.renderView()->document_path.isEmpty());
+        window.renderView()->removeBGImage();  // an edit
+        QVERIFY(window.isWindowModified());
+        window.renderView()->saveFile();  // cancelled
+        QCOMPARE(dialogs.asked, QStringList{"saveFile p3t"});
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(dialogs.save_starts, QStringList{(documents.isEmpty() ? QDir::homePath() : documents) + "/"});
+        QFile sample(P3T_SAMPLE_THEME);
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QCOMPARE(sample.readAll(), sample_bytes);
+        QVERIFY(!QSettings().contains("recentFiles"));
+
+        QTemporaryDir folder;
+        dialogs.answers.push_back({folder.filePath("mine")});
+        window.renderView()->saveFile();
+        QCOMPARE(window.windowTitle(), QString("mine.p3t[*] — P3T Theme Studio"));
+        QVERIFY(!window.isWindowModified());
+    }
+
     // Once a file has been opened, a start without one begins empty.
     void laterStartsOpenNothing() {
         QSettings().setValue("recentFiles", QStringList{"/somewhere/else.p3t"});
-        QCOMPARE(themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER), QString());
-        QCOMPARE(themeToOpenAtStart(parseStartup({"p3t-studio", "mine.p3t"}), P3T_STUDIO_FOLDER), QString("mine.p3t"));
+        QCOMPARE(themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER).path, QString());
+        const startTheme named = themeToOpenAtStart(parseStartup({"p3t-studio", "mine.p3t"}), P3T_STUDIO_FOLDER);
+        QCOMPARE(named.path, QString("mine.p3t"));
+        QVERIFY(!named.sample);
     }
 };
 

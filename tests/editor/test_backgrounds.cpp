@@ -1,4 +1,5 @@
 #include "editor/RenderView.h"
+#include "editor/editHistory.h"
 #include "media/background.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(bufferBytes(pair.sd), fileBytes(sd1));
         QCOMPARE(shown(), QStringLiteral("1 SD"));
         QCOMPARE(background_image.size(), QSize(640, 480));
-        QCOMPARE(label->text(), QStringLiteral("SD"));
+        QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
     }
 
     void refusedChoicesChangeNothing_data() {
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
         QCOMPARE(shown(), QStringLiteral("1 HD"));
         QCOMPARE(background_image, before);
-        QCOMPARE(label->text(), QStringLiteral("HD"));
+        QCOMPARE(label->text(), QString("Background 1 of 1 · HD"));
     }
 
     void cancelledChooserChangesNothing() {
@@ -154,9 +155,10 @@ private slots:
         QStringList forward;
         for (int step = 0; step < 4; ++step) {
             view->nextBGImage();
-            forward << shown() + " " + label->text();
+            forward << label->text();
         }
-        QCOMPARE(forward, (QStringList{"1 HD HD", "2 SD SD", "2 HD HD", "1 SD SD"}));
+        QCOMPARE(forward, (QStringList{"Background 1 of 2 · HD", "Background 2 of 2 · SD", "Background 2 of 2 · HD",
+                                       "Background 1 of 2 · SD"}));
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
         QCOMPARE(background_image.size(), QSize(1920, 1080));
@@ -173,9 +175,9 @@ private slots:
     void singlePairSwitchesSides() {
         QCOMPARE(add({hd1, sd1}), QStringList());
         view->previousBGImage();
-        QCOMPARE(shown() + " " + label->text(), QStringLiteral("1 HD HD"));
+        QCOMPARE(label->text(), QString("Background 1 of 1 · HD"));
         view->previousBGImage();
-        QCOMPARE(shown() + " " + label->text(), QStringLiteral("1 SD SD"));
+        QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
         view->nextBGImage();
         QCOMPARE(shown(), QStringLiteral("1 HD"));
     }
@@ -189,18 +191,47 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("1 SD"));
         QCOMPARE(bufferBytes(theme.bgimagetable.bgimages.front().sd), fileBytes(sd1));
 
-        // Removing the last pair empties the picture and leaves the label alone.
+        // Removing the last pair empties the picture and says so.
         view->nextBGImage();
         view->removeBGImage();
         QVERIFY(theme.bgimagetable.bgimages.empty());
         QCOMPARE(shown(), QStringLiteral("none"));
         QVERIFY(background_image.isNull());
-        QCOMPARE(label->text(), QStringLiteral("HD"));
+        QCOMPARE(label->text(), QString("No background"));
         view->nextBGImage();
         view->previousBGImage();
         view->removeBGImage();
         QCOMPARE(shown(), QStringLiteral("none"));
-        QCOMPARE(label->text(), QStringLiteral("HD"));
+        QCOMPARE(label->text(), QString("No background"));
+    }
+
+    // Undo and redo of a background step show the picture that was shown before each.
+    void undoAndRedoShowThePairShownBefore() {
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        QCOMPARE(add({hd2, sd2}), QStringList());
+        global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
+        view->selectBGImage();
+        view->nextBGImage();
+        QCOMPARE(shown(), QStringLiteral("1 HD"));
+        QCOMPARE(add({hd1, sd2}), QStringList());
+        QCOMPARE(shown(), QStringLiteral("3 HD"));
+        view->history->undo();
+        QCOMPARE(shown(), QStringLiteral("1 HD"));
+        QCOMPARE(label->text(), QString("Background 1 of 2 · HD"));
+        view->history->redo();
+        QCOMPARE(shown(), QStringLiteral("3 HD"));
+
+        view->previousBGImage();
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("2 HD"));
+        view->removeBGImage();
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        view->history->undo();
+        QCOMPARE(shown(), QStringLiteral("2 HD"));
+        QCOMPARE(label->text(), QString("Background 2 of 3 · HD"));
+        view->history->redo();
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        QCOMPARE(label->text(), QString("Background 1 of 2 · SD"));
     }
 
     void emptySideShowsNoPicture() {
@@ -209,7 +240,7 @@ private slots:
         background_image = QImage(4, 4, QImage::Format_RGB32);
         view->selectBGImage();
         QVERIFY(background_image.isNull());
-        QCOMPARE(label->text(), QStringLiteral("SD"));
+        QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
     }
 
     // Theme > Add Background from Picture: one picture of any size and format, cut with the

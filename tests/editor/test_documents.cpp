@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(background_image.size(), QSize(640, 480));
         const QColor sd = background_image.pixelColor(320, 240);
         QVERIFY2(sd.green() > 200 && sd.red() < 60 && sd.blue() < 60, qPrintable(sd.name()));
-        QCOMPARE(host.definition->text(), QString("SD"));
+        QCOMPARE(host.definition->text(), QString("Background 1 of 2 · SD"));
 
         // Opening and closing the panel leaves the theme exactly as read.
         QCOMPARE(describe(theme), good_theme);
@@ -237,6 +237,28 @@ private slots:
         QVERIFY(!(*theme.findIcon("icon_game"))->src.empty());
     }
 
+    // A failed Open names the file and says why, in the words of the reader.
+    void failedOpenNamesFileAndReason_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut in the string table") << "cut.p3t" << "its string table is cut short";
+        QTest::newRow("shorter than a header") << "short.p3t" << "is shorter than the 64-byte header of a theme";
+        QTest::newRow("missing") << "missing.p3t" << "cannot be opened for reading: no such file";
+    }
+    void failedOpenNamesFileAndReason() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const byteVector bytes = readBytes(good.toStdString());
+        const p3tHeader header = p3tHeaderFromBytes(bytes.data());
+        const QString file = path(name);
+        if (name == "cut.p3t")
+            QVERIFY(writeBytes(file.toStdString(), byteVector(bytes.begin(), bytes.begin() + header.string_table_offset + 3)));
+        else if (name == "short.p3t")
+            QVERIFY(writeBytes(file.toStdString(), byteVector(bytes.begin(), bytes.begin() + 20)));
+        viewHost host;
+        QCOMPARE(open(host.view, file), QStringList{load_message + "\n" + QDir::toNativeSeparators(file) + ": " + reason});
+    }
+
     // Regression: Open emptied the theme before reading, so a file that could not be
     // read took the unsaved work with it.
     void failedOpenKeepsTheTheme() {
@@ -254,7 +276,8 @@ private slots:
         dialogs.choices.push_back(1);  // discard the changes: the file is still not read
         dialogs.answers.push_back({bad});
         host.view->openFile();
-        QCOMPARE(dialogs.errors, QStringList{load_message});
+        QCOMPARE(dialogs.errors, QStringList{load_message + "\n" + QDir::toNativeSeparators(bad) +
+                                             ": is not a theme file (it does not begin with \"P3TF\")"});
         QCOMPARE(dialogs.modal_runs, QStringList{"errorWindow"});
         QCOMPARE(describe(theme), before);
         QCOMPARE(global_iterators.icon_user_iterator, user);

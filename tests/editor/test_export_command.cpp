@@ -1,9 +1,16 @@
 #include "editor/RenderView.h"
+#include "media/exportFolder.h"
+#include "tests/cli/fixture.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
 #include "theme/iterators.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -98,10 +105,13 @@ private slots:
         QCOMPARE(dialogs.dialog_titles, QStringList{"Choose Export Folder"});
         QCOMPARE(dialogs.errors, QStringList());
         // The end is told, with the folder, and its button shows the folder on the desktop.
-        QCOMPARE(dialogs.questions, QStringList{"The theme's pictures and sounds are in " + folder->path() + "."});
+        QCOMPARE(dialogs.questions, QStringList{"The theme is in " + folder->path() +
+                                                ": its pictures and sounds, and theme.json, from which p3t build "
+                                                "makes the theme again."});
         QCOMPARE(dialogs.opened_urls, QStringList{QUrl::fromLocalFile(folder->path()).toString()});
         QCOMPARE(written(),
-                 (QStringList{"bg_hd01.jpg", "bg_sd01.jpg", "icon.png", "icon_user.png", "se_cancel_right.vag"}));
+                 (QStringList{"bg_hd01.jpg", "bg_sd01.jpg", "icon.png", "icon_user.png", "se_cancel_right.vag",
+                              "theme.json"}));
         QCOMPARE(readBytes(folder->filePath("se_cancel_right.vag").toStdString()),
                  toBytes(theme.setable.sound_effects.front().right));
         QCOMPARE(QImage(folder->filePath("icon_user.png")).size(), QSize(32, 32));
@@ -123,9 +133,9 @@ private slots:
     void failedFilesReportedInOneMessage_data() {
         QTest::addColumn<QStringList>("blocked");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one") << QStringList{"icon_user.png"} << "Could not write 1 file: icon_user.png";
-        QTest::newRow("two, in export order") << QStringList{"bg_hd01.jpg", "se_cancel_right.vag"}
-                                              << "Could not write 2 files: se_cancel_right.vag, bg_hd01.jpg";
+        QTest::newRow("one") << QStringList{"icon_user.png"} << "icon_user.png: cannot be written: it is a folder";
+        QTest::newRow("two, for one reason") << QStringList{"bg_hd01.jpg", "se_cancel_right.vag"}
+                                             << "cannot be written: it is a folder (2 files)";
     }
     void failedFilesReportedInOneMessage() {
         QFETCH(QStringList, blocked);
@@ -135,24 +145,84 @@ private slots:
         scriptedPlatform dialogs;
         dialogs.answers.push_back({folder->path()});
         view->ripTheme();
-        QCOMPARE(dialogs.errors, QStringList{message});
+        QCOMPARE(dialogs.errors, QStringList{"Could not export the theme into " + folder->path() + ":\n" + message});
         QVERIFY(dialogs.questions.isEmpty());  // no word of success after a failure
         QCOMPARE(written().size(), 5 - blocked.size());
         QVERIFY(progress->isHidden());
     }
 
-    // Into a folder that is gone every file fails; the message names the first twenty.
+    // Files that fail for more than one reason are each named, the first twenty of them.
     void longFailureListIsCut() {
         for (int i = 0; i < 20; ++i) {
             const QString id = QStringLiteral("icon_%1").arg(i, 2, 10, QLatin1Char('0'));
             theme.icontable.icons.push_back({makeGIM(8, 8, Qt::blue), id.toStdString(), 0});
+            QVERIFY(QDir(folder->path()).mkdir(id + ".png"));
         }
-        const QStringList errors = rip(folder->filePath("gone"));
+        for (const char *name : {"icon.png", "icon_user.png", "se_cancel_right.vag", "bg_hd01.jpg"})
+            QVERIFY(QDir(folder->path()).mkdir(name));
+        theme.icontable.icons.push_back({makeGIM(8, 8, Qt::blue), std::string(300, 'x'), 0});
+        const QStringList errors = rip(folder->path());
         QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors[0].startsWith("Could not write 25 files: icon.png, se_cancel_right.vag, icon_user.png, "
-                                      "icon_00.png,"),
-                 qPrintable(errors[0]));
-        QVERIFY2(errors[0].endsWith(", icon_16.png and 5 more"), qPrintable(errors[0]));
+        const QStringList lines = errors[0].split('\n');
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(lines[1], QString("icon.png: cannot be written: it is a folder"));
+        QCOMPARE(lines.last(), QString("and 5 more"));
+    }
+
+    // A folder that cannot be made is reported with the system's reason.
+    void folderThatCannotBeMade() {
+        QVERIFY(writeBytes(folder->filePath("a-file").toStdString(), byteVector{1}));
+        const QString into = folder->filePath("a-file/export");
+        QCOMPARE(rip(into), QStringList{"Could not export the theme into " + into +
+                                        ":\ncannot create the folder: Not a directory"});
+    }
+
+    // Regression: the editor's export wrote no manifest, and over an earlier export it left
+    // the old one, so that building the folder gave the old theme back. Now the folder
+    // builds into the edited theme, the file of the icon that went is gone, and files that
+    // no manifest lists (or that it names outside the folder) stay.
+    void exportOverAnEarlierOneBuildsTheEditedTheme() {
+        theme.infotable.info.name = "Before";
+        theme.icontable.icons.push_back({makeGIM(16, 16, Qt::yellow), "icon_game", 0});
+        QVERIFY(exportThemeFolder(folder->path().toStdString(), theme).failures.empty());
+        QVERIFY(writeBytes(folder->filePath("notes.txt").toStdString(), byteVector{'n'}));
+        QTemporaryDir outside;
+        QVERIFY(writeBytes(outside.filePath("victim.png").toStdString(), byteVector{'v'}));
+        {
+            // A hand-edited manifest that names a file outside the folder.
+            QFile file(folder->filePath("theme.json"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QJsonObject manifest = QJsonDocument::fromJson(file.readAll()).object();
+            file.close();
+            QJsonArray icons = manifest.value("icon").toArray();
+            icons.append(QJsonObject{{"id", "icon_photo"}, {"src", outside.filePath("victim.png")}});
+            icons.append(QJsonObject{{"id", "icon_music"}, {"src", "../" + QFileInfo(outside.path()).fileName() + "/victim.png"}});
+            manifest.insert("icon", icons);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QJsonDocument(manifest).toJson());
+        }
+        const QStringList before = written();
+        QVERIFY(before.contains("icon_user.png") && before.contains("icon_game.png"));
+
+        theme.infotable.info.name = "After";
+        theme.icontable.icons.pop_front();  // icon_user
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({folder->path()});
+        view->ripTheme();
+        QCOMPARE(dialogs.errors, QStringList());
+        QStringList expected = before;
+        expected.removeAll("icon_user.png");
+        QCOMPARE(written(), expected);
+        QVERIFY(QFileInfo::exists(outside.filePath("victim.png")));
+
+        const QString rebuilt = folder->filePath("../rebuilt.p3t");
+        const QString edited = folder->filePath("../edited.p3t");
+        const cliResult build = runCli({"build", folder->path(), rebuilt});
+        QVERIFY2(build.exit_code == 0, build.err.constData());
+        QCOMPARE(p3tBuild(edited.toStdString(), theme), 0);
+        QCOMPARE(readBytes(rebuilt.toStdString()), readBytes(edited.toStdString()));
+        QFile::remove(rebuilt);
+        QFile::remove(edited);
     }
 };
 

@@ -227,6 +227,51 @@ private slots:
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(2));
     }
 
+    // Only looking at another locale and closing takes the theme-wide texts from it: one
+    // step that undo takes back to the very bytes, and the theme is marked modified. Closing
+    // again with nothing different records nothing.
+    void closingOnAnotherLocaleIsOneStep() {
+        viewHost host;
+        p3tInfoElement &info = theme.infotable.info;
+        info.name = "Wide \xc3\xa9";
+        info.author = "Author";
+        info.version = "1.0";
+        info.genre = "Genre";
+        info.url = "https://example.org";
+        info.comment = "Comment";
+        theme.infotable.localized_infos.push_back({"en", "Comment", "Wide \xc3\xa9", "Author", "https://example.org", "1.0", "Genre"});
+        theme.infotable.localized_infos.push_back({"jp", "", "\xe3\x83\x86", "", "", "", ""});
+        const std::string before = info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' +
+                                   info.url + '|' + info.comment;
+        host.view->setupThemeData();
+        host.view->history->clear();
+
+        scriptedPlatform dialogs;
+        dialogs.panels.push_back([](QDialog *panel) {
+            infoWindow *shown = asInfoWindow(panel);
+            shown->locale_box->setCurrentIndex(1);
+            emit shown->locale_box->activated(1);
+        });
+        host.view->editInfo();
+        QCOMPARE(dialogs.stuck, 0);
+        QCOMPARE(info.name, std::string("\xe3\x83\x86"));
+        QCOMPARE(info.author + info.version + info.genre + info.url + info.comment, std::string());
+        const QUndoStack &stack = host.view->history->stack();
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(stack.undoText(), QString("Edit Theme Information"));
+        QVERIFY(!host.view->history->isClean());
+
+        dialogs.panels.push_back([](QDialog *) {});
+        host.view->editInfo();
+        QCOMPARE(stack.count(), 1);
+
+        host.view->history->undo();
+        QCOMPARE(info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' + info.url + '|' +
+                     info.comment,
+                 before);
+        QVERIFY(host.view->history->isClean());
+    }
+
     void eachFieldWritesItsTag_data() {
         QTest::addColumn<int>("tag");
         QTest::newRow("0 name") << 0;

@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(selected_horizontal_icon, 2);
         QCOMPARE(horizontal_icons[2].selected_vertical_icon, 1);
         QVERIFY(use_hd_for_background);
-        QCOMPARE(host.definition->text(), QStringLiteral("HD"));
+        QCOMPARE(host.definition->text(), QString("Background 1 of 1 · HD"));
     }
 
     // The window covers its screen, at the largest whole zoom that fits, centred; without

@@ -65,8 +65,14 @@ private slots:
         pictures = writePictureFiles(folder.path());
         QVERIFY(pictures.written());
         p3tTheme fixture;
-        fixture.infotable.info.name = "Fixture";
+        // The theme-wide texts are those of the first locale, as the editor saves them, so
+        // that closing the panel after Open changes nothing.
         fixture.infotable.localized_infos.push_back({"en", "Comment", "Fixture", "Ann", "", "1.0", "Art"});
+        fixture.infotable.info.name = "Fixture";
+        fixture.infotable.info.comment = "Comment";
+        fixture.infotable.info.author = "Ann";
+        fixture.infotable.info.version = "1.0";
+        fixture.infotable.info.genre = "Art";
         fixture.infotable.info.authoricon = makeGIM(64, 64, Qt::red);
         fixture.infotable.info.authoriconsize = fixture.infotable.info.authoricon.size;
         fixture.icontable.icons.push_back({makeGIM(64, 64, Qt::blue), "icon_user", 0});

@@ -253,27 +253,38 @@ void TestPicture::plan_data() {
     QTest::addColumn<bool>("fit");
     QTest::addColumn<QSize>("proposed");
     QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("title");
     const int icon = int(pictureSlot::icon);
     const int pointer = int(pictureSlot::pointer);
-    const QString scale = " Scale it to fit this size, keeping its shape, with transparent padding?";
+    const int theme_icon = int(pictureSlot::themeIcon);
+    const QString sized = "Picture Size";
+    const QString scale = " Scale it to fit this size, keeping its shape, and fill the rest with transparent space?";
     QTest::newRow("fits as it is") << QSize(64, 64) << true << icon << QSize(128, 128) << false << false
-                                   << QSize(128, 128) << QString();
+                                   << QSize(128, 128) << QString() << QString();
     QTest::newRow("opaque") << QSize(64, 64) << false << icon << QSize() << true << false << QSize(128, 128)
-                            << QString();
+                            << QString() << QString();
     QTest::newRow("no template: the replaced size")
         << QSize(2000, 2000) << true << icon << QSize(96, 96) << false << true << QSize(96, 96)
-        << "This picture is 2000x2000, a size that has no GIM header: each side must be from 1 to 1024 pixels." + scale;
+        << "This picture is 2000x2000 pixels, but each side of a picture in a theme must be from 1 to 1024 pixels." + scale << sized;
     QTest::newRow("no template: the usual size")
         << QSize(2000, 2) << true << icon << QSize() << false << true << QSize(128, 128)
-        << "This picture is 2000x2, a size that has no GIM header: each side must be from 1 to 1024 pixels." + scale;
+        << "This picture is 2000x2 pixels, but each side of a picture in a theme must be from 1 to 1024 pixels." + scale << sized;
     QTest::newRow("larger than an icon shows")
         << QSize(512, 300) << false << icon << QSize() << true << true << QSize(128, 128)
-        << "This picture is 512x300, larger than an icon shows (256x256)." + scale;
+        << "This picture is 512x300 pixels, larger than an icon shows (256x256)." + scale << sized;
     QTest::newRow("larger than a pointer shows")
         << QSize(200, 100) << true << pointer << QSize(32, 32) << false << true << QSize(32, 32)
-        << "This picture is 200x100, larger than a pointer shows (128x128)." + scale;
+        << "This picture is 200x100 pixels, larger than a pointer shows (128x128)." + scale << sized;
     QTest::newRow("as large as a pointer shows") << QSize(128, 128) << true << pointer << QSize() << false << false
-                                                 << QSize(64, 64) << QString();
+                                                 << QSize(64, 64) << QString() << QString();
+    // Theme icons are listed at 320x176: that is the size offered when there is none to keep.
+    QTest::newRow("a theme icon of no size of its own")
+        << QSize(1100, 600) << true << theme_icon << QSize() << false << true << QSize(320, 176)
+        << "This picture is 1100x600 pixels, but each side of a picture in a theme must be from 1 to 1024 pixels." +
+               scale
+        << sized;
+    QTest::newRow("a theme icon as large as it shows") << QSize(320, 176) << true << theme_icon << QSize() << false
+                                                       << false << QSize(320, 176) << QString() << QString();
 }
 
 void TestPicture::plan() {
@@ -288,6 +299,7 @@ void TestPicture::plan() {
     QTEST(plan.fit, "fit");
     QTEST(plan.proposed, "proposed");
     QTEST(plan.question, "question");
+    QTEST(plan.title, "title");
 }
 
 void TestPicture::refusalSaysWhy_data() {

@@ -202,6 +202,10 @@ private slots:
         QCOMPARE(dialogs.questions.size(), replies.size() + (action == wellAction::loadWithoutTemplate ? 1 : 0));
         if (action == wellAction::loadWithoutTemplate)
             QVERIFY2(dialogs.questions.last().endsWith("[128x128 of at most 1024]"), qPrintable(dialogs.questions.last()));
+        // Every question is titled with what it decides.
+        for (const QString &title : dialogs.question_titles)
+            QVERIFY2(title == "Picture Without Transparency" || title == "Picture Size", qPrintable(title));
+        QCOMPARE(dialogs.question_titles.size(), dialogs.questions.size());
         QCOMPARE(dialogs.errors.size(), action == wellAction::loadUndecodable ? 1 : 0);
     }
 

@@ -98,7 +98,8 @@ void scriptedPlatform::runModal(QDialog *panel) {
     panel->exec();
 }
 
-bool scriptedPlatform::ask(QWidget *, const QString &question) {
+bool scriptedPlatform::ask(QWidget *, const QString &title, const QString &question) {
+    question_titles << title;
     questions << question;
     if (replies.empty())
         return false;
@@ -107,7 +108,9 @@ bool scriptedPlatform::ask(QWidget *, const QString &question) {
     return reply;
 }
 
-std::optional<QSize> scriptedPlatform::askSize(QWidget *, const QString &question, QSize proposed, int largest) {
+std::optional<QSize> scriptedPlatform::askSize(QWidget *, const QString &title, const QString &question,
+                                               QSize proposed, int largest) {
+    question_titles << title;
     questions << QStringLiteral("size: %1 [%2x%3 of at most %4]")
                      .arg(question)
                      .arg(proposed.width())

@@ -42,6 +42,7 @@ public:
     std::deque<std::optional<QSize>> sizes;
     // Every question, as asked: of choose, ask, and askSize ("size: " before it, with the offer).
     QStringList questions;
+    QStringList question_titles;  // the title of every question of ask and askSize, in order
 
     QString openFile(QWidget *parent, const QString &type, const QString &title = {}) override;
     QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) override;
@@ -49,8 +50,9 @@ public:
     QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
                      const QString &start = {}) override;
     void runModal(QDialog *panel) override;
-    bool ask(QWidget *parent, const QString &question) override;
-    std::optional<QSize> askSize(QWidget *parent, const QString &question, QSize proposed, int largest) override;
+    bool ask(QWidget *parent, const QString &title, const QString &question) override;
+    std::optional<QSize> askSize(QWidget *parent, const QString &title, const QString &question, QSize proposed,
+                                 int largest) override;
     int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
                int cancel) override;
     bool openUrl(const QUrl &url) override;

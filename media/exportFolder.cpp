@@ -1,15 +1,13 @@
-#include "cli/manifest.h"
+#include "media/exportFolder.h"
 
-#include "cli/themeFields.h"
 #include "media/export.h"
 #include "media/files.h"
+#include "media/themeFields.h"
 #include "media/tools.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +18,7 @@
 #include <optional>
 #include <set>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString pictureHash(const std::vector<std::uint8_t> &png) {
@@ -81,12 +80,75 @@ std::vector<folderProblem> damagedPictures(const std::string &folder, const std:
     return damaged;
 }
 
+// The files that an export's manifest names as its own: every payload's file and every
+// kept GIM. Only plain names inside the folder count; a picture that a hand-made manifest
+// cuts a background from is the user's, not the export's.
+std::set<std::string> exportedFiles(const QJsonObject &manifest) {
+    std::set<std::string> files;
+    const auto add = [&files](const QJsonValue &value) {
+        if (!value.isString())
+            return;
+        const QByteArray name = value.toString().toUtf8();
+        if (!name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0'))
+            files.insert(name.toStdString());
+    };
+    const QJsonObject info = manifest.value("info").toObject();
+    for (const char *key : {"preview", "authoricon", "icon"})
+        add(info.value(key));
+    for (const QJsonValue &sound : manifest.value("se").toArray()) {
+        add(sound.toObject().value("left"));
+        add(sound.toObject().value("right"));
+    }
+    for (const char *list : {"icon", "pointer"})
+        for (const QJsonValue &element : manifest.value(list).toArray())
+            add(element.toObject().value("src"));
+    add(manifest.value("notification").toObject().value("src"));
+    for (const QJsonValue &pair : manifest.value("bgimage").toArray()) {
+        add(pair.toObject().value("hd"));
+        add(pair.toObject().value("sd"));
+    }
+    for (const QJsonValue &kept : manifest.value(storedGIMKey).toObject())
+        add(kept.toObject().value("gim"));
+    files.erase(manifestFileName);
+    return files;
+}
+
+// What the folder's earlier export wrote, from its manifest; none when there is no
+// manifest or it cannot be read as one, so that nothing is removed on a guess.
+std::set<std::string> earlierExport(const std::string &folder) {
+    std::vector<std::uint8_t> bytes;
+    if (!readPlainFile(joinPath(folder, manifestFileName), largestManifest, false, bytes))
+        return {};
+    const QJsonDocument manifest =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    return manifest.isObject() ? exportedFiles(manifest.object()) : std::set<std::string>();
+}
+
+// Removes the plain files of the earlier export that the new one does not write, and
+// nothing else; one that stays is a warning, for the new export is whole without it.
+std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std::set<std::string> &earlier,
+                                            const std::set<std::string> &written) {
+    std::vector<folderProblem> kept;
+    for (const std::string &name : earlier) {
+        if (written.count(name))
+            continue;
+        const std::string path = joinPath(folder, name);
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        if (unlink(path.c_str()) != 0)
+            kept.push_back({p3tErrorKind::unwritable, path,
+                            "is left from an earlier export: it cannot be removed: " + systemReason(errno)});
+    }
+    return kept;
+}
+
 // Creates the folder and removes its manifest: the manifest goes first and comes back
 // last, so a folder whose export failed half way holds none and cannot be built into a
 // mix of the old theme and the new.
 std::optional<folderProblem> prepareFolder(const std::string &folder) {
-    if (!QDir().mkpath(QString::fromStdString(folder)) || !QFileInfo(QString::fromStdString(folder)).isDir())
-        return folderProblem{p3tErrorKind::unwritable, folder, "cannot create the folder"};
+    if (const p3tStatus made = makeFolder(folder); !made)
+        return folderProblem{p3tErrorKind::unwritable, folder, "cannot create the folder: " + made.error().reason};
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT)
         return folderProblem{p3tErrorKind::unwritable, manifest_path, "cannot be removed: " + systemReason(errno)};
@@ -276,6 +338,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     report.failures = damagedPictures(folder, plan);
     if (!report.failures.empty())
         return report;
+    const std::set<std::string> earlier = earlierExport(folder);
     if (const std::optional<folderProblem> problem = prepareFolder(folder)) {
         report.failures.push_back(*problem);
         return report;
@@ -288,10 +351,12 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
         report.failures = fileFailures(folder, std::move(failed));
         return report;
     }
-
+    // Written before the new manifest, which is what makes the folder whole again.
     QJsonObject manifest = manifestJson(theme, names.holder);
     if (!stored.isEmpty())
         manifest.insert(storedGIMKey, stored);
+    report.warnings = removeStaleFiles(folder, earlier, exportedFiles(manifest));
+
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (p3tStatus written = writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
         !written)

@@ -5,162 +5,162 @@
     <name>QObject</name>
     <message>
         <source>%1, %2 — %3x%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 — %3×%4</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 불러오기(&amp;L)…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기(&amp;C)</translation>
     </message>
     <message>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> 픽셀</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>너비(&amp;W):</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>높이(&amp;H):</translation>
     </message>
 </context>
 <context>
     <name>RenderView</name>
     <message>
         <source>About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio 정보</translation>
     </message>
     <message>
         <source>P3T Theme Studio Help</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio 도움말</translation>
     </message>
     <message>
         <source>no icon</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘 없음</translation>
     </message>
     <message>
         <source>right-click to change the icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 오른쪽 버튼을 클릭하여 아이콘을 변경하거나 그림을 끌어다 놓으십시오</translation>
     </message>
     <message>
         <source>right-click to add an icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 오른쪽 버튼을 클릭하여 아이콘을 추가하거나 그림을 끌어다 놓으십시오</translation>
     </message>
     <message>
         <source>Change Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘 %1 변경</translation>
     </message>
     <message>
         <source>Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 제거</translation>
     </message>
     <message>
         <source>Choose Background Pictures (HD and SD)</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 그림 선택 (HD 및 SD)</translation>
     </message>
     <message>
         <source>Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 추가</translation>
     </message>
     <message>
         <source>Choose Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 그림 선택</translation>
     </message>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 불러올 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>Could not make the background pair: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 쌍을 만들 수 없습니다: %1.</translation>
     </message>
     <message>
         <source>Open Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 열기</translation>
     </message>
     <message>
         <source>The new theme</source>
-        <translation type="unfinished"></translation>
+        <translation>새 테마</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>저장하지 않은 변경 사항</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 저장하지 않은 변경 사항이 있습니다. 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>버리기(&amp;D)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Save Theme As</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 테마 저장</translation>
     </message>
     <message>
         <source>Choose Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>내보낼 폴더 선택</translation>
     </message>
     <message>
         <source>Export Done</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기 완료</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 열기(&amp;O)</translation>
     </message>
     <message>
         <source>Edit Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 정보 편집</translation>
     </message>
     <message>
         <source>Change Pointer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터 %1 변경</translation>
     </message>
     <message>
         <source>There is no sound to play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생할 사운드가 없습니다</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이 데이터는 VAG 사운드가 아닙니다: %1</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound and cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>이 데이터는 VAG 사운드가 아니므로 재생할 수 없습니다</translation>
     </message>
     <message>
         <source>Change Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 변경</translation>
     </message>
     <message>
         <source>Choose Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 선택</translation>
     </message>
     <message>
         <source>Load Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 불러오기</translation>
     </message>
     <message>
         <source>Clear Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 지우기</translation>
     </message>
     <message>
         <source>
@@ -175,109 +175,119 @@ a notification template, six pointers with their hot spots, background pairs of 
 one right VAG sound each. The editor opens and saves P3T files and exports every picture and
 sound of a theme into a folder.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;P3T 파일로 저장되는 게임기 메뉴 테마의 편집기입니다.&lt;/p&gt;
+&lt;p&gt;창에는 게임기 십자형 메뉴의 480&amp;times;270 미리 보기가 표시됩니다. 10개 카테고리의 가로 줄과,
+선택한 카테고리 아래에 그 항목들의 세로 줄이 테마 자체의 아이콘으로 배경 그림 위에
+그려집니다.&lt;/p&gt;
+&lt;p&gt;테마에는 아이콘 외에도 16개 언어의 텍스트, 제작자 아이콘, 테마 아이콘, 알림 템플릿,
+핫스폿이 있는 6개의 포인터, HD(1920&amp;times;1080)와 SD(640&amp;times;480) JPEG 그림 한 장씩으로 된
+배경 쌍, 그리고 각각 왼쪽과 오른쪽 VAG 사운드 하나씩으로 된 5개의 효과음이 들어 있습니다.
+이 편집기는 P3T 파일을 열고 저장하며, 테마의 모든 그림과 사운드를 폴더로 내보냅니다.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>%1x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×%2</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): %3</translation>
     </message>
     <message>
         <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘을 불러올 수 없습니다. 크기가 올바르고 RGBA인지 확인하십시오</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 테마의 일부 그림이나 사운드를 읽을 수 없어(손상됨, 잘림 또는 너무 큼) 제외했습니다: %1. 테마를 저장하면 이들은 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 올바르게 저장할 수 없습니다. %1에 테마를 쓸 수 없습니다. 이전 파일은 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 올바르게 저장할 수 없습니다. %1에 테마를 쓸 수 없습니다. 파일이 쓰이지 않았습니다.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 올바르게 저장할 수 없습니다. %1에 테마를 쓸 수 없습니다: %2. 이전 파일은 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 올바르게 저장할 수 없습니다. %1에 테마를 쓸 수 없습니다: %2. 파일이 쓰이지 않았습니다.</translation>
     </message>
     <message>
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터 %1을(를) 불러올 수 없습니다. 크기가 올바르고 RGBA인지 확인하십시오</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz, %n 프레임</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초</translation>
     </message>
     <message>
         <source>Please select 2 JPG files to load</source>
-        <translation type="unfinished"></translation>
+        <translation>불러올 JPG 파일 2개를 선택하십시오</translation>
     </message>
     <message>
         <source>Could not read the picture file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일 %1을(를) 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>You cannot select 2 HD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>HD 그림을 2개 선택할 수 없습니다</translation>
     </message>
     <message>
         <source>You cannot select 2 SD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>SD 그림을 2개 선택할 수 없습니다</translation>
     </message>
     <message>
         <source>Could not make a sound of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 사운드를 만들 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Not enough memory to load VAG into theme</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG를 테마에 불러올 메모리가 부족합니다</translation>
     </message>
     <message>
         <source>Could not read the sound file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 파일 %1을(를) 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 중 하나의 크기가 올바르지 않습니다. HD 그림은 1920×1080, SD 그림은 640×480이어야 합니다</translation>
     </message>
     <message>
         <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>제작자 아이콘을 불러올 수 없습니다. 크기가 올바르고 RGBA인지 확인하십시오</translation>
     </message>
     <message>
         <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 아이콘을 불러올 수 없습니다. 크기가 올바르고 RGBA인지 확인하십시오</translation>
     </message>
     <message>
         <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 템플릿을 불러올 수 없습니다. 크기가 올바르고 RGBA인지 확인하십시오</translation>
     </message>
     <message>
         <source>
@@ -326,56 +336,104 @@ picture is shown.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;P3T Theme Studio 사용 방법&lt;/h2&gt;
+&lt;h3&gt;미리 보기&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;가로 줄의 카테고리를 &lt;b&gt;클릭&lt;/b&gt;하면 선택되고, 그 항목들이 아래 세로 줄에 나타납니다.
+각 카테고리는 그 안에서 선택했던 항목을 기억합니다.&lt;/li&gt;
+&lt;li&gt;세로 줄의 항목을 &lt;b&gt;클릭&lt;/b&gt;하면 선택되어 가로 줄 바로 아래로 이동합니다.&lt;/li&gt;
+&lt;li&gt;카테고리나 항목을 &lt;b&gt;마우스 오른쪽 버튼으로 클릭&lt;/b&gt;하거나 &lt;b&gt;Ctrl+클릭&lt;/b&gt;하면 그 아이콘이 열립니다.
+선택은 바뀌지 않습니다.&lt;/li&gt;
+&lt;li&gt;카테고리나 항목에 그림을 &lt;b&gt;끌어다 놓으면&lt;/b&gt; 아이콘을 바꾸고, JPEG 파일 2개를 놓으면 배경 쌍이 되며,
+테마 파일을 놓으면 그 테마를 엽니다.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;아이콘 패널&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;그림 불러오기&amp;hellip;&lt;/b&gt;(또는 그림을 두 번 클릭)는 그림을 모든 형식(PNG, JPEG, WebP, TIFF, SVG 등)의
+그림 파일로 바꿉니다. 제목에 그 크기가 표시됩니다.
+&lt;b&gt;지우기&lt;/b&gt;는 칸을 비웁니다.&lt;/li&gt;
+&lt;li&gt;투명한 부분이 없는 그림은 불투명한 그림으로 쓸지 묻습니다. 테마가 담을 수 없는 크기의 그림이나
+게임기가 표시하는 것보다 큰 그림은 맞게 조정할지 묻습니다(SVG 드로잉은 그 크기로 그려집니다).
+모양은 유지되고 여백은 투명해집니다. 취소하면 그대로 남고, 읽을 수 없는 파일은
+즉시 거부되며 이전 그림이 남습니다.&lt;/li&gt;
+&lt;li&gt;패널을 닫으면 그림이 테마에 저장됩니다. 칸이 비어 있으면 아이콘이 제거됩니다.&lt;/li&gt;
+&lt;li&gt;불러오거나 지우지 않고 패널을 닫으면 아이콘은 완전히 그대로 유지됩니다.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;명령&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;파일&lt;/b&gt;: 새로 만들기(Ctrl+N), 열기(Ctrl+O), 최근 파일 열기, 저장(Ctrl+S, 테마 자체의
+파일로), 다른 이름으로 저장(Ctrl+Shift+S), &lt;code&gt;p3t build&lt;/code&gt;로 다시 테마를 만들 수 있는
+폴더로 테마 내보내기(Ctrl+E), 종료(Ctrl+Q).
+저장하지 않은 변경 사항이 있으면(제목에 &lt;b&gt;*&lt;/b&gt;) 새로 만들기, 열기, 종료 전에 먼저 묻습니다.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;편집&lt;/b&gt;: 모든 변경의 실행 취소(Ctrl+Z)와 다시 실행(Ctrl+Shift+Z 또는 Ctrl+Y). 패널에서의 변경은
+한 단계입니다.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;보기&lt;/b&gt;: 창에 맞추기(Ctrl+0), 1배, 2배, 3배(Ctrl+1~Ctrl+3), 확대와 축소
+(Ctrl+플러스, Ctrl+마이너스). 테마 체험(F11)은 게임기에서처럼 테마를 전체 화면으로 표시합니다
+(방향 키로 이동, Enter, Backspace, Tab 또는 메뉴 키로 테마의 사운드 재생, Page Up과
+Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미리 보기 위에 테마의 화살표
+포인터를 표시합니다. 메뉴 사운드는 방향 키로 미리 보기의 선택을 움직일 때 테마의 커서 사운드를
+재생합니다.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;테마&lt;/b&gt;: 테마 정보(언어별 텍스트, 제작자 및 테마 아이콘, 알림,
+포인터), 사운드, 그리고 배경 그림: 추가(HD와 SD JPEG 한 장씩을 함께 선택),
+그림에서 추가(임의 크기의 그림 한 장을 16:9와 4:3 틀로 잘라 냄), 제거, 다음과
+이전. 미리 보기 옆의 레이블에 표시된 배경 쌍과, 그 HD 그림과 SD 그림 중 어느 것이
+표시되는지가 나타납니다.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;도움말&lt;/b&gt;: 이 페이지(F1)와 정보.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 %1</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 없음</translation>
     </message>
     <message>
         <source>Background %1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 %1 / %2 · %3</translation>
     </message>
     <message>
         <source>Untitled (sample)</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없음 (샘플)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없음</translation>
     </message>
     <message>
         <source>Could not load theme
 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 불러올 수 없습니다
+%1: %2</translation>
     </message>
     <message>
         <source>The element table of %1 is cut short at file offset 0x%2: the elements after it were left out. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 요소 테이블이 파일 오프셋 0x%2에서 잘렸습니다. 그 이후의 요소는 제외되었습니다. 테마를 저장하면 이들은 포함되지 않습니다.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>외 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not export the theme into %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 %1(으)로 내보낼 수 없습니다:
+%2</translation>
     </message>
     <message>
         <source>The theme was exported into %1, but:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 %1(으)로 내보냈지만 다음 문제가 있습니다:
+%2</translation>
     </message>
     <message>
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
-        <translation type="unfinished"></translation>
+        <translation>테마는 %1에 있습니다: 그림과 사운드, 그리고 p3t build가 테마를 다시 만드는 데 쓰는 theme.json입니다.</translation>
     </message>
     <message>
         <source>&amp;Change Icon…</source>
@@ -451,77 +509,77 @@ picture is shown.&lt;/li&gt;
     <name>cropView</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
 </context>
 <context>
     <name>cropWindow</name>
     <message>
         <source>Add Background from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림에서 배경 추가</translation>
     </message>
     <message>
         <source>Drag a frame to move it, drag a corner to resize it; the arrow keys move it by a pixel (ten with Shift)</source>
-        <translation type="unfinished"></translation>
+        <translation>틀을 끌어 이동하고 모서리를 끌어 크기를 조정합니다. 방향 키로 1픽셀씩 이동합니다 (Shift를 누르면 10픽셀)</translation>
     </message>
     <message>
         <source>&amp;HD frame (1920x1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>HD 틀 (1920×1080)(&amp;H)</translation>
     </message>
     <message>
         <source>The HD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>저장될 HD 그림</translation>
     </message>
     <message>
         <source>&amp;SD frame (640x480)</source>
-        <translation type="unfinished"></translation>
+        <translation>SD 틀 (640×480)(&amp;S)</translation>
     </message>
     <message>
         <source>The SD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>저장될 SD 그림</translation>
     </message>
     <message>
         <source>JPEG &amp;quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 품질(&amp;Q):</translation>
     </message>
     <message>
         <source>&amp;Centre Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>틀 가운데 맞춤(&amp;C)</translation>
     </message>
     <message>
         <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>틀을 끌어 이동하고 모서리를 끌어 크기를 조정합니다. 각 틀은 사진의 메타데이터 없이 쌍의 그림 하나가 됩니다.</translation>
     </message>
     <message>
         <source>&amp;Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 추가(&amp;A)</translation>
     </message>
 </context>
 <context>
     <name>editHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 실행(&amp;R)</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Undo or Redo, then the step</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>errorWindow</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
 </context>
 <context>
@@ -575,50 +633,50 @@ picture is shown.&lt;/li&gt;
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 불러올 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 선택</translation>
     </message>
     <message>
         <source>Picture Without Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>투명한 부분이 없는 그림</translation>
     </message>
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그림에는 투명한 부분이 없으므로 뒤에 있는 모든 것을 가립니다. 그대로 사용하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>iconWindow</name>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘</translation>
     </message>
     <message>
         <source>Double-click to load a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>두 번 클릭하여 그림 불러오기</translation>
     </message>
     <message>
         <source>The picture is stored when you close this panel. An empty well removes the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 패널을 닫으면 그림이 저장됩니다. 칸이 비어 있으면 아이콘이 제거됩니다.</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 불러오기(&amp;L)…</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기(&amp;C)</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘 그림 선택</translation>
     </message>
     <message>
         <source>&amp;Previous Slot</source>
@@ -700,121 +758,123 @@ picture is shown.&lt;/li&gt;
     <name>infoWindow</name>
     <message>
         <source>Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 정보</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>언어(&amp;L):</translation>
     </message>
     <message>
         <source>The texts below are those of this locale</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 텍스트는 이 언어의 텍스트입니다</translation>
     </message>
     <message>
         <source>Texts of the locale</source>
-        <translation type="unfinished"></translation>
+        <translation>이 언어의 텍스트</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름(&amp;N):</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>제작자(&amp;A):</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>버전(&amp;V):</translation>
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>장르(&amp;G):</translation>
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL(&amp;U):</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>설명(&amp;C):</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>그림</translation>
     </message>
     <message>
         <source>Author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>제작자 아이콘</translation>
     </message>
     <message>
         <source>Theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 아이콘</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>화살표</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>손</translation>
     </message>
     <message>
         <source>Grab</source>
-        <translation type="unfinished"></translation>
+        <translation>잡기</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>손가락</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>펜</translation>
     </message>
     <message>
         <source>Texts change as you type. When you close this panel, the theme takes its own
 texts from the locale shown and stores the pictures and pointers. An empty well
 removes its picture; right-click a well to load or clear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트는 입력하는 즉시 바뀝니다. 이 패널을 닫으면 테마는 표시된 언어의
+텍스트를 자신의 텍스트로 삼고 그림과 포인터를 저장합니다. 빈 칸은 그 그림을
+제거합니다. 칸을 마우스 오른쪽 버튼으로 클릭하면 불러오거나 지울 수 있습니다.</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기(&amp;O)</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터 그림 선택</translation>
     </message>
     <message>
         <source>Choose Author Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>제작자 아이콘 그림 선택</translation>
     </message>
     <message>
         <source>Choose Theme Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 아이콘 그림 선택</translation>
     </message>
     <message>
         <source>Choose Notification Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 그림 선택</translation>
     </message>
     <message>
         <source>Double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>두 번 클릭하면 그림을 불러오고, 마우스 오른쪽 버튼을 클릭하면 불러오기와 지우기 메뉴가 열립니다</translation>
     </message>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하면 핫스폿을 설정하고, 두 번 클릭하면 그림을 불러오며, 마우스 오른쪽 버튼을 클릭하면 불러오기와 지우기 메뉴가 열립니다</translation>
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
@@ -829,283 +889,283 @@ removes its picture; right-click a well to load or clear it.</source>
     <name>mainWindow</name>
     <message>
         <source>P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio</translation>
     </message>
     <message>
         <source>Click to select; right-click or Ctrl+click to change an icon; drop a picture on a slot, two JPEG pictures for a background, or a theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 선택하고, 마우스 오른쪽 버튼 클릭 또는 Ctrl+클릭으로 아이콘을 변경합니다. 슬롯에 그림을, 배경으로 JPEG 그림 2개를, 또는 테마 파일을 끌어다 놓을 수 있습니다</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>언어(&amp;L):</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일(&amp;F)</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 파일 열기(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>보기(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기(&amp;N)</translation>
     </message>
     <message>
         <source>Start an empty theme</source>
-        <translation type="unfinished"></translation>
+        <translation>빈 테마를 시작합니다</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>열기(&amp;O)…</translation>
     </message>
     <message>
         <source>Open a P3T theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T 테마 파일을 엽니다</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장(&amp;S)</translation>
     </message>
     <message>
         <source>Save the theme to its file</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 해당 파일에 저장합니다</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장(&amp;A)…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 새 P3T 파일로 저장합니다</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>확대(&amp;I)</translation>
     </message>
     <message>
         <source>Show the preview one step larger</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기를 한 단계 크게 표시합니다</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>축소(&amp;O)</translation>
     </message>
     <message>
         <source>Show the preview one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기를 한 단계 작게 표시합니다</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>창에 맞추기(&amp;F)</translation>
     </message>
     <message>
         <source>Show the preview as large as the window allows, in whole steps</source>
-        <translation type="unfinished"></translation>
+        <translation>창에 들어가는 가장 큰 정수 배율로 미리 보기를 표시합니다</translation>
     </message>
     <message>
         <source>&amp;1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1배(&amp;1)</translation>
     </message>
     <message>
         <source>One screen pixel per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>메뉴의 1픽셀을 화면의 1픽셀로 표시합니다</translation>
     </message>
     <message>
         <source>&amp;2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2배(&amp;2)</translation>
     </message>
     <message>
         <source>Two screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>메뉴의 1픽셀을 화면의 2픽셀로 표시합니다</translation>
     </message>
     <message>
         <source>&amp;3x</source>
-        <translation type="unfinished"></translation>
+        <translation>3배(&amp;3)</translation>
     </message>
     <message>
         <source>Three screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>메뉴의 1픽셀을 화면의 3픽셀로 표시합니다</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기(&amp;E)…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>테마의 모든 그림과 사운드를 폴더로 내보냅니다</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료(&amp;Q)</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio를 종료합니다</translation>
     </message>
     <message>
         <source>Theme &amp;Information…</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 정보(&amp;I)…</translation>
     </message>
     <message>
         <source>Texts, author and theme icons, notification and pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트, 제작자 및 테마 아이콘, 알림, 포인터</translation>
     </message>
     <message>
         <source>&amp;Sounds…</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드(&amp;S)…</translation>
     </message>
     <message>
         <source>The five sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>다섯 가지 효과음</translation>
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 추가(&amp;A)…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>HD와 SD JPEG 그림 한 장씩으로 된 쌍을 추가합니다</translation>
     </message>
     <message>
         <source>Add Background from Pi&amp;cture…</source>
-        <translation type="unfinished"></translation>
+        <translation>그림에서 배경 추가(&amp;C)…</translation>
     </message>
     <message>
         <source>Cut an HD and an SD picture from one picture of any size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>임의의 크기와 형식의 그림 한 장에서 HD 그림과 SD 그림을 잘라 냅니다</translation>
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 제거(&amp;R)</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
-        <translation type="unfinished"></translation>
+        <translation>표시된 배경 쌍을 제거합니다</translation>
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 배경(&amp;N)</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 배경 그림을 표시합니다</translation>
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 배경(&amp;P)</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 배경 그림을 표시합니다</translation>
     </message>
     <message>
         <source>P3T Theme Studio &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio 도움말(&amp;H)</translation>
     </message>
     <message>
         <source>How to use the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>편집기 사용 방법</translation>
     </message>
     <message>
         <source>&amp;About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio 정보(&amp;A)</translation>
     </message>
     <message>
         <source>About this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>이 편집기에 대한 정보</translation>
     </message>
     <message>
         <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>테마를 열거나(Ctrl+O) 메뉴의 슬롯을 마우스 오른쪽 버튼으로 클릭하여 아이콘을 추가하십시오</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 파일 없음</translation>
     </message>
     <message>
         <source>Remove &amp;Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>없는 파일 제거(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>목록 지우기(&amp;C)</translation>
     </message>
     <message>
         <source>Used from the Next Start</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 시작부터 적용</translation>
     </message>
     <message>
         <source>The language changes at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>언어는 다음에 시작할 때 바뀝니다.</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 설정(&amp;S)</translation>
     </message>
     <message>
         <source>%1x (fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1배 (창에 맞춤)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1배</translation>
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 체험(&amp;T)</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>게임기에서처럼 테마를 전체 화면으로 표시합니다. 키로 메뉴를 조작하고 Escape로 나갑니다</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 포인터(&amp;P)</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기 위에서 테마의 화살표 포인터를 마우스 커서로 표시합니다</translation>
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>메뉴 사운드(&amp;S)</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>키로 미리 보기를 이동할 때 테마의 메뉴 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 없음</translation>
     </message>
     <message>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
-        <translation type="unfinished"></translation>
+        <translation>표시된 배경 쌍과 그 HD 그림과 SD 그림 중 어느 것이 표시되는지</translation>
     </message>
     <message>
         <source>S&amp;lots</source>
@@ -1152,100 +1212,100 @@ removes its picture; right-click a well to load or clear it.</source>
     <name>menuSounds</name>
     <message>
         <source>The audio output could not start the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 출력에서 사운드를 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source>Sounds are off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드가 꺼져 있습니다: %1</translation>
     </message>
 </context>
 <context>
     <name>p3tPlatform</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일 (*)</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>그림</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드</translation>
     </message>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 파일 (*.%2 *.%3)</translation>
     </message>
 </context>
 <context>
     <name>pictureIntake</name>
     <message>
         <source>an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘</translation>
     </message>
     <message>
         <source>an author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>제작자 아이콘</translation>
     </message>
     <message>
         <source>a theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 아이콘</translation>
     </message>
     <message>
         <source>a notification template</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 템플릿</translation>
     </message>
     <message>
         <source>a pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터</translation>
     </message>
     <message>
         <source>a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림</translation>
     </message>
     <message>
         <source>Drawing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>드로잉 크기</translation>
     </message>
     <message>
         <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그림은 어떤 크기로든 그릴 수 있는 드로잉(SVG)입니다. 모양을 유지한 채 이 크기로 그리고 나머지를 투명하게 채우시겠습니까?</translation>
     </message>
     <message>
         <source>Picture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 크기</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, but each side of a picture in a theme must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그림은 %1픽셀이지만 테마의 그림은 각 변이 %2~%3픽셀이어야 합니다. 모양을 유지한 채 이 크기에 맞게 조정하고 나머지를 투명하게 채우시겠습니까?</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그림은 %1픽셀로, %2이(가) 표시하는 크기(%3)보다 큽니다. 모양을 유지한 채 이 크기에 맞게 조정하고 나머지를 투명하게 채우시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>pictureSource</name>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB보다 큰 드로잉입니다</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>읽을 수 있는 그림이 아닙니다</translation>
     </message>
     <message>
         <source>there is no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림이 없습니다</translation>
     </message>
     <message>
         <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>크기 %1에는 GIM 헤더가 없습니다. 각 변은 %2~%3픽셀이어야 합니다</translation>
     </message>
     <message>
         <source>it has no alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>알파 채널이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1318,305 +1378,305 @@ removes its picture; right-click a well to load or clear it.</source>
     <name>soundPlayer</name>
     <message>
         <source>No audio output device was found, so sounds cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 출력 장치를 찾을 수 없어 사운드를 재생할 수 없습니다.</translation>
     </message>
     <message>
         <source>%1 cannot play a sound of %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 %2 Hz 사운드를 재생할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>soundWindow</name>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>효과음</translation>
     </message>
     <message>
         <source>Each effect plays a left and a right sound. Load takes a VAG file as it is, or an audio file (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), which is made into a VAG sound; a stereo file fills both sides of its effect. Loading or clearing a sound changes the theme at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 효과음은 왼쪽과 오른쪽 사운드를 재생합니다. &apos;불러오기&apos;는 VAG 파일을 그대로 가져오거나 오디오 파일(WAV, FLAC, Ogg Vorbis, AIFF, MP3 등)을 VAG 사운드로 변환합니다. 스테레오 파일은 해당 효과음의 양쪽을 모두 채웁니다. 사운드를 불러오거나 지우면 테마가 즉시 바뀝니다.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>길이</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션 메뉴</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽</translation>
     </message>
     <message>
         <source>The left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;옵션 메뉴&apos;의 왼쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;옵션 메뉴&apos;의 왼쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Play the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;옵션 메뉴&apos;의 왼쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load…</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오기…</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;옵션 메뉴&apos;의 왼쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Remove the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;옵션 메뉴&apos;의 왼쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽</translation>
     </message>
     <message>
         <source>The right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;옵션 메뉴&apos;의 오른쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;옵션 메뉴&apos;의 오른쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;옵션 메뉴&apos;의 오른쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;옵션 메뉴&apos;의 오른쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;옵션 메뉴&apos;의 오른쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 OK</translation>
     </message>
     <message>
         <source>The left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시스템 OK&apos;의 왼쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시스템 OK&apos;의 왼쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시스템 OK&apos;의 왼쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;시스템 OK&apos;의 왼쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시스템 OK&apos;의 왼쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>The right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시스템 OK&apos;의 오른쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시스템 OK&apos;의 오른쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시스템 OK&apos;의 오른쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;시스템 OK&apos;의 오른쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;시스템 OK&apos;의 오른쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>The left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;취소&apos;의 왼쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;취소&apos;의 왼쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;취소&apos;의 왼쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;취소&apos;의 왼쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;취소&apos;의 왼쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>The right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;취소&apos;의 오른쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;취소&apos;의 오른쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;취소&apos;의 오른쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;취소&apos;의 오른쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;취소&apos;의 오른쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>커서</translation>
     </message>
     <message>
         <source>The left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;커서&apos;의 왼쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;커서&apos;의 왼쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;커서&apos;의 왼쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;커서&apos;의 왼쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;커서&apos;의 왼쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>The right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;커서&apos;의 오른쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;커서&apos;의 오른쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;커서&apos;의 오른쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;커서&apos;의 오른쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;커서&apos;의 오른쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>결정</translation>
     </message>
     <message>
         <source>The left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;결정&apos;의 왼쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;결정&apos;의 왼쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;결정&apos;의 왼쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;결정&apos;의 왼쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;결정&apos;의 왼쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>The right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;결정&apos;의 오른쪽 사운드</translation>
     </message>
     <message>
         <source>Size of the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;결정&apos;의 오른쪽 사운드 크기</translation>
     </message>
     <message>
         <source>Play the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;결정&apos;의 오른쪽 사운드를 재생합니다</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>VAG 파일 또는 오디오 파일을 &apos;결정&apos;의 오른쪽 사운드로 불러옵니다. 스테레오 파일은 양쪽을 모두 채웁니다</translation>
     </message>
     <message>
         <source>Remove the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;결정&apos;의 오른쪽 사운드를 제거합니다</translation>
     </message>
     <message>
         <source>&amp;Rate of sounds made from audio files:</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일로 만드는 사운드의 샘플링 레이트(&amp;R):</translation>
     </message>
     <message>
         <source>The sample rate at which an audio file is made into a VAG sound; VAG files are taken as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일을 VAG 사운드로 변환할 때의 샘플링 레이트입니다. VAG 파일은 그대로 가져옵니다</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>The file&apos;s own, at most 48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 자체의 레이트 (최대 48000 Hz)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>정지</translation>
     </message>
 </context>
 <context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마 체험</translation>
     </message>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>방향 키로 이동, Enter, Backspace, Tab으로 테마의 사운드 재생, Page Up과 Page Down으로 배경 전환, Escape로 나갑니다</translation>
     </message>
 </context>
 </TS>

@@ -5,162 +5,162 @@
     <name>QObject</name>
     <message>
         <source>%1, %2 — %3x%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 — %3x%4</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Läs in bild…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rensa</translation>
     </message>
     <message>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> pixlar</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bredd:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höjd:</translation>
     </message>
 </context>
 <context>
     <name>RenderView</name>
     <message>
         <source>About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Om P3T Theme Studio</translation>
     </message>
     <message>
         <source>P3T Theme Studio Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp för P3T Theme Studio</translation>
     </message>
     <message>
         <source>no icon</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen ikon</translation>
     </message>
     <message>
         <source>right-click to change the icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>högerklicka för att byta ikon, eller släpp en bild på den</translation>
     </message>
     <message>
         <source>right-click to add an icon, or drop a picture on it</source>
-        <translation type="unfinished"></translation>
+        <translation>högerklicka för att lägga till en ikon, eller släpp en bild på den</translation>
     </message>
     <message>
         <source>Change Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt ikon %1</translation>
     </message>
     <message>
         <source>Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort bakgrund</translation>
     </message>
     <message>
         <source>Choose Background Pictures (HD and SD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj bakgrundsbilder (HD och SD)</translation>
     </message>
     <message>
         <source>Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till bakgrund</translation>
     </message>
     <message>
         <source>Choose Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj bakgrundsbild</translation>
     </message>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in %1: %2.</translation>
     </message>
     <message>
         <source>Could not make the background pair: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa bakgrundsparet: %1.</translation>
     </message>
     <message>
         <source>Open Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna tema</translation>
     </message>
     <message>
         <source>The new theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Det nya temat</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Osparade ändringar</translation>
     </message>
     <message>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ändringar som inte är sparade. Vill du spara dem?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Förkasta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Save Theme As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara tema som</translation>
     </message>
     <message>
         <source>Choose Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj exportmapp</translation>
     </message>
     <message>
         <source>Export Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporten är klar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna mapp</translation>
     </message>
     <message>
         <source>Edit Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera temainformation</translation>
     </message>
     <message>
         <source>Change Pointer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt pekare %1</translation>
     </message>
     <message>
         <source>There is no sound to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inget ljud att spela upp</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa byte är inget VAG-ljud: %1</translation>
     </message>
     <message>
         <source>These bytes are no VAG sound and cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa byte är inget VAG-ljud och kan inte spelas upp</translation>
     </message>
     <message>
         <source>Change Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra ljud</translation>
     </message>
     <message>
         <source>Choose Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ljud</translation>
     </message>
     <message>
         <source>Load Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in ljud</translation>
     </message>
     <message>
         <source>Clear Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa ljud</translation>
     </message>
     <message>
         <source>
@@ -175,110 +175,121 @@ a notification template, six pointers with their hot spots, background pairs of 
 one right VAG sound each. The editor opens and saves P3T files and exports every picture and
 sound of a theme into a folder.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;P3T Theme Studio&lt;/h2&gt;
+&lt;p&gt;En redigerare för spelkonsolens menyteman, sparade som P3T-filer.&lt;/p&gt;
+&lt;p&gt;Fönstret visar en förhandsvisning på 480&amp;times;270 av konsolens korsformade meny: raden med
+tio kategorier och, under den markerade, kolumnen med dess objekt, ritade med temats egna
+ikoner över dess bakgrundsbild.&lt;/p&gt;
+&lt;p&gt;Utöver ikonerna innehåller ett tema sina texter på sexton språk, en upphovsikon, en temaikon,
+en aviseringsmall, sex pekare med sina aktiva punkter, bakgrundspar med en HD-
+(1920&amp;times;1080) och en SD-JPEG-bild (640&amp;times;480), och fem ljudeffekter med var sitt vänster- och
+höger-VAG-ljud. Redigeraren öppnar och sparar P3T-filer och exporterar ett temas alla bilder och
+ljud till en mapp.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>%1x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): %3</translation>
     </message>
     <message>
         <source>Could not load ICON. Make sure it has the correct dimensions and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in IKONEN. Kontrollera att den har rätt mått och är RGBA</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Some pictures or sounds of this theme could not be read (damaged, cut short or too large) and were left out: %1. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissa bilder eller ljud i detta tema kunde inte läsas (skadade, avkortade eller för stora) och utelämnades: %1. När temat sparas utelämnas de.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara temat korrekt. Temat kunde inte skrivas till %1. Den tidigare filen är oförändrad.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara temat korrekt. Temat kunde inte skrivas till %1. Ingen fil skrevs.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. The earlier file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara temat korrekt. Temat kunde inte skrivas till %1: %2. Den tidigare filen är oförändrad.</translation>
     </message>
     <message>
         <source>Could not save theme correctly. The theme could not be written to %1: %2. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara temat korrekt. Temat kunde inte skrivas till %1: %2. Ingen fil skrevs.</translation>
     </message>
     <message>
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in PEKARE %1. Kontrollera att måtten är rätt och att den är RGBA</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz, %n ram</numerusform>
+            <numerusform>%1 Hz, %n ramar</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Please select 2 JPG files to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj 2 JPG-filer att läsa in</translation>
     </message>
     <message>
         <source>Could not read the picture file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa bildfilen %1</translation>
     </message>
     <message>
         <source>You cannot select 2 HD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan inte välja 2 HD-bilder</translation>
     </message>
     <message>
         <source>You cannot select 2 SD pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan inte välja 2 SD-bilder</translation>
     </message>
     <message>
         <source>Could not make a sound of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att göra ett ljud av %1: %2</translation>
     </message>
     <message>
         <source>Not enough memory to load VAG into theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillräckligt med minne för att läsa in VAG i temat</translation>
     </message>
     <message>
         <source>Could not read the sound file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa ljudfilen %1</translation>
     </message>
     <message>
         <source>One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>En av bilderna har fel mått. HD-bilden måste vara 1920x1080 och SD-bilden 640x480</translation>
     </message>
     <message>
         <source>Could not load AUTHOR ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in UPPHOVSIKONEN. Kontrollera att måtten är rätt och att den är RGBA</translation>
     </message>
     <message>
         <source>Could not load THEME ICON. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in TEMAIKONEN. Kontrollera att måtten är rätt och att den är RGBA</translation>
     </message>
     <message>
         <source>Could not load NOTIFICATION TEMPLATE. Make sure the dimensions are correct and it&apos;s RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in AVISERINGSMALLEN. Kontrollera att måtten är rätt och att den är RGBA</translation>
     </message>
     <message>
         <source>
@@ -327,57 +338,105 @@ picture is shown.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Help&lt;/b&gt;: this page (F1) and About.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Använda P3T Theme Studio&lt;/h2&gt;
+&lt;h3&gt;Förhandsvisningen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Klicka&lt;/b&gt; på en kategori i raden för att markera den; dess objekt visas i kolumnen nedanför.
+Varje kategori kommer ihåg objektet som var markerat i den.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Klicka&lt;/b&gt; på ett objekt i kolumnen för att markera det: det flyttas till strax under raden.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Högerklicka&lt;/b&gt;, eller &lt;b&gt;Ctrl+klicka&lt;/b&gt;, på en kategori eller ett objekt för att öppna dess ikon.
+Markeringen ändras inte.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Släpp&lt;/b&gt; en bild på en kategori eller ett objekt för att byta dess ikon, två JPEG-filer för ett
+bakgrundspar, eller en temafil för att öppna den.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Ikonpanelen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Läs in bild&amp;hellip;&lt;/b&gt; (eller ett dubbelklick på bilden) ersätter bilden med en
+bildfil i valfritt format (PNG, JPEG, WebP, TIFF, SVG, ...); rubriken visar dess storlek.
+&lt;b&gt;Rensa&lt;/b&gt; tömmer rutan.&lt;/li&gt;
+&lt;li&gt;En bild utan genomskinlighet erbjuds som ogenomskinlig bild. En bild i en storlek som temat
+inte kan rymma, eller större än vad konsolen visar, erbjuds skalad (en SVG-teckning ritas
+i den storleken), med bibehållen form på genomskinlig utfyllnad. Avbryt behåller det som fanns; en fil
+som inte kan läsas avvisas direkt och den gamla bilden blir kvar.&lt;/li&gt;
+&lt;li&gt;När panelen stängs sparas bilden i temat. En tom ruta tar bort ikonen.&lt;/li&gt;
+&lt;li&gt;Om panelen stängs utan att något läses in eller rensas behålls ikonen exakt som den var.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h3&gt;Kommandon&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Arkiv&lt;/b&gt;: Ny (Ctrl+N), Öppna (Ctrl+O), Öppna senaste, Spara (Ctrl+S, i temats egen
+fil), Spara som (Ctrl+Skift+S), Exportera temat till en mapp som &lt;code&gt;p3t build&lt;/code&gt; gör om
+till temat igen (Ctrl+E), Avsluta (Ctrl+Q).
+Ny, Öppna och Avsluta frågar först när det finns osparade ändringar (en &lt;b&gt;*&lt;/b&gt; i rubriken).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Redigera&lt;/b&gt;: Ångra (Ctrl+Z) och Gör om (Ctrl+Skift+Z eller Ctrl+Y) för varje ändring; en panels ändringar är
+ett steg.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Visa&lt;/b&gt;: Anpassa till fönstret (Ctrl+0), 1x, 2x, 3x (Ctrl+1 till Ctrl+3), Zooma in och ut
+(Ctrl+plus, Ctrl+minus); Prova temat (F11) visar temat i helskärm så som konsolen spelar det
+(piltangenterna flyttar, Retur, Backsteg och Tabb eller menytangenten spelar temats ljud, Page Up
+och Page Down byter bakgrundspar, Esc avslutar); Temats pekare visar temats pilpekare
+över förhandsvisningen; Menyljud spelar temats markörljud när piltangenterna flyttar
+förhandsvisningens markering.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Tema&lt;/b&gt;: Temainformation (texter per språk, upphovs- och temaikon, avisering,
+pekare), Ljud och bakgrundsbilderna: Lägg till (välj en HD- och en SD-JPEG tillsammans),
+Lägg till från bild (en bild av valfri storlek, beskuren med en 16:9- och en 4:3-ram), Ta bort, Nästa och
+Föregående. Etiketten bredvid förhandsvisningen visar vilket par som visas och om dess HD- eller SD-bild
+visas.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Hjälp&lt;/b&gt;: den här sidan (F1) och Om.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bakgrund</translation>
     </message>
     <message>
         <source>Background %1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrund %1 av %2 · %3</translation>
     </message>
     <message>
         <source>Untitled (sample)</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnlöst (exempel)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnlöst</translation>
     </message>
     <message>
         <source>Could not load theme
 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in temat
+%1: %2</translation>
     </message>
     <message>
         <source>The element table of %1 is cut short at file offset 0x%2: the elements after it were left out. Saving the theme will leave them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementtabellen i %1 är avkortad vid filposition 0x%2: elementen efter den utelämnades. När temat sparas utelämnas de.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>och %n till</numerusform>
+            <numerusform>och %n till</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not export the theme into %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att exportera temat till %1:
+%2</translation>
     </message>
     <message>
         <source>The theme was exported into %1, but:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temat exporterades till %1, men:
+%2</translation>
     </message>
     <message>
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temat finns i %1: dess bilder och ljud, och theme.json, som p3t build gör om till temat igen.</translation>
     </message>
     <message>
         <source>&amp;Change Icon…</source>
@@ -453,77 +512,77 @@ picture is shown.&lt;/li&gt;
     <name>cropView</name>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
 </context>
 <context>
     <name>cropWindow</name>
     <message>
         <source>Add Background from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till bakgrund från bild</translation>
     </message>
     <message>
         <source>Drag a frame to move it, drag a corner to resize it; the arrow keys move it by a pixel (ten with Shift)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra en ram för att flytta den, dra ett hörn för att ändra storlek; piltangenterna flyttar den en pixel (tio med Skift)</translation>
     </message>
     <message>
         <source>&amp;HD frame (1920x1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HD-ram (1920x1080)</translation>
     </message>
     <message>
         <source>The HD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>HD-bilden så som den kommer att sparas</translation>
     </message>
     <message>
         <source>&amp;SD frame (640x480)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SD-ram (640x480)</translation>
     </message>
     <message>
         <source>The SD picture as it will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-bilden så som den kommer att sparas</translation>
     </message>
     <message>
         <source>JPEG &amp;quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-&amp;kvalitet:</translation>
     </message>
     <message>
         <source>&amp;Centre Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centrera ramar</translation>
     </message>
     <message>
         <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra en ram för att flytta den och dess hörn för att ändra storlek. Varje ram blir en bild i paret, utan fotografiets metadata.</translation>
     </message>
     <message>
         <source>&amp;Add Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till bakgrund</translation>
     </message>
 </context>
 <context>
     <name>editHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Undo or Redo, then the step</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>errorWindow</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
 </context>
 <context>
@@ -577,50 +636,50 @@ picture is shown.&lt;/li&gt;
     <name>iconView</name>
     <message>
         <source>Could not load %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in %1: %2.</translation>
     </message>
     <message>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj bild</translation>
     </message>
     <message>
         <source>Picture Without Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild utan genomskinlighet</translation>
     </message>
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen del av den här bilden är genomskinlig, så den täcker allt bakom sig. Använda den som den är?</translation>
     </message>
 </context>
 <context>
     <name>iconWindow</name>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikon</translation>
     </message>
     <message>
         <source>Double-click to load a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklicka för att läsa in en bild</translation>
     </message>
     <message>
         <source>The picture is stored when you close this panel. An empty well removes the icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden sparas när du stänger den här panelen. En tom ruta tar bort ikonen.</translation>
     </message>
     <message>
         <source>&amp;Load Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Läs in bild…</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ensa</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ikonbild</translation>
     </message>
     <message>
         <source>&amp;Previous Slot</source>
@@ -702,121 +761,123 @@ picture is shown.&lt;/li&gt;
     <name>infoWindow</name>
     <message>
         <source>Theme Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Temainformation</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Språk:</translation>
     </message>
     <message>
         <source>The texts below are those of this locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Texterna nedan är detta språks</translation>
     </message>
     <message>
         <source>Texts of the locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Språkets texter</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namn:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upphovsperson:</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Version:</translation>
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genre:</translation>
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;URL:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommentar:</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Upphovsikon</translation>
     </message>
     <message>
         <source>Theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaikon</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisering</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pekare</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pil</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand</translation>
     </message>
     <message>
         <source>Grab</source>
-        <translation type="unfinished"></translation>
+        <translation>Grepp</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Penna</translation>
     </message>
     <message>
         <source>Texts change as you type. When you close this panel, the theme takes its own
 texts from the locale shown and stores the pictures and pointers. An empty well
 removes its picture; right-click a well to load or clear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texterna ändras medan du skriver. När du stänger panelen tar temat sina egna
+texter från det visade språket och sparar bilderna och pekarna. En tom ruta
+tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj pekarbild</translation>
     </message>
     <message>
         <source>Choose Author Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj bild för upphovsikonen</translation>
     </message>
     <message>
         <source>Choose Theme Icon Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj bild för temaikonen</translation>
     </message>
     <message>
         <source>Choose Notification Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj aviseringsbild</translation>
     </message>
     <message>
         <source>Double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklicka för att läsa in en bild; högerklicka för en meny för att läsa in eller rensa den</translation>
     </message>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att ange den aktiva punkten; dubbelklicka för att läsa in en bild; högerklicka för en meny för att läsa in eller rensa den</translation>
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
@@ -831,283 +892,283 @@ removes its picture; right-click a well to load or clear it.</source>
     <name>mainWindow</name>
     <message>
         <source>P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>P3T Theme Studio</translation>
     </message>
     <message>
         <source>Click to select; right-click or Ctrl+click to change an icon; drop a picture on a slot, two JPEG pictures for a background, or a theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att markera; högerklicka eller Ctrl+klicka för att byta ikon; släpp en bild på en plats, två JPEG-bilder för en bakgrund, eller en temafil</translation>
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Språk:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna &amp;senaste</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Språk</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <source>Start an empty theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Börja ett tomt tema</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna…</translation>
     </message>
     <message>
         <source>Open a P3T theme file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en P3T-temafil</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>Save the theme to its file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara temat i dess fil</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara s&amp;om…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara temat som en ny P3T-fil</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;in</translation>
     </message>
     <message>
         <source>Show the preview one step larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa förhandsvisningen ett steg större</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;ut</translation>
     </message>
     <message>
         <source>Show the preview one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa förhandsvisningen ett steg mindre</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anpassa till fönstret</translation>
     </message>
     <message>
         <source>Show the preview as large as the window allows, in whole steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa förhandsvisningen så stor som fönstret tillåter, i hela steg</translation>
     </message>
     <message>
         <source>&amp;1x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1x</translation>
     </message>
     <message>
         <source>One screen pixel per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>En skärmpixel per pixel i menyn</translation>
     </message>
     <message>
         <source>&amp;2x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2x</translation>
     </message>
     <message>
         <source>Two screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Två skärmpixlar per pixel i menyn</translation>
     </message>
     <message>
         <source>&amp;3x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3x</translation>
     </message>
     <message>
         <source>Three screen pixels per pixel of the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre skärmpixlar per pixel i menyn</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera temats alla bilder och ljud till en mapp</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta P3T Theme Studio</translation>
     </message>
     <message>
         <source>Theme &amp;Information…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema&amp;information…</translation>
     </message>
     <message>
         <source>Texts, author and theme icons, notification and pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Texter, upphovs- och temaikon, avisering och pekare</translation>
     </message>
     <message>
         <source>&amp;Sounds…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ljud…</translation>
     </message>
     <message>
         <source>The five sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>De fem ljudeffekterna</translation>
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till bakgrund…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ett par med en HD- och en SD-JPEG-bild</translation>
     </message>
     <message>
         <source>Add Background from Pi&amp;cture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till bakgrund från &amp;bild…</translation>
     </message>
     <message>
         <source>Cut an HD and an SD picture from one picture of any size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>Skär ut en HD- och en SD-bild ur en bild av valfri storlek och format</translation>
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort bakgrund</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort det visade bakgrundsparet</translation>
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nästa bakgrund</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa nästa bakgrundsbild</translation>
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Föregående bakgrund</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa föregående bakgrundsbild</translation>
     </message>
     <message>
         <source>P3T Theme Studio &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp för P3T Theme Studio</translation>
     </message>
     <message>
         <source>How to use the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur redigeraren används</translation>
     </message>
     <message>
         <source>&amp;About P3T Theme Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om P3T Theme Studio</translation>
     </message>
     <message>
         <source>About this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Om den här redigeraren</translation>
     </message>
     <message>
         <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ett tema (Ctrl+O), eller högerklicka på en plats i menyn för att lägga till en ikon</translation>
     </message>
     <message>
         <source>No Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga senaste filer</translation>
     </message>
     <message>
         <source>Remove &amp;Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort &amp;saknade filer</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Töm listan</translation>
     </message>
     <message>
         <source>Used from the Next Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Används från nästa start</translation>
     </message>
     <message>
         <source>The language changes at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Språket ändras vid nästa start.</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System</translation>
     </message>
     <message>
         <source>%1x (fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x (anpassad)</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prova temat</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa temat i helskärm så som konsolen spelar det; tangenterna styr menyn, Esc avslutar</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temats &amp;pekare</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa temats pilpekare som muspekare över förhandsvisningen</translation>
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Meny&amp;ljud</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela temats menyljud när tangenterna rör sig genom förhandsvisningen</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bakgrund</translation>
     </message>
     <message>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilket bakgrundspar som visas, och om dess HD- eller SD-bild</translation>
     </message>
     <message>
         <source>S&amp;lots</source>
@@ -1154,100 +1215,100 @@ removes its picture; right-click a well to load or clear it.</source>
     <name>menuSounds</name>
     <message>
         <source>The audio output could not start the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudutgången kunde inte starta ljudet.</translation>
     </message>
     <message>
         <source>Sounds are off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljuden är avstängda: %1</translation>
     </message>
 </context>
 <context>
     <name>p3tPlatform</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>%1 files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-filer (*.%2 *.%3)</translation>
     </message>
 </context>
 <context>
     <name>pictureIntake</name>
     <message>
         <source>an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>en ikon</translation>
     </message>
     <message>
         <source>an author icon</source>
-        <translation type="unfinished"></translation>
+        <translation>en upphovsikon</translation>
     </message>
     <message>
         <source>a theme icon</source>
-        <translation type="unfinished"></translation>
+        <translation>en temaikon</translation>
     </message>
     <message>
         <source>a notification template</source>
-        <translation type="unfinished"></translation>
+        <translation>en aviseringsmall</translation>
     </message>
     <message>
         <source>a pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>en pekare</translation>
     </message>
     <message>
         <source>a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>en bild</translation>
     </message>
     <message>
         <source>Drawing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckningens storlek</translation>
     </message>
     <message>
         <source>This picture is a drawing (SVG), which can be drawn at any size. Draw it at this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här bilden är en teckning (SVG) som kan ritas i valfri storlek. Rita den i den här storleken, med bibehållen form, och fylla resten med genomskinlig yta?</translation>
     </message>
     <message>
         <source>Picture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildens storlek</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, but each side of a picture in a theme must be from %2 to %3 pixels. Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här bilden är %1 pixlar, men varje sida av en bild i ett tema måste vara %2 till %3 pixlar. Skala den till den här storleken, med bibehållen form, och fylla resten med genomskinlig yta?</translation>
     </message>
     <message>
         <source>This picture is %1 pixels, larger than %2 shows (%3). Scale it to fit this size, keeping its shape, and fill the rest with transparent space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här bilden är %1 pixlar, större än vad %2 visar (%3). Skala den till den här storleken, med bibehållen form, och fylla resten med genomskinlig yta?</translation>
     </message>
 </context>
 <context>
     <name>pictureSource</name>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>det är en teckning större än %1 MiB</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>det är ingen bild som kan läsas</translation>
     </message>
     <message>
         <source>there is no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>det finns ingen bild</translation>
     </message>
     <message>
         <source>its size, %1, has no GIM header: each side must be from %2 to %3 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>storleken, %1, har inget GIM-huvud: varje sida måste vara %2 till %3 pixlar</translation>
     </message>
     <message>
         <source>it has no alpha channel</source>
-        <translation type="unfinished"></translation>
+        <translation>den har ingen alfakanal</translation>
     </message>
 </context>
 <context>
@@ -1320,305 +1381,305 @@ removes its picture; right-click a well to load or clear it.</source>
     <name>soundPlayer</name>
     <message>
         <source>No audio output device was found, so sounds cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen ljudutgång hittades, så ljud kan inte spelas upp.</translation>
     </message>
     <message>
         <source>%1 cannot play a sound of %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte spela upp ett ljud på %2 Hz.</translation>
     </message>
 </context>
 <context>
     <name>soundWindow</name>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudeffekter</translation>
     </message>
     <message>
         <source>Each effect plays a left and a right sound. Load takes a VAG file as it is, or an audio file (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), which is made into a VAG sound; a stereo file fills both sides of its effect. Loading or clearing a sound changes the theme at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje effekt spelar ett vänster- och ett högerljud. Läs in tar en VAG-fil som den är, eller en ljudfil (WAV, FLAC, Ogg Vorbis, AIFF, MP3, ...), som görs om till ett VAG-ljud; en stereofil fyller båda sidorna av sin effekt. Att läsa in eller rensa ett ljud ändrar temat direkt.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativmeny</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster</translation>
     </message>
     <message>
         <source>The left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterljudet för ”Alternativmeny”</translation>
     </message>
     <message>
         <source>Size of the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på vänsterljudet för ”Alternativmeny”</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela</translation>
     </message>
     <message>
         <source>Play the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela vänsterljudet för ”Alternativmeny”</translation>
     </message>
     <message>
         <source>Load…</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in…</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som vänsterljud för ”Alternativmeny”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Remove the left sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort vänsterljudet för ”Alternativmeny”</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Höger</translation>
     </message>
     <message>
         <source>The right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerljudet för ”Alternativmeny”</translation>
     </message>
     <message>
         <source>Size of the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på högerljudet för ”Alternativmeny”</translation>
     </message>
     <message>
         <source>Play the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela högerljudet för ”Alternativmeny”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Option menu; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som högerljud för ”Alternativmeny”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the right sound of Option menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort högerljudet för ”Alternativmeny”</translation>
     </message>
     <message>
         <source>System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>System-OK</translation>
     </message>
     <message>
         <source>The left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterljudet för ”System-OK”</translation>
     </message>
     <message>
         <source>Size of the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på vänsterljudet för ”System-OK”</translation>
     </message>
     <message>
         <source>Play the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela vänsterljudet för ”System-OK”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som vänsterljud för ”System-OK”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the left sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort vänsterljudet för ”System-OK”</translation>
     </message>
     <message>
         <source>The right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerljudet för ”System-OK”</translation>
     </message>
     <message>
         <source>Size of the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på högerljudet för ”System-OK”</translation>
     </message>
     <message>
         <source>Play the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela högerljudet för ”System-OK”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of System OK; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som högerljud för ”System-OK”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the right sound of System OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort högerljudet för ”System-OK”</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>The left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterljudet för ”Avbryt”</translation>
     </message>
     <message>
         <source>Size of the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på vänsterljudet för ”Avbryt”</translation>
     </message>
     <message>
         <source>Play the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela vänsterljudet för ”Avbryt”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som vänsterljud för ”Avbryt”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the left sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort vänsterljudet för ”Avbryt”</translation>
     </message>
     <message>
         <source>The right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerljudet för ”Avbryt”</translation>
     </message>
     <message>
         <source>Size of the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på högerljudet för ”Avbryt”</translation>
     </message>
     <message>
         <source>Play the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela högerljudet för ”Avbryt”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cancel; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som högerljud för ”Avbryt”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the right sound of Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort högerljudet för ”Avbryt”</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Markör</translation>
     </message>
     <message>
         <source>The left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterljudet för ”Markör”</translation>
     </message>
     <message>
         <source>Size of the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på vänsterljudet för ”Markör”</translation>
     </message>
     <message>
         <source>Play the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela vänsterljudet för ”Markör”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som vänsterljud för ”Markör”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the left sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort vänsterljudet för ”Markör”</translation>
     </message>
     <message>
         <source>The right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerljudet för ”Markör”</translation>
     </message>
     <message>
         <source>Size of the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på högerljudet för ”Markör”</translation>
     </message>
     <message>
         <source>Play the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela högerljudet för ”Markör”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Cursor; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som högerljud för ”Markör”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the right sound of Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort högerljudet för ”Markör”</translation>
     </message>
     <message>
         <source>Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>The left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterljudet för ”Bekräfta”</translation>
     </message>
     <message>
         <source>Size of the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på vänsterljudet för ”Bekräfta”</translation>
     </message>
     <message>
         <source>Play the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela vänsterljudet för ”Bekräfta”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the left sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som vänsterljud för ”Bekräfta”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the left sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort vänsterljudet för ”Bekräfta”</translation>
     </message>
     <message>
         <source>The right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerljudet för ”Bekräfta”</translation>
     </message>
     <message>
         <source>Size of the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek på högerljudet för ”Bekräfta”</translation>
     </message>
     <message>
         <source>Play the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela högerljudet för ”Bekräfta”</translation>
     </message>
     <message>
         <source>Load a VAG or audio file as the right sound of Decide; a stereo file fills both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en VAG- eller ljudfil som högerljud för ”Bekräfta”; en stereofil fyller båda sidorna</translation>
     </message>
     <message>
         <source>Remove the right sound of Decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort högerljudet för ”Bekräfta”</translation>
     </message>
     <message>
         <source>&amp;Rate of sounds made from audio files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frekvens för ljud som görs av ljudfiler:</translation>
     </message>
     <message>
         <source>The sample rate at which an audio file is made into a VAG sound; VAG files are taken as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvensen med vilken en ljudfil görs om till ett VAG-ljud; VAG-filer tas som de är</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>The file&apos;s own, at most 48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Filens egen, högst 48000 Hz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
 </context>
 <context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova temat</translation>
     </message>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Piltangenterna flyttar; Retur, Backsteg och Tabb spelar temats ljud; Page Up och Page Down byter bakgrund; Esc avslutar</translation>
     </message>
 </context>
 </TS>

@@ -440,72 +440,73 @@ est affichée.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Change Icon…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer l’icône…</translation>
     </message>
     <message>
         <source>C&amp;lear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider l’icône</translation>
     </message>
     <message>
         <source>Clear Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider l’icône %1</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier de thème</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Could not open the theme folder %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le dossier de thème %1 :
+%2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Choose Folder to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier à importer</translation>
     </message>
     <message>
         <source>Reading the files of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des fichiers de %1...</translation>
     </message>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un dossier</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (depuis %2)</translation>
     </message>
     <message>
         <source>Clear Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider les emplacements</translation>
     </message>
     <message>
         <source>No other locale has texts to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune autre langue n’a de textes à copier.</translation>
     </message>
     <message>
         <source>Copy Texts From</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les textes de</translation>
     </message>
     <message>
         <source>Fill the texts of %1 from those of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir les textes de %1 avec ceux de :</translation>
     </message>
     <message>
         <source>Copy Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les textes</translation>
     </message>
 </context>
 <context>
@@ -589,47 +590,47 @@ est affichée.&lt;/li&gt;
     <name>folderImport</name>
     <message>
         <source>a GIM that an export keeps beside its picture; the picture is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>un GIM qu’un export garde à côté de son image ; c’est l’image qui est importée</translation>
     </message>
     <message>
         <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
-        <translation type="unfinished"></translation>
+        <translation>le manifeste du dossier (Fichier &gt; Ouvrir un dossier de thème le lit)</translation>
     </message>
     <message>
         <source>the preview picture is drawn when the theme is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image d’aperçu est dessinée à l’enregistrement du thème</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom n’est celui d’aucun emplacement</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name: did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom n’est celui d’aucun emplacement : vouliez-vous dire %1 ?</translation>
     </message>
     <message>
         <source>%1 fills this slot already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 remplit déjà cet emplacement</translation>
     </message>
     <message>
         <source>the effect&apos;s sides have files of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>les côtés de l’effet ont leurs propres fichiers</translation>
     </message>
     <message>
         <source>its pair needs %1 as well</source>
-        <translation type="unfinished"></translation>
+        <translation>sa paire a aussi besoin de %1</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas une image lisible</translation>
     </message>
     <message>
         <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>elle fait %1, et l’image %2 d’un arrière-plan doit faire %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’en faire un GIM</translation>
     </message>
 </context>
 <context>
@@ -683,78 +684,78 @@ est affichée.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Previous Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement &amp;précédent</translation>
     </message>
     <message>
         <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer cette icône et passer à l’emplacement précédent du menu (Alt+Gauche)</translation>
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement &amp;suivant</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer cette icône et passer à l’emplacement suivant du menu (Alt+Droite)</translation>
     </message>
 </context>
 <context>
     <name>importSummary</name>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un dossier</translation>
     </message>
     <message>
         <source>Slot or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement ou fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>&amp;Opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images &amp;opaques</translation>
     </message>
     <message>
         <source>&amp;Scale to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuster</translation>
     </message>
     <message>
         <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %1 : %2 emplacements à remplir. Rien ne change avant OK.</translation>
     </message>
     <message>
         <source>Slots to fill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements à remplir (%1)</translation>
     </message>
     <message>
         <source>Files that match no slot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers sans emplacement (%1)</translation>
     </message>
     <message>
         <source>Files that cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers illisibles (%1)</translation>
     </message>
     <message>
         <source>Slots left empty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements laissés vides (%1)</translation>
     </message>
     <message>
         <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images sans transparence (%1) : les prendre comme images &amp;opaques</translation>
     </message>
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Images trop grandes pour leur emplacement (%1) : les prendre &amp;ajustées</translation>
     </message>
 </context>
 <context>
@@ -881,11 +882,11 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;ier les textes de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir les textes de cette langue avec ceux d’une autre (les langues en gras ont des textes)</translation>
     </message>
 </context>
 <context>
@@ -1172,43 +1173,43 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>S&amp;lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emp&amp;lacements</translation>
     </message>
     <message>
         <source>Every slot of the theme at once, beside the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les emplacements du thème d’un coup, à côté de l’aperçu</translation>
     </message>
     <message>
         <source>Slot &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noms des emplacements</translation>
     </message>
     <message>
         <source>Empty slots of the preview show their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Les emplacements vides de l’aperçu affichent leur nom</translation>
     </message>
     <message>
         <source>&amp;Import Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un dossier…</translation>
     </message>
     <message>
         <source>Fill the slots of the theme from the files of a folder named after them</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir les emplacements du thème avec les fichiers d’un dossier nommés comme eux</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un &amp;dossier de thème…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir comme thème un dossier écrit par un export, avec son theme.json</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements</translation>
     </message>
 </context>
 <context>
@@ -1315,66 +1316,66 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <name>pointerView</name>
     <message>
         <source>%1, hot spot %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, point chaud %2,%3</translation>
     </message>
 </context>
 <context>
     <name>slotBoard</name>
     <message>
         <source>Search slots by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher des emplacements par nom</translation>
     </message>
     <message>
         <source>&amp;Empty only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vides seulement</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 icônes sur %2, %3 pointeurs sur %4, %5 sons sur %6, %7 langues sur %8</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>kept as read</source>
-        <translation type="unfinished"></translation>
+        <translation>gardé tel que lu</translation>
     </message>
     <message>
         <source>filled</source>
-        <translation type="unfinished"></translation>
+        <translation>rempli</translation>
     </message>
     <message>
         <source>Category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie %1</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeurs</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets sonores</translation>
     </message>
     <message>
         <source>Information pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images d’information</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plans</translation>
     </message>
 </context>
 <context>

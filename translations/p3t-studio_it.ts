@@ -440,72 +440,73 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Change Icon…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambia icona…</translation>
     </message>
     <message>
         <source>C&amp;lear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota icona</translation>
     </message>
     <message>
         <source>Clear Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota icona %1</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella del tema</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Could not open the theme folder %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cartella del tema %1:
+%2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>Choose Folder to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella da importare</translation>
     </message>
     <message>
         <source>Reading the files of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dei file di %1...</translation>
     </message>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa cartella</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (da %2)</translation>
     </message>
     <message>
         <source>Clear Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota posizioni</translation>
     </message>
     <message>
         <source>No other locale has texts to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun’altra lingua ha testi da copiare.</translation>
     </message>
     <message>
         <source>Copy Texts From</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia testi da</translation>
     </message>
     <message>
         <source>Fill the texts of %1 from those of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi i testi di %1 con quelli di:</translation>
     </message>
     <message>
         <source>Copy Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia testi</translation>
     </message>
 </context>
 <context>
@@ -589,47 +590,47 @@ SD.&lt;/li&gt;
     <name>folderImport</name>
     <message>
         <source>a GIM that an export keeps beside its picture; the picture is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>un GIM che un’esportazione conserva accanto alla sua immagine; viene importata l’immagine</translation>
     </message>
     <message>
         <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
-        <translation type="unfinished"></translation>
+        <translation>il manifesto della cartella (File &gt; Apri cartella del tema lo legge)</translation>
     </message>
     <message>
         <source>the preview picture is drawn when the theme is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>l’immagine di anteprima viene disegnata quando si salva il tema</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo nome non è quello di nessuna posizione</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name: did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo nome non è quello di nessuna posizione: intendevi %1?</translation>
     </message>
     <message>
         <source>%1 fills this slot already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 riempie già questa posizione</translation>
     </message>
     <message>
         <source>the effect&apos;s sides have files of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>i lati dell’effetto hanno file propri</translation>
     </message>
     <message>
         <source>its pair needs %1 as well</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua coppia ha bisogno anche di %1</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un’immagine leggibile</translation>
     </message>
     <message>
         <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, e l’immagine %2 di uno sfondo deve essere %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere convertita in GIM</translation>
     </message>
 </context>
 <context>
@@ -683,78 +684,78 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Previous Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione &amp;precedente</translation>
     </message>
     <message>
         <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva questa icona e passa alla posizione precedente del menu (Alt+Sinistra)</translation>
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione &amp;successiva</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva questa icona e passa alla posizione successiva del menu (Alt+Destra)</translation>
     </message>
 </context>
 <context>
     <name>importSummary</name>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa cartella</translation>
     </message>
     <message>
         <source>Slot or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione o file</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>&amp;Opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini &amp;opache</translation>
     </message>
     <message>
         <source>&amp;Scale to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adatta</translation>
     </message>
     <message>
         <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da %1: %2 posizioni da riempire. Nulla cambia prima di OK.</translation>
     </message>
     <message>
         <source>Slots to fill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni da riempire (%1)</translation>
     </message>
     <message>
         <source>Files that match no slot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File senza posizione (%1)</translation>
     </message>
     <message>
         <source>Files that cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File non leggibili (%1)</translation>
     </message>
     <message>
         <source>Slots left empty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni lasciate vuote (%1)</translation>
     </message>
     <message>
         <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini senza trasparenza (%1): prenderle come immagini &amp;opache</translation>
     </message>
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini che non entrano nella loro posizione (%1): prenderle &amp;adattate</translation>
     </message>
 </context>
 <context>
@@ -881,11 +882,11 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;ia testi da…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi i testi di questa lingua con quelli di un’altra (le lingue in grassetto hanno testi)</translation>
     </message>
 </context>
 <context>
@@ -1172,43 +1173,43 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>S&amp;lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Posi&amp;zioni</translation>
     </message>
     <message>
         <source>Every slot of the theme at once, beside the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le posizioni del tema insieme, accanto all’anteprima</translation>
     </message>
     <message>
         <source>Slot &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomi delle posizioni</translation>
     </message>
     <message>
         <source>Empty slots of the preview show their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Le posizioni vuote dell’anteprima mostrano il loro nome</translation>
     </message>
     <message>
         <source>&amp;Import Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa cartella…</translation>
     </message>
     <message>
         <source>Fill the slots of the theme from the files of a folder named after them</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi le posizioni del tema con i file di una cartella che portano il loro nome</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella del &amp;tema…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri come tema una cartella scritta da un’esportazione, con il suo theme.json</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni</translation>
     </message>
 </context>
 <context>
@@ -1315,66 +1316,66 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <name>pointerView</name>
     <message>
         <source>%1, hot spot %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, punto attivo %2,%3</translation>
     </message>
 </context>
 <context>
     <name>slotBoard</name>
     <message>
         <source>Search slots by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca posizioni per nome</translation>
     </message>
     <message>
         <source>&amp;Empty only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo &amp;vuote</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 icone, %3 di %4 puntatori, %5 di %6 suoni, %7 di %8 lingue</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>kept as read</source>
-        <translation type="unfinished"></translation>
+        <translation>com’era letto</translation>
     </message>
     <message>
         <source>filled</source>
-        <translation type="unfinished"></translation>
+        <translation>riempito</translation>
     </message>
     <message>
         <source>Category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria %1</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntatori</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetti sonori</translation>
     </message>
     <message>
         <source>Information pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini informative</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondi</translation>
     </message>
 </context>
 <context>

@@ -440,72 +440,73 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Change Icon…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alterar ícone…</translation>
     </message>
     <message>
         <source>C&amp;lear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar ícone</translation>
     </message>
     <message>
         <source>Clear Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar ícone %1</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de tema</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Could not open the theme folder %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a pasta de tema %1:
+%2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>Choose Folder to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta a importar</translation>
     </message>
     <message>
         <source>Reading the files of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os arquivos de %1...</translation>
     </message>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pasta</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (de %2)</translation>
     </message>
     <message>
         <source>Clear Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar espaços</translation>
     </message>
     <message>
         <source>No other locale has texts to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum outro idioma tem textos para copiar.</translation>
     </message>
     <message>
         <source>Copy Texts From</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar textos de</translation>
     </message>
     <message>
         <source>Fill the texts of %1 from those of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher os textos de %1 com os de:</translation>
     </message>
     <message>
         <source>Copy Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar textos</translation>
     </message>
 </context>
 <context>
@@ -589,47 +590,47 @@ SD.&lt;/li&gt;
     <name>folderImport</name>
     <message>
         <source>a GIM that an export keeps beside its picture; the picture is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>um GIM que uma exportação guarda ao lado da sua imagem; a imagem é importada</translation>
     </message>
     <message>
         <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
-        <translation type="unfinished"></translation>
+        <translation>o manifesto da pasta (Arquivo &gt; Abrir pasta de tema o lê)</translation>
     </message>
     <message>
         <source>the preview picture is drawn when the theme is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>a imagem de pré-visualização é desenhada ao salvar o tema</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome não é o de nenhum espaço</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name: did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome não é o de nenhum espaço: quis dizer %1?</translation>
     </message>
     <message>
         <source>%1 fills this slot already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já preenche este espaço</translation>
     </message>
     <message>
         <source>the effect&apos;s sides have files of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>os lados do efeito têm arquivos próprios</translation>
     </message>
     <message>
         <source>its pair needs %1 as well</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu par precisa também de %1</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma imagem que possa ser lida</translation>
     </message>
     <message>
         <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1, e a imagem %2 de um fundo deve ter %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser convertida em GIM</translation>
     </message>
 </context>
 <context>
@@ -683,78 +684,78 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Previous Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço &amp;anterior</translation>
     </message>
     <message>
         <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar este ícone e passar ao espaço anterior do menu (Alt+Esquerda)</translation>
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Próximo espaço</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar este ícone e passar ao próximo espaço do menu (Alt+Direita)</translation>
     </message>
 </context>
 <context>
     <name>importSummary</name>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pasta</translation>
     </message>
     <message>
         <source>Slot or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço ou arquivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>&amp;Opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens &amp;opacas</translation>
     </message>
     <message>
         <source>&amp;Scale to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustar</translation>
     </message>
     <message>
         <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1: %2 espaços a preencher. Nada muda antes de OK.</translation>
     </message>
     <message>
         <source>Slots to fill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços a preencher (%1)</translation>
     </message>
     <message>
         <source>Files that match no slot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos sem espaço (%1)</translation>
     </message>
     <message>
         <source>Files that cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos que não podem ser lidos (%1)</translation>
     </message>
     <message>
         <source>Slots left empty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços que ficam vazios (%1)</translation>
     </message>
     <message>
         <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens sem transparência (%1): usá-las como imagens &amp;opacas</translation>
     </message>
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens que não cabem no seu espaço (%1): usá-las &amp;ajustadas</translation>
     </message>
 </context>
 <context>
@@ -881,11 +882,11 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;iar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher os textos deste idioma com os de outro (os idiomas a negrito têm textos)</translation>
     </message>
 </context>
 <context>
@@ -1172,43 +1173,43 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>S&amp;lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;paços</translation>
     </message>
     <message>
         <source>Every slot of the theme at once, beside the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os espaços do tema de uma vez, ao lado da pré-visualização</translation>
     </message>
     <message>
         <source>Slot &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomes dos espaços</translation>
     </message>
     <message>
         <source>Empty slots of the preview show their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Os espaços vazios da pré-visualização mostram o seu nome</translation>
     </message>
     <message>
         <source>&amp;Import Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar pasta…</translation>
     </message>
     <message>
         <source>Fill the slots of the theme from the files of a folder named after them</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher os espaços do tema com os arquivos de uma pasta com os seus nomes</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de &amp;tema…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir como tema uma pasta escrita por uma exportação, com o seu theme.json</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
 </context>
 <context>
@@ -1315,66 +1316,66 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <name>pointerView</name>
     <message>
         <source>%1, hot spot %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ponto ativo %2,%3</translation>
     </message>
 </context>
 <context>
     <name>slotBoard</name>
     <message>
         <source>Search slots by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar espaços por nome</translation>
     </message>
     <message>
         <source>&amp;Empty only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só &amp;vazios</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 ícones, %3 de %4 ponteiros, %5 de %6 sons, %7 de %8 idiomas</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>kept as read</source>
-        <translation type="unfinished"></translation>
+        <translation>tal como lido</translation>
     </message>
     <message>
         <source>filled</source>
-        <translation type="unfinished"></translation>
+        <translation>preenchido</translation>
     </message>
     <message>
         <source>Category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria %1</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiros</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeitos sonoros</translation>
     </message>
     <message>
         <source>Information pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens de informação</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundos</translation>
     </message>
 </context>
 <context>

@@ -434,72 +434,73 @@ picture is shown.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Change Icon…</source>
-        <translation type="unfinished"></translation>
+        <translation>更改图标(&amp;C)…</translation>
     </message>
     <message>
         <source>C&amp;lear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>清除图标(&amp;L)</translation>
     </message>
     <message>
         <source>Clear Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>清除图标 %1</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开主题文件夹</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Could not open the theme folder %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开主题文件夹 %1：
+%2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Choose Folder to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要导入的文件夹</translation>
     </message>
     <message>
         <source>Reading the files of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 %1 中的文件...</translation>
     </message>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>导入文件夹</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（原为 %2）</translation>
     </message>
     <message>
         <source>Clear Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>清除槽位</translation>
     </message>
     <message>
         <source>No other locale has texts to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有其他语言有可复制的文本。</translation>
     </message>
     <message>
         <source>Copy Texts From</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文本来源</translation>
     </message>
     <message>
         <source>Fill the texts of %1 from those of:</source>
-        <translation type="unfinished"></translation>
+        <translation>用以下语言的文本填写 %1 的文本：</translation>
     </message>
     <message>
         <source>Copy Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文本</translation>
     </message>
 </context>
 <context>
@@ -583,47 +584,47 @@ picture is shown.&lt;/li&gt;
     <name>folderImport</name>
     <message>
         <source>a GIM that an export keeps beside its picture; the picture is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>导出时保存在图片旁的 GIM；导入的是图片</translation>
     </message>
     <message>
         <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹的清单（文件 &gt; 打开主题文件夹 会读取它）</translation>
     </message>
     <message>
         <source>the preview picture is drawn when the theme is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>预览图片在保存主题时绘制</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不是任何槽位的名称</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name: did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不是任何槽位的名称：您是指 %1 吗？</translation>
     </message>
     <message>
         <source>%1 fills this slot already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已填入此槽位</translation>
     </message>
     <message>
         <source>the effect&apos;s sides have files of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>该音效的左右两侧各有自己的文件</translation>
     </message>
     <message>
         <source>its pair needs %1 as well</source>
-        <translation type="unfinished"></translation>
+        <translation>其配对还需要 %1</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是可读取的图片</translation>
     </message>
     <message>
         <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸为 %1，而背景的 %2 图片必须为 %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
-        <translation type="unfinished"></translation>
+        <translation>无法转换为 GIM</translation>
     </message>
 </context>
 <context>
@@ -677,78 +678,78 @@ picture is shown.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Previous Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个槽位(&amp;P)</translation>
     </message>
     <message>
         <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>保存此图标并转到菜单中的上一个槽位 (Alt+←)</translation>
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个槽位(&amp;N)</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>保存此图标并转到菜单中的下一个槽位 (Alt+→)</translation>
     </message>
 </context>
 <context>
     <name>importSummary</name>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>导入文件夹</translation>
     </message>
     <message>
         <source>Slot or file</source>
-        <translation type="unfinished"></translation>
+        <translation>槽位或文件</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
     <message>
         <source>&amp;Opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明图片(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Scale to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放以适合(&amp;S)</translation>
     </message>
     <message>
         <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1：要填入 %2 个槽位。按“确定”之前不会有任何更改。</translation>
     </message>
     <message>
         <source>Slots to fill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>要填入的槽位 (%1)</translation>
     </message>
     <message>
         <source>Files that match no slot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无匹配槽位的文件 (%1)</translation>
     </message>
     <message>
         <source>Files that cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取的文件 (%1)</translation>
     </message>
     <message>
         <source>Slots left empty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>保持为空的槽位 (%1)</translation>
     </message>
     <message>
         <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>无透明部分的图片 (%1)：作为不透明图片导入(&amp;O)</translation>
     </message>
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>不适合其槽位的图片 (%1)：缩放以适合后导入(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -875,11 +876,11 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文本(&amp;Y)…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
-        <translation type="unfinished"></translation>
+        <translation>用另一种语言的文本填写此语言的文本（粗体语言有文本）</translation>
     </message>
 </context>
 <context>
@@ -1166,43 +1167,43 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>S&amp;lots</source>
-        <translation type="unfinished"></translation>
+        <translation>槽位(&amp;L)</translation>
     </message>
     <message>
         <source>Every slot of the theme at once, beside the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>在预览旁一次显示主题的所有槽位</translation>
     </message>
     <message>
         <source>Slot &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>槽位名称(&amp;N)</translation>
     </message>
     <message>
         <source>Empty slots of the preview show their names</source>
-        <translation type="unfinished"></translation>
+        <translation>预览中的空槽位显示其名称</translation>
     </message>
     <message>
         <source>&amp;Import Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>导入文件夹(&amp;I)…</translation>
     </message>
     <message>
         <source>Fill the slots of the theme from the files of a folder named after them</source>
-        <translation type="unfinished"></translation>
+        <translation>用以槽位命名的文件夹文件填入主题的槽位</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开主题文件夹(&amp;F)…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>将导出写入的文件夹（含 theme.json）作为主题打开</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>槽位</translation>
     </message>
 </context>
 <context>
@@ -1309,66 +1310,66 @@ removes its picture; right-click a well to load or clear it.</source>
     <name>pointerView</name>
     <message>
         <source>%1, hot spot %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，热点 %2,%3</translation>
     </message>
 </context>
 <context>
     <name>slotBoard</name>
     <message>
         <source>Search slots by name</source>
-        <translation type="unfinished"></translation>
+        <translation>按名称搜索槽位</translation>
     </message>
     <message>
         <source>&amp;Empty only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅空槽位(&amp;E)</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>槽位</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 %1/%2，指针 %3/%4，声音 %5/%6，语言 %7/%8</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>kept as read</source>
-        <translation type="unfinished"></translation>
+        <translation>保持读取时原样</translation>
     </message>
     <message>
         <source>filled</source>
-        <translation type="unfinished"></translation>
+        <translation>已填入</translation>
     </message>
     <message>
         <source>Category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>类别 %1</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>指针</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Information pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>信息图片</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
 </context>
 <context>

@@ -434,72 +434,73 @@ picture is shown.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Change Icon…</source>
-        <translation type="unfinished"></translation>
+        <translation>變更圖示(&amp;C)…</translation>
     </message>
     <message>
         <source>C&amp;lear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>清除圖示(&amp;L)</translation>
     </message>
     <message>
         <source>Clear Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>清除圖示 %1</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟主題資料夾</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Could not open the theme folder %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟主題資料夾 %1：
+%2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Choose Folder to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要匯入的資料夾</translation>
     </message>
     <message>
         <source>Reading the files of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 %1 中的檔案...</translation>
     </message>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入資料夾</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（原為 %2）</translation>
     </message>
     <message>
         <source>Clear Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>清除欄位</translation>
     </message>
     <message>
         <source>No other locale has texts to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有其他語言有可複製的文字。</translation>
     </message>
     <message>
         <source>Copy Texts From</source>
-        <translation type="unfinished"></translation>
+        <translation>複製文字來源</translation>
     </message>
     <message>
         <source>Fill the texts of %1 from those of:</source>
-        <translation type="unfinished"></translation>
+        <translation>用以下語言的文字填寫 %1 的文字：</translation>
     </message>
     <message>
         <source>Copy Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>複製文字</translation>
     </message>
 </context>
 <context>
@@ -583,47 +584,47 @@ picture is shown.&lt;/li&gt;
     <name>folderImport</name>
     <message>
         <source>a GIM that an export keeps beside its picture; the picture is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出時保存在圖片旁的 GIM；匯入的是圖片</translation>
     </message>
     <message>
         <source>the folder&apos;s manifest (File &gt; Open Theme Folder reads it)</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾的清單（檔案 &gt; 開啟主題資料夾 會讀取它）</translation>
     </message>
     <message>
         <source>the preview picture is drawn when the theme is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽圖片在儲存主題時繪製</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱不是任何欄位的名稱</translation>
     </message>
     <message>
         <source>its name is no slot&apos;s name: did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱不是任何欄位的名稱：您是指 %1 嗎？</translation>
     </message>
     <message>
         <source>%1 fills this slot already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已填入此欄位</translation>
     </message>
     <message>
         <source>the effect&apos;s sides have files of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>該音效的左右兩側各有自己的檔案</translation>
     </message>
     <message>
         <source>its pair needs %1 as well</source>
-        <translation type="unfinished"></translation>
+        <translation>其配對還需要 %1</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>這不是可讀取的圖片</translation>
     </message>
     <message>
         <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸為 %1，而背景的 %2 圖片必須為 %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
-        <translation type="unfinished"></translation>
+        <translation>無法轉換為 GIM</translation>
     </message>
 </context>
 <context>
@@ -677,78 +678,78 @@ picture is shown.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Previous Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個欄位(&amp;P)</translation>
     </message>
     <message>
         <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存此圖示並前往選單中的上一個欄位 (Alt+←)</translation>
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個欄位(&amp;N)</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存此圖示並前往選單中的下一個欄位 (Alt+→)</translation>
     </message>
 </context>
 <context>
     <name>importSummary</name>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入資料夾</translation>
     </message>
     <message>
         <source>Slot or file</source>
-        <translation type="unfinished"></translation>
+        <translation>欄位或檔案</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>目前</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
     <message>
         <source>&amp;Opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明圖片(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Scale to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放以符合(&amp;S)</translation>
     </message>
     <message>
         <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>來自 %1：要填入 %2 個欄位。按「確定」之前不會有任何變更。</translation>
     </message>
     <message>
         <source>Slots to fill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>要填入的欄位 (%1)</translation>
     </message>
     <message>
         <source>Files that match no slot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無相符欄位的檔案 (%1)</translation>
     </message>
     <message>
         <source>Files that cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取的檔案 (%1)</translation>
     </message>
     <message>
         <source>Slots left empty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>保持空白的欄位 (%1)</translation>
     </message>
     <message>
         <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>無透明部分的圖片 (%1)：作為不透明圖片匯入(&amp;O)</translation>
     </message>
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>不符合其欄位的圖片 (%1)：縮放以符合後匯入(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -875,11 +876,11 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation type="unfinished"></translation>
+        <translation>複製文字(&amp;Y)…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
-        <translation type="unfinished"></translation>
+        <translation>用另一種語言的文字填寫此語言的文字（粗體語言有文字）</translation>
     </message>
 </context>
 <context>
@@ -1166,43 +1167,43 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
     <message>
         <source>S&amp;lots</source>
-        <translation type="unfinished"></translation>
+        <translation>欄位(&amp;L)</translation>
     </message>
     <message>
         <source>Every slot of the theme at once, beside the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>在預覽旁一次顯示主題的所有欄位</translation>
     </message>
     <message>
         <source>Slot &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>欄位名稱(&amp;N)</translation>
     </message>
     <message>
         <source>Empty slots of the preview show their names</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽中的空欄位顯示其名稱</translation>
     </message>
     <message>
         <source>&amp;Import Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入資料夾(&amp;I)…</translation>
     </message>
     <message>
         <source>Fill the slots of the theme from the files of a folder named after them</source>
-        <translation type="unfinished"></translation>
+        <translation>用以欄位命名的資料夾檔案填入主題的欄位</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟主題資料夾(&amp;F)…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>將匯出寫入的資料夾（含 theme.json）作為主題開啟</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>欄位</translation>
     </message>
 </context>
 <context>
@@ -1309,66 +1310,66 @@ removes its picture; right-click a well to load or clear it.</source>
     <name>pointerView</name>
     <message>
         <source>%1, hot spot %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，熱點 %2,%3</translation>
     </message>
 </context>
 <context>
     <name>slotBoard</name>
     <message>
         <source>Search slots by name</source>
-        <translation type="unfinished"></translation>
+        <translation>依名稱搜尋欄位</translation>
     </message>
     <message>
         <source>&amp;Empty only</source>
-        <translation type="unfinished"></translation>
+        <translation>僅空欄位(&amp;E)</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>欄位</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示 %1/%2，指標 %3/%4，聲音 %5/%6，語言 %7/%8</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>kept as read</source>
-        <translation type="unfinished"></translation>
+        <translation>保持讀取時原樣</translation>
     </message>
     <message>
         <source>filled</source>
-        <translation type="unfinished"></translation>
+        <translation>已填入</translation>
     </message>
     <message>
         <source>Category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>類別 %1</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>指標</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Information pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊圖片</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Import Folder's reading of a whole theme's files (67 PNG icons of 256x256, 6 PNG pointers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Import Folder: every file of a folder named after a slot fills that slot, through the
 // intake of the panel that fills it by hand, after one summary of what will change.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/slotBoard.h"
 
 #include "editor/RenderView.h"

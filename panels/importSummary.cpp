@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/importSummary.h"
 
 #include "ui_importSummary.h"

@@ -440,72 +440,73 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Change Icon…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skift ikon…</translation>
     </message>
     <message>
         <source>C&amp;lear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ryd ikon</translation>
     </message>
     <message>
         <source>Clear Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd ikon %1</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn temamappe</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Could not open the theme folder %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temamappen %1 kunne ikke åbnes:
+%2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>Choose Folder to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappe at importere</translation>
     </message>
     <message>
         <source>Reading the files of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Læser filerne i %1...</translation>
     </message>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér mappe</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fra %2)</translation>
     </message>
     <message>
         <source>Clear Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd pladser</translation>
     </message>
     <message>
         <source>No other locale has texts to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet andet sprog har tekster at kopiere.</translation>
     </message>
     <message>
         <source>Copy Texts From</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér tekster fra</translation>
     </message>
     <message>
         <source>Fill the texts of %1 from those of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld teksterne for %1 med dem fra:</translation>
     </message>
     <message>
         <source>Copy Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér tekster</translation>
     </message>
 </context>
 <context>
@@ -683,78 +684,78 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Previous Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forrige plads</translation>
     </message>
     <message>
         <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikonet og gå til pladsen før i menuen (Alt+Venstre)</translation>
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Næste plads</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikonet og gå til næste plads i menuen (Alt+Højre)</translation>
     </message>
 </context>
 <context>
     <name>importSummary</name>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér mappe</translation>
     </message>
     <message>
         <source>Slot or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plads eller fil</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>&amp;Opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uigennemsigtige billeder</translation>
     </message>
     <message>
         <source>&amp;Scale to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skalér til at passe</translation>
     </message>
     <message>
         <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra %1: %2 pladser at udfylde. Intet ændres før OK.</translation>
     </message>
     <message>
         <source>Slots to fill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pladser at udfylde (%1)</translation>
     </message>
     <message>
         <source>Files that match no slot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer uden plads (%1)</translation>
     </message>
     <message>
         <source>Files that cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer, der ikke kan læses (%1)</translation>
     </message>
     <message>
         <source>Slots left empty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pladser, der forbliver tomme (%1)</translation>
     </message>
     <message>
         <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder uden gennemsigtighed (%1): tag dem som &amp;uigennemsigtige billeder</translation>
     </message>
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder, der ikke passer til deres plads (%1): tag dem &amp;skaleret til at passe</translation>
     </message>
 </context>
 <context>
@@ -881,11 +882,11 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér &amp;tekster fra…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld dette sprogs tekster med et andet sprogs (sprog med fed skrift har tekster)</translation>
     </message>
 </context>
 <context>
@@ -1172,43 +1173,43 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>S&amp;lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl&amp;adser</translation>
     </message>
     <message>
         <source>Every slot of the theme at once, beside the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle temaets pladser på én gang, ved siden af forhåndsvisningen</translation>
     </message>
     <message>
         <source>Slot &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Plads&amp;navne</translation>
     </message>
     <message>
         <source>Empty slots of the preview show their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomme pladser i forhåndsvisningen viser deres navne</translation>
     </message>
     <message>
         <source>&amp;Import Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importér mappe…</translation>
     </message>
     <message>
         <source>Fill the slots of the theme from the files of a folder named after them</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld temaets pladser med filerne i en mappe, der bærer deres navne</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn tema&amp;mappe…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn en mappe, som en eksport skrev, med dens theme.json, som et tema</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Pladser</translation>
     </message>
 </context>
 <context>
@@ -1315,66 +1316,66 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <name>pointerView</name>
     <message>
         <source>%1, hot spot %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aktivt punkt %2,%3</translation>
     </message>
 </context>
 <context>
     <name>slotBoard</name>
     <message>
         <source>Search slots by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg pladser efter navn</translation>
     </message>
     <message>
         <source>&amp;Empty only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun &amp;tomme</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Plads</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Størrelse</translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilstand</translation>
     </message>
     <message>
         <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 af %2 ikoner, %3 af %4 markører, %5 af %6 lyde, %7 af %8 sprog</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>kept as read</source>
-        <translation type="unfinished"></translation>
+        <translation>som indlæst</translation>
     </message>
     <message>
         <source>filled</source>
-        <translation type="unfinished"></translation>
+        <translation>udfyldt</translation>
     </message>
     <message>
         <source>Category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori %1</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished">Markører</translation>
+        <translation>Markører</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydeffekter</translation>
     </message>
     <message>
         <source>Information pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsbilleder</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrunde</translation>
     </message>
 </context>
 <context>

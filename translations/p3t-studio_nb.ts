@@ -440,72 +440,73 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Change Icon…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bytt ikon…</translation>
     </message>
     <message>
         <source>C&amp;lear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tøm ikon</translation>
     </message>
     <message>
         <source>Clear Icon %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm ikon %1</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne temamappe</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Could not open the theme folder %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temamappen %1 kunne ikke åpnes:
+%2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>Choose Folder to Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg mappe som skal importeres</translation>
     </message>
     <message>
         <source>Reading the files of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leser filene i %1...</translation>
     </message>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer mappe</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fra %2)</translation>
     </message>
     <message>
         <source>Clear Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm plasser</translation>
     </message>
     <message>
         <source>No other locale has texts to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen andre språk har tekster å kopiere.</translation>
     </message>
     <message>
         <source>Copy Texts From</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier tekster fra</translation>
     </message>
     <message>
         <source>Fill the texts of %1 from those of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll tekstene for %1 med dem fra:</translation>
     </message>
     <message>
         <source>Copy Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier tekster</translation>
     </message>
 </context>
 <context>
@@ -683,78 +684,78 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Previous Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forrige plass</translation>
     </message>
     <message>
         <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre ikonet og gå til plassen før i menyen (Alt+Venstre)</translation>
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neste plass</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre ikonet og gå til neste plass i menyen (Alt+Høyre)</translation>
     </message>
 </context>
 <context>
     <name>importSummary</name>
     <message>
         <source>Import Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer mappe</translation>
     </message>
     <message>
         <source>Slot or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plass eller fil</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nå</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>&amp;Opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ugjennomsiktige bilder</translation>
     </message>
     <message>
         <source>&amp;Scale to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skaler til å passe</translation>
     </message>
     <message>
         <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra %1: %2 plasser å fylle. Ingenting endres før OK.</translation>
     </message>
     <message>
         <source>Slots to fill (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasser å fylle (%1)</translation>
     </message>
     <message>
         <source>Files that match no slot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer uten plass (%1)</translation>
     </message>
     <message>
         <source>Files that cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer som ikke kan leses (%1)</translation>
     </message>
     <message>
         <source>Slots left empty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasser som forblir tomme (%1)</translation>
     </message>
     <message>
         <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder uten gjennomsiktighet (%1): ta dem som &amp;ugjennomsiktige bilder</translation>
     </message>
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder som ikke passer plassen sin (%1): ta dem &amp;skalert til å passe</translation>
     </message>
 </context>
 <context>
@@ -881,11 +882,11 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier &amp;tekster fra…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll tekstene for dette språket med et annet språks (språk i fet skrift har tekster)</translation>
     </message>
 </context>
 <context>
@@ -1172,43 +1173,43 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>S&amp;lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl&amp;asser</translation>
     </message>
     <message>
         <source>Every slot of the theme at once, beside the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle temaets plasser på en gang, ved siden av forhåndsvisningen</translation>
     </message>
     <message>
         <source>Slot &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Plass&amp;navn</translation>
     </message>
     <message>
         <source>Empty slots of the preview show their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomme plasser i forhåndsvisningen viser navnene sine</translation>
     </message>
     <message>
         <source>&amp;Import Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer mappe…</translation>
     </message>
     <message>
         <source>Fill the slots of the theme from the files of a folder named after them</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll temaets plasser med filene i en mappe som bærer navnene deres</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne tema&amp;mappe…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne en mappe som en eksport skrev, med theme.json, som et tema</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasser</translation>
     </message>
 </context>
 <context>
@@ -1315,66 +1316,66 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <name>pointerView</name>
     <message>
         <source>%1, hot spot %2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aktivt punkt %2,%3</translation>
     </message>
 </context>
 <context>
     <name>slotBoard</name>
     <message>
         <source>Search slots by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk etter plasser med navn</translation>
     </message>
     <message>
         <source>&amp;Empty only</source>
-        <translation type="unfinished"></translation>
+        <translation>Bare &amp;tomme</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Plass</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Størrelse</translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilstand</translation>
     </message>
     <message>
         <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2 ikoner, %3 av %4 pekere, %5 av %6 lyder, %7 av %8 språk</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>kept as read</source>
-        <translation type="unfinished"></translation>
+        <translation>som innlest</translation>
     </message>
     <message>
         <source>filled</source>
-        <translation type="unfinished"></translation>
+        <translation>fylt</translation>
     </message>
     <message>
         <source>Category %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori %1</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished">Pekere</translation>
+        <translation>Pekere</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydeffekter</translation>
     </message>
     <message>
         <source>Information pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjonsbilder</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrunner</translation>
     </message>
 </context>
 <context>

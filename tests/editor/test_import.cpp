@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/manifest.h"
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "panels/iconView.h"

@@ -140,6 +140,9 @@ void slotBoard::refresh() {
     const QSignalBlocker quiet(entries);
     entries->clear();
     std::map<std::pair<const void *, std::uint32_t>, QImage> used;
+    QPixmap empty_room(thumbnail_side, thumbnail_side);
+    empty_room.fill(Qt::transparent);
+    const QIcon blank(empty_room);
 
     const auto add = [&](QTreeWidgetItem *group, const std::string &name, const p3tBuffer *payload, bool jpeg,
                          const QString &size) {
@@ -147,12 +150,13 @@ void slotBoard::refresh() {
         item->setData(0, slot_role, QString::fromStdString(name));
         const bool filled = payload && !payload->empty();
         item->setText(2, !filled ? tr("empty") : keptAsRead(*payload) ? tr("kept as read") : tr("filled"));
+        QImage thumbnail;
         if (filled && payload->size) {
-            const QImage thumbnail = thumbnailOf(*payload, jpeg);
+            thumbnail = thumbnailOf(*payload, jpeg);
             used[{payload->bytes(), payload->size}] = thumbnail;
-            if (!thumbnail.isNull())
-                item->setIcon(0, QIcon(QPixmap::fromImage(thumbnail)));
         }
+        // An entry without a picture keeps the room of one, so that every name lines up.
+        item->setIcon(0, thumbnail.isNull() ? blank : QIcon(QPixmap::fromImage(thumbnail)));
         if (selected.contains(QString::fromStdString(name)))
             item->setSelected(true);
         if (current == QString::fromStdString(name))

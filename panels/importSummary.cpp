@@ -29,10 +29,13 @@ void importSummary::setContent(const QString &folder, const std::vector<fill> &f
         return item;
     };
     QTreeWidgetItem *filled = group(tr("Slots to fill (%1)"), int(fills.size()));
+    // A sound has no thumbnail; it keeps the room of one, so that every slot name lines up.
+    QPixmap empty_room(entries->iconSize());
+    empty_room.fill(Qt::transparent);
+    const QIcon blank(empty_room);
     for (const fill &entry : fills) {
         auto *item = new QTreeWidgetItem(filled, {entry.slot, entry.file, entry.now, entry.next});
-        if (!entry.thumbnail.isNull())
-            item->setIcon(0, QIcon(QPixmap::fromImage(entry.thumbnail)));
+        item->setIcon(0, entry.thumbnail.isNull() ? blank : QIcon(QPixmap::fromImage(entry.thumbnail)));
     }
     const auto listed = [&](const QString &title, const QStringList &lines) {
         QTreeWidgetItem *parent = group(title, int(lines.size()));

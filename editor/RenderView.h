@@ -63,8 +63,8 @@ public:
     themeDocument &document() const { return *document_; }
     editHistory *history() const;
     const QString &documentPath() const;
-    // What the title calls the theme: its file's name, or "Untitled" ("Untitled (sample)"
-    // for the sample opened as a copy).
+    // What the title calls the theme: its file's name, the name of the export folder it
+    // was opened from, or "Untitled" ("Untitled (sample)" for the sample opened as a copy).
     QString documentTitle() const;
 
     // The undo step that a command adds its changes to: the step of the panel that is
@@ -318,4 +318,6 @@ private:
     int shown_locale_ = 0;
     // The theme is the sample's copy and has not been saved yet.
     bool sample_copy_ = false;
+    // The export folder the theme was opened from, which names it until its first Save.
+    QString opened_folder_;
 };

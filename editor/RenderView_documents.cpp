@@ -82,6 +82,7 @@ void RenderView::newFile() {
         return;
     document_->makeEmpty();
     sample_copy_ = false;
+    opened_folder_.clear();
     showDocumentName(QString());
     setupThemeData();
     document_->startHistory();
@@ -103,6 +104,8 @@ bool RenderView::openSample(const QString &path) { return maybeSave() && loadThe
 QString RenderView::documentTitle() const {
     if (!document_->path().isEmpty())
         return QFileInfo(document_->path()).fileName();
+    if (!opened_folder_.isEmpty())
+        return QDir(opened_folder_).dirName();
     return sample_copy_ ? tr("Untitled (sample)") : tr("Untitled");
 }
 
@@ -119,6 +122,7 @@ bool RenderView::loadTheme(const QString &path, loadAs as) {
         return false;
     }
     sample_copy_ = as == loadAs::copy;
+    opened_folder_.clear();
     showDocumentName(document_->path());
     setupThemeData();
     document_->startHistory();
@@ -151,7 +155,7 @@ bool RenderView::loadThemeFolder(const QString &folder) {
     folderReport report;
     {
         busyState busy(progress_indicator);
-        report = readThemeFolder(folder.toUtf8().toStdString(), read);
+        report = readThemeFolder(folder.toUtf8().toStdString(), read, folderPictures::whole);
     }
     if (!report.failures.empty()) {
         QStringList lines;
@@ -164,9 +168,10 @@ bool RenderView::loadThemeFolder(const QString &folder) {
     // The theme has no file yet: the first Save asks for one.
     document_->adopt(read);
     sample_copy_ = false;
+    opened_folder_ = QDir(folder).absolutePath();
     setupThemeData();
     document_->startHistory();
-    showDocumentName(QDir(folder).absolutePath());
+    showDocumentName(opened_folder_);
     editInfo();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "media/export.h"
+#include "media/tools.h"
 #include "panels/importSummary.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
@@ -238,9 +239,15 @@ private slots:
         QObject::connect(host.view, &RenderView::documentNameChanged, [&title](const QString &name) { title = name; });
         QVERIFY(host.view->openThemeFolderPath(exported));
         QCOMPARE(title, QStringLiteral("manifest"));
+        QCOMPARE(host.view->documentTitle(), QStringLiteral("manifest"));
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QCOMPARE(theme.infotable.localized_infos.size(), source.infotable.localized_infos.size());
         QVERIFY(host.view->documentPath().isEmpty());
+        // The window shows every picture: none is held only as the stream that a build writes.
+        for (const p3tIconElement &icon : theme.icontable.icons)
+            QVERIFY2(!wrapGIMPixels(icon.src).isNull(), icon.id.c_str());
+        for (const p3tPointerElement &pointer : theme.pointertable.pointers)
+            QVERIFY2(!wrapGIMPixels(pointer.src).isNull(), pointer.id.c_str());
 
         // Save asks for a file the first time.
         const QString saved = folder.filePath("opened.p3t");

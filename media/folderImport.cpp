@@ -267,6 +267,11 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
             return prepared;
         }
         std::vector<p3tVAG> &sounds = *loaded;
+        // An empty file would fill the slot with nothing at all.
+        if (sounds.empty() || sounds.front().empty()) {
+            prepared.error = folderImport::tr("it is empty");
+            return prepared;
+        }
         if (match.slot.side >= 0) {
             // A side takes its own channel of a stereo file.
             prepared.sounds.push_back(std::move(sounds[std::min<std::size_t>(std::size_t(match.slot.side), sounds.size() - 1)]));

@@ -632,6 +632,10 @@ vises.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>det kan ikke laves om til en GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>filen er tom</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -633,6 +633,10 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>it cannot be made into a GIM</source>
         <translation>daraus lässt sich kein GIM machen</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

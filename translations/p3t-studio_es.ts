@@ -632,6 +632,10 @@ imagen SD.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>no se puede convertir en GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -631,6 +631,10 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>it cannot be made into a GIM</source>
         <translation>siitä ei voi tehdä GIM-kuvaa</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>tiedosto on tyhjä</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

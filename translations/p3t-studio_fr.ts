@@ -632,6 +632,10 @@ est affichée.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>impossible d’en faire un GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -632,6 +632,10 @@ SD.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>non può essere convertita in GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -628,6 +628,10 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>it cannot be made into a GIM</source>
         <translation>GIM に変換できません</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

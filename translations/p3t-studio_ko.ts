@@ -629,6 +629,10 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>it cannot be made into a GIM</source>
         <translation>GIM으로 만들 수 없습니다</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

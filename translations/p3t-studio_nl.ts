@@ -632,6 +632,10 @@ wordt getoond.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>er kan geen GIM van worden gemaakt</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -632,6 +632,10 @@ SD.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>não pode ser convertida em GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>o ficheiro está vazio</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -634,6 +634,10 @@ HD или SD.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>из него нельзя сделать GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>файл пуст</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -632,6 +632,10 @@ visas.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>den kan inte göras till en GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>filen är tom</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -626,6 +626,10 @@ picture is shown.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>無法轉換為 GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>檔案是空的</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>

@@ -7,19 +7,22 @@
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
+#include "theme/plainFile.h"
 #include "theme/textFormat.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <unordered_map>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -98,7 +101,7 @@ streamFacts inspectStream(const std::uint8_t *bytes, std::uint32_t length, std::
 
 class layoutChecker {
 public:
-    layoutChecker(const storedTables &file, const storedTables &rebuilt, const QByteArray &raw,
+    layoutChecker(const storedTables &file, const storedTables &rebuilt, const std::vector<std::uint8_t> &raw,
                   std::vector<layoutFinding> &findings)
         : file_(file), rebuilt_(rebuilt), raw_(raw), findings_(findings) {
         for (const auto &[offset, element] : file.elements)
@@ -122,7 +125,7 @@ public:
 private:
     const storedTables &file_;
     const storedTables &rebuilt_;
-    const QByteArray &raw_;
+    const std::vector<std::uint8_t> &raw_;
     std::vector<layoutFinding> &findings_;
     std::vector<const p3tElement *> in_file_;
     std::vector<const p3tElement *> in_rebuilt_;
@@ -135,7 +138,7 @@ private:
     }
 
     std::uint64_t fileSize() const { return std::uint64_t(raw_.size()); }
-    std::uint8_t byteAt(std::uint64_t offset) const { return std::uint8_t(raw_[qsizetype(offset)]); }
+    std::uint8_t byteAt(std::uint64_t offset) const { return raw_[offset]; }
     std::uint64_t elementAt(const p3tElement &e) const {
         return std::uint64_t(file_.header.element_table_offset) + e.offset;
     }
@@ -494,7 +497,7 @@ private:
                                 hex(a.value) + " where the writer puts it at " + hex(next));
                 const std::uint64_t owner_at = base + a.value;
                 if (owner_at + 4 <= fileSize()) {
-                    const auto *bytes = reinterpret_cast<const std::uint8_t *>(raw_.constData());
+                    const std::uint8_t *bytes = raw_.data();
                     const std::uint32_t owner = readBE32(bytes + owner_at);
                     if (owner != e->offset)
                         add(owner_at, "owner word of id \"" + *text + "\" is " + hex(owner) +
@@ -639,25 +642,44 @@ private:
     }
 };
 
+// A folder of its own under $TMPDIR (or /tmp) for the rebuilt file, removed with what it
+// holds when the check is done.
+struct scratchFolder {
+    std::string path;
+
+    scratchFolder() {
+        const char *base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/p3t-check-XXXXXX";
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~scratchFolder() {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    scratchFolder(const scratchFolder &) = delete;
+    scratchFolder &operator=(const scratchFolder &) = delete;
+};
+
 }  // namespace
 
 int checkLayout(const std::string &path, std::vector<layoutFinding> &findings) {
     storedTables file;
     if (int status = readStored(path, file))
         return status;
-    QFile input(QString::fromStdString(path));
-    if (!input.open(QIODevice::ReadOnly))
+    std::vector<std::uint8_t> raw;
+    if (!readPlainFile(path, std::numeric_limits<std::uint64_t>::max(), true, raw))
         return 1;
-    const QByteArray raw = input.readAll();
 
     // The same content as the editor would hold it, written by the writer itself.
     p3tReadResult content;
     if (int status = readThemeWithDiagnostics(path, content))
         return status;
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
+    const scratchFolder scratch;
+    if (scratch.path.empty())
         return layoutNoRoomStatus;
-    const std::string rebuilt_path = scratch.filePath("rebuilt.p3t").toStdString();
+    const std::string rebuilt_path = scratch.path + "/rebuilt.p3t";
     storedTables rebuilt;
     if (p3tBuild(rebuilt_path, content.theme) != 0 || readStored(rebuilt_path, rebuilt) != 0)
         return layoutNoRoomStatus;

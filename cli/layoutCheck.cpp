@@ -10,7 +10,6 @@
 #include "theme/textFormat.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <zlib.h>
 
@@ -30,10 +29,11 @@ struct storedTables {
     p3tElementTable elements;
 };
 
+// The file's tables and records; payloads are looked at in the file's own bytes, so that a
+// slot named by many attributes is never read more than once.
 int readStored(const std::string &path, storedTables &tables) {
-    // What the reader prints about payloads is found again, more precisely, below.
     diagnosticsCapture quiet;
-    return p3tReadTables(path, tables.header, tables.strings, tables.ids, tables.elements, false);
+    return p3tReadRecords(path, tables.header, tables.strings, tables.ids, tables.elements);
 }
 
 
@@ -548,8 +548,9 @@ private:
                 return;
             }
             const std::uint64_t ceiling = std::min<std::uint64_t>(inspect_budget_, gimInflateCeiling);
-            streamFacts facts = inspectStream(a.data, a.data_size, ceiling);
-            inspect_budget_ -= std::min(inspect_budget_, facts.produced + a.data_size);
+            const auto *stored = reinterpret_cast<const std::uint8_t *>(raw_.constData()) + start;
+            streamFacts facts = inspectStream(stored, a.length, ceiling);
+            inspect_budget_ -= std::min(inspect_budget_, facts.produced + a.length);
             if (facts.exceeded && ceiling < gimInflateCeiling) {
                 add(start, formatted("GIM payload %s is not inspected whole: the check has inflated all "
                                      "that reading a file of this size may (%llu bytes)",
@@ -570,10 +571,10 @@ private:
                                  what.c_str(), facts.result));
             return;
         }
-        if (facts.consumed < a.data_size)
+        if (facts.consumed < a.length)
             add(start + facts.consumed,
                 formatted("GIM payload %s has %llu bytes after the end of its zlib stream", what.c_str(),
-                          (unsigned long long)(a.data_size - facts.consumed)));
+                          (unsigned long long)(a.length - facts.consumed)));
         if (const p3tAttribute *size = sizeAttribute(e, a); size && size->value != facts.produced)
             add(attributeAt(e, indexOf(e, size)) + 8,
                 formatted("size attribute \"%s\" of %s is %u where its GIM inflates to %llu bytes",
@@ -629,7 +630,7 @@ private:
                         break;
                     }
                 }
-                if (a.payload_kind == p3tCompressedGIM && a.data)
+                if (a.payload_kind == p3tCompressedGIM && a.length > 0)
                     checkGIM(*e, a, start);
             }
         }
@@ -650,17 +651,15 @@ int checkLayout(const std::string &path, std::vector<layoutFinding> &findings) {
         return 1;
     const QByteArray raw = input.readAll();
 
-    // The same content as the editor would hold it, written by the writer itself.
+    // The same content as the editor would hold it, laid out by the writer itself. Only what
+    // a payload's presence changes matters to the layout, so the theme is read as a summary
+    // and no payload is deflated or written.
     p3tReadResult content;
-    if (int status = readThemeWithDiagnostics(path, content))
+    if (int status = readThemeWithDiagnostics(path, content, true))
         return status;
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return layoutNoRoomStatus;
-    const std::string rebuilt_path = scratch.filePath("rebuilt.p3t").toStdString();
     storedTables rebuilt;
-    if (p3tBuild(rebuilt_path, content.theme) != 0 || readStored(rebuilt_path, rebuilt) != 0)
-        return layoutNoRoomStatus;
+    p3tBuildLayout(content.theme, rebuilt.strings, rebuilt.ids, rebuilt.elements);
+    content.theme.clear();
 
     layoutChecker(file, rebuilt, raw, findings).run();
     return 0;

@@ -91,8 +91,9 @@ void reportUnreadable(const std::string &element, const std::string &attribute, 
 }
 
 // What reading does with the payloads: keeps them as stored, inflates the GIMs, or only
-// learns their sizes and GIM headers (each inflated all the same, but not kept).
-enum class readMode { stored, inflated, summary };
+// learns their sizes and GIM headers (each inflated all the same, but not kept), or leaves
+// them unread.
+enum class readMode { stored, inflated, summary, records };
 
 // One file attribute of the element table, in file order, with what the passes on all
 // cores prepared for it: its stored bytes read into the stored arena and, for a GIM, its
@@ -403,6 +404,14 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
     for (auto &[offset, element] : elements)
         collect(element);
     collect(partial);
+    if (mode == readMode::records) {
+        for (payloadJob &job : jobs) {
+            job.attribute->payload_kind = job.kind;
+            job.attribute->data = nullptr;
+            job.attribute->data_size = 0;
+        }
+        return;
+    }
     preparedPayloads arenas = preparePayloads(file, reader, mode, jobs);
     for (payloadJob &job : jobs) {
         loadPayload(reader, strings, mode, arenas, job, image_lengths);
@@ -477,6 +486,11 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
                   p3tRipReport *report) {
     return readTables(path, header, ripped_strings, ripped_ids, ripped_elements,
                       inflate ? readMode::inflated : readMode::stored, report);
+}
+
+int p3tReadRecords(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
+    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::records, nullptr);
 }
 
 int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "media/audio.h"
 
+#include "media/files.h"
 #include "media/vag.h"
 #include "theme/plainFile.h"
+
+#include <QCoreApplication>
 
 #include <samplerate.h>
 #include <sndfile.h>
@@ -40,8 +43,22 @@ p3tError audioError(p3tErrorKind kind, const std::string &path, std::string reas
 // libsndfile's own words, in a line that says whose they are.
 std::string libraryReason(SNDFILE *file) { return std::string("libsndfile: ") + sf_strerror(file); }
 
-std::string minutes(std::uint64_t seconds) {
-    return seconds % 60 ? std::to_string(seconds) + " seconds" : std::to_string(seconds / 60) + " minutes";
+// A reason in the window's language where it loaded one; the command-line tool loads none,
+// so its reasons stay English.
+QString said(const char *text) { return QCoreApplication::translate("audioFile", text); }
+
+std::string words(const QString &text) { return text.toStdString(); }
+
+QString minutes(std::uint64_t seconds) {
+    if (seconds % 60)
+        return QCoreApplication::translate("audioFile", "%n seconds", nullptr, int(seconds));
+    // lupdate loses its way on a division inside the call.
+    const int whole_minutes = int(seconds / 60);
+    return QCoreApplication::translate("audioFile", "%n minutes", nullptr, whole_minutes);
+}
+
+std::string notResampled(int error) {
+    return words(said(QT_TRANSLATE_NOOP("audioFile", "it could not be resampled: %1")).arg(QString::fromUtf8(src_strerror(error))));
 }
 
 // Appends interleaved float frames to the channels of `clip` as 16-bit samples, scaled by
@@ -68,7 +85,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         int error = 0;
         resampler.reset(src_new(SRC_SINC_BEST_QUALITY, int(channels), &error));
         if (!resampler)
-            return audioError(p3tErrorKind::unsupported, {}, std::string("it could not be resampled: ") + src_strerror(error));
+            return audioError(p3tErrorKind::unsupported, {}, notResampled(error));
     }
     clip.channels.assign(channels, {});
     if (info.frames > 0 && std::uint64_t(info.frames) <= longest)
@@ -86,7 +103,8 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         read += std::uint64_t(got);
         if (read > longest)
             return audioError(p3tErrorKind::tooLarge, {},
-                              "it lasts longer than the " + minutes(audioLongestSeconds) + " a sound may last");
+                              words(said(QT_TRANSLATE_NOOP("audioFile", "it lasts longer than the %1 a sound may last"))
+                                       .arg(minutes(audioLongestSeconds))));
         if (!resampler) {
             appendFrames(in.data(), std::size_t(got), clip, scratch);
             continue;
@@ -101,8 +119,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
             data.data_out = out.data();
             data.output_frames = long(out.size() / channels);
             if (const int error = src_process(resampler.get(), &data))
-                return audioError(p3tErrorKind::unsupported, {},
-                                  std::string("it could not be resampled: ") + src_strerror(error));
+                return audioError(p3tErrorKind::unsupported, {}, notResampled(error));
             appendFrames(out.data(), std::size_t(data.output_frames_gen), clip, scratch);
             data.data_in += data.input_frames_used * long(channels);
             data.input_frames -= data.input_frames_used;
@@ -111,9 +128,11 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         }
     }
     if (sf_error(file) != SF_ERR_NO_ERROR)
-        return audioError(p3tErrorKind::damaged, {}, "it could not be read to its end (" + libraryReason(file) + ")");
+        return audioError(p3tErrorKind::damaged, {},
+                          words(said(QT_TRANSLATE_NOOP("audioFile", "it could not be read to its end (%1)"))
+                                   .arg(QString::fromStdString(libraryReason(file)))));
     if (clip.channels.front().empty())
-        return audioError(p3tErrorKind::unusable, {}, "it holds no sound");
+        return audioError(p3tErrorKind::unusable, {}, words(said(QT_TRANSLATE_NOOP("audioFile", "it holds no sound"))));
     return {};
 }
 
@@ -130,13 +149,15 @@ p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint3
     const sndfileHandle file(opened);
     if (!file)
         return audioError(p3tErrorKind::unsupported, path,
-                          "it is not an audio file that can be read (" + libraryReason(nullptr) + ")");
+                          words(said(QT_TRANSLATE_NOOP("audioFile", "it is not an audio file that can be read (%1)"))
+                                   .arg(QString::fromStdString(libraryReason(nullptr)))));
     if (info.channels < 1 || info.samplerate < 1)
-        return audioError(p3tErrorKind::unsupported, path, "it holds no sound channels");
+        return audioError(p3tErrorKind::unsupported, path, words(said(QT_TRANSLATE_NOOP("audioFile", "it holds no sound channels"))));
     if (info.channels > 2)
         return audioError(p3tErrorKind::unsupported, path,
-                          "it has " + std::to_string(info.channels) +
-                              " channels; a sound is made of one (mono) or two (stereo)");
+                          words(QCoreApplication::translate(
+                              "audioFile", "it has %n channels; a sound is made of one (mono) or two (stereo)", nullptr,
+                              info.channels)));
     const std::uint32_t file_rate = std::uint32_t(info.samplerate);
     if (!rate)
         rate = defaultSoundRate(file_rate);
@@ -144,21 +165,28 @@ p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint3
     const double ratio = double(rate) / file_rate;
     if (ratio > largest_ratio || ratio < 1 / largest_ratio)
         return audioError(p3tErrorKind::unsupported, path,
-                          "its rate, " + std::to_string(file_rate) + " Hz, cannot be resampled to " +
-                              std::to_string(rate) + " Hz (at most " + std::to_string(int(largest_ratio)) +
-                              " times higher or lower)");
+                          words(said(QT_TRANSLATE_NOOP("audioFile", "its rate, %1 Hz, cannot be resampled to %2 Hz (at "
+                                                                   "most %3 times higher or lower)"))
+                                   .arg(file_rate)
+                                   .arg(rate)
+                                   .arg(int(largest_ratio))));
     if (info.frames == 0)
-        return audioError(p3tErrorKind::unusable, path, "it holds no sound");
+        return audioError(p3tErrorKind::unusable, path, words(said(QT_TRANSLATE_NOOP("audioFile", "it holds no sound"))));
+    const int file_seconds = int(std::min<std::uint64_t>(std::uint64_t(std::max<sf_count_t>(info.frames, 0)) / file_rate,
+                                                         std::numeric_limits<int>::max()));
     if (info.frames > 0 && std::uint64_t(info.frames) > std::uint64_t(file_rate) * audioLongestSeconds)
         return audioError(p3tErrorKind::tooLarge, path,
-                          "it lasts " + std::to_string(std::uint64_t(info.frames) / file_rate) +
-                              " seconds, longer than the " + minutes(audioLongestSeconds) + " a sound may last");
+                          words(QCoreApplication::translate("audioFile",
+                                                           "it lasts %n seconds, longer than the %1 a sound may last",
+                                                           nullptr, file_seconds)
+                                    .arg(minutes(audioLongestSeconds))));
     audioClip clip;
     try {
         if (p3tStatus read = streamFrames(file.get(), info, rate, clip); !read)
             return audioError(read.error().kind, path, read.error().reason);
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path, "there is not enough memory to read it");
+        return audioError(p3tErrorKind::outOfMemory, path,
+                          words(said(QT_TRANSLATE_NOOP("audioFile", "there is not enough memory to read it"))));
     }
     clip.sample_rate = rate;
     return clip;
@@ -168,8 +196,10 @@ bool rateAllowed(std::uint32_t rate) { return !rate || (rate >= audioLowestRate 
 
 p3tError rateRefusal(std::uint32_t rate, const std::string &path) {
     return audioError(p3tErrorKind::invalid, path,
-                      "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
-                          std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz");
+                      words(said(QT_TRANSLATE_NOOP("audioFile", "a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz"))
+                               .arg(rate)
+                               .arg(audioLowestRate)
+                               .arg(audioHighestRate)));
 }
 
 // Bytes in memory seen by libsndfile as a read-only file.
@@ -210,7 +240,7 @@ p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate) 
         return rateRefusal(rate, path);
     const p3tResult<int> descriptor = openPlainFile(path, true);
     if (!descriptor)
-        return descriptor.error();
+        return audioError(descriptor.error().kind, path, plainFileReason(descriptor.error().reason));
     SF_INFO info{};
     return readOpened(sf_open_fd(*descriptor, SFM_READ, &info, SF_TRUE), info, rate, path);
 }
@@ -319,9 +349,9 @@ p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t r
         sound.vags = encodeVAGChannels(clip->channels, clip->sample_rate, name);
         for (const auto &vag : sound.vags)
             if (vag.empty())
-                return audioError(p3tErrorKind::tooLarge, path, "it is too long for a sound");
+                return audioError(p3tErrorKind::tooLarge, path, words(said(QT_TRANSLATE_NOOP("audioFile", "it is too long for a sound"))));
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to encode it");
+        return audioError(p3tErrorKind::outOfMemory, path, words(said(QT_TRANSLATE_NOOP("audioFile", "not enough memory to encode it"))));
     }
     sound.sample_rate = clip->sample_rate;
     return sound;
@@ -332,7 +362,7 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
     if (isVAGFile(path)) {
         p3tVAG vag;
         if (p3tStatus read = readPlainFile(path, UINT32_MAX, follow_links, vag); !read)
-            return read.error();
+            return audioError(read.error().kind, read.error().file, plainFileReason(read.error().reason));
         payloads.push_back(std::move(vag));
         return payloads;
     }
@@ -343,7 +373,7 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
         for (const std::vector<std::uint8_t> &vag : encoded->vags)
             payloads.push_back(p3tBuffer::copyOf(vag.data(), vag.size()));
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::unusable, path, "not enough memory to encode it");
+        return audioError(p3tErrorKind::unusable, path, words(said(QT_TRANSLATE_NOOP("audioFile", "not enough memory to encode it"))));
     }
     return payloads;
 }

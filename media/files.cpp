@@ -4,6 +4,8 @@
 #include "theme/atomicFile.h"
 #include "theme/plainFile.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -39,4 +41,23 @@ p3tStatus makeFolder(const std::string &path) {
 
 std::string joinPath(const std::string &folder, const std::string &file) {
     return folder + "/" + file;
+}
+
+namespace {
+// The plain-file policy's own words, as theme/plainFile.cpp gives them.
+const char *const plain_file_reasons[] = {
+    QT_TRANSLATE_NOOP("plainFile", "no such file"),
+    QT_TRANSLATE_NOOP("plainFile", "it is a symbolic link"),
+    QT_TRANSLATE_NOOP("plainFile", "it is a folder"),
+    QT_TRANSLATE_NOOP("plainFile", "it is not a plain file"),
+    QT_TRANSLATE_NOOP("plainFile", "it is larger than the limit"),
+    QT_TRANSLATE_NOOP("plainFile", "it was cut short while it was read"),
+};
+}  // namespace
+
+std::string plainFileReason(const std::string &reason) {
+    for (const char *known : plain_file_reasons)
+        if (reason == known)
+            return QCoreApplication::translate("plainFile", known).toStdString();
+    return reason;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/layoutCheck.h"
 
-#include "cli/themeInfo.h"
 #include "theme/bytes.h"
 #include "theme/container.h"
 #include "theme/diagnostics.h"
@@ -651,15 +650,19 @@ int checkLayout(const std::string &path, std::vector<layoutFinding> &findings) {
         return 1;
     const QByteArray raw = input.readAll();
 
-    // The same content as the editor would hold it, laid out by the writer itself. Only what
-    // a payload's presence changes matters to the layout, so the theme is read as a summary
-    // and no payload is deflated or written.
-    p3tReadResult content;
-    if (int status = readThemeWithDiagnostics(path, content, true))
-        return status;
+    // The same content as the editor would hold it, laid out by the writer itself. Only
+    // whether a payload is there matters to the layout, so no payload is held, deflated or
+    // written.
+    p3tTheme content;
+    {
+        storedTables read;
+        diagnosticsCapture quiet;
+        if (int status = p3tReadLayoutTables(path, read.header, read.strings, read.ids, read.elements))
+            return status;
+        extractRippedElements(content, read.strings, read.ids, read.elements);
+    }
     storedTables rebuilt;
-    p3tBuildLayout(content.theme, rebuilt.strings, rebuilt.ids, rebuilt.elements);
-    content.theme.clear();
+    p3tBuildLayout(content, rebuilt.strings, rebuilt.ids, rebuilt.elements);
 
     layoutChecker(file, rebuilt, raw, findings).run();
     return 0;

@@ -319,3 +319,9 @@ using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
 int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                          p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
                          p3tImageLengths &image_lengths, p3tRipReport *report = nullptr);
+
+// p3tReadSummaryTables for a layout alone: the sounds' handles too are of their true size
+// and read as zeros, so that no payload takes memory of its own size, however many
+// elements name one slot. What is read, left out and printed is as for every other read.
+int p3tReadLayoutTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                        p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);

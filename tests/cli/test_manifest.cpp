@@ -627,7 +627,7 @@ void TestManifest::everyReadableThemeExports() {
 // theme again, and `export` writes the slot's bytes once, the other names linked to that
 // file; building the folder gives every element its payload back.
 void TestManifest::sharedSlotsAreTakenOnce() {
-    constexpr int pairs = 20, icons = 20;
+    constexpr int pairs = 20, icons = 20, sounds = 10;
     byteVector photo(256 * 1024);
     std::uint32_t state = 7;
     for (std::uint8_t &byte : photo)
@@ -636,10 +636,14 @@ void TestManifest::sharedSlotsAreTakenOnce() {
     photo[1] = 0xD8;
     const p3tGIM gim = fixtureGIM(16, 16, 3);
     const byteVector stream = zlibCompress(toBytes(gim));
+    p3tTheme sample;
+    fillFixtureTheme(sample);
+    const byteVector vag = toBytes(sample.setable.sound_effects.front().right);
     rawP3T raw;
     const std::uint32_t bgimage = raw.string("bgimage"), hd = raw.string("hd"), sd = raw.string("sd"),
-                        icon = raw.string("icon"), src = raw.string("src"), id = raw.string("id");
-    const std::uint32_t photo_slot = raw.file(photo), gim_slot = raw.file(stream);
+                        icon = raw.string("icon"), src = raw.string("src"), id = raw.string("id"),
+                        se = raw.string("se"), left = raw.string("left"), right = raw.string("right");
+    const std::uint32_t photo_slot = raw.file(photo), gim_slot = raw.file(stream), vag_slot = raw.file(vag);
     for (int i = 0; i < pairs; ++i) {
         raw.element(bgimage, 2);
         raw.attribute(hd, p3tFileType, photo_slot, std::uint32_t(photo.size()));
@@ -649,6 +653,12 @@ void TestManifest::sharedSlotsAreTakenOnce() {
         const std::uint32_t at = raw.element(icon, 2);
         raw.attribute(src, p3tFileType, gim_slot, std::uint32_t(stream.size()));
         raw.attribute(id, p3tIdType, raw.id("icon_" + std::to_string(i), at), 0);
+    }
+    for (int i = 0; i < sounds; ++i) {
+        const std::uint32_t at = raw.element(se, 3);
+        raw.attribute(id, p3tIdType, raw.id("se_" + std::to_string(i), at), 0);
+        raw.attribute(left, p3tFileType, vag_slot, std::uint32_t(vag.size()));
+        raw.attribute(right, p3tFileType, vag_slot, std::uint32_t(vag.size()));
     }
     const QString file = path("shared-slots.p3t");
     QVERIFY(writeBytes(file.toStdString(), raw.bytes()));
@@ -668,7 +678,7 @@ void TestManifest::sharedSlotsAreTakenOnce() {
     QCOMPARE(QString::fromUtf8(exported.err), QString());
     QCOMPARE(exported.exit_code, 0);
     const QStringList names = filesIn(folder);
-    QCOMPARE(names.size(), 2 * pairs + icons + 1);
+    QCOMPARE(names.size(), 2 * pairs + icons + 2 * sounds + 1);
     std::set<std::pair<dev_t, ino_t>> files;
     std::uint64_t bytes = 0;
     for (const QString &name : names) {
@@ -677,8 +687,8 @@ void TestManifest::sharedSlotsAreTakenOnce() {
         if (files.insert({status.st_dev, status.st_ino}).second)
             bytes += std::uint64_t(status.st_size);
     }
-    // The photograph, one PNG and the manifest, however many names they have.
-    QCOMPARE(files.size(), std::size_t(3));
+    // The photograph, one PNG, one sound and the manifest, however many names they have.
+    QCOMPARE(files.size(), std::size_t(4));
     QVERIFY2(bytes < photo.size() + 64 * 1024, qPrintable(QString::number(bytes)));
     QCOMPARE(contentOf(folder + "/bg_sd20.jpg"), QByteArray(reinterpret_cast<const char *>(photo.data()), qsizetype(photo.size())));
 
@@ -692,6 +702,7 @@ void TestManifest::sharedSlotsAreTakenOnce() {
     QCOMPARE(p3tRip(back.toStdString(), rebuilt), 0);
     QCOMPARE(int(rebuilt.bgimagetable.bgimages.size()), pairs);
     QCOMPARE(int(rebuilt.icontable.icons.size()), icons);
+    QCOMPARE(int(rebuilt.setable.sound_effects.size()), sounds);
     auto pair = original.bgimagetable.bgimages.begin();
     for (const p3tBGImageElement &made : rebuilt.bgimagetable.bgimages) {
         QCOMPARE(toBytes(made.hd), toBytes(pair->hd));
@@ -703,6 +714,13 @@ void TestManifest::sharedSlotsAreTakenOnce() {
         QCOMPARE(made.id, first->id);
         QCOMPARE(toBytes(made.src), toBytes(first->src));
         ++first;
+    }
+    auto effect = original.setable.sound_effects.begin();
+    for (const p3tSoundEffectElement &made : rebuilt.setable.sound_effects) {
+        QCOMPARE(made.id, effect->id);
+        QCOMPARE(toBytes(made.left), toBytes(effect->left));
+        QCOMPARE(toBytes(made.right), toBytes(effect->right));
+        ++effect;
     }
 }
 

@@ -6,18 +6,19 @@
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
+#include "theme/plainFile.h"
 #include "theme/textFormat.h"
-
-#include <QFile>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <unordered_map>
+
 
 namespace {
 
@@ -97,7 +98,7 @@ streamFacts inspectStream(const std::uint8_t *bytes, std::uint32_t length, std::
 
 class layoutChecker {
 public:
-    layoutChecker(const storedTables &file, const storedTables &rebuilt, const QByteArray &raw,
+    layoutChecker(const storedTables &file, const storedTables &rebuilt, const std::vector<std::uint8_t> &raw,
                   std::vector<layoutFinding> &findings)
         : file_(file), rebuilt_(rebuilt), raw_(raw), findings_(findings) {
         for (const auto &[offset, element] : file.elements)
@@ -121,7 +122,7 @@ public:
 private:
     const storedTables &file_;
     const storedTables &rebuilt_;
-    const QByteArray &raw_;
+    const std::vector<std::uint8_t> &raw_;
     std::vector<layoutFinding> &findings_;
     std::vector<const p3tElement *> in_file_;
     std::vector<const p3tElement *> in_rebuilt_;
@@ -134,7 +135,7 @@ private:
     }
 
     std::uint64_t fileSize() const { return std::uint64_t(raw_.size()); }
-    std::uint8_t byteAt(std::uint64_t offset) const { return std::uint8_t(raw_[qsizetype(offset)]); }
+    std::uint8_t byteAt(std::uint64_t offset) const { return raw_[offset]; }
     std::uint64_t elementAt(const p3tElement &e) const {
         return std::uint64_t(file_.header.element_table_offset) + e.offset;
     }
@@ -493,7 +494,7 @@ private:
                                 hex(a.value) + " where the writer puts it at " + hex(next));
                 const std::uint64_t owner_at = base + a.value;
                 if (owner_at + 4 <= fileSize()) {
-                    const auto *bytes = reinterpret_cast<const std::uint8_t *>(raw_.constData());
+                    const std::uint8_t *bytes = raw_.data();
                     const std::uint32_t owner = readBE32(bytes + owner_at);
                     if (owner != e->offset)
                         add(owner_at, "owner word of id \"" + *text + "\" is " + hex(owner) +
@@ -547,7 +548,7 @@ private:
                 return;
             }
             const std::uint64_t ceiling = std::min<std::uint64_t>(inspect_budget_, gimInflateCeiling);
-            const auto *stored = reinterpret_cast<const std::uint8_t *>(raw_.constData()) + start;
+            const auto *stored = raw_.data() + start;
             streamFacts facts = inspectStream(stored, a.length, ceiling);
             inspect_budget_ -= std::min(inspect_budget_, facts.produced + a.length);
             if (facts.exceeded && ceiling < gimInflateCeiling) {
@@ -639,16 +640,16 @@ private:
     }
 };
 
+
 }  // namespace
 
 int checkLayout(const std::string &path, std::vector<layoutFinding> &findings) {
     storedTables file;
     if (int status = readStored(path, file))
         return status;
-    QFile input(QString::fromStdString(path));
-    if (!input.open(QIODevice::ReadOnly))
+    std::vector<std::uint8_t> raw;
+    if (!readPlainFile(path, std::numeric_limits<std::uint64_t>::max(), true, raw))
         return 1;
-    const QByteArray raw = input.readAll();
 
     // The same content as the editor would hold it, laid out by the writer itself. Only
     // whether a payload is there matters to the layout, so no payload is held, deflated or

@@ -1,393 +1,201 @@
 // SPDX-License-Identifier: MIT
-#include "cli/checkFiles.h"
-#include "cli/manifest.h"
+// `p3t` itself, without Qt: it takes apart the plain command lines of the commands that
+// need no pictures (info, check, sound, --version, the overview) and runs them, so that
+// they start as fast as any small program. The same source makes `p3t-sound`, which runs
+// the sound commands with the audio libraries that `p3t` does without; `p3t` hands it
+// those. Everything else, the commands that convert pictures and any command line that
+// is not taken apart here, goes to the half with Qt, `p3t-pictures`, which runs every
+// command as the whole program would.
+#include "cli/commands.h"
+#ifdef P3T_RUNS_SOUND
 #include "cli/soundCommands.h"
-#include "cli/terminalText.h"
-#include "cli/themeInfo.h"
-#include "media/audio.h"
-#include "media/export.h"
-#include "media/files.h"
-#include "media/libraryMessages.h"
-#include "theme/cores.h"
-#include "theme/p3t.h"
+#endif
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QJsonDocument>
-
-#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
-// Exit codes shared by every command; `check` adds 1 for a file with departures.
-constexpr int exitOk = 0;
-constexpr int exitFailure = 1;
-constexpr int exitUsage = 2;
-constexpr int exitUnreadable = 2;
-
-void printOut(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-// File names and messages may quote a theme's texts or a folder's names.
-void complain(const std::string &file, const std::string &message) {
-    std::fprintf(stderr, "p3t: %s: %s\n", terminalText(file).c_str(), terminalText(message).c_str());
-}
-
-// False, with the line said, when FILE is no plain file that can be opened: a folder is
-// named as one, and a pipe is refused before it could keep the reader waiting.
-bool themeFileReadable(const std::string &path) {
-    const p3tStatus plain = themeFileProblem(path);
-    if (!plain)
-        complain(path, plain.error().reason);
-    return plain.ok();
-}
-
-// Reads the theme file a command names into `result` (a summary of its payloads with
-// `summary`, see readThemeWithDiagnostics); false, having said why, when it cannot be read.
-bool readNamedTheme(const std::string &path, p3tReadResult &result, bool summary = false) {
-    if (!themeFileReadable(path))
-        return false;
-    if (int status = readThemeWithDiagnostics(path, result, summary)) {
-        complain(path, readStatusText(status));
-        return false;
+// Whether `text` is UTF-8 as Qt reads it back unchanged: no overlong forms, no surrogates,
+// nothing beyond U+10FFFF. Another command line is left to the half with Qt, which reads
+// it its own way.
+bool plainUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = std::uint8_t(text[i]);
+        std::size_t length = 1;
+        std::uint32_t lowest = 0;
+        if (byte >= 0xf0 && byte <= 0xf4)
+            length = 4, lowest = 0x10000;
+        else if (byte >= 0xe0)
+            length = 3, lowest = 0x800;
+        else if (byte >= 0xc2 && byte < 0xe0)
+            length = 2, lowest = 0x80;
+        else if (byte >= 0x80)
+            return false;
+        if (length > 1) {
+            if (byte > 0xf4 || i + length > text.size())
+                return false;
+            std::uint32_t point = byte & (0x7f >> length);
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = std::uint8_t(text[i + k]);
+                if ((next & 0xc0) != 0x80)
+                    return false;
+                point = point << 6 | (next & 0x3f);
+            }
+            if (point < lowest || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff))
+                return false;
+        }
+        i += length;
     }
     return true;
 }
 
-constexpr int anyNumber = -1;
-
-struct command {
-    const char *name;
-    const char *summary;
-    const char *arguments;  // the positional arguments, for the usage line
-    int argument_count;  // or anyNumber: one or more
-    bool draws;  // draws pictures (SVG text needs fonts): runs with Qt Gui on the offscreen platform
-    void (*setUp)(QCommandLineParser &);
-    int (*run)(const QStringList &positional, const QCommandLineParser &);
+// A command line taken apart: the positional arguments after the command's name and the
+// options given. Empty when it holds anything this parser does not know for certain.
+struct commandLine {
+    std::vector<std::string> positional;
+    std::vector<std::string> flags;   // options without a value, by their long name
+    std::optional<std::string> rate;  // sound's --rate
 };
 
-void setUpInfo(QCommandLineParser &parser) {
-    parser.setApplicationDescription(
-        "Shows what the theme FILE holds: the header words, the texts of info and of each\n"
-        "locale, every sound effect, icon, pointer, background pair and the notification with\n"
-        "their ids, byte sizes, GIM width and height and hot spots, the font and colour\n"
-        "selections, and the reader's diagnostics.");
-    parser.addPositionalArgument("FILE", "The theme to read (a .p3t file).");
-    parser.addOption({"json", "Prints the same as one JSON document."});
-}
-
-int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
-    const std::string path = positional.at(0).toStdString();
-    p3tReadResult result;
-    if (!readNamedTheme(path, result, true))
-        return exitUnreadable;
-    if (parser.isSet("json")) {
-        QJsonObject document = themeInfoJson(result);
-        document.insert("file", positional.at(0));
-        printOut(QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString());
-    } else {
-        printOut("file " + path + "\n" + themeInfoText(result));
-    }
-    return exitOk;
-}
-
-void setUpCheck(QCommandLineParser &parser) {
-    parser.setApplicationDescription(
-        "Reads each theme FILE and lists, one line each with its byte offset, every way in which\n"
-        "its layout departs from the one the editor's writer gives the same content: header\n"
-        "words, table alignment and zero padding, element order and tree links, attribute order,\n"
-        "string table order and uniqueness, id owner words, payload order and alignment, and GIM\n"
-        "streams with their sizes. Several files are checked side by side on every core and\n"
-        "reported in the order given; each line then begins with its file's name.\n"
-        "Exit status: 0 when there is none, 1 when there are some, 2 when FILE cannot be read;\n"
-        "with several files, the worst of them.");
-    parser.addPositionalArgument("FILE", "The themes to check (.p3t files); after \"--\" a name may begin "
-                                         "with \"-\".",
-                                 "FILE...");
-    parser.addOption({"summary", "Prints one line per file instead: its name, then \"ok\", the number of "
-                                 "departures, or \"unreadable\" and why."});
-    parser.addOption({"quiet", "Prints no departures (they still count in the exit status): only files "
-                               "that cannot be read are reported."});
-}
-
-int runCheck(const QStringList &positional, const QCommandLineParser &parser) {
-    std::vector<std::string> paths;
-    for (const QString &file : positional)
-        paths.push_back(file.toStdString());
-    checkOptions options;
-    options.summary = parser.isSet("summary");
-    options.quiet = parser.isSet("quiet");
-    options.name_files = paths.size() > 1;
-    return checkFiles(paths, options, p3tUsableCores(), [](const checkOutcome &outcome) {
-        printOut(outcome.out);
-        if (!outcome.err.empty()) {
-            std::fflush(stdout);  // so that a terminal shows both in the files' order
-            std::fputs(outcome.err.c_str(), stderr);
+std::optional<commandLine> takeApart(const commandEntry &c, int argc, char *argv[]) {
+    commandLine line;
+    const std::string_view name = c.name;
+    bool options = true;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!options || argument.empty() || argument[0] != '-') {
+            line.positional.emplace_back(argument);
+            continue;
         }
-    });
-}
-
-void reportFolder(const folderReport &report) {
-    std::vector<std::string> warnings;
-    for (const folderProblem &warning : report.warnings)
-        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(warning.reason));
-    for (const std::string &line : cappedLines(warnings))
-        std::fprintf(stderr, "%s\n", line.c_str());
-    for (const folderProblem &failure : report.failures)
-        complain(failure.file, failure.reason);
-}
-
-void setUpExport(QCommandLineParser &parser) {
-    parser.setApplicationDescription(
-        "Writes the media of the theme FILE into the folder DIR, with the same names and bytes\n"
-        "as the editor's export (PNG pictures, VAG sounds, JPEG backgrounds), and theme.json,\n"
-        "the manifest of everything else: texts per locale, theme-wide texts, mtime, ids and\n"
-        "order of every element, hot spots, selections and the file of each payload. A size\n"
-        "attribute is kept only where it is not its image's byte count, so that a picture\n"
-        "replaced in DIR brings its own size. DIR is created when missing; each file is\n"
-        "replaced only once it is complete, and theme.json is written last, only when every\n"
-        "media file was.");
-    parser.addPositionalArgument("FILE", "The theme to export (a .p3t file).");
-    parser.addPositionalArgument("DIR", "The folder to write into.");
-}
-
-int runExport(const QStringList &positional, const QCommandLineParser &) {
-    const std::string path = positional.at(0).toStdString();
-    const std::string folder = positional.at(1).toStdString();
-    p3tReadResult result;
-    if (!readNamedTheme(path, result))
-        return exitUnreadable;
-    for (const std::string &line : cappedLines(result.diagnostics))
-        complain(path, "warning: " + line);
-    const folderReport report = exportThemeFolder(folder, result.theme);
-    reportFolder(report);
-    return report.failures.empty() ? exitOk : exitFailure;
-}
-
-void setUpBuild(QCommandLineParser &parser) {
-    parser.setApplicationDescription(
-        "Builds the theme OUT from the folder DIR: reads DIR/theme.json and the files it names\n"
-        "(pictures of any format converted to GIM images as the editor converts them, an icon,\n"
-        "pointer or notification scaled or drawn into \"fit\": [W, H] when given; a background\n"
-        "pair's \"hd\" and \"sd\" JPEG files taken as they are, or cut from one \"picture\" with\n"
-        "optional \"hd_crop\" and \"sd_crop\" [x, y, w, h] and \"quality\"; VAG files as they\n"
-        "are) and writes the theme. The export of a theme written by the editor\n"
-        "builds back into the same bytes. OUT is replaced only once it is complete.");
-    parser.addPositionalArgument("DIR", "The folder that holds theme.json and the media.");
-    parser.addPositionalArgument("OUT", "The theme to write (a .p3t file).");
-}
-
-int runBuild(const QStringList &positional, const QCommandLineParser &) {
-    const std::string folder = positional.at(0).toStdString();
-    const std::string path = positional.at(1).toStdString();
-    // The theme would replace the manifest or a file the folder holds, or become part of
-    // the folder's next build.
-    std::error_code ignored;
-    const std::filesystem::path inside = std::filesystem::weakly_canonical(folder, ignored);
-    const std::filesystem::path out = std::filesystem::weakly_canonical(path, ignored);
-    const auto [end, at] = std::mismatch(inside.begin(), inside.end(), out.begin(), out.end());
-    if (!inside.empty() && end == inside.end()) {
-        complain(path, "is inside the folder " + folder + " that is being built; write the theme elsewhere");
-        return exitFailure;
-    }
-    p3tTheme theme;
-    const folderReport report = readThemeFolder(folder, theme);
-    reportFolder(report);
-    if (!report.failures.empty())
-        return exitFailure;
-    // A missing folder of OUT is made, as export makes its DIR.
-    const QString out_folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    if (const p3tStatus made = makeFolder(out_folder.toStdString()); !made) {
-        complain(out_folder.toStdString(), "cannot create the folder: " + made.error().reason);
-        return exitFailure;
-    }
-    std::string reason;
-    if (p3tBuild(path, theme, reason) != 0) {
-        complain(path, "cannot be written: " + reason);
-        return exitFailure;
-    }
-    return exitOk;
-}
-
-void setUpSound(QCommandLineParser &parser) {
-    parser.setApplicationDescription(
-        "Converts sounds between VAG files, which themes hold, and ordinary audio files.\n"
-        "  p3t sound decode IN.vag OUT.wav   writes the VAG file IN as a 16-bit mono WAV file at\n"
-        "                                    its own rate; a damaged IN is decoded as far as it\n"
-        "                                    goes, with a warning that says where it stopped.\n"
-        "  p3t sound encode IN OUT.vag       encodes the audio file IN (WAV, FLAC, Ogg Vorbis,\n"
-        "                                    AIFF, ...) as a VAG file; a stereo IN gives\n"
-        "                                    OUT_left.vag and OUT_right.vag.\n"
-        "Each output file is replaced only once it is complete.");
-    parser.addPositionalArgument("ACTION", "decode or encode.");
-    parser.addPositionalArgument("IN", "The file to read.");
-    parser.addPositionalArgument("OUT", "The file to write.");
-    parser.addOption({"rate",
-                      "encode: the sample rate of the VAG, from 4000 to 96000 (default: IN's own rate, at "
-                      "most 48000).",
-                      "HZ"});
-}
-
-int runSound(const QStringList &positional, const QCommandLineParser &parser) {
-    const QString &action = positional.at(0);
-    const std::string in = positional.at(1).toStdString();
-    const std::string out = positional.at(2).toStdString();
-    if (action != "decode" && action != "encode") {
-        std::fprintf(stderr, "p3t sound: the ACTION \"%s\" is neither decode nor encode (see \"p3t sound --help\")\n",
-                     action.toLocal8Bit().constData());
-        return exitUsage;
-    }
-    std::uint32_t rate = 0;
-    if (parser.isSet("rate")) {
-        bool number = false;
-        const uint value = parser.value("rate").toUInt(&number);
-        if (action != "encode" || !number || value < audioLowestRate || value > audioHighestRate) {
-            std::fprintf(stderr, "p3t sound: --rate is for encode, a whole number from %u to %u (see \"p3t sound --help\")\n",
-                         unsigned(audioLowestRate), unsigned(audioHighestRate));
-            return exitUsage;
+        if (argument == "--") {
+            options = false;
+            continue;
         }
-        rate = value;
+        if (name == "info" && argument == "--json") {
+            line.flags.emplace_back("json");
+        } else if (name == "check" && (argument == "--summary" || argument == "--quiet")) {
+            line.flags.emplace_back(argument.substr(2));
+        } else if (name == "sound" && !line.rate && argument.starts_with("--rate")) {
+            if (argument == "--rate" && i + 1 < argc)
+                line.rate = argv[++i];
+            else if (argument.starts_with("--rate="))
+                line.rate = argument.substr(7);
+            else
+                return std::nullopt;
+        } else {
+            return std::nullopt;  // --help, an option of another command, a short option, ...
+        }
     }
-    const soundReport report = action == "decode" ? decodeSoundCommand(in, out) : encodeSoundCommand(in, out, rate);
-    reportFolder(report);
-    return report.failures.empty() ? exitOk : exitFailure;
+    return line;
 }
 
-const command commands[] = {
-    {"info", "show what a theme holds", "FILE [--json]", 1, false, setUpInfo, runInfo},
-    {"check", "list where themes' layouts depart from the writer's", "FILE...", anyNumber, false, setUpCheck,
-     runCheck},
-    {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, false, setUpExport,
-     runExport},
-    {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, true, setUpBuild, runBuild},
-    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3, false,
-     setUpSound, runSound},
+bool flagged(const commandLine &line, std::string_view flag) {
+    for (const std::string &f : line.flags)
+        if (f == flag)
+            return true;
+    return false;
+}
+
+// A --rate value of digits alone, or none when it is no number. A value with a sign or
+// spaces is read by the half with Qt.
+std::optional<std::optional<std::uint32_t>> rateValue(const std::string &text, bool &plain) {
+    plain = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!plain)
+        return std::nullopt;
+    return std::optional<std::uint32_t>(std::uint32_t(std::stoul(text)));
+}
+
+// Where a command line runs: here, with its exit status, or in another part of `p3t`.
+struct outcome {
+    enum { here, sound, pictures } where = here;
+    int status = exitOk;
 };
 
-const command *findCommand(const QString &name) {
-    for (const command &c : commands)
-        if (name == QLatin1String(c.name))
-            return &c;
-    return nullptr;
-}
-
-std::string overview() {
-    std::string text =
-        "Usage: p3t COMMAND [options] ARGUMENTS\n"
-        "Inspects, checks, exports and builds the P3T menu themes of P3T Theme Studio.\n\n"
-        "Commands:\n";
-    for (const command &c : commands) {
-        char line[160];
-        std::snprintf(line, sizeof line, "  %-7s %-15s %s\n", c.name, c.arguments, c.summary);
-        text += line;
+outcome runPlain(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (!plainUtf8(argv[i]))
+            return {outcome::pictures};
+    if (argc < 2) {
+        std::fputs(overview().c_str(), stderr);
+        return {outcome::here, exitUsage};
     }
-    text += "  help    [COMMAND]       show this text, or the help of COMMAND\n\n"
-            "Run \"p3t COMMAND --help\" for the options of a command.\n"
-            "Exit status: 0 when the command did its work; 1 when it failed (check: when the theme\n"
-            "departs from the writer's layout); 2 when the command line is wrong or the theme FILE\n"
-            "cannot be read. Every failure is one line on standard error that names its file.\n";
-    return text;
-}
-
-// The parser of one command. Its help names "p3t COMMAND" rather than the path that the
-// program was started by.
-void prepare(const command &c, QCommandLineParser &parser) {
-    parser.addOption({{"h", "help"}, "Shows this help."});
-    c.setUp(parser);
-}
-
-std::string helpOf(const command &c, const QCommandLineParser &parser) {
-    QString text = parser.helpText();
-    const QString started_as = "Usage: " + QCoreApplication::arguments().constFirst();
-    if (text.startsWith(started_as))
-        text.replace(0, started_as.size(), QString("Usage: p3t ") + c.name);
-    return text.toStdString();
-}
-
-int runCommand(const command &c, const QStringList &arguments) {
-    QCommandLineParser parser;
-    prepare(c, parser);
-    if (!parser.parse(arguments)) {
-        QString error = parser.errorText();
-        if (error.endsWith('.'))
-            error.chop(1);
-        std::fprintf(stderr, "p3t %s: %s (see \"p3t %s --help\")\n", c.name, error.toLocal8Bit().constData(),
-                     c.name);
-        return exitUsage;
+    const std::string_view name = argv[1];
+    if (name == "--version" || name == "-v") {
+        printOut("p3t " P3T_VERSION "\n");
+        return {outcome::here, exitOk};
     }
-    if (parser.isSet("help")) {
-        printOut(helpOf(c, parser));
-        return exitOk;
+    if ((name == "help" || name == "--help" || name == "-h") && argc == 2) {
+        printOut(overview());
+        return {outcome::here, exitOk};
     }
-    QStringList positional = parser.positionalArguments();
-    positional.removeFirst();  // the command's own name
-    if (c.argument_count == anyNumber ? positional.isEmpty() : positional.size() != c.argument_count) {
-        std::fprintf(stderr, "p3t %s: expects %s (see \"p3t %s --help\")\n", c.name, c.arguments, c.name);
-        return exitUsage;
+    const commandEntry *c = findCommandEntry(name);
+    if (!c || c->pictures)
+        return {outcome::pictures};
+    const std::optional<commandLine> line = takeApart(*c, argc, argv);
+    if (!line)
+        return {outcome::pictures};
+    const std::vector<std::string> &positional = line->positional;
+    if (c->argument_count == anyNumber ? positional.empty() : int(positional.size()) != c->argument_count) {
+        std::fprintf(stderr, "p3t %s: expects %s (see \"p3t %s --help\")\n", c->name, c->arguments, c->name);
+        return {outcome::here, exitUsage};
     }
-    return c.run(positional, parser);
+    if (name == "info")
+        return {outcome::here, finishOutput(infoCommand(positional[0], flagged(*line, "json")))};
+    if (name == "check")
+        return {outcome::here,
+                finishOutput(checkCommand(positional, flagged(*line, "summary"), flagged(*line, "quiet")))};
+    std::optional<std::optional<std::uint32_t>> rate;
+    if (line->rate) {
+        bool plain = false;
+        rate = rateValue(*line->rate, plain);
+        if (!plain)
+            return {outcome::pictures};
+    }
+#ifdef P3T_RUNS_SOUND
+    return {outcome::here, finishOutput(soundCommand(positional[0], positional[1], positional[2], rate))};
+#else
+    return {outcome::sound};
+#endif
 }
 
-// The application a command runs in: one that draws gets Qt Gui on the offscreen platform,
-// whatever the environment names, so that an SVG's text finds its fonts with no display.
-std::unique_ptr<QCoreApplication> applicationFor(int &argc, char *argv[]) {
-    const command *c = argc > 1 ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
-    if (!c || !c->draws)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+// The other parts are installed at fixed places relative to this program (in the build
+// folder too): found from the file this process runs, never from PATH or the environment.
+std::string partOfP3t(const char *relative) {
+    std::string self(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+    if (length <= 0 || std::size_t(length) >= self.size())
+        return {};
+    self.resize(std::size_t(length));
+    return self.substr(0, self.rfind('/') + 1) + relative;
 }
 
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    // Every line of ours names its file; what a library would print is reported with the
-    // file it concerns, or not at all.
-    takeOverLibraryMessages();
-    const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
-    QCoreApplication::setApplicationName("p3t");
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) {
-        std::fputs(overview().c_str(), stderr);
-        return exitUsage;
-    }
-    const QString name = arguments.at(1);
-    if (name == "--version" || name == "-v") {
-        printOut("p3t " P3T_VERSION "\n");
-        return exitOk;
-    }
-    if (name == "help" || name == "--help" || name == "-h") {
-        if (arguments.size() > 2) {
-            const command *c = findCommand(arguments.at(2));
-            if (!c) {
-                std::fprintf(stderr, "p3t: unknown command \"%s\"; run \"p3t help\"\n",
-                             arguments.at(2).toLocal8Bit().constData());
-                return exitUsage;
-            }
-            QCommandLineParser parser;
-            prepare(*c, parser);
-            printOut(helpOf(*c, parser));
-            return exitOk;
-        }
-        printOut(overview());
-        return exitOk;
-    }
-    const command *c = findCommand(name);
-    if (!c) {
-        std::fprintf(stderr, "p3t: unknown command \"%s\"; run \"p3t help\"\n", name.toLocal8Bit().constData());
-        return exitUsage;
-    }
-    const int status = runCommand(*c, arguments);
-    // A report that did not reach its reader is no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        complain("standard output", "cannot be written");
-        return status == exitOk ? exitFailure : status;
-    }
-    return status;
+    // As the half with Qt does, so that both print numbers alike.
+    std::setlocale(LC_ALL, "");
+    const outcome run = runPlain(argc, argv);
+    if (run.where == outcome::here)
+        return run.status;
+#ifdef P3T_SOUND_PROGRAM
+    const char *relative = run.where == outcome::sound ? P3T_SOUND_PROGRAM : P3T_PICTURES_PROGRAM;
+#else
+    const char *relative = P3T_PICTURES_PROGRAM;
+#endif
+    const std::string program = partOfP3t(relative);
+    if (!program.empty())
+        execv(program.c_str(), argv);
+    complain(program.empty() ? std::string("/proc/self/exe") : program,
+             std::string("cannot be started: ") + std::strerror(errno));
+    return exitFailure;
 }

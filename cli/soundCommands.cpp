@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "cli/soundCommands.h"
 
+#include "cli/commands.h"
+
 #include "media/audio.h"
 #include "media/files.h"
 #include "media/vag.h"
 #include "theme/plainFile.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -84,4 +87,25 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
         report.written.push_back(paths[i]);
     }
     return report;
+}
+
+int soundCommand(std::string_view action, const std::string &in, const std::string &out,
+                 std::optional<std::optional<std::uint32_t>> rate) {
+    if (action != "decode" && action != "encode") {
+        std::fprintf(stderr, "p3t sound: the ACTION \"%.*s\" is neither decode nor encode (see \"p3t sound --help\")\n",
+                     int(action.size()), action.data());
+        return exitUsage;
+    }
+    std::uint32_t hz = 0;
+    if (rate) {
+        if (action != "encode" || !*rate || **rate < audioLowestRate || **rate > audioHighestRate) {
+            std::fprintf(stderr, "p3t sound: --rate is for encode, a whole number from %u to %u (see \"p3t sound --help\")\n",
+                         unsigned(audioLowestRate), unsigned(audioHighestRate));
+            return exitUsage;
+        }
+        hz = **rate;
+    }
+    const soundReport report = action == "decode" ? decodeSoundCommand(in, out) : encodeSoundCommand(in, out, hz);
+    reportFolder(report);
+    return report.failures.empty() ? exitOk : exitFailure;
 }

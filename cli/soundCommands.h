@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cli/manifest.h"
+#include "media/folderReport.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The work of `p3t sound`: VAG files to WAV and audio files to VAG, each output replaced
@@ -24,3 +26,8 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
 
 // The files that encoding a file of `channels` channels into `out` writes.
 std::vector<std::string> encodedSoundPaths(const std::string &out, std::size_t channels);
+
+// `p3t sound ACTION IN OUT`; `rate` is absent without --rate, and holds no number when
+// its value is none.
+int soundCommand(std::string_view action, const std::string &in, const std::string &out,
+                 std::optional<std::optional<std::uint32_t>> rate);

@@ -2,17 +2,16 @@
 #include "cli/themeInfo.h"
 
 #include "cli/terminalText.h"
-#include "media/themeFields.h"
 #include "media/vag.h"
 #include "theme/container.h"
+#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/plainFile.h"
 #include "theme/textFormat.h"
 
-#include <QJsonArray>
-#include <QString>
-
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <utility>
 
@@ -22,8 +21,7 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, boo
     p3tElementTable elements_read;
     diagnosticsCapture capture;
     const int status =
-        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read,
-                                       result.image_lengths)
+        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read, result.image_lengths)
                 : p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
@@ -57,70 +55,51 @@ p3tStatus themeFileProblem(const std::string &path) {
     if (plain)
         return plain;
     const p3tError &error = plain.error();
-    return p3tError{error.kind, path,
-                    error.kind == p3tErrorKind::folder ? "is a folder, not a theme file"
-                                                       : readStatusText(1) + ": " + error.reason};
+    return p3tError{
+        error.kind, path,
+        error.kind == p3tErrorKind::folder ? "is a folder, not a theme file" : readStatusText(1) + ": " + error.reason};
 }
 
-namespace {
-
 // The header in file order, so that both forms list the words the same way.
-std::vector<std::pair<const char *, std::uint32_t>> headerWords(const p3tHeader &h) {
+std::vector<std::pair<const char *, std::uint32_t>> themeHeaderWords(const p3tHeader &h) {
     std::vector<std::pair<const char *, std::uint32_t>> words;
     for (const p3tHeaderWord &word : p3tHeaderWords)
         words.emplace_back(word.name, h.*word.field);
     return words;
 }
 
-QJsonValue gimJson(const p3tReadResult &result, const p3tGIM &gim) {
-    if (gim.empty())
-        return QJsonValue::Null;
-    const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
-    return QJsonObject{{"bytes", qint64(result.imageLength(gim))},
-                       {"width", int(size.width)},
-                       {"height", int(size.height)}};
-}
-
-QJsonValue rawJson(const p3tBuffer &buffer) {
-    if (buffer.empty())
-        return QJsonValue::Null;
-    return QJsonObject{{"bytes", qint64(buffer.size)}};
-}
+namespace {
 
 std::string quoted(const std::string &value) { return "\"" + terminalText(value) + "\""; }
 
-std::string gimText(const p3tReadResult &result, const p3tGIM &gim) {
-    if (gim.empty())
-        return "none";
+// A line for each of thousands of elements: the numbers go straight onto the text.
+void appendNumber(std::string &out, std::uint32_t number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+void appendGIM(std::string &out, const p3tReadResult &result, const p3tGIM &gim) {
+    if (gim.empty()) {
+        out += "none";
+        return;
+    }
     const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
-    return formatted("%u bytes, %ux%u", unsigned(result.imageLength(gim)), unsigned(size.width),
-                     unsigned(size.height));
+    appendNumber(out, result.imageLength(gim));
+    out += " bytes, ";
+    appendNumber(out, size.width);
+    out += 'x';
+    appendNumber(out, size.height);
+}
+
+std::string gimText(const p3tReadResult &result, const p3tGIM &gim) {
+    std::string out;
+    appendGIM(out, result, gim);
+    return out;
 }
 
 std::string rawText(const p3tBuffer &buffer) {
     return buffer.empty() ? std::string("none") : formatted("%u bytes", unsigned(buffer.size));
-}
-
-// A sound's bytes with what its VAG header and frames say: rate, seconds and frames, and
-// what the decoder found wrong. `decoded` is false for bytes that are no VAG file.
-QJsonValue soundJson(const p3tVAG &vag) {
-    if (vag.empty())
-        return QJsonValue::Null;
-    vagSound sound;
-    QJsonObject object{{"bytes", qint64(vag.size)}};
-    const bool decoded = decodeVAG(vag.bytes(), vag.size, sound);
-    object.insert("vag", decoded);
-    if (!decoded)
-        return object;
-    object.insert("rate", qint64(sound.header.sample_rate));
-    object.insert("seconds", sound.duration());
-    object.insert("frames", qint64(sound.frames));
-    QJsonArray problems;
-    for (const std::string &line : vagProblemLines(sound))
-        problems.append(QString::fromStdString(line));
-    if (!problems.isEmpty())
-        object.insert("problems", problems);
-    return object;
 }
 
 std::string soundText(const p3tVAG &vag, std::vector<std::string> &problems, const char *side) {
@@ -135,74 +114,47 @@ std::string soundText(const p3tVAG &vag, std::vector<std::string> &problems, con
                                     sound.duration(), sound.frames);
 }
 
-}  // namespace
-
-QJsonObject themeInfoJson(const p3tReadResult &result) {
-    const p3tTheme &theme = result.theme;
-    QJsonObject header;
-    for (const auto &[name, word] : headerWords(result.header))
-        header.insert(name, qint64(word));
-
-    const p3tInfoElement &info = theme.infotable.info;
-    QJsonObject info_json{{"previewsize", qint64(info.previewsize)},
-                          {"authoriconsize", qint64(info.authoriconsize)},
-                          {"authoricon", gimJson(result, info.authoricon)},
-                          {"iconsize", qint64(info.iconsize)},
-                          {"preview", gimJson(result, info.preview)},
-                          {"icon", gimJson(result, info.icon)}};
-    for (const auto &[name, field] : infoTexts)
-        info_json.insert(name, utf8Text(info.*field));
-
-    QJsonArray locales;
-    for (const auto &record : theme.infotable.localized_infos) {
-        QJsonObject object{{"locale", utf8Text(record.locale)}};
-        for (const auto &[name, field] : localizedTexts)
-            object.insert(name, utf8Text(record.*field));
-        locales.append(object);
-    }
-    QJsonArray sounds;
-    for (const auto &effect : theme.setable.sound_effects)
-        sounds.append(QJsonObject{{"id", utf8Text(effect.id)},
-                                  {"left", soundJson(effect.left)},
-                                  {"right", soundJson(effect.right)}});
-    QJsonArray icons;
-    for (const auto &icon : theme.icontable.icons)
-        icons.append(QJsonObject{
-            {"id", utf8Text(icon.id)}, {"size", qint64(icon.size)}, {"src", gimJson(result, icon.src)}});
-    QJsonArray pointers;
-    for (const auto &pointer : theme.pointertable.pointers)
-        pointers.append(QJsonObject{{"id", utf8Text(pointer.id)},
-                                    {"base_x", qint64(pointer.base_x)},
-                                    {"base_y", qint64(pointer.base_y)},
-                                    {"size", qint64(pointer.size)},
-                                    {"src", gimJson(result, pointer.src)}});
-    QJsonArray backgrounds;
-    for (const auto &pair : theme.bgimagetable.bgimages)
-        backgrounds.append(QJsonObject{{"hd", rawJson(pair.hd)}, {"sd", rawJson(pair.sd)}});
-    QJsonArray diagnostics;
-    for (const auto &line : cappedLines(result.diagnostics))
-        diagnostics.append(utf8Text(line));
-
-    return QJsonObject{
-        {"header", header},
-        {"info", info_json},
-        {"localizedinfo", locales},
-        {"se", sounds},
-        {"icon", icons},
-        {"pointer", pointers},
-        {"notification",
-         QJsonObject{{"size", qint64(theme.notification_size)}, {"src", gimJson(result, theme.notification)}}},
-        {"bgimage", backgrounds},
-        {"font", QJsonObject{{"selection", qint64(theme.font_selection)}}},
-        {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}},
-        {"diagnostics", diagnostics},
-    };
+jsonValue gimJson(const p3tReadResult &result, const p3tGIM &gim) {
+    if (gim.empty())
+        return {};
+    const gimDimensions size = gimDimensionsOf(gim.bytes(), gim.size);
+    return jsonValue::object({{"bytes", jsonValue::integer(result.imageLength(gim))},
+                              {"width", jsonValue::integer(size.width)},
+                              {"height", jsonValue::integer(size.height)}});
 }
+
+jsonValue rawJson(const p3tBuffer &buffer) {
+    return buffer.empty() ? jsonValue() : jsonValue::object({{"bytes", jsonValue::integer(buffer.size)}});
+}
+
+// A sound's bytes with what its VAG header and frames say: rate, seconds and frames, and
+// what the decoder found wrong. `vag` is false for bytes that are no VAG file.
+jsonValue soundJson(const p3tVAG &vag) {
+    if (vag.empty())
+        return {};
+    vagSound sound;
+    const bool decoded = decodeVAG(vag.bytes(), vag.size, sound);
+    jsonValue object =
+        jsonValue::object({{"bytes", jsonValue::integer(vag.size)}, {"vag", jsonValue::boolean(decoded)}});
+    if (!decoded)
+        return object;
+    object.insert("rate", jsonValue::integer(sound.header.sample_rate));
+    object.insert("seconds", jsonValue::real(sound.duration()));
+    object.insert("frames", jsonValue::integer(std::int64_t(sound.frames)));
+    jsonValue problems = jsonValue::array();
+    for (const std::string &line : vagProblemLines(sound))
+        problems.append(jsonValue::text(line));
+    if (!problems.empty())
+        object.insert("problems", std::move(problems));
+    return object;
+}
+
+}  // namespace
 
 std::string themeInfoText(const p3tReadResult &result) {
     const p3tTheme &theme = result.theme;
     std::string out = "header\n";
-    for (const auto &[name, word] : headerWords(result.header))
+    for (const auto &[name, word] : themeHeaderWords(result.header))
         out += formatted("  %-21s 0x%08x\n", name, unsigned(word));
 
     const p3tInfoElement &info = theme.infotable.info;
@@ -212,8 +164,8 @@ std::string themeInfoText(const p3tReadResult &result) {
     out += "  authoricon  " + gimText(result, info.authoricon) +
            formatted(" (authoriconsize %u)\n", unsigned(info.authoriconsize));
     out += "  icon        " + gimText(result, info.icon) + formatted(" (iconsize %u)\n", unsigned(info.iconsize));
-    out += "  preview     " + gimText(result, info.preview) +
-           formatted(" (previewsize %u)\n", unsigned(info.previewsize));
+    out +=
+        "  preview     " + gimText(result, info.preview) + formatted(" (previewsize %u)\n", unsigned(info.previewsize));
 
     for (const auto &record : theme.infotable.localized_infos) {
         out += "localizedinfo " + quoted(record.locale) + "\n";
@@ -227,13 +179,34 @@ std::string themeInfoText(const p3tReadResult &result) {
         for (const std::string &line : problems)
             out += "  " + line + "\n";
     }
-    for (const auto &icon : theme.icontable.icons)
-        out += "icon " + quoted(icon.id) + ": " + gimText(result, icon.src) +
-               formatted(" (size %u)\n", unsigned(icon.size));
+    // A theme may hold tens of thousands of icons: their lines are written in parts side by
+    // side and joined in order.
+    std::vector<const p3tIconElement *> icons;
+    icons.reserve(theme.icontable.icons.size());
+    for (const p3tIconElement &icon : theme.icontable.icons)
+        icons.push_back(&icon);
+    constexpr std::size_t icons_a_part = 4096;
+    std::vector<std::string> parts((icons.size() + icons_a_part - 1) / icons_a_part);
+    p3tParallelFor(parts.size(), [&](std::size_t part) {
+        std::string &lines = parts[part];
+        const std::size_t end = std::min(icons.size(), (part + 1) * icons_a_part);
+        lines.reserve((end - part * icons_a_part) * 64);
+        for (std::size_t i = part * icons_a_part; i < end; ++i) {
+            lines += "icon \"";
+            lines += terminalText(icons[i]->id);
+            lines += "\": ";
+            appendGIM(lines, result, icons[i]->src);
+            lines += " (size ";
+            appendNumber(lines, icons[i]->size);
+            lines += ")\n";
+        }
+    });
+    for (const std::string &lines : parts)
+        out += lines;
     for (const auto &pointer : theme.pointertable.pointers)
         out += "pointer " + quoted(pointer.id) + ": " + gimText(result, pointer.src) +
-               formatted(", hot spot (%u, %u) (size %u)\n", unsigned(pointer.base_x),
-                      unsigned(pointer.base_y), unsigned(pointer.size));
+               formatted(", hot spot (%u, %u) (size %u)\n", unsigned(pointer.base_x), unsigned(pointer.base_y),
+                         unsigned(pointer.size));
     out += "notification: " + gimText(result, theme.notification) +
            formatted(" (size %u)\n", unsigned(theme.notification_size));
     unsigned n = 0;
@@ -245,4 +218,67 @@ std::string themeInfoText(const p3tReadResult &result) {
     for (const auto &line : cappedLines(result.diagnostics))
         out += "  " + terminalText(line) + "\n";
     return out;
+}
+
+jsonValue themeInfoDocument(const p3tReadResult &result) {
+    const p3tTheme &theme = result.theme;
+    jsonValue header = jsonValue::object();
+    for (const auto &[name, word] : themeHeaderWords(result.header))
+        header.insert(name, jsonValue::integer(word));
+
+    const p3tInfoElement &info = theme.infotable.info;
+    jsonValue info_json = jsonValue::object({{"previewsize", jsonValue::integer(info.previewsize)},
+                                             {"authoriconsize", jsonValue::integer(info.authoriconsize)},
+                                             {"authoricon", gimJson(result, info.authoricon)},
+                                             {"iconsize", jsonValue::integer(info.iconsize)},
+                                             {"preview", gimJson(result, info.preview)},
+                                             {"icon", gimJson(result, info.icon)}});
+    for (const auto &[name, field] : infoTexts)
+        info_json.insert(name, jsonValue::text(info.*field));
+
+    jsonValue locales = jsonValue::array();
+    for (const auto &record : theme.infotable.localized_infos) {
+        jsonValue object = jsonValue::object({{"locale", jsonValue::text(record.locale)}});
+        for (const auto &[name, field] : localizedTexts)
+            object.insert(name, jsonValue::text(record.*field));
+        locales.append(std::move(object));
+    }
+    jsonValue sounds = jsonValue::array();
+    for (const auto &effect : theme.setable.sound_effects)
+        sounds.append(jsonValue::object({{"id", jsonValue::text(effect.id)},
+                                         {"left", soundJson(effect.left)},
+                                         {"right", soundJson(effect.right)}}));
+    jsonValue icons = jsonValue::array();
+    for (const auto &icon : theme.icontable.icons)
+        icons.append(jsonValue::object({{"id", jsonValue::text(icon.id)},
+                                        {"size", jsonValue::integer(icon.size)},
+                                        {"src", gimJson(result, icon.src)}}));
+    jsonValue pointers = jsonValue::array();
+    for (const auto &pointer : theme.pointertable.pointers)
+        pointers.append(jsonValue::object({{"id", jsonValue::text(pointer.id)},
+                                           {"base_x", jsonValue::integer(pointer.base_x)},
+                                           {"base_y", jsonValue::integer(pointer.base_y)},
+                                           {"size", jsonValue::integer(pointer.size)},
+                                           {"src", gimJson(result, pointer.src)}}));
+    jsonValue backgrounds = jsonValue::array();
+    for (const auto &pair : theme.bgimagetable.bgimages)
+        backgrounds.append(jsonValue::object({{"hd", rawJson(pair.hd)}, {"sd", rawJson(pair.sd)}}));
+    jsonValue diagnostics = jsonValue::array();
+    for (const auto &line : cappedLines(result.diagnostics))
+        diagnostics.append(jsonValue::text(line));
+
+    return jsonValue::object({
+        {"header", header},
+        {"info", info_json},
+        {"localizedinfo", locales},
+        {"se", sounds},
+        {"icon", icons},
+        {"pointer", pointers},
+        {"notification", jsonValue::object({{"size", jsonValue::integer(theme.notification_size)},
+                                            {"src", gimJson(result, theme.notification)}})},
+        {"bgimage", backgrounds},
+        {"font", jsonValue::object({{"selection", jsonValue::integer(theme.font_selection)}})},
+        {"color", jsonValue::object({{"selection", jsonValue::integer(theme.color_selection)}})},
+        {"diagnostics", diagnostics},
+    });
 }

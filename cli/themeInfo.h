@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cli/jsonText.h"
 #include "theme/container.h"
 #include "theme/p3t.h"
 #include "theme/result.h"
 
-#include <QJsonObject>
-
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A theme read from a file, with the header words and the diagnostic lines that the
@@ -39,7 +40,11 @@ p3tStatus themeFileProblem(const std::string &path);
 // The non-empty lines of `text`, without their line breaks.
 std::vector<std::string> nonEmptyLines(const std::string &text);
 
+// The header words with their names, in file order, so that both forms of `info` list
+// them the same way.
+std::vector<std::pair<const char *, std::uint32_t>> themeHeaderWords(const p3tHeader &h);
+
 // Everything `info` shows: header words, texts, payloads with their sizes, the settings and
-// the diagnostics. The text form holds the same as the JSON form, one item a line.
-QJsonObject themeInfoJson(const p3tReadResult &result);
+// the diagnostics, one item a line, and the same as one JSON object.
 std::string themeInfoText(const p3tReadResult &result);
+jsonValue themeInfoDocument(const p3tReadResult &result);

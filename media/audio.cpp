@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "media/audio.h"
 
-#include "media/files.h"
+#include "media/reasons.h"
 #include "media/vag.h"
 #include "theme/plainFile.h"
-
-#include <QCoreApplication>
 
 #include <samplerate.h>
 #include <sndfile.h>
@@ -43,23 +41,12 @@ p3tError audioError(p3tErrorKind kind, const std::string &path, std::string reas
 // libsndfile's own words, in a line that says whose they are.
 std::string libraryReason(SNDFILE *file) { return std::string("libsndfile: ") + sf_strerror(file); }
 
-// A reason in the window's language where it loaded one; the command-line tool loads none,
-// so its reasons stay English.
-QString said(const char *text) { return QCoreApplication::translate("audioFile", text); }
-
-std::string words(const QString &text) { return text.toStdString(); }
-
-QString minutes(std::uint64_t seconds) {
-    if (seconds % 60)
-        return QCoreApplication::translate("audioFile", "%n seconds", nullptr, int(seconds));
-    // lupdate loses its way on a division inside the call.
-    const int whole_minutes = int(seconds / 60);
-    return QCoreApplication::translate("audioFile", "%n minutes", nullptr, whole_minutes);
+std::string minutes(std::uint64_t seconds) {
+    return seconds % 60 ? filledReason(audioReasons::seconds, {}, (long long)seconds)
+                        : filledReason(audioReasons::minutes, {}, (long long)(seconds / 60));
 }
 
-std::string notResampled(int error) {
-    return words(said(QT_TRANSLATE_NOOP("audioFile", "it could not be resampled: %1")).arg(QString::fromUtf8(src_strerror(error))));
-}
+std::string notResampled(int error) { return filledReason(audioReasons::notResampled, {src_strerror(error)}); }
 
 // Appends interleaved float frames to the channels of `clip` as 16-bit samples, scaled by
 // 32768 and clipped: the inverse of libsndfile's reading of 16-bit files.
@@ -103,8 +90,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         read += std::uint64_t(got);
         if (read > longest)
             return audioError(p3tErrorKind::tooLarge, {},
-                              words(said(QT_TRANSLATE_NOOP("audioFile", "it lasts longer than the %1 a sound may last"))
-                                       .arg(minutes(audioLongestSeconds))));
+                              filledReason(audioReasons::tooLong, {minutes(audioLongestSeconds)}));
         if (!resampler) {
             appendFrames(in.data(), std::size_t(got), clip, scratch);
             continue;
@@ -119,7 +105,8 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
             data.data_out = out.data();
             data.output_frames = long(out.size() / channels);
             if (const int error = src_process(resampler.get(), &data))
-                return audioError(p3tErrorKind::unsupported, {}, notResampled(error));
+                return audioError(p3tErrorKind::unsupported, {},
+                                  notResampled(error));
             appendFrames(out.data(), std::size_t(data.output_frames_gen), clip, scratch);
             data.data_in += data.input_frames_used * long(channels);
             data.input_frames -= data.input_frames_used;
@@ -128,11 +115,9 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         }
     }
     if (sf_error(file) != SF_ERR_NO_ERROR)
-        return audioError(p3tErrorKind::damaged, {},
-                          words(said(QT_TRANSLATE_NOOP("audioFile", "it could not be read to its end (%1)"))
-                                   .arg(QString::fromStdString(libraryReason(file)))));
+        return audioError(p3tErrorKind::damaged, {}, filledReason(audioReasons::cutShort, {libraryReason(file)}));
     if (clip.channels.front().empty())
-        return audioError(p3tErrorKind::unusable, {}, words(said(QT_TRANSLATE_NOOP("audioFile", "it holds no sound"))));
+        return audioError(p3tErrorKind::unusable, {}, audioReasons::noSound);
     return {};
 }
 
@@ -149,15 +134,12 @@ p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint3
     const sndfileHandle file(opened);
     if (!file)
         return audioError(p3tErrorKind::unsupported, path,
-                          words(said(QT_TRANSLATE_NOOP("audioFile", "it is not an audio file that can be read (%1)"))
-                                   .arg(QString::fromStdString(libraryReason(nullptr)))));
+                          filledReason(audioReasons::notAudio, {libraryReason(nullptr)}));
     if (info.channels < 1 || info.samplerate < 1)
-        return audioError(p3tErrorKind::unsupported, path, words(said(QT_TRANSLATE_NOOP("audioFile", "it holds no sound channels"))));
+        return audioError(p3tErrorKind::unsupported, path, audioReasons::noChannels);
     if (info.channels > 2)
         return audioError(p3tErrorKind::unsupported, path,
-                          words(QCoreApplication::translate(
-                              "audioFile", "it has %n channels; a sound is made of one (mono) or two (stereo)", nullptr,
-                              info.channels)));
+                          filledReason(audioReasons::channels, {}, info.channels));
     const std::uint32_t file_rate = std::uint32_t(info.samplerate);
     if (!rate)
         rate = defaultSoundRate(file_rate);
@@ -165,28 +147,20 @@ p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint3
     const double ratio = double(rate) / file_rate;
     if (ratio > largest_ratio || ratio < 1 / largest_ratio)
         return audioError(p3tErrorKind::unsupported, path,
-                          words(said(QT_TRANSLATE_NOOP("audioFile", "its rate, %1 Hz, cannot be resampled to %2 Hz (at "
-                                                                   "most %3 times higher or lower)"))
-                                   .arg(file_rate)
-                                   .arg(rate)
-                                   .arg(int(largest_ratio))));
+                          filledReason(audioReasons::rateTooFar, {std::to_string(file_rate), std::to_string(rate),
+                                                            std::to_string(int(largest_ratio))}));
     if (info.frames == 0)
-        return audioError(p3tErrorKind::unusable, path, words(said(QT_TRANSLATE_NOOP("audioFile", "it holds no sound"))));
-    const int file_seconds = int(std::min<std::uint64_t>(std::uint64_t(std::max<sf_count_t>(info.frames, 0)) / file_rate,
-                                                         std::numeric_limits<int>::max()));
+        return audioError(p3tErrorKind::unusable, path, audioReasons::noSound);
     if (info.frames > 0 && std::uint64_t(info.frames) > std::uint64_t(file_rate) * audioLongestSeconds)
         return audioError(p3tErrorKind::tooLarge, path,
-                          words(QCoreApplication::translate("audioFile",
-                                                           "it lasts %n seconds, longer than the %1 a sound may last",
-                                                           nullptr, file_seconds)
-                                    .arg(minutes(audioLongestSeconds))));
+                          filledReason(audioReasons::lasts, {minutes(audioLongestSeconds)},
+                                       (long long)(std::uint64_t(info.frames) / file_rate)));
     audioClip clip;
     try {
         if (p3tStatus read = streamFrames(file.get(), info, rate, clip); !read)
             return audioError(read.error().kind, path, read.error().reason);
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path,
-                          words(said(QT_TRANSLATE_NOOP("audioFile", "there is not enough memory to read it"))));
+        return audioError(p3tErrorKind::outOfMemory, path, audioReasons::noMemoryToRead);
     }
     clip.sample_rate = rate;
     return clip;
@@ -196,10 +170,8 @@ bool rateAllowed(std::uint32_t rate) { return !rate || (rate >= audioLowestRate 
 
 p3tError rateRefusal(std::uint32_t rate, const std::string &path) {
     return audioError(p3tErrorKind::invalid, path,
-                      words(said(QT_TRANSLATE_NOOP("audioFile", "a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz"))
-                               .arg(rate)
-                               .arg(audioLowestRate)
-                               .arg(audioHighestRate)));
+                      filledReason(audioReasons::rateRefused, {std::to_string(rate), std::to_string(audioLowestRate),
+                                                      std::to_string(audioHighestRate)}));
 }
 
 // Bytes in memory seen by libsndfile as a read-only file.
@@ -240,7 +212,7 @@ p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate) 
         return rateRefusal(rate, path);
     const p3tResult<int> descriptor = openPlainFile(path, true);
     if (!descriptor)
-        return audioError(descriptor.error().kind, path, plainFileReason(descriptor.error().reason));
+        return descriptor.error();
     SF_INFO info{};
     return readOpened(sf_open_fd(*descriptor, SFM_READ, &info, SF_TRUE), info, rate, path);
 }
@@ -349,9 +321,9 @@ p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t r
         sound.vags = encodeVAGChannels(clip->channels, clip->sample_rate, name);
         for (const auto &vag : sound.vags)
             if (vag.empty())
-                return audioError(p3tErrorKind::tooLarge, path, words(said(QT_TRANSLATE_NOOP("audioFile", "it is too long for a sound"))));
+                return audioError(p3tErrorKind::tooLarge, path, audioReasons::tooLongToEncode);
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path, words(said(QT_TRANSLATE_NOOP("audioFile", "not enough memory to encode it"))));
+        return audioError(p3tErrorKind::outOfMemory, path, audioReasons::noMemoryToEncode);
     }
     sound.sample_rate = clip->sample_rate;
     return sound;
@@ -362,7 +334,7 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
     if (isVAGFile(path)) {
         p3tVAG vag;
         if (p3tStatus read = readPlainFile(path, UINT32_MAX, follow_links, vag); !read)
-            return audioError(read.error().kind, read.error().file, plainFileReason(read.error().reason));
+            return read.error();
         payloads.push_back(std::move(vag));
         return payloads;
     }
@@ -373,7 +345,7 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
         for (const std::vector<std::uint8_t> &vag : encoded->vags)
             payloads.push_back(p3tBuffer::copyOf(vag.data(), vag.size()));
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::unusable, path, words(said(QT_TRANSLATE_NOOP("audioFile", "not enough memory to encode it"))));
+        return audioError(p3tErrorKind::unusable, path, audioReasons::noMemoryToEncode);
     }
     return payloads;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "media/folderReport.h"
 #include "theme/p3t.h"
 #include "theme/result.h"
 
@@ -27,15 +28,6 @@ constexpr const char *keptGIMKey = "damaged_gim";
 constexpr const char *damagedGIMNote = "the GIM image is damaged and is no picture; it is kept as it is";
 // A manifest of ten thousand elements takes about a megabyte.
 constexpr std::uint64_t largestManifest = 64u << 20;
-
-// Something that went wrong, or would not come back as it was, with the file it concerns;
-// its reason is the line that the command prints after the file's name.
-using folderProblem = p3tError;
-
-struct folderReport {
-    std::vector<folderProblem> failures;  // the export or build did not happen
-    std::vector<folderProblem> warnings;  // it happened, but something will not round-trip
-};
 
 // Writes `theme` into `folder` (created when missing). Media go first; the manifest is
 // written last and only when every media file was written, each file atomically. The files

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "media/files.h"
 
+#include "media/reasons.h"
 #include "theme/atomicFile.h"
 #include "theme/plainFile.h"
-
-#include <QCoreApplication>
 
 #include <cerrno>
 
@@ -43,21 +42,18 @@ std::string joinPath(const std::string &folder, const std::string &file) {
     return folder + "/" + file;
 }
 
-namespace {
-// The plain-file policy's own words, as theme/plainFile.cpp gives them.
-const char *const plain_file_reasons[] = {
-    QT_TRANSLATE_NOOP("plainFile", "no such file"),
-    QT_TRANSLATE_NOOP("plainFile", "it is a symbolic link"),
-    QT_TRANSLATE_NOOP("plainFile", "it is a folder"),
-    QT_TRANSLATE_NOOP("plainFile", "it is not a plain file"),
-    QT_TRANSLATE_NOOP("plainFile", "it is larger than the limit"),
-    QT_TRANSLATE_NOOP("plainFile", "it was cut short while it was read"),
-};
-}  // namespace
-
-std::string plainFileReason(const std::string &reason) {
-    for (const char *known : plain_file_reasons)
-        if (reason == known)
-            return QCoreApplication::translate("plainFile", known).toStdString();
-    return reason;
+std::string filledReason(const char *text, const std::vector<std::string> &values, long long count) {
+    std::string out;
+    for (const char *at = text; *at; ++at) {
+        if (at[0] == '%' && at[1] == 'n') {
+            out += std::to_string(count);
+            ++at;
+        } else if (at[0] == '%' && at[1] >= '1' && at[1] <= '9' && std::size_t(at[1] - '1') < values.size()) {
+            out += values[std::size_t(at[1] - '1')];
+            ++at;
+        } else {
+            out += *at;
+        }
+    }
+    return out;
 }

@@ -21,8 +21,3 @@ p3tStatus makeFolder(const std::string &path);
 
 // "<folder>/<file>".
 std::string joinPath(const std::string &folder, const std::string &file);
-
-// A reason of the plain-file policy ("it is a folder", "it is not a plain file") in the
-// window's language where it loaded one; the command-line tool loads none, so its reasons
-// stay English. The system's reasons are passed on as they are.
-std::string plainFileReason(const std::string &reason);

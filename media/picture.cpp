@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "media/picture.h"
 
-#include "media/files.h"
+#include "media/reasons.h"
 #include "media/svg.h"
 #include "media/tools.h"
 #include "theme/plainFile.h"
@@ -86,7 +86,7 @@ pictureSource pictureSource::fromFile(const QString &path) {
                                        .arg(largest_picture_file >> 20)
                                        .toStdString();
         else
-            failed.error_.reason = plainFileReason(failed.error_.reason);
+            failed.error_.reason = windowReason(failed.error_.reason);
         return failed;
     }
     pictureSource source =

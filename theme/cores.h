@@ -13,7 +13,8 @@ unsigned p3tUsableCores();
 // that the workers together run one thread a core.
 void p3tLimitUsableCores(unsigned limit);
 
-// Runs `job(i)` for every i below `count` on up to p3tUsableCores() threads, this one among
-// them, each taking the next index; returns when all are done. Fewer threads than asked
-// (the system refusing one) only make it slower.
-void p3tParallelFor(std::size_t count, const std::function<void(std::size_t)> &job);
+// Runs `job(i)` for every i below `count` on up to p3tUsableCores() threads (and at most
+// `most_threads`), this one among them, each taking the next index; returns when all are
+// done. Fewer threads than asked (the system refusing one) only make it slower.
+void p3tParallelFor(std::size_t count, const std::function<void(std::size_t)> &job,
+                    std::size_t most_threads = std::size_t(-1));

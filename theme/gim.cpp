@@ -143,14 +143,39 @@ std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length) {
     return deflateMostExpansion * source_length;
 }
 
-bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
-                       std::uint8_t *destination, std::uint32_t length) {
-    // One decompressor for each thread, kept for its lifetime: it holds no stream state.
+namespace {
+
+// One decompressor for each thread, kept for its lifetime: it holds no stream state.
+libdeflate_decompressor *fastDecompressor() {
     thread_local const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)>
         decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    return decompressor.get();
+}
+
+}  // namespace
+
+bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
+                       std::uint8_t *destination, std::uint32_t length) {
+    libdeflate_decompressor *decompressor = fastDecompressor();
     std::size_t consumed = 0;
     return decompressor &&
-           libdeflate_zlib_decompress_ex(decompressor.get(), source, source_length, destination, length,
-                                         &consumed, nullptr) == LIBDEFLATE_SUCCESS &&
+           libdeflate_zlib_decompress_ex(decompressor, source, source_length, destination, length, &consumed,
+                                         nullptr) == LIBDEFLATE_SUCCESS &&
            consumed == source_length;
+}
+
+std::uint64_t inflateGIMWithin(const std::uint8_t *source, std::uint32_t source_length,
+                               std::uint8_t *destination, std::size_t room) {
+    libdeflate_decompressor *decompressor = fastDecompressor();
+    std::size_t consumed = 0;
+    std::size_t produced = 0;
+    if (!decompressor ||
+        libdeflate_zlib_decompress_ex(decompressor, source, source_length, destination, room, &consumed,
+                                      &produced) != LIBDEFLATE_SUCCESS ||
+        consumed != source_length || produced < gimHeaderSize)
+        return 0;
+    std::uint8_t head[gimHeaderSize];
+    std::memcpy(head, destination, sizeof head);
+    const std::uint64_t declared = declaredGIMLength(head, source_length);
+    return declared == produced ? declared : 0;
 }

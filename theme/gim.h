@@ -77,3 +77,10 @@ std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length);
 // uncompressGIMBuffer, whose verdict and diagnostics stand.
 bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
                        std::uint8_t *destination, std::uint32_t length);
+
+// The two above in one pass, for a stream whose image fits `room` bytes at `destination`:
+// inflates it there with the fast decompressor and gives the length its GIM header
+// declares when the stream ends, with no bytes after it, exactly that far in; 0 otherwise
+// (the two above then decide).
+std::uint64_t inflateGIMWithin(const std::uint8_t *source, std::uint32_t source_length,
+                               std::uint8_t *destination, std::size_t room);

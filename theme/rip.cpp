@@ -152,6 +152,15 @@ void summarizeGIM(int fd, payloadJob &job) {
         stream.resize(std::max<std::size_t>(stream.size(), length));
         if (!readAllAt(fd, stream.data(), length, job.at))
             return;
+        // Most images fit the room that the thread's earlier ones took: one pass then
+        // learns the header's length and inflates the image.
+        if (const std::uint64_t declared =
+                image.empty() ? 0 : inflateGIMWithin(stream.data(), length, image.data(), image.size())) {
+            job.declared = declared;
+            job.head = p3tBuffer::copyOf(image.data(), gimHeaderSize);
+            job.inflated = true;
+            return;
+        }
         job.declared = gimDeclaredLength(stream.data(), length);
         if (job.declared == 0 || job.declared > gimInflateCeiling)
             return;
@@ -209,6 +218,9 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
 
     const int fd = fileno(file);
     std::atomic<std::uint64_t> next_image{backgrounds_room};
+    // A thread costs more to start than a small file takes to read and inflate.
+    constexpr std::uint64_t bytes_a_thread = 256u * 1024u;
+    const auto threads = std::size_t(1 + (stored_total + streamed_total) / bytes_a_thread);
     p3tParallelFor(jobs.size(), [&](std::size_t i) {
         payloadJob &job = jobs[i];
         if (job.streamed) {
@@ -232,7 +244,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         job.image_at = std::size_t(at);
         std::uint8_t *image = arenas.images->base() + job.image_at;
         job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
-    });
+    }, threads);
     return arenas;
 }
 
@@ -331,12 +343,17 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
 // Notes the file attributes of `element` whose payload could not be read.
 void noteDropped(const p3tElement &element, const std::string &element_name,
                  const p3tStringTable &strings, const p3tStringTable &ids, p3tRipReport &report) {
+    const auto dropped = [](const p3tAttribute &attribute) {
+        return attribute.type == p3tFileType && attribute.length != 0 && attribute.data == nullptr;
+    };
+    if (std::none_of(element.attributes.begin(), element.attributes.end(), dropped))
+        return;
     std::string id;
     for (const p3tAttribute &attribute : element.attributes)
         if (attribute.type == p3tIdType && lookup(strings, attribute.name) == "id")
             id = lookup(ids, attribute.value);
     for (const p3tAttribute &attribute : element.attributes)
-        if (attribute.type == p3tFileType && attribute.length != 0 && attribute.data == nullptr)
+        if (dropped(attribute))
             report.dropped.push_back({element_name, id, lookup(strings, attribute.name)});
 }
 
@@ -388,7 +405,8 @@ void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &e
                 attribute.*p3tAttributeWords[i] = readBE32(raw + 4 * i);
         }
         // A later record at the same offset can only come from a damaged table; the first stays.
-        elements.emplace(element.offset, std::move(element));
+        // Records come in rising order, so each one belongs at the end.
+        elements.emplace_hint(elements.end(), element.offset, std::move(element));
     }
 }
 
@@ -408,6 +426,7 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
                 job.at = std::uint64_t(header.file_table_offset) + attribute.value;
             }
     };
+    jobs.reserve(elements.size() + 1);
     for (auto &[offset, element] : elements)
         collect(element);
     collect(partial);
@@ -420,16 +439,22 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
         return;
     }
     preparedPayloads arenas = preparePayloads(file, reader, mode, jobs);
+    if (mode == readMode::summary)
+        image_lengths.reserve(jobs.size());
+    bool any_dropped = false;
     for (payloadJob &job : jobs) {
         loadPayload(reader, strings, mode, arenas, job, image_lengths);
+        any_dropped = any_dropped || (job.attribute->length != 0 && job.attribute->data == nullptr);
         // What was prepared and not taken goes back at once.
         if (job.staged)
             arenas.stored->drop(arenas.stored->base() + job.stored_at, job.attribute->length);
         if (job.inflated && !summarizes(mode))
             arenas.images->drop(arenas.images->base() + job.image_at, std::size_t(job.declared));
     }
-    for (const auto &[offset, element] : elements)
-        noteDropped(element, lookup(strings, element.name), strings, ids, report);
+    // An element's dropped payloads are named with its id; most files have none.
+    if (any_dropped)
+        for (const auto &[offset, element] : elements)
+            noteDropped(element, lookup(strings, element.name), strings, ids, report);
     if (cut.cut)
         reportCut(cut.at, cut.position, header, report);
 }

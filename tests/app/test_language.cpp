@@ -3,6 +3,7 @@
 #include "app/mainWindow.h"
 #include "media/audio.h"
 #include "media/picture.h"
+#include "media/reasons.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -137,7 +138,7 @@ private slots:
     // without a translation (as in the command-line tool) they stay English.
     void intakeReasonsSpeakTheLanguage_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("intake");
+        QTest::addColumn<QString>("intake");  // what is taken in, or a reason in English
         QTest::addColumn<QString>("reason");
         QTest::newRow("SVG naming a file, English") << "" << "svg"
                                                    << "it refers to \"/etc/x.png\" outside the drawing; only pictures "
@@ -152,6 +153,13 @@ private slots:
                                          "4000 à 96000 Hz";
         QTest::newRow("no audio, Russian") << "ru" << "audio"
                                            << "это не аудиофайл, который можно прочитать (libsndfile: ";
+        // A count and a value that is a reason of its own.
+        QTest::newRow("too long, German") << "de" << "it lasts 700 seconds, longer than the 10 minutes a sound may last"
+                                          << "es dauert 700 Sekunden, länger als die 10 Minuten, die ein Ton dauern darf";
+        QTest::newRow("channels, Russian") << "ru" << "it has 5 channels; a sound is made of one (mono) or two (stereo)"
+                                           << "в нём 5 каналов; звук состоит из одного (моно) или двух (стерео)";
+        QTest::newRow("too long, English") << "" << "it lasts 700 seconds, longer than the 10 minutes a sound may last"
+                                           << "it lasts 700 seconds, longer than the 10 minutes a sound may last";
     }
     void intakeReasonsSpeakTheLanguage() {
         QFETCH(QString, language);
@@ -168,11 +176,13 @@ private slots:
             said = pictureSource::fromData(svg).error().reason;
         else if (intake == "folder")
             said = pictureSource::fromFile(folder.path()).error().reason;
+        else if (intake == "rate" || intake == "audio")
+            said = windowReason(readAudioBytes(reinterpret_cast<const std::uint8_t *>(noise.constData()),
+                                               std::size_t(noise.size()), intake == "rate" ? 1 : 0)
+                                    .error()
+                                    .reason);
         else
-            said = readAudioBytes(reinterpret_cast<const std::uint8_t *>(noise.constData()), std::size_t(noise.size()),
-                                  intake == "rate" ? 1 : 0)
-                       .error()
-                       .reason;
+            said = windowReason(intake.toStdString());
         QVERIFY2(QString::fromStdString(said).startsWith(reason), said.c_str());
     }
 

@@ -22,3 +22,5 @@ struct cliResult {
 // before the program starts (to set a limit, say).
 cliResult runCli(const QStringList &arguments, const QString &output_file = {},
                  const std::function<void()> &in_child = {});
+// The same with the half of p3t that has Qt, which runs every command itself.
+cliResult runCliWithQt(const QStringList &arguments);

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tests/cli/fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
 
 class TestCommands : public QObject {
     Q_OBJECT
@@ -15,6 +21,10 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void outputThatCannotBeWritten();
+    void sameWithQt_data();
+    void sameWithQt();
+    void loadsQtOnlyForPictures_data();
+    void loadsQtOnlyForPictures();
 };
 
 void TestCommands::overview_data() {
@@ -100,6 +110,83 @@ void TestCommands::outputThatCannotBeWritten() {
     const cliResult run = runCli({"info", file}, "/dev/full");
     QCOMPARE(QString::fromUtf8(run.err), QString("p3t: standard output: cannot be written\n"));
     QCOMPARE(run.exit_code, 1);
+}
+
+void TestCommands::sameWithQt_data() {
+    QTest::addColumn<QStringList>("arguments");  // FILE stands for a theme, DIR for a folder
+    QTest::newRow("info") << QStringList{"info", "FILE"};
+    QTest::newRow("info of a folder") << QStringList{"info", "DIR"};
+    QTest::newRow("check, options last") << QStringList{"check", "FILE", "DIR", "--summary", "--quiet"};
+    QTest::newRow("check after --") << QStringList{"check", "--", "FILE", "--summary"};
+    QTest::newRow("sound decode of no VAG") << QStringList{"sound", "decode", "FILE", "DIR/out.wav"};
+    QTest::newRow("sound, no such action") << QStringList{"sound", "play", "FILE", "DIR/out.wav"};
+    QTest::newRow("--rate of decode") << QStringList{"sound", "decode", "--rate=8000", "FILE", "DIR/o.wav"};
+    QTest::newRow("--rate out of range") << QStringList{"sound", "encode", "--rate", "100", "FILE", "DIR/o.vag"};
+    QTest::newRow("too few arguments") << QStringList{"sound", "encode", "FILE"};
+    QTest::newRow("--version") << QStringList{"-v"};
+    QTest::newRow("info --json") << QStringList{"info", "--json", "FILE"};
+}
+
+// What p3t runs itself gives the same bytes and status as its half with Qt.
+void TestCommands::sameWithQt() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("fixture.p3t");
+    QVERIFY(writeFixtureTheme(file.toStdString()));
+    for (QString &argument : arguments)
+        argument.replace("FILE", file).replace("DIR", folder.path());
+    const cliResult plain = runCli(arguments);
+    const cliResult with_qt = runCliWithQt(arguments);
+    QVERIFY(plain.exit_code >= 0);
+    QCOMPARE(plain.exit_code, with_qt.exit_code);
+    QCOMPARE(plain.out, with_qt.out);
+    QCOMPARE(plain.err, with_qt.err);
+    // The JSON is written without Qt: it reads back into the same bytes from Qt.
+    if (arguments.contains("--json"))
+        QCOMPARE(QJsonDocument::fromJson(plain.out).toJson(QJsonDocument::Indented), plain.out);
+}
+
+void TestCommands::loadsQtOnlyForPictures_data() {
+    QTest::addColumn<QStringList>("arguments");  // FILE stands for a theme, DIR for a folder
+    QTest::addColumn<bool>("loads_qt");
+    QTest::newRow("--version") << QStringList{"--version"} << false;
+    QTest::newRow("overview") << QStringList{"help"} << false;
+    QTest::newRow("info") << QStringList{"info", "FILE"} << false;
+    QTest::newRow("info --json") << QStringList{"info", "--json", "FILE"} << false;
+    QTest::newRow("check") << QStringList{"check", "--summary", "FILE", "FILE"} << false;
+    QTest::newRow("sound decode") << QStringList{"sound", "decode", "FILE", "DIR/out.wav"} << false;
+    QTest::newRow("sound encode") << QStringList{"sound", "encode", "--rate", "8000", "FILE", "DIR/out.vag"}
+                                  << false;
+    QTest::newRow("export") << QStringList{"export", "FILE", "DIR/export"} << true;
+    QTest::newRow("help of a command") << QStringList{"info", "--help"} << true;
+}
+
+// The dynamic loader's own record of the files it opened, for this run and any program
+// that the run went on to.
+void TestCommands::loadsQtOnlyForPictures() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, loads_qt);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("fixture.p3t");
+    QVERIFY(writeFixtureTheme(file.toStdString()));
+    QVERIFY(QDir(folder.path()).mkdir("record"));
+    for (QString &argument : arguments)
+        argument.replace("FILE", file).replace("DIR", folder.path());
+    const QByteArray record = QFile::encodeName(folder.filePath("record/loader"));
+    const cliResult run = runCli(arguments, {}, [&record] {
+        setenv("LD_DEBUG", "files", 1);
+        setenv("LD_DEBUG_OUTPUT", record.constData(), 1);
+    });
+    QVERIFY2(run.exit_code == 0 || arguments.first() == "sound", run.err.constData());
+    QByteArray loaded;
+    for (const QFileInfo &entry : QDir(folder.filePath("record")).entryInfoList(QDir::Files)) {
+        QFile part(entry.filePath());
+        QVERIFY(part.open(QIODevice::ReadOnly));
+        loaded += part.readAll();
+    }
+    QVERIFY2(loaded.contains("libc.so"), "the loader kept no record");
+    QCOMPARE(loaded.contains("libQt6Core"), loads_qt);
+    QCOMPARE(loaded.contains("libQt6Gui"), loads_qt);
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/themeInfo.h"
+#include "cli/themeInfoJson.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/container.h"

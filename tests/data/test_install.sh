@@ -25,6 +25,8 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || {
 expected=(
   bin/p3t
   bin/p3t-studio
+  libexec/p3t-studio/p3t-pictures
+  libexec/p3t-studio/p3t-sound
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
   share/mime/packages/$app_id.xml
@@ -92,7 +94,7 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libc6; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
 done
 dpkg-deb -x "$package" "$scratch/unpacked"
-for program in p3t p3t-studio; do
-  file "$scratch/unpacked/usr/bin/$program" | grep -q ', stripped' || fail "$program in the package is not stripped"
+for program in bin/p3t bin/p3t-studio libexec/p3t-studio/p3t-pictures libexec/p3t-studio/p3t-sound; do
+  file "$scratch/unpacked/usr/$program" | grep -q ', stripped' || fail "$program in the package is not stripped"
 done
 echo "install: ${#expected[@]} files, package $(basename "$package")"

@@ -8,12 +8,14 @@
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "editor/session.h"
+#include "editor/slotBoard.h"
 #include "preview/render.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -35,6 +37,9 @@ constexpr int status_message_time = 8000;
 bool isThemeFile(const QStringList &paths) {
     return paths.size() == 1 && isThemeFileName(paths.first());
 }
+
+// A dropped folder is imported, as Import Folder would.
+bool isFolder(const QStringList &paths) { return paths.size() == 1 && QFileInfo(paths.first()).isDir(); }
 
 // Keys that only open the locale box's list; every other key would change the locale
 // without the user choosing one.
@@ -79,6 +84,8 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(ui->action_previousBGImage, &QAction::triggered, view, &RenderView::previousBGImage);
     connect(ui->action_editSound, &QAction::triggered, view, &RenderView::editSound);
     connect(ui->action_ripTheme, &QAction::triggered, view, &RenderView::ripTheme);
+    connect(ui->action_importFolder, &QAction::triggered, view, &RenderView::importFolder);
+    connect(ui->action_openThemeFolder, &QAction::triggered, view, &RenderView::openThemeFolder);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
     connect(ui->action_tryTheme, &QAction::triggered, view, &RenderView::tryTheme);
     connect(ui->action_themePointer, &QAction::toggled, view, &RenderView::setThemePointer);
@@ -122,6 +129,20 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
             ui->status_bar->showMessage(text);
     });
 
+    // The slot board stands beside the preview, shown from View > Slots.
+    auto *slots_dock = new QDockWidget(tr("Slots"), this);
+    slots_dock->setObjectName(QStringLiteral("slots_dock"));
+    slots_dock->setWidget(new slotBoard(view, slots_dock));
+    addDockWidget(Qt::RightDockWidgetArea, slots_dock);
+    slots_dock->hide();
+    connect(ui->action_showSlots, &QAction::toggled, slots_dock, &QDockWidget::setVisible);
+    connect(slots_dock, &QDockWidget::visibilityChanged, this, [this, slots_dock] {
+        ui->action_showSlots->setChecked(slots_dock->isVisible());
+    });
+    connect(ui->action_slotNames, &QAction::toggled, this, [view](bool shown) {
+        view->show_slot_names = shown;
+        view->update();
+    });
     connect(view, &RenderView::statusMessage, this, [this](const QString &text) {
         ui->status_bar->showMessage(text, status_message_time);
     });
@@ -254,7 +275,8 @@ void mainWindow::closeEvent(QCloseEvent *event) {
 }
 
 void mainWindow::dragEnterEvent(QDragEnterEvent *event) {
-    if (isThemeFile(droppedFiles(event->mimeData())))
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (isThemeFile(paths) || isFolder(paths))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -262,11 +284,15 @@ void mainWindow::dragEnterEvent(QDragEnterEvent *event) {
 
 void mainWindow::dropEvent(QDropEvent *event) {
     const QStringList paths = droppedFiles(event->mimeData());
-    if (!isThemeFile(paths)) {
+    if (!isThemeFile(paths) && !isFolder(paths)) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
     const QString path = paths.first();
+    if (isFolder(paths)) {
+        QMetaObject::invokeMethod(this, [this, path] { ui->render_view->importFolderPath(path); }, Qt::QueuedConnection);
+        return;
+    }
     QMetaObject::invokeMethod(this, [this, path] { ui->render_view->openPath(path); }, Qt::QueuedConnection);
 }

@@ -24,7 +24,7 @@ public:
     explicit openingPlatform(QString path) : path_(std::move(path)) {}
     QString openFile(QWidget *, const QString &, const QString &) override { return path_; }
     QStringList openFiles(QWidget *, const QString &, const QString &) override { return {}; }
-    QString openFolder(QWidget *, const QString &) override { return {}; }
+    QString openFolder(QWidget *, const QString &, const QString &) override { return {}; }
     QString saveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     void runModal(QDialog *) override {}
     int choose(QWidget *, const QString &, const QString &, const QStringList &, int cancel) override { return cancel; }

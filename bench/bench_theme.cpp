@@ -13,6 +13,7 @@
 #include "bench/largeTheme.h"
 #include "bench/previewCapture.h"
 #include "bench/backgroundPair.h"
+#include "bench/folderImport.h"
 #include "bench/soundCodec.h"
 #include "media/export.h"
 #include "media/tools.h"
@@ -717,6 +718,8 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
     row("background pair from 24 MP / QImage scale + JPEG", get("picture/backgroundPair"),
         get("picture/floor_scale_encode"), "<= 1.2", 1.2);
+    row("import folder: 67 icons, 6 pointers, 5 WAV / decode", get("import/folder"),
+        get("import/floor_decode_parallel"), "<= 1.5", 1.5);
     // Fixed costs (threads, the file's creation, its flush) are in every size alike, so
     // growth is graded by the cost of each added icon: from 1,000 to 10,000 against
     // from 100 to 1,000.
@@ -821,6 +824,7 @@ int main(int argc, char **argv) {
     add("gim/floor_memcpy_256", BM_GIMFloor)->Unit(benchmark::kMicrosecond);
     registerSoundBenchmarks();
     registerPictureBenchmarks();
+    registerImportBenchmarks();
     for (int n : scaleSizes) {
         add("scale/p3tRip/" + std::to_string(n), [n](auto &state) { BM_ScaleRip(state, n); });
         add("scale/p3tBuild/" + std::to_string(n), [n](auto &state) { BM_ScaleBuild(state, n); });

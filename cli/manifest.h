@@ -16,9 +16,14 @@
 
 // The folder that exportThemeFolder (media/exportFolder.h) writes is read back here.
 
+// How the pictures of a folder are held once made into GIMs: deflated alone, for a build
+// that only writes them, or whole beside their stream, for an editor that shows them.
+enum class folderPictures { deflatedOnly, whole };
+
 // Fills the empty `theme` from folder/theme.json and the files it names. On failure the
 // theme may be partly filled and must be discarded.
-folderReport readThemeFolder(const std::string &folder, p3tTheme &theme);
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme,
+                             folderPictures pictures = folderPictures::deflatedOnly);
 
 // Line and column (both from 1) of byte `offset` in `text`, counting characters.
 std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset);

@@ -134,6 +134,8 @@ public:
     manifestReader(const std::string &folder, folderReport &report)
         : folder_(folder), manifest_(joinPath(folder, manifestFileName)), report_(report) {}
 
+    folderPictures pictures = folderPictures::deflatedOnly;
+
     bool failed() const { return !report_.failures.empty(); }
 
     void fail(const std::string &where, const std::string &message) {
@@ -396,7 +398,7 @@ public:
         std::vector<std::string> problems(pictures_.size());
         {
             const diagnosticsRedirect quiet([](std::string_view) {});
-            p3tParallelFor(pictures_.size(), [&](std::size_t i) { problems[i] = makePicture(pictures_[i]); });
+            p3tParallelFor(pictures_.size(), [&](std::size_t i) { problems[i] = makePicture(pictures_[i], pictures); });
         }
         for (std::size_t i = 0; i < pictures_.size(); ++i) {
             if (problems[i].empty())
@@ -454,7 +456,7 @@ private:
     // Decodes and converts one picture, and deflates its GIM at once so that the build
     // writes the stream as it is: the same stream that the writer would make of it. Returns
     // why the picture cannot be used, empty when it could.
-    static std::string makePicture(pictureJob &job) {
+    static std::string makePicture(pictureJob &job, folderPictures held) {
         const libraryMessagesCapture said;
         const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
             reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
@@ -476,7 +478,8 @@ private:
         if (!exact.empty()) {
             job.gim->keepStoredStream(std::move(exact.data), exact.size);
             // Only what is written is kept: hundreds of large pictures stay small.
-            job.gim->keepOnlyStoredStream();
+            if (held == folderPictures::deflatedOnly)
+                job.gim->keepOnlyStoredStream();
         }
         return {};
     }
@@ -494,7 +497,7 @@ private:
 
 }  // namespace
 
-folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderPictures pictures) {
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
     std::vector<std::uint8_t> bytes;
@@ -526,6 +529,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme) {
     }
 
     manifestReader in(folder, report);
+    in.pictures = pictures;
     const QJsonObject root = in.object(document.object(), "theme",
                                        {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
                                         "notification", "bgimage", "font", "color", storedGIMKey, keptGIMKey});

@@ -13,10 +13,14 @@
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "panels/platform.h"
+#include "preview/menuOrder.h"
 #include "preview/render.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -91,6 +95,8 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("render_view"));
     setMouseTracking(true);
     setAcceptDrops(true);
+    // The arrows walk the menu as a controller would.
+    setFocusPolicy(Qt::StrongFocus);
     buildXMBLayout();
     document_ = new themeDocument(this);
     connect(history(), &editHistory::themeRestored, this, &RenderView::followTheme);
@@ -164,7 +170,9 @@ void RenderView::paintEvent(QPaintEvent *) {
         painter.fillRect(rect(), QColor(92, 108, 146));
     // The menu is drawn in its own units; the painter maps them onto the screen's pixels.
     painter.scale(zoom_, zoom_);
-    drawPreview(painter, preview_width, preview_height, sessionScene());
+    previewOptions options;
+    options.slot_names = show_slot_names;
+    drawPreview(painter, preview_width, preview_height, sessionScene(), options);
 }
 
 QPointF RenderView::menuPoint(QPointF at) const {
@@ -175,10 +183,18 @@ QString RenderView::describeSlotAt(QPointF at) const {
     const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height), sessionScene());
     if (hit.kind == xmbHit::hitKind::nothing)
         return {};
-    const horizontalIcon &row = horizontal_icons[hit.category];
-    const bool category = hit.kind == xmbHit::hitKind::category;
-    const p3tIconPosition *cursor = category ? row.icon_iterator : row.vertical_icons[hit.item].icon_iterator;
-    const std::string &id = category ? row.id : row.vertical_icons[hit.item].id;
+    return describeSlot(hit.category, hit.kind == xmbHit::hitKind::category ? -1 : hit.item);
+}
+
+QString RenderView::describeSlot(int c, int item) const {
+    if (c < 0 || c >= int(horizontal_icons.size()))
+        return {};
+    const horizontalIcon &row = horizontal_icons[std::size_t(c)];
+    const bool category = item < 0;
+    if (!category && item >= int(row.vertical_icons.size()))
+        return {};
+    const p3tIconPosition *cursor = category ? row.icon_iterator : row.vertical_icons[std::size_t(item)].icon_iterator;
+    const std::string &id = category ? row.id : row.vertical_icons[std::size_t(item)].id;
     QString size = tr("no icon");
     if (cursor && *cursor && !(**cursor)->src.empty()) {
         const QSizeF pixels = getGIMSize((**cursor)->src);
@@ -197,6 +213,65 @@ void RenderView::mouseMoveEvent(QMouseEvent *event) {
 void RenderView::leaveEvent(QEvent *event) {
     emit hoverTextChanged(QString());
     QWidget::leaveEvent(event);
+}
+
+int RenderView::focusedCategory() const { return selected_horizontal_icon; }
+
+int RenderView::focusedItem() const {
+    if (category_focused_ || selected_horizontal_icon < 0 || selected_horizontal_icon >= int(horizontal_icons.size()))
+        return -1;
+    return horizontal_icons[std::size_t(selected_horizontal_icon)].selected_vertical_icon;
+}
+
+void RenderView::selectSlot(int c, int item) {
+    if (c < 0 || c >= int(horizontal_icons.size()))
+        return;
+    selected_horizontal_icon = c;
+    category_focused_ = item < 0;
+    if (item >= 0)
+        horizontal_icons[std::size_t(c)].selected_vertical_icon = item;
+    update();
+    emit hoverTextChanged(describeSlot(c, item));
+}
+
+void RenderView::contextMenuEvent(QContextMenuEvent *event) {
+    // A right-click opens the icon panel itself; the menu is the keyboard's.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        showSlotMenu(event->pos());
+}
+
+void RenderView::showSlotMenu(QPoint at) {
+    const int c = focusedCategory(), item = focusedItem();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("slot_menu"));
+    QAction *change = menu.addAction(tr("&Change Icon…"));
+    change->setShortcut(QKeySequence(Qt::Key_Return));
+    QAction *clear = menu.addAction(tr("C&lear Icon"));
+    clear->setShortcut(QKeySequence(Qt::Key_Delete));
+    const QAction *chosen = platform().popup(&menu, mapToGlobal(at));
+    if (chosen == change)
+        alterIcon(item < 0, c, std::max(0, item));
+    else if (chosen == clear)
+        clearIcon(c, item);
+}
+
+void RenderView::clearIcon(int c, int item) {
+    if (c < 0 || c >= int(horizontal_icons.size()))
+        return;
+    horizontalIcon &row = horizontal_icons[std::size_t(c)];
+    if (item >= int(row.vertical_icons.size()))
+        return;
+    p3tIconPosition *cursor = item < 0 ? row.icon_iterator : row.vertical_icons[std::size_t(item)].icon_iterator;
+    if (!cursor || !*cursor)
+        return;
+    const std::string &id = item < 0 ? row.id : row.vertical_icons[std::size_t(item)].id;
+    {
+        editStep edit(*this, tr("Clear Icon %1").arg(QString::fromStdString(id)));
+        edit->erase(theme.icontable.icons, cursor->value());
+        cursor->reset();
+    }
+    update();
+    emit hoverTextChanged(describeSlot(c, item));
 }
 
 void RenderView::mousePressEvent(QMouseEvent *event) {
@@ -237,6 +312,21 @@ void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
 }
 
 void RenderView::alterIcon(bool category, int c, int j, const QString &picture) {
+    alterOneIcon(category, c, j, picture);
+    // Next and Previous Slot store the icon (its own undo step) and go on in menu order,
+    // category before its items, bringing each slot into view.
+    for (int step = picture.isEmpty() ? icon_window->requestedStep() : 0; step != 0;
+         step = icon_window->requestedStep()) {
+        const menuSlot next = stepMenuSlot(horizontal_icons, {c, category ? -1 : j}, step);
+        c = next.category;
+        category = next.item < 0;
+        j = category ? 0 : next.item;
+        selectSlot(next.category, next.item);
+        alterOneIcon(category, c, j, QString());
+    }
+}
+
+void RenderView::alterOneIcon(bool category, int c, int j, const QString &picture) {
     if (c < 0 || c >= static_cast<int>(horizontal_icons.size()))
         return;
     horizontalIcon &row = horizontal_icons[c];

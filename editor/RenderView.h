@@ -9,7 +9,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+struct folderSlot;
 class QComboBox;
 class QImage;
 class QLabel;
@@ -24,6 +26,7 @@ struct backgroundCrops;
 class errorWindow;
 class infoWindow;
 class iconWindow;
+class importSummary;
 enum class menuSound;
 class menuSoundOutput;
 class menuSounds;
@@ -60,8 +63,8 @@ public:
     themeDocument &document() const { return *document_; }
     editHistory *history() const;
     const QString &documentPath() const;
-    // What the title calls the theme: its file's name, or "Untitled" ("Untitled (sample)"
-    // for the sample opened as a copy).
+    // What the title calls the theme: its file's name, the name of the export folder it
+    // was opened from, or "Untitled" ("Untitled (sample)" for the sample opened as a copy).
     QString documentTitle() const;
 
     // The undo step that a command adds its changes to: the step of the panel that is
@@ -86,6 +89,8 @@ public:
     // drawing stay in the 480x270 units of the menu at every zoom.
     int zoom() const { return zoom_; }
     void setZoom(int factor);
+    // Empty slots show their short names (View > Slot Names); Save's capture never does.
+    bool show_slot_names = true;
 
     // The side whose sound plays (its tag), -1 when none plays.
     int playingSound() const { return playing_sound; }
@@ -122,6 +127,10 @@ public slots:
 
     // Writes every picture and sound of the theme into a chosen folder.
     void ripTheme();
+    // Fills the theme's slots from the files of a chosen folder named after them.
+    void importFolder();
+    // Opens a chosen folder that an export wrote (with its manifest) as a theme.
+    void openThemeFolder();
 
     // Runs Try Theme on the window's screen; it returns with the selection its keys made
     // and the editor showing the pair it ended on.
@@ -140,6 +149,8 @@ public slots:
     void localizationChanged();
     // Copies the panel's text field of `tag` (0 name ... 5 comment) into the locale's record.
     void localizationInfoChanged(int tag);
+    // Fills the shown locale's texts from a chosen locale that has texts, as one step.
+    void copyTextsFrom();
 
     // Documents: New and Open replace the theme and open the information panel, after
     // asking what to do with unsaved changes. Save captures the preview into the theme
@@ -161,6 +172,15 @@ public:
     // Asks Save / Discard / Cancel when the theme has unsaved changes; true when the
     // theme may go (saved or discarded), false to keep it.
     bool maybeSave();
+    // Fills every slot named by a file of `folder` after the summary's OK, as one undo
+    // step; false when the user cancelled (the theme is then unchanged).
+    bool importFolderPath(const QString &folder);
+    // Empties every slot of `chosen` as one undo step (a background pair goes whole).
+    void clearSlots(const std::vector<folderSlot> &chosen);
+    // Reads the export folder `folder` into a theme of its own and makes it the theme,
+    // after the unsaved-changes prompt; false (the theme unchanged) when it was kept or
+    // the folder could not be read.
+    bool openThemeFolderPath(const QString &folder);
     // Writes the theme to `path`; false after telling the user why it failed.
     bool saveTo(const QString &path);
     // Adds a background pair from two chosen JPEG files, as Add Background does.
@@ -201,10 +221,17 @@ private:
     // As a copy, the theme has no file and `path` joins no recent files.
     enum class loadAs { file, copy };
     bool loadTheme(const QString &path, loadAs as = loadAs::file);
+    // Reads the export folder `folder` as the build does and makes it the theme, without
+    // asking; false (the theme unchanged) after telling the user why it could not be read.
+    bool loadThemeFolder(const QString &folder);
     // Hands the theme's author icon, theme icon, pointers (through their cursors) and
     // notification to the information panel.
     void showThemeImagesInPanel();
     void showDocumentName(const QString &path);
+    // The record of the locale shown, added to `edit` when the theme has none yet.
+    p3tLocalizedInfoElement &shownRecord(themeEdit &edit);
+    // Shows in bold, in both locale boxes, the locales whose records hold texts.
+    void markLocalesWithTexts();
 
 public:
     void mouseDown(QMouseEvent *event);
@@ -216,6 +243,16 @@ public:
     void alterIcon(bool category, int c, int j, const QString &picture = QString());
     // What the status bar says about the point of the preview `at` (widget pixels).
     QString describeSlotAt(QPointF at) const;
+    // The same for a slot: the category `c` itself when `item` is -1, else its item.
+    QString describeSlot(int c, int item) const;
+    // The slot that the keyboard acts on: the selected item of the selected category, or
+    // the category itself.
+    int focusedCategory() const;
+    int focusedItem() const;
+    // Selects the slot (the category itself for item -1) and says what it is in the status bar.
+    void selectSlot(int c, int item);
+    // Empties the slot's icon, as one undo step.
+    void clearIcon(int c, int item);
     // Decodes the picture at the background cursor into the preview and sets the label.
     void selectBGImage();
     // Shows each of the ten sounds in the panel: size, length, waveform, and whether it plays.
@@ -226,6 +263,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -246,6 +284,11 @@ private:
     // nothing here takes them.
     bool dropFiles(const QStringList &paths, QPointF at, bool act);
 
+    // Opens the slot in the icon panel once; the panel may ask to go on to another slot.
+    void alterOneIcon(bool category, int c, int j, const QString &picture);
+    // The menu of the slot under the keyboard, at `at` (widget pixels).
+    void showSlotMenu(QPoint at);
+
     themeDocument *document_;
     infoWindow *info_window;
     iconWindow *icon_window;
@@ -253,6 +296,7 @@ private:
     aboutBox *help_box;
     errorWindow *error_window;
     cropWindow *crop_window;
+    importSummary *import_summary = nullptr;
     QLabel *definition_text = nullptr;
     QProgressBar *progress_indicator = nullptr;
     QComboBox *localization_box = nullptr;
@@ -262,6 +306,8 @@ private:
     int playing_sound = -1;
 
     themeEdit *open_edit_ = nullptr;
+    // The keyboard stands on the selected category itself rather than on its item.
+    bool category_focused_ = false;
     std::unique_ptr<menuSoundOutput> player_output_;
     // The theme's menu sounds as the keys play them.
     std::unique_ptr<menuSounds> menu_sounds_;
@@ -272,4 +318,6 @@ private:
     int shown_locale_ = 0;
     // The theme is the sample's copy and has not been saved yet.
     bool sample_copy_ = false;
+    // The export folder the theme was opened from, which names it until its first Save.
+    QString opened_folder_;
 };

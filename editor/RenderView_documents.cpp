@@ -7,6 +7,9 @@
 #include "editor/busyState.h"
 #include "editor/session.h"
 #include "editor/themeDocument.h"
+#include "editor/editHistory.h"
+#include "editor/recentFiles.h"
+#include "cli/manifest.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -79,6 +82,7 @@ void RenderView::newFile() {
         return;
     document_->makeEmpty();
     sample_copy_ = false;
+    opened_folder_.clear();
     showDocumentName(QString());
     setupThemeData();
     document_->startHistory();
@@ -100,6 +104,8 @@ bool RenderView::openSample(const QString &path) { return maybeSave() && loadThe
 QString RenderView::documentTitle() const {
     if (!document_->path().isEmpty())
         return QFileInfo(document_->path()).fileName();
+    if (!opened_folder_.isEmpty())
+        return QDir(opened_folder_).dirName();
     return sample_copy_ ? tr("Untitled (sample)") : tr("Untitled");
 }
 
@@ -116,6 +122,7 @@ bool RenderView::loadTheme(const QString &path, loadAs as) {
         return false;
     }
     sample_copy_ = as == loadAs::copy;
+    opened_folder_.clear();
     showDocumentName(document_->path());
     setupThemeData();
     document_->startHistory();
@@ -128,6 +135,43 @@ bool RenderView::loadTheme(const QString &path, loadAs as) {
                                  "it were left out. Saving the theme will leave them out.")
                                   .arg(QDir::toNativeSeparators(path))
                                   .arg(*report.element_table_cut_at, 0, 16));
+    editInfo();
+    return true;
+}
+
+void RenderView::openThemeFolder() {
+    if (!maybeSave())
+        return;
+    const QString folder = platform().openFolder(this, tr("Open Theme Folder"), theme_folder_kind);
+    if (!folder.isEmpty())
+        loadThemeFolder(folder);
+}
+
+bool RenderView::openThemeFolderPath(const QString &folder) { return maybeSave() && loadThemeFolder(folder); }
+
+bool RenderView::loadThemeFolder(const QString &folder) {
+    // The folder is read as the command line's build reads it, into a theme of its own.
+    p3tTheme read;
+    folderReport report;
+    {
+        busyState busy(progress_indicator);
+        report = readThemeFolder(folder.toUtf8().toStdString(), read, folderPictures::whole);
+    }
+    if (!report.failures.empty()) {
+        QStringList lines;
+        for (const folderProblem &problem : report.failures)
+            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), QString::fromStdString(problem.reason));
+        error_window->setText(tr("Could not open the theme folder %1:\n%2")
+                                  .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n'))));
+        return false;
+    }
+    // The theme has no file yet: the first Save asks for one.
+    document_->adopt(read);
+    sample_copy_ = false;
+    opened_folder_ = QDir(folder).absolutePath();
+    setupThemeData();
+    document_->startHistory();
+    showDocumentName(opened_folder_);
     editInfo();
     return true;
 }
@@ -206,5 +250,8 @@ bool RenderView::saveTo(const QString &path) {
 }
 
 void RenderView::showDocumentName(const QString &path) {
+    // Every kind of file dialog starts the first time beside the theme.
+    const QFileInfo where(path);
+    setThemeFolder(path.isEmpty() ? QString() : where.isDir() ? where.absoluteFilePath() : where.absolutePath());
     emit documentNameChanged(path.isEmpty() ? QString() : QFileInfo(path).fileName());
 }

@@ -50,6 +50,12 @@ bool RenderView::dropFiles(const QStringList &paths, QPointF at, bool act) {
             openPath(paths.first());
         return true;
     }
+    // A folder fills the slots its files are named after.
+    if (paths.size() == 1 && QFileInfo(paths.first()).isDir()) {
+        if (act)
+            importFolderPath(paths.first());
+        return true;
+    }
     // Several JPEG files are a background pair; Add Background says when they are not two.
     const bool all_jpeg = std::all_of(paths.begin(), paths.end(),
                                       [](const QString &path) { return hasSuffix(path, {"jpg", "jpeg"}); });

@@ -40,7 +40,7 @@ QString problemLines(const QString &folder, const std::vector<folderProblem> &pr
 }  // namespace
 
 void RenderView::ripTheme() {
-    const QString folder = platform().openFolder(this, tr("Choose Export Folder"));
+    const QString folder = platform().openFolder(this, tr("Choose Export Folder"), export_kind);
     if (folder.isEmpty())
         return;
     folderReport report;

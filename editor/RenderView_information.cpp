@@ -56,6 +56,7 @@ void RenderView::createInfoWindow() {
     info_window = new infoWindow(this);
     info_window->setObjectName(QStringLiteral("info_window"));
     connect(info_window, &infoWindow::localizationInfoChanged, this, &RenderView::localizationInfoChanged);
+    connect(info_window, &infoWindow::copyTextsRequested, this, &RenderView::copyTextsFrom);
     // Choosing in the panel is choosing in the view's own box.
     connect(info_window, &infoWindow::localeChosen, this, [this](int index) {
         if (localization_box)
@@ -136,6 +137,66 @@ void RenderView::localizationChanged() {
         info_window->setLocales(names);
     }
     info_window->showLocale(index);
+    markLocalesWithTexts();
+}
+
+namespace {
+bool hasTexts(const p3tLocalizedInfoElement &record) {
+    for (const infoText &text : info_texts)
+        if (!(record.*text.localized).empty())
+            return true;
+    return false;
+}
+}  // namespace
+
+void RenderView::markLocalesWithTexts() {
+    std::vector<bool> marks(theme_locale_count, false);
+    for (int i = 0; i < theme_locale_count; ++i)
+        if (const auto record = theme.findLocalizedInfo(locales[std::size_t(i)]))
+            marks[std::size_t(i)] = hasTexts(**record);
+    info_window->markLocales(marks, localization_box);
+}
+
+void RenderView::copyTextsFrom() {
+    QStringList names;
+    std::vector<int> sources;
+    for (int i = 0; i < theme_locale_count; ++i) {
+        const auto record = theme.findLocalizedInfo(locales[std::size_t(i)]);
+        if (i == shown_locale_ || !record || !hasTexts(**record))
+            continue;
+        sources.push_back(i);
+        names << (localization_box ? localization_box->itemText(i) : QString::fromStdString(locales[std::size_t(i)]));
+    }
+    if (sources.empty()) {
+        error_window->setText(tr("No other locale has texts to copy."));
+        return;
+    }
+    const QString shown = localization_box ? localization_box->itemText(shown_locale_)
+                                           : QString::fromStdString(locales[std::size_t(shown_locale_)]);
+    const int choice = platform().choose(info_window, tr("Copy Texts From"),
+                                         tr("Fill the texts of %1 from those of:").arg(shown),
+                                         names << tr("Cancel"), int(sources.size()));
+    if (choice < 0 || choice >= int(sources.size()))
+        return;
+    // Copied before a new record may join the list.
+    const p3tLocalizedInfoElement from = **theme.findLocalizedInfo(locales[std::size_t(sources[std::size_t(choice)])]);
+    {
+        editStep edit(*this, tr("Copy Texts"));
+        p3tLocalizedInfoElement &record = shownRecord(*edit);
+        for (const infoText &text : info_texts)
+            edit->assign(record.*text.localized, from.*text.localized);
+    }
+    localizationChanged();
+}
+
+p3tLocalizedInfoElement &RenderView::shownRecord(themeEdit &edit) {
+    p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
+    if (!cursor) {
+        p3tLocalizedInfoElement record;
+        record.locale = locales[std::size_t(shown_locale_)];
+        cursor = edit.append(theme.infotable.localized_infos, std::move(record));
+    }
+    return **cursor;
 }
 
 void RenderView::localizationInfoChanged(int tag) {
@@ -143,13 +204,8 @@ void RenderView::localizationInfoChanged(int tag) {
         return;
     const infoText &text = info_texts[tag];
     editStep edit(*this, tr("Edit Theme Information"));
-    p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
-    if (!cursor) {
-        p3tLocalizedInfoElement record;
-        record.locale = locales[std::size_t(shown_locale_)];
-        cursor = edit->append(theme.infotable.localized_infos, std::move(record));
-    }
-    edit->assign((**cursor).*text.localized, (info_window->*text.get)().toUtf8().toStdString());
+    edit->assign(shownRecord(*edit).*text.localized, (info_window->*text.get)().toUtf8().toStdString());
+    markLocalesWithTexts();
 }
 
 void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,

@@ -13,6 +13,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 void RenderView::createTryTheme() {
     player_output_ = std::make_unique<playerSoundOutput>(*sound_player);
     menu_sounds_ = std::make_unique<menuSounds>(*player_output_);
@@ -63,8 +65,39 @@ void RenderView::showThemePointer() {
 }
 
 void RenderView::keyPressEvent(QKeyEvent *event) {
+    const int c = focusedCategory(), item = focusedItem();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    // Beside the controller's keys, the editor's own: F2 opens the slot's icon as Enter
+    // does, Delete clears it, and the Menu key or Shift+F10 offers both.
+    if (event->key() == Qt::Key_F2 && plain) {
+        alterIcon(item < 0, c, std::max(0, item));
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && plain) {
+        clearIcon(c, item);
+        return;
+    }
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        showSlotMenu(QPoint(width() / 2, height() / 2));
+        return;
+    }
     const controllerKey key = controllerKeyOf(event->key(), event->modifiers());
-    const bool moved = moveSelection(key);
+    if (key == controllerKey::decide) {
+        alterIcon(item < 0, c, std::max(0, item));
+        return;
+    }
+    // Up from the first item stands on the category itself, whose icon the keys can then
+    // open or clear; Down comes back to the item.
+    bool moved;
+    if (key == controllerKey::up && item == 0) {
+        category_focused_ = true;
+        moved = true;
+    } else if (key == controllerKey::down && category_focused_) {
+        category_focused_ = false;
+        moved = true;
+    } else {
+        moved = moveSelection(key);
+    }
     if (!moved) {
         QWidget::keyPressEvent(event);
         return;
@@ -72,6 +105,7 @@ void RenderView::keyPressEvent(QKeyEvent *event) {
     if (menu_sounds_on_)
         playMenuSound(menuSound::cursor);
     update();
+    emit hoverTextChanged(describeSlot(focusedCategory(), focusedItem()));
 }
 
 void RenderView::playMenuSound(menuSound sound) {

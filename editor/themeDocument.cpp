@@ -39,6 +39,14 @@ int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy)
     return p3tOk;
 }
 
+void themeDocument::adopt(p3tTheme &read) {
+    clearIterators();
+    // The lists' nodes change hands with their contents: nothing is copied.
+    std::swap(theme, read);
+    read.clear();
+    path_.clear();
+}
+
 int themeDocument::write(const QString &path, std::string &reason) {
     const int status = p3tBuild(filePath(path), theme, reason);
     if (status == 0) {

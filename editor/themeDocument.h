@@ -34,6 +34,9 @@ public:
     // Returns the reader's status: for a file that cannot be read, the theme and the file
     // stay as they were.
     int read(const QString &path, p3tRipReport &report, bool as_copy = false);
+    // Makes `read`, a theme made elsewhere (a folder read as the build reads it), the
+    // session's theme, without a file: its first Save asks for one. `read` is left empty.
+    void adopt(p3tTheme &read);
     // Writes the theme to `path` and, when that succeeded, makes it the document's file,
     // saved as it is now. Returns the writer's status (0 for success) and its reason.
     int write(const QString &path, std::string &reason);

@@ -40,6 +40,12 @@ std::string checkPictureBytes(const std::uint8_t *data, std::size_t size);
 // equal length, at a rate from 4000 to 48000 Hz, no longer than the longest sound.
 std::string checkAudioBytes(const std::uint8_t *data, std::size_t size);
 
+// A file of a folder named after a slot (the first byte picks which: icon, pointer,
+// information picture, sound of both sides or one, VAG, background pair), its bytes the
+// rest, through Import Folder's matching and decoding: it matches its slot, and comes back
+// refused with a reason and no payload, or with what its slot takes.
+std::string checkFolderFileBytes(const std::uint8_t *data, std::size_t size);
+
 // A Qt Gui application on the offscreen platform, which drawings with text need; made
 // once, before the first input.
 void prepareDrawing();

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <numeric>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -267,6 +268,11 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
             return prepared;
         }
         std::vector<p3tVAG> &sounds = *loaded;
+        // An empty file would fill the slot with nothing at all.
+        if (sounds.empty() || sounds.front().empty()) {
+            prepared.error = folderImport::tr("it is empty");
+            return prepared;
+        }
         if (match.slot.side >= 0) {
             // A side takes its own channel of a stereo file.
             prepared.sounds.push_back(std::move(sounds[std::min<std::size_t>(std::size_t(match.slot.side), sounds.size() - 1)]));
@@ -338,7 +344,24 @@ std::vector<preparedFile> prepareFolderFiles(const QString &folder, const std::v
                                              const std::vector<QSize> &replaced, std::uint32_t audio_rate,
                                              std::atomic<int> *done, const std::atomic<bool> *cancel) {
     std::vector<preparedFile> prepared(matches.size());
-    p3tParallelFor(matches.size(), [&](std::size_t i) {
+    // The longest files start first, so that none is left running alone at the end: audio
+    // files (decoded and encoded), then pictures, then what is only read (VAGs, JPEGs).
+    const auto cost = [](const folderMatch &match) {
+        switch (match.slot.kind) {
+        case folderSlot::slotKind::sound:
+            return match.file.endsWith(QLatin1String(".vag"), Qt::CaseInsensitive) ? 2 : 0;
+        case folderSlot::slotKind::background:
+            return 2;
+        default:
+            return 1;
+        }
+    };
+    std::vector<std::size_t> order(matches.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return cost(matches[a]) < cost(matches[b]); });
+    p3tParallelFor(matches.size(), [&](std::size_t k) {
+        const std::size_t i = order[k];
         if (cancel && cancel->load()) {
             prepared[i].match = matches[i];
         } else {

@@ -5,6 +5,8 @@
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
+#include <QKeyEvent>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -12,9 +14,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
 
 iconView::iconView(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(32, 32);
     setAcceptDrops(true);
 }
@@ -78,10 +85,20 @@ bool iconView::choosePicture() {
 
 QSize iconView::sizeHint() const { return QSize(128, 128); }
 
+qreal iconView::pictureScale() const {
+    const QSizeF picture = pictureSize();
+    if (picture.isEmpty())
+        return 1;
+    const qreal fits = std::min(width() / picture.width(), height() / picture.height());
+    return fits < 1 ? fits : std::floor(fits);
+}
+
 QPointF iconView::pictureOrigin() const {
     const QSizeF picture = shownSize();
     return QPointF((width() - picture.width()) * 0.5, (height() - picture.height()) * 0.5);
 }
+
+QString iconView::caption() const { return picture_.isNull() ? QString() : sizeText(picture_.size()); }
 
 QSizeF iconView::pictureSize() const { return picture_.isNull() ? QSizeF(0, 0) : QSizeF(picture_.size()); }
 
@@ -91,8 +108,42 @@ void iconView::paintEvent(QPaintEvent *) {
     painter.fillRect(well, palette().color(QPalette::Base).darker(104));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(well.adjusted(0, 0, -1, -1));
-    if (!picture_.isNull())
+    if (!picture_.isNull()) {
+        // Scaled down smoothly; enlarged by a whole factor, each pixel stays a sharp square.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, pictureScale() < 1);
         painter.drawImage(QRectF(pictureOrigin(), shownSize()), picture_);
+    }
+    const QString line = caption();
+    if (!line.isEmpty()) {
+        // On a band of its own at the well's foot, readable over any picture.
+        const qreal band = fontMetrics().height() + 2;
+        const QRectF strip(1, height() - band - 1, width() - 2, band);
+        QColor ground = palette().color(QPalette::Base);
+        ground.setAlpha(200);
+        painter.fillRect(strip, ground);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(strip, Qt::AlignCenter, line);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(well).adjusted(1, 1, -1, -1));
+    }
+}
+
+void iconView::keyPressEvent(QKeyEvent *event) {
+    // Enter stays the panel's: it presses the default button.
+    switch (event->key()) {
+    case Qt::Key_Space:
+        choosePicture();
+        return;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (!picture_.isNull())
+            clear();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 // Qt reports the second press of a double-click here; a single press does nothing.
@@ -101,15 +152,12 @@ void iconView::mouseDoubleClickEvent(QMouseEvent *event) {
         choosePicture();
 }
 
-namespace {
-// The one local picture file that a drag carries, or none.
 QString droppedPicture(const QMimeData *mime) {
     if (!mime || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
         return {};
     const QString path = mime->urls().first().toLocalFile();
     return isPictureFile(path) ? path : QString();
 }
-}  // namespace
 
 void iconView::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 

@@ -7,8 +7,15 @@
 #include <QImage>
 #include <QWidget>
 
-// An image well: shows its picture centred at its natural size, and a double-click (or a
-// file dropped on it) lets the user replace it with a picture of any format Qt reads.
+class QMimeData;
+
+// The one local picture file that a drag carries, or none.
+QString droppedPicture(const QMimeData *mime);
+
+// An image well: shows its whole picture centred (scaled down with its aspect kept when it
+// is larger than the well, enlarged by a whole factor when small) with its true size
+// beneath, and a double-click, Space (or a file dropped on it) lets the user replace it
+// with a picture of any format Qt reads; Delete empties it. Tab reaches every well.
 class iconView : public QWidget {
     Q_OBJECT
 
@@ -45,8 +52,11 @@ public:
     bool isThemePicture() const { return from_theme_; }
 
     QSize sizeHint() const override;
-    // Screen pixels per picture pixel: 1, the picture at its natural size.
-    virtual int pictureScale() const { return 1; }
+    // The line at the well's foot: the picture's true size ("256x256"), empty for an empty well.
+    virtual QString caption() const;
+    // Screen pixels per picture pixel: below 1 for a picture larger than the well, else
+    // the largest whole factor at which it fits.
+    qreal pictureScale() const;
 
 signals:
     // The user put another picture into the well (or emptied it).
@@ -55,6 +65,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

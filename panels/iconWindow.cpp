@@ -6,6 +6,8 @@
 #include "media/tools.h"
 #include "panels/iconView.h"
 
+#include <QShortcut>
+
 
 iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow) {
     ui->setupUi(this);
@@ -14,6 +16,17 @@ iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow
     image->chooser_title = tr("Choose Icon Picture");
     connect(ui->load_button, &QPushButton::clicked, this, &iconWindow::loadIcon);
     connect(ui->clear_button, &QPushButton::clicked, this, &iconWindow::clearIcon);
+    // Stepping closes the run; the view stores the icon and opens the panel on the next slot.
+    const auto stepBy = [this](int step) {
+        step_ = step;
+        accept();
+    };
+    connect(ui->next_button, &QPushButton::clicked, this, [stepBy] { stepBy(1); });
+    connect(ui->previous_button, &QPushButton::clicked, this, [stepBy] { stepBy(-1); });
+    auto *next = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    connect(next, &QShortcut::activated, this, [stepBy] { stepBy(1); });
+    auto *previous = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    connect(previous, &QShortcut::activated, this, [stepBy] { stepBy(-1); });
     // A picture double-clicked into the well counts as loaded.
     connect(image, &iconView::imageChanged, this, [this] {
         if (image->image().isNull())
@@ -34,6 +47,8 @@ void iconWindow::showUnknownSizeInTitle() { setWindowTitle(QStringLiteral("%1 (?
 
 void iconWindow::showIcon(const QString &id, const p3tGIM &src) {
     id_ = id;
+    // Each run ends as a plain close until a step is asked for.
+    step_ = 0;
     image->setIconData(src);
     if (!src.empty()) {
         const QSizeF size = getGIMSize(src);

@@ -35,6 +35,10 @@ public:
 
     iconView *image;
 
+    // How the last run ended: 0 closed, +1 or -1 to go on to the next or previous slot of
+    // the menu (the picture is stored first, as on closing).
+    int requestedStep() const { return step_; }
+
 public slots:
     void loadIcon();
     void clearIcon();
@@ -42,6 +46,7 @@ public slots:
 private:
     void showSizeInTitle();
     void showUnknownSizeInTitle();
+    int step_ = 0;
 
     QString id_;
     std::unique_ptr<Ui::iconWindow> ui;

@@ -64,6 +64,7 @@ infoWindow::infoWindow(QWidget *parent) : QDialog(parent), ui(new Ui::infoWindow
     theme_icon->chooser_title = tr("Choose Theme Icon Picture");
     theme_notification->chooser_title = tr("Choose Notification Picture");
     connect(locale_box, &QComboBox::activated, this, &infoWindow::localeChosen);
+    connect(ui->copy_texts_button, &QPushButton::clicked, this, &infoWindow::copyTextsRequested);
 }
 
 infoWindow::~infoWindow() = default;
@@ -115,6 +116,18 @@ std::array<pointerView *, 6> infoWindow::pointerWells() const {
 void infoWindow::setLocales(const QStringList &names) {
     locale_box->clear();
     locale_box->addItems(names);
+}
+
+void infoWindow::markLocales(const std::vector<bool> &has_texts, QComboBox *other) {
+    for (QComboBox *box : {locale_box, other}) {
+        if (!box)
+            continue;
+        for (int i = 0; i < box->count() && i < int(has_texts.size()); ++i) {
+            QFont font = box->font();
+            font.setBold(has_texts[std::size_t(i)]);
+            box->setItemData(i, font, Qt::FontRole);
+        }
+    }
 }
 
 void infoWindow::showLocale(int index) { locale_box->setCurrentIndex(index < locale_box->count() ? index : -1); }

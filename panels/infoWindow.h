@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 #include <memory>
 
 class QComboBox;
@@ -78,6 +79,8 @@ public:
     // entry `index` (none for an index out of range).
     void setLocales(const QStringList &names);
     void showLocale(int index);
+    // Marks the entries of the locales that have texts (bold), in this panel's box and in `other`.
+    void markLocales(const std::vector<bool> &has_texts, QComboBox *other = nullptr);
 
     // Ends the modal run; the panel may always close.
     bool windowShouldClose();
@@ -105,6 +108,8 @@ signals:
     void localizationInfoChanged(int tag);
     // The user chose the locale of this index in the panel.
     void localeChosen(int index);
+    // The user asked to fill the shown locale's texts from another locale's.
+    void copyTextsRequested();
 
 protected:
     void done(int result) override;

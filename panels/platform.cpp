@@ -12,8 +12,10 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,6 +23,9 @@
 namespace {
 qtPlatform qt_platform;
 p3tPlatform *current_platform = nullptr;
+QString theme_folder;
+
+QString settingOf(const QString &kind) { return QStringLiteral("dialogs/") + kind; }
 
 // `name` files of these extensions, in either letter case, beside all files.
 QString filterOf(const QString &name, const QStringList &extensions) {
@@ -48,8 +53,11 @@ QString filterFor(const QString &type) {
         .arg(type.toUpper(), type.toLower(), type.toUpper());
 }
 
-QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QString &type, const QString &title) {
+QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QString &type, const QString &title,
+                       const QString &kind) {
     QFileDialog dialog(parent, title);
+    if (const QString start = dialogStart(kind); !start.isEmpty())
+        dialog.setDirectory(start);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (mode == QFileDialog::Directory)
@@ -58,21 +66,40 @@ QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QStrin
         dialog.setNameFilters(filterFor(type).split(QStringLiteral(";;")));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles();
+    const QStringList chosen = dialog.selectedFiles();
+    if (!chosen.isEmpty())
+        rememberDialogFolder(kind, chosen.first(), mode == QFileDialog::Directory);
+    return chosen;
 }
 }  // namespace
 
+QString dialogStart(const QString &kind) {
+    const QString kept = kind.isEmpty() ? QString() : QSettings().value(settingOf(kind)).toString();
+    if (!kept.isEmpty() && QFileInfo(kept).isDir())
+        return kept;
+    return theme_folder;
+}
+
+void rememberDialogFolder(const QString &kind, const QString &chosen, bool folder) {
+    if (kind.isEmpty() || chosen.isEmpty())
+        return;
+    const QFileInfo info(chosen);
+    QSettings().setValue(settingOf(kind), folder ? info.absoluteFilePath() : info.absolutePath());
+}
+
+void setThemeFolder(const QString &folder) { theme_folder = folder; }
+
 QString qtPlatform::openFile(QWidget *parent, const QString &type, const QString &title) {
-    const QStringList files = runChooser(parent, QFileDialog::ExistingFile, type, title);
+    const QStringList files = runChooser(parent, QFileDialog::ExistingFile, type, title, type);
     return files.isEmpty() ? QString() : files.first();
 }
 
 QStringList qtPlatform::openFiles(QWidget *parent, const QString &type, const QString &title) {
-    return runChooser(parent, QFileDialog::ExistingFiles, type, title);
+    return runChooser(parent, QFileDialog::ExistingFiles, type, title, type);
 }
 
-QString qtPlatform::openFolder(QWidget *parent, const QString &title) {
-    const QStringList folders = runChooser(parent, QFileDialog::Directory, QString(), title);
+QString qtPlatform::openFolder(QWidget *parent, const QString &title, const QString &kind) {
+    const QStringList folders = runChooser(parent, QFileDialog::Directory, QString(), title, kind);
     return folders.isEmpty() ? QString() : folders.first();
 }
 
@@ -86,9 +113,12 @@ QString qtPlatform::saveFile(QWidget *parent, const QString &type, const QString
         const QFileInfo file(start);
         dialog.setDirectory(file.absolutePath());
         dialog.selectFile(file.fileName());
+    } else if (const QString folder = dialogStart(type); !folder.isEmpty()) {
+        dialog.setDirectory(folder);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    rememberDialogFolder(type, dialog.selectedFiles().first());
     // The default suffix is skipped when the typed name already has another one.
     return withExtension(dialog.selectedFiles().first(), type);
 }
@@ -96,6 +126,10 @@ QString qtPlatform::saveFile(QWidget *parent, const QString &type, const QString
 void qtPlatform::runModal(QDialog *panel) { panel->exec(); }
 
 bool p3tPlatform::ask(QWidget *, const QString &, const QString &) { return false; }
+
+QAction *p3tPlatform::popup(QMenu *, QPoint) { return nullptr; }
+
+QAction *qtPlatform::popup(QMenu *menu, QPoint at) { return menu->exec(at); }
 
 std::optional<QSize> p3tPlatform::askSize(QWidget *, const QString &, const QString &, QSize, int) {
     return std::nullopt;

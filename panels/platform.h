@@ -7,7 +7,10 @@
 
 #include <optional>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QUrl;
 class QWidget;
 
@@ -23,8 +26,8 @@ public:
     virtual QString openFile(QWidget *parent, const QString &type, const QString &title = {}) = 0;
     // Any number of existing files of the given type, in the dialog's order.
     virtual QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) = 0;
-    // An existing folder.
-    virtual QString openFolder(QWidget *parent, const QString &title = {}) = 0;
+    // An existing folder; `kind` says which of the folder choosers it is (export_kind, ...).
+    virtual QString openFolder(QWidget *parent, const QString &title = {}, const QString &kind = {}) = 0;
     // A path to write, always ending in "." + type. The dialog starts on `start` when
     // given: in its folder, with its name filled in.
     virtual QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
@@ -42,6 +45,9 @@ public:
     // index of the choice, or `cancel` when the box is closed without one (Escape).
     virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
                        int cancel) = 0;
+    // Pops `menu` up at `at` (global pixels) and returns the entry chosen, null for none.
+    // A platform that cannot ask chooses none.
+    virtual QAction *popup(QMenu *menu, QPoint at);
     // Hands `url` to the desktop (a folder opens in the file manager); false when nothing took it.
     virtual bool openUrl(const QUrl &url) = 0;
 };
@@ -51,12 +57,28 @@ inline const QString picture_type = QStringLiteral("picture");
 // The chooser type of sounds: VAG files and the audio files that can be made into them.
 inline const QString sound_type = QStringLiteral("sound");
 
+// The kinds of folder chooser, each remembering its own folder.
+inline const QString export_kind = QStringLiteral("export");
+inline const QString import_kind = QStringLiteral("import");
+inline const QString theme_folder_kind = QStringLiteral("theme-folder");
+
+// Where a dialog of `kind` (a chooser's type or a folder kind) starts: the folder last
+// used by a dialog of that kind (kept in the settings), else the open theme's folder,
+// else empty (the dialog's own choice).
+QString dialogStart(const QString &kind);
+// Keeps the folder of `chosen` (a file, or a folder itself when `folder` is true) as where
+// dialogs of `kind` start from now on.
+void rememberDialogFolder(const QString &kind, const QString &chosen, bool folder = false);
+// The folder of the theme being edited, where every kind of dialog starts the first time;
+// empty for a theme without one.
+void setThemeFolder(const QString &folder);
+
 // The dialogs of Qt (QFileDialog, QMessageBox, QDialog::exec, QDesktopServices).
 class qtPlatform : public p3tPlatform {
 public:
     QString openFile(QWidget *parent, const QString &type, const QString &title = {}) override;
     QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) override;
-    QString openFolder(QWidget *parent, const QString &title = {}) override;
+    QString openFolder(QWidget *parent, const QString &title = {}, const QString &kind = {}) override;
     QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
                      const QString &start = {}) override;
     void runModal(QDialog *panel) override;
@@ -66,6 +88,7 @@ public:
     int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
                int cancel) override;
     bool openUrl(const QUrl &url) override;
+    QAction *popup(QMenu *menu, QPoint at) override;
 };
 
 // The process-wide current platform: Qt's unless one was set.

@@ -6,8 +6,8 @@
 #include <QPointF>
 
 // A pointer's image well with its hot spot: a single press moves the hot spot and a red
-// mark shows it. The hot spot counts picture units from the picture's top-left corner;
-// the picture is shown enlarged by a whole factor when the well has room for it.
+// mark shows it, and the arrow keys nudge it by one pixel. The hot spot counts picture
+// units from the picture's top-left corner and is written beneath the picture as x,y.
 class pointerView : public iconView {
     Q_OBJECT
 
@@ -21,11 +21,10 @@ public:
 
     QPointF point;
 
-    // The largest whole factor at which the picture fits the well, so that a hot spot
-    // can be placed on any one of its pixels.
-    int pictureScale() const override;
+    QString caption() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 };

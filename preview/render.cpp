@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <string_view>
+
 namespace {
 constexpr int slot = xmb_icon_slot;
 constexpr int pitch = xmb_pitch;
@@ -54,6 +56,20 @@ const p3tIconElement *iconOf(const p3tIconPosition *cursor) {
 
 // Converted afresh on every drawing: the theme may have changed since the last one.
 // Draws straight from the GIM's rows: a redraw makes no copy of any icon.
+// The short name of an empty slot ("update" for icon_update), faint inside its frame.
+void drawSlotName(QPainter &painter, const std::string &id, const QRectF &frame) {
+    constexpr std::string_view prefix = "icon_";
+    const std::string_view name = std::string_view(id).substr(id.rfind(prefix, 0) == 0 ? prefix.size() : 0);
+    QFont font = painter.font();
+    font.setPixelSize(8);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255, 150));
+    QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    // Long names break at their underscores.
+    text.replace(QLatin1Char('_'), QStringLiteral("_\u200b"));
+    painter.drawText(frame.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWrapAnywhere, text);
+}
+
 void drawIcon(QPainter &painter, const p3tIconElement &icon, const QRectF &target) {
     const QImage picture = wrapGIMPixels(icon.src);
     if (!picture.isNull())
@@ -100,6 +116,8 @@ void drawPreview(QPainter &painter, int width, int height, const previewScene &s
             frames(painter, x, R, height);
         if (const p3tIconElement *icon = iconOf(layout[i].icon_iterator))
             drawIcon(painter, *icon, topDown(x + 1, R + 1, slot, slot, height));
+        else if (options.slot_names)
+            drawSlotName(painter, layout[i].id, topDown(x, R, slot, slot, height));
     }
 
     if (selected < 0 || selected >= count) {
@@ -118,6 +136,8 @@ void drawPreview(QPainter &painter, int width, int height, const previewScene &s
         if (const p3tIconElement *icon = iconOf(category.vertical_icons[j].icon_iterator)) {
             const float w = static_cast<float>(getGIMSize(icon->src).width());
             drawIcon(painter, *icon, topDown(itemIconRect(C + 1, y + 1, w), height));
+        } else if (options.slot_names) {
+            drawSlotName(painter, category.vertical_icons[j].id, topDown(C, y, slot, slot, height));
         }
         y0 -= pitch;
     }

@@ -56,8 +56,11 @@ xmbLines referenceLines(float width, float height);
 
 // How the preview is drawn: with the editor's white and black frame around every slot, or
 // the icons alone at the same places and sizes, as the console shows them.
+// With `slot_names`, an empty slot shows its short name faintly inside its frame (the
+// window's help, never part of a captured preview).
 struct previewOptions {
     bool slot_frames = true;
+    bool slot_names = false;
 };
 
 // Draws the preview as the menu shows it (background, category row, item column of the

@@ -438,6 +438,76 @@ vises.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Temaet ligger i %1: dets billeder og lyde, og theme.json, som p3t build laver temaet igen ud fra.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Skift ikon…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Ryd ikon</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Ryd ikon %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Åbn temamappe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Temamappen %1 kunne ikke åbnes:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Vælg mappe at importere</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Læser filerne i %1...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importér mappe</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (fra %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Ryd pladser</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Intet andet sprog har tekster at kopiere.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Kopiér tekster fra</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Udfyld teksterne for %1 med dem fra:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Kopiér tekster</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -637,6 +707,10 @@ vises.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>det kan ikke laves om til en GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>filen er tom</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -686,6 +760,81 @@ vises.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Vælg ikonbillede</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>&amp;Forrige plads</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Gem ikonet og gå til pladsen før i menuen (Alt+Venstre)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>&amp;Næste plads</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Gem ikonet og gå til næste plads i menuen (Alt+Højre)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importér mappe</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Plads eller fil</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>&amp;Uigennemsigtige billeder</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Skalér til at passe</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Fra %1: %2 pladser at udfylde. Intet ændres før OK.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Pladser at udfylde (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Filer uden plads (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Filer, der ikke kan læses (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Pladser, der forbliver tomme (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Billeder uden gennemsigtighed (%1): tag dem som &amp;uigennemsigtige billeder</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Billeder, der ikke passer til deres plads (%1): tag dem &amp;skaleret til at passe</translation>
     </message>
 </context>
 <context>
@@ -809,6 +958,14 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Klik for at sætte det aktive punkt; dobbeltklik for at indlæse et billede; højreklik for en menu til at indlæse eller rydde det</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Kopiér &amp;tekster fra…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Udfyld dette sprogs tekster med et andet sprogs (sprog med fed skrift har tekster)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1250,46 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Hvilket baggrundspar der vises, og om dets HD- eller SD-billede</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>Pl&amp;adser</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Alle temaets pladser på én gang, ved siden af forhåndsvisningen</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>Plads&amp;navne</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Tomme pladser i forhåndsvisningen viser deres navne</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>&amp;Importér mappe…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Udfyld temaets pladser med filerne i en mappe, der bærer deres navne</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Åbn tema&amp;mappe…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Åbn en mappe, som en eksport skrev, med dens theme.json, som et tema</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Pladser</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1271,6 +1468,72 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>it was cut short while it was read</source>
         <translation>den blev afbrudt, mens den blev læst</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, aktivt punkt %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Søg pladser efter navn</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Kun &amp;tomme</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Plads</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Tilstand</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 af %2 ikoner, %3 af %4 markører, %5 af %6 lyde, %7 af %8 sprog</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>som indlæst</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>udfyldt</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Kategori %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Markører</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Lydeffekter</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Informationsbilleder</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Baggrunde</translation>
     </message>
 </context>
 <context>

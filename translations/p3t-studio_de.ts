@@ -439,6 +439,76 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Das Design liegt in %1: seine Bilder und Töne sowie theme.json, aus dem p3t build das Design wieder erstellt.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Symbol ändern…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>Symbol &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Symbol %1 leeren</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Design-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Der Design-Ordner %1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Ordner zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Die Dateien von %1 werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Ordner importieren</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (aus %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Plätze leeren</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Keine andere Sprache hat Texte zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Texte kopieren aus</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Die Texte von %1 aus denen dieser Sprache füllen:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Texte kopieren</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -638,6 +708,10 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>it cannot be made into a GIM</source>
         <translation>daraus lässt sich kein GIM machen</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -687,6 +761,81 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     <message>
         <source>Choose Icon Picture</source>
         <translation>Bild für das Symbol wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>&amp;Vorheriger Platz</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Dieses Symbol speichern und zum Platz davor im Menü gehen (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>&amp;Nächster Platz</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Dieses Symbol speichern und zum nächsten Platz im Menü gehen (Alt+Rechts)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Ordner importieren</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Platz oder Datei</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>&amp;Deckende Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Aus %1: %2 Plätze zu füllen. Vor OK ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Zu füllende Plätze (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Dateien ohne passenden Platz (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Nicht lesbare Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Leer bleibende Plätze (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Bilder ohne Transparenz (%1): als &amp;deckende Bilder übernehmen</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Bilder, die nicht in ihren Platz passen (%1): &amp;eingepasst übernehmen</translation>
     </message>
 </context>
 <context>
@@ -810,6 +959,14 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Klicken, um den Hotspot zu setzen; doppelklicken, um ein Bild zu laden; Rechtsklick öffnet ein Menü zum Laden oder Leeren</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Texte kop&amp;ieren aus…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Die Texte dieser Sprache aus denen einer anderen füllen (fett gesetzte Sprachen haben Texte)</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1251,46 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Welches Hintergrundpaar gezeigt wird und ob sein HD- oder sein SD-Bild</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>&amp;Plätze</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Alle Plätze des Designs auf einmal, neben der Vorschau</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>Platz&amp;namen</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Leere Plätze der Vorschau zeigen ihre Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>Ordner &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Die Plätze des Designs aus den nach ihnen benannten Dateien eines Ordners füllen</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Design-&amp;Ordner öffnen…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Einen Ordner, den ein Export mit seiner theme.json geschrieben hat, als Design öffnen</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Plätze</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1272,6 +1469,72 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>it was cut short while it was read</source>
         <translation>es wurde beim Lesen abgeschnitten</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, Hotspot %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Plätze nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Nur &amp;leere</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 von %2 Symbolen, %3 von %4 Zeigern, %5 von %6 Tönen, %7 von %8 Sprachen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>wie gelesen</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>gefüllt</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Toneffekte</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Informationsbilder</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Hintergründe</translation>
     </message>
 </context>
 <context>

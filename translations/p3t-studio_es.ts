@@ -438,6 +438,76 @@ imagen SD.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>El tema está en %1: sus imágenes y sonidos, y theme.json, a partir del cual p3t build vuelve a crear el tema.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Cambiar icono…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Vaciar icono</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Vaciar icono %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Abrir carpeta de tema</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>No se pudo abrir la carpeta de tema %1:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Elegir la carpeta que importar</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Leyendo los archivos de %1...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importar carpeta</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (de %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Vaciar huecos</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Ningún otro idioma tiene textos que copiar.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Copiar textos de</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Rellenar los textos de %1 con los de:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Copiar textos</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -637,6 +707,10 @@ imagen SD.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>no se puede convertir en GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -686,6 +760,81 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Elegir imagen del icono</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>Hueco &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Guardar este icono y pasar al hueco anterior del menú (Alt+Izquierda)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>Hueco &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Guardar este icono y pasar al siguiente hueco del menú (Alt+Derecha)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importar carpeta</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Hueco o archivo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>Imágenes &amp;opacas</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Ajustar</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Desde %1: %2 huecos que llenar. Nada cambia antes de Aceptar.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Huecos que llenar (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Archivos sin hueco (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Archivos que no se pueden leer (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Huecos que quedan vacíos (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Imágenes sin transparencia (%1): tomarlas como imágenes &amp;opacas</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Imágenes que no caben en su hueco (%1): tomarlas &amp;ajustadas</translation>
     </message>
 </context>
 <context>
@@ -809,6 +958,14 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Clic para fijar el punto activo; doble clic para cargar una imagen; clic derecho para un menú con el que cargarla o borrarla</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Cop&amp;iar textos de…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Rellenar los textos de este idioma con los de otro (los idiomas en negrita tienen textos)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1250,46 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Qué par de fondos se muestra, y si es su imagen HD o la SD</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>&amp;Huecos</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Todos los huecos del tema a la vez, junto a la vista previa</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>&amp;Nombres de huecos</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Los huecos vacíos de la vista previa muestran su nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>&amp;Importar carpeta…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Llenar los huecos del tema con los archivos de una carpeta que llevan su nombre</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Abrir &amp;carpeta de tema…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Abrir como tema una carpeta escrita por una exportación, con su theme.json</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Huecos</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1271,6 +1468,72 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>it was cut short while it was read</source>
         <translation>se cortó mientras se leía</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, punto activo %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Buscar huecos por nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Solo &amp;vacíos</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Hueco</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 de %2 iconos, %3 de %4 punteros, %5 de %6 sonidos, %7 de %8 idiomas</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>tal como se leyó</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>lleno</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categoría %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Punteros</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Imágenes de información</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Fondos</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,76 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Teema on kansiossa %1: sen kuvat ja äänet sekä theme.json, josta p3t build tekee teeman uudelleen.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Vaihda kuvake…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Tyhjennä kuvake</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Tyhjennä kuvake %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Avaa teemakansio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Teemakansiota %1 ei voitu avata:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tyhjä</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Valitse tuotava kansio</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Luetaan kansion %1 tiedostoja...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Tuo kansio</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (kohteesta %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Tyhjennä paikat</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Millään muulla kielellä ei ole kopioitavia tekstejä.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Kopioi tekstit kielestä</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Täytä kielen %1 tekstit kielen tekstein:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Kopioi tekstit</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -636,6 +706,10 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>it cannot be made into a GIM</source>
         <translation>siitä ei voi tehdä GIM-kuvaa</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>tiedosto on tyhjä</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -685,6 +759,81 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     <message>
         <source>Choose Icon Picture</source>
         <translation>Valitse kuvakkeen kuva</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>&amp;Edellinen paikka</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Tallenna kuvake ja siirry valikossa edelliseen paikkaan (Alt+Vasen)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>Se&amp;uraava paikka</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Tallenna kuvake ja siirry valikon seuraavaan paikkaan (Alt+Oikea)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Tuo kansio</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Paikka tai tiedosto</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tiedosto</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nyt</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Uusi</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>&amp;Peittävät kuvat</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Skaalaa sopivaksi</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Kansiosta %1: täytettäviä paikkoja %2. Mikään ei muutu ennen OK:ta.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Täytettävät paikat (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Tiedostot, jotka eivät vastaa mitään paikkaa (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Tiedostot, joita ei voi lukea (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Tyhjiksi jäävät paikat (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Kuvat ilman läpinäkyvyyttä (%1): ota ne &amp;peittävinä kuvina</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Kuvat, jotka eivät mahdu paikkaansa (%1): ota ne &amp;skaalattuina sopiviksi</translation>
     </message>
 </context>
 <context>
@@ -808,6 +957,14 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Aseta aktiivinen piste napsauttamalla; lataa kuva kaksoisnapsauttamalla; hiiren oikealla avautuu valikko sen lataamiseen tai tyhjentämiseen</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Kopioi tekst&amp;it kielestä…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Täytä tämän kielen tekstit toisen kielen teksteillä (lihavoiduilla kielillä on tekstejä)</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1249,46 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Mikä taustapari näytetään, ja sen HD- vai SD-kuva</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>&amp;Paikat</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Teeman kaikki paikat kerralla esikatselun vieressä</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>Paikkojen &amp;nimet</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Esikatselun tyhjät paikat näyttävät nimensä</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>Tu&amp;o kansio…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Täytä teeman paikat kansion tiedostoilla, jotka on nimetty paikkojen mukaan</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Avaa teema&amp;kansio…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Avaa viennin kirjoittama kansio theme.json-tiedostoineen teemana</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Paikat</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1270,6 +1467,72 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>it was cut short while it was read</source>
         <translation>se katkesi kesken lukemisen</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, aktiivinen piste %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Hae paikkoja nimellä</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Vain &amp;tyhjät</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Paikka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Tila</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1/%2 kuvaketta, %3/%4 osoitinta, %5/%6 ääntä, %7/%8 kieltä</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tyhjä</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>luettuna</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>täytetty</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Luokka %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Osoittimet</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Äänitehosteet</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Tietokuvat</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Taustat</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,76 @@ est affichée.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Le thème se trouve dans %1 : ses images et ses sons, et theme.json, à partir duquel p3t build recrée le thème.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Changer l’icône…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Vider l’icône</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Vider l’icône %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Ouvrir un dossier de thème</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Impossible d’ouvrir le dossier de thème %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Choisir le dossier à importer</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Lecture des fichiers de %1...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importer un dossier</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (depuis %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Vider les emplacements</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Aucune autre langue n’a de textes à copier.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Copier les textes de</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Remplir les textes de %1 avec ceux de :</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Copier les textes</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -637,6 +707,10 @@ est affichée.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>impossible d’en faire un GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -686,6 +760,81 @@ est affichée.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Choisir l&apos;image de l&apos;icône</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>Emplacement &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Enregistrer cette icône et passer à l’emplacement précédent du menu (Alt+Gauche)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>Emplacement &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Enregistrer cette icône et passer à l’emplacement suivant du menu (Alt+Droite)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importer un dossier</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Emplacement ou fichier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>Images &amp;opaques</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Ajuster</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Depuis %1 : %2 emplacements à remplir. Rien ne change avant OK.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Emplacements à remplir (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Fichiers sans emplacement (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Fichiers illisibles (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Emplacements laissés vides (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Images sans transparence (%1) : les prendre comme images &amp;opaques</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Images trop grandes pour leur emplacement (%1) : les prendre &amp;ajustées</translation>
     </message>
 </context>
 <context>
@@ -809,6 +958,14 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Cliquez pour placer le point actif ; double-cliquez pour charger une image ; clic droit pour un menu permettant de la charger ou de l&apos;effacer</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Cop&amp;ier les textes de…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Remplir les textes de cette langue avec ceux d’une autre (les langues en gras ont des textes)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1250,46 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>La paire de fonds affichée, et si c&apos;est son image HD ou SD</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>Emp&amp;lacements</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Tous les emplacements du thème d’un coup, à côté de l’aperçu</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>&amp;Noms des emplacements</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Les emplacements vides de l’aperçu affichent leur nom</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>&amp;Importer un dossier…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Remplir les emplacements du thème avec les fichiers d’un dossier nommés comme eux</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Ouvrir un &amp;dossier de thème…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Ouvrir comme thème un dossier écrit par un export, avec son theme.json</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Emplacements</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1271,6 +1468,72 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>it was cut short while it was read</source>
         <translation>il a été tronqué pendant sa lecture</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, point chaud %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Chercher des emplacements par nom</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>&amp;Vides seulement</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 icônes sur %2, %3 pointeurs sur %4, %5 sons sur %6, %7 langues sur %8</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>gardé tel que lu</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>rempli</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Catégorie %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Pointeurs</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Images d’information</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Arrière-plans</translation>
     </message>
 </context>
 <context>

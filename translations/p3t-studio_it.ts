@@ -438,6 +438,76 @@ SD.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Il tema si trova in %1: le sue immagini e i suoi suoni, e theme.json, da cui p3t build ricrea il tema.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Cambia icona…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Svuota icona</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Svuota icona %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Apri cartella del tema</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Impossibile aprire la cartella del tema %1:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Scegli la cartella da importare</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Lettura dei file di %1...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importa cartella</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (da %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Svuota posizioni</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Nessun’altra lingua ha testi da copiare.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Copia testi da</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Riempi i testi di %1 con quelli di:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Copia testi</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -637,6 +707,10 @@ SD.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>non può essere convertita in GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -686,6 +760,81 @@ SD.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Scegli immagine dell&apos;icona</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>Posizione &amp;precedente</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Salva questa icona e passa alla posizione precedente del menu (Alt+Sinistra)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>Posizione &amp;successiva</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Salva questa icona e passa alla posizione successiva del menu (Alt+Destra)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importa cartella</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Posizione o file</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>Immagini &amp;opache</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Adatta</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Da %1: %2 posizioni da riempire. Nulla cambia prima di OK.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Posizioni da riempire (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>File senza posizione (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>File non leggibili (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Posizioni lasciate vuote (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Immagini senza trasparenza (%1): prenderle come immagini &amp;opache</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Immagini che non entrano nella loro posizione (%1): prenderle &amp;adattate</translation>
     </message>
 </context>
 <context>
@@ -809,6 +958,14 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Clic per impostare il punto attivo; doppio clic per caricare un&apos;immagine; clic destro per un menu con cui caricarla o cancellarla</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Cop&amp;ia testi da…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Riempi i testi di questa lingua con quelli di un’altra (le lingue in grassetto hanno testi)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1250,46 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Quale coppia di sfondi è mostrata, e se la sua immagine HD o SD</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>Posi&amp;zioni</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Tutte le posizioni del tema insieme, accanto all’anteprima</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>&amp;Nomi delle posizioni</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Le posizioni vuote dell’anteprima mostrano il loro nome</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>&amp;Importa cartella…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Riempi le posizioni del tema con i file di una cartella che portano il loro nome</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Apri cartella del &amp;tema…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Apri come tema una cartella scritta da un’esportazione, con il suo theme.json</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Posizioni</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1271,6 +1468,72 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>it was cut short while it was read</source>
         <translation>è stato troncato durante la lettura</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, punto attivo %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Cerca posizioni per nome</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Solo &amp;vuote</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 di %2 icone, %3 di %4 puntatori, %5 di %6 suoni, %7 di %8 lingue</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>com’era letto</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>riempito</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categoria %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Puntatori</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Immagini informative</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Sfondi</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,76 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>テーマは %1 にあります: 画像とサウンド、そして p3t build がテーマを作り直すための theme.json です。</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>アイコンを変更(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>アイコンをクリア(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>アイコン %1 のクリア</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>テーマフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>テーマフォルダー %1 を開けませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>インポートするフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>%1 のファイルを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>フォルダーのインポート</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (元は %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>スロットのクリア</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>コピーできるテキストを持つ言語がほかにありません。</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>テキストのコピー元</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>%1 のテキストを次の言語のテキストで埋めます:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>テキストのコピー</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -629,6 +699,10 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>it cannot be made into a GIM</source>
         <translation>GIM に変換できません</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -678,6 +752,81 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     <message>
         <source>Choose Icon Picture</source>
         <translation>アイコンの画像を選択</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>前のスロット(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>このアイコンを保存して、メニューで一つ前のスロットに進みます (Alt+←)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>次のスロット(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>このアイコンを保存して、メニューの次のスロットに進みます (Alt+→)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>フォルダーのインポート</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>スロットまたはファイル</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>不透明な画像(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>収まるように縮小(&amp;S)</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>%1 から: 埋めるスロットは %2 個です。OK を押すまで何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>埋めるスロット (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>どのスロットにも合わないファイル (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>読み込めないファイル (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>空のまま残るスロット (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>透明部分のない画像 (%1): 不透明な画像として取り込む(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>スロットに収まらない画像 (%1): 収まるように縮小して取り込む(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +950,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>クリックでホットスポットを設定、ダブルクリックで画像を読み込み、右クリックで読み込みと消去のメニューを開きます</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>テキストをコピー(&amp;Y)…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>この言語のテキストを別の言語のテキストで埋めます (太字の言語にはテキストがあります)</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1242,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>表示中の背景ペアと、その HD と SD のどちらの画像か</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>スロット(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>テーマのすべてのスロットをプレビューの横に一覧します</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>スロット名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>プレビューの空のスロットに名前を表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>フォルダーをインポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>スロット名を付けたフォルダー内のファイルでテーマのスロットを埋めます</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>テーマフォルダーを開く(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>エクスポートで書き出したフォルダー (theme.json 付き) をテーマとして開きます</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>スロット</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1263,6 +1460,72 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>読み込み中に途切れました</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1、ホットスポット %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>スロットを名前で検索</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>空のみ(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>スロット</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>アイコン %1/%2、ポインター %3/%4、サウンド %5/%6、言語 %7/%8</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>読み込んだまま</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>設定済み</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>カテゴリー %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>情報の画像</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>背景</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,76 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>테마는 %1에 있습니다: 그림과 사운드, 그리고 p3t build가 테마를 다시 만드는 데 쓰는 theme.json입니다.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>아이콘 변경(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>아이콘 지우기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>아이콘 %1 지우기</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>테마 폴더 열기</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>테마 폴더 %1을(를) 열 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>가져올 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>%1의 파일을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>폴더 가져오기</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (원래 %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>슬롯 지우기</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>복사할 텍스트가 있는 다른 언어가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>텍스트 복사 원본</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>%1의 텍스트를 다음 언어의 텍스트로 채웁니다:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>텍스트 복사</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -630,6 +700,10 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>it cannot be made into a GIM</source>
         <translation>GIM으로 만들 수 없습니다</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -679,6 +753,81 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     <message>
         <source>Choose Icon Picture</source>
         <translation>아이콘 그림 선택</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>이전 슬롯(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>이 아이콘을 저장하고 메뉴의 이전 슬롯으로 갑니다 (Alt+←)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>다음 슬롯(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>이 아이콘을 저장하고 메뉴의 다음 슬롯으로 갑니다 (Alt+→)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>폴더 가져오기</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>슬롯 또는 파일</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>현재</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새 값</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>불투명한 그림(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>맞게 축소(&amp;S)</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>%1에서: 채울 슬롯 %2개. 확인을 누르기 전에는 아무것도 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>채울 슬롯 (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>맞는 슬롯이 없는 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>읽을 수 없는 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>비어 있게 남는 슬롯 (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>투명 부분이 없는 그림 (%1): 불투명한 그림으로 가져오기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>슬롯에 맞지 않는 그림 (%1): 맞게 축소해 가져오기(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -802,6 +951,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>클릭하면 핫스폿을 설정하고, 두 번 클릭하면 그림을 불러오며, 마우스 오른쪽 버튼을 클릭하면 불러오기와 지우기 메뉴가 열립니다</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>텍스트 복사(&amp;Y)…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>이 언어의 텍스트를 다른 언어의 텍스트로 채웁니다 (굵게 표시된 언어에 텍스트가 있습니다)</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1243,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>표시된 배경 쌍과 그 HD 그림과 SD 그림 중 어느 것이 표시되는지</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>슬롯(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>테마의 모든 슬롯을 미리 보기 옆에 한 번에 보여 줍니다</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>슬롯 이름(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>미리 보기의 빈 슬롯에 이름을 표시합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>폴더 가져오기(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>슬롯 이름을 딴 폴더의 파일로 테마의 슬롯을 채웁니다</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>테마 폴더 열기(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>내보내기가 쓴 폴더(theme.json 포함)를 테마로 엽니다</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>슬롯</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1264,6 +1461,72 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>읽는 도중에 끊겼습니다</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, 핫스폿 %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>이름으로 슬롯 검색</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>빈 슬롯만(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>슬롯</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>아이콘 %1/%2, 포인터 %3/%4, 사운드 %5/%6, 언어 %7/%8</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>읽은 그대로</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>채워짐</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>카테고리 %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>포인터</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>효과음</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>정보 그림</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>배경</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,76 @@ vises.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Temaet ligger i %1: bildene og lydene, og theme.json, som p3t build lager temaet på nytt fra.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Bytt ikon…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Tøm ikon</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Tøm ikon %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Åpne temamappe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Temamappen %1 kunne ikke åpnes:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Velg mappe som skal importeres</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Leser filene i %1...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importer mappe</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (fra %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Tøm plasser</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Ingen andre språk har tekster å kopiere.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Kopier tekster fra</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Fyll tekstene for %1 med dem fra:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Kopier tekster</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -637,6 +707,10 @@ vises.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>det kan ikke gjøres om til en GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>filen er tom</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -686,6 +760,81 @@ vises.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Velg ikonbilde</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>&amp;Forrige plass</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Lagre ikonet og gå til plassen før i menyen (Alt+Venstre)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>&amp;Neste plass</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Lagre ikonet og gå til neste plass i menyen (Alt+Høyre)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importer mappe</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Plass eller fil</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nå</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>&amp;Ugjennomsiktige bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Skaler til å passe</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Fra %1: %2 plasser å fylle. Ingenting endres før OK.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Plasser å fylle (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Filer uten plass (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Filer som ikke kan leses (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Plasser som forblir tomme (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Bilder uten gjennomsiktighet (%1): ta dem som &amp;ugjennomsiktige bilder</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Bilder som ikke passer plassen sin (%1): ta dem &amp;skalert til å passe</translation>
     </message>
 </context>
 <context>
@@ -809,6 +958,14 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Klikk for å sette det aktive punktet; dobbeltklikk for å laste inn et bilde; høyreklikk for en meny for å laste det inn eller tømme det</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Kopier &amp;tekster fra…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Fyll tekstene for dette språket med et annet språks (språk i fet skrift har tekster)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1250,46 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Hvilket bakgrunnspar som vises, og om HD- eller SD-bildet</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>Pl&amp;asser</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Alle temaets plasser på en gang, ved siden av forhåndsvisningen</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>Plass&amp;navn</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Tomme plasser i forhåndsvisningen viser navnene sine</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>&amp;Importer mappe…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Fyll temaets plasser med filene i en mappe som bærer navnene deres</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Åpne tema&amp;mappe…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Åpne en mappe som en eksport skrev, med theme.json, som et tema</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Plasser</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1271,6 +1468,72 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>it was cut short while it was read</source>
         <translation>den ble avbrutt mens den ble lest</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, aktivt punkt %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Søk etter plasser med navn</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Bare &amp;tomme</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Plass</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Tilstand</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 av %2 ikoner, %3 av %4 pekere, %5 av %6 lyder, %7 av %8 språk</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>som innlest</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>fylt</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Kategori %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Pekere</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Lydeffekter</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Informasjonsbilder</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Bakgrunner</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,76 @@ wordt getoond.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Het thema staat in %1: de afbeeldingen en geluiden, en theme.json, waaruit p3t build het thema opnieuw maakt.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>Pictogram &amp;wijzigen…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>Pictogram &amp;leegmaken</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Pictogram %1 leegmaken</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Themamap openen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>De themamap %1 kon niet worden geopend:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Map om te importeren kiezen</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>De bestanden van %1 worden gelezen...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Map importeren</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (van %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Plaatsen leegmaken</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Geen andere taal heeft teksten om te kopiëren.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Teksten kopiëren van</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>De teksten van %1 vullen met die van:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Teksten kopiëren</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -637,6 +707,10 @@ wordt getoond.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>er kan geen GIM van worden gemaakt</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -686,6 +760,81 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Afbeelding voor pictogram kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>&amp;Vorige plaats</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Dit pictogram opslaan en naar de vorige plaats in het menu gaan (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>&amp;Volgende plaats</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Dit pictogram opslaan en naar de volgende plaats in het menu gaan (Alt+Rechts)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Map importeren</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Plaats of bestand</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>&amp;Ondoorzichtige afbeeldingen</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Passend maken</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Uit %1: %2 plaatsen te vullen. Niets verandert vóór OK.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Te vullen plaatsen (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Bestanden zonder plaats (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Onleesbare bestanden (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Leeg blijvende plaatsen (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Afbeeldingen zonder transparantie (%1): als &amp;ondoorzichtige afbeeldingen nemen</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Afbeeldingen die niet in hun plaats passen (%1): &amp;passend gemaakt nemen</translation>
     </message>
 </context>
 <context>
@@ -809,6 +958,14 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Klik om het actieve punt te plaatsen; dubbelklik om een afbeelding te laden; klik met rechts voor een menu om haar te laden of te wissen</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Teksten kop&amp;iëren van…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>De teksten van deze taal vullen met die van een andere (vetgedrukte talen hebben teksten)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1250,46 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Welk achtergrondpaar wordt getoond, en of de HD- of de SD-afbeelding</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>P&amp;laatsen</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Alle plaatsen van het thema tegelijk, naast het voorbeeld</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>Plaats&amp;namen</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Lege plaatsen in het voorbeeld tonen hun naam</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>Map &amp;importeren…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>De plaatsen van het thema vullen met de naar hen genoemde bestanden van een map</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Thema&amp;map openen…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Een map die een export schreef, met zijn theme.json, als thema openen</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Plaatsen</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1271,6 +1468,72 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>it was cut short while it was read</source>
         <translation>het werd tijdens het lezen afgebroken</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, hotspot %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Plaatsen op naam zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Alleen &amp;lege</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 van %2 pictogrammen, %3 van %4 aanwijzers, %5 van %6 geluiden, %7 van %8 talen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>zoals gelezen</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>gevuld</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categorie %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Aanwijzers</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Geluidseffecten</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Informatieafbeeldingen</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Achtergronden</translation>
     </message>
 </context>
 <context>

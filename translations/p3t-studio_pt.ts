@@ -438,6 +438,76 @@ SD.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>O tema está em %1: as suas imagens e sons, e theme.json, a partir do qual p3t build volta a criar o tema.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Alterar ícone…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Limpar ícone</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Limpar ícone %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Abrir pasta de tema</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Não foi possível abrir a pasta de tema %1:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Escolher a pasta a importar</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Lendo os arquivos de %1...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importar pasta</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (de %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Limpar espaços</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Nenhum outro idioma tem textos para copiar.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Copiar textos de</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Preencher os textos de %1 com os de:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Copiar textos</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -637,6 +707,10 @@ SD.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>não pode ser convertida em GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>o ficheiro está vazio</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -686,6 +760,81 @@ SD.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Escolher imagem do ícone</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>Espaço &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Guardar este ícone e passar ao espaço anterior do menu (Alt+Esquerda)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>&amp;Próximo espaço</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Guardar este ícone e passar ao próximo espaço do menu (Alt+Direita)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importar pasta</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Espaço ou arquivo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>Imagens &amp;opacas</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Ajustar</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>De %1: %2 espaços a preencher. Nada muda antes de OK.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Espaços a preencher (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Arquivos sem espaço (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Arquivos que não podem ser lidos (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Espaços que ficam vazios (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Imagens sem transparência (%1): usá-las como imagens &amp;opacas</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Imagens que não cabem no seu espaço (%1): usá-las &amp;ajustadas</translation>
     </message>
 </context>
 <context>
@@ -809,6 +958,14 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Clique para definir o ponto ativo; duplo clique para carregar uma imagem; botão direito para um menu para a carregar ou limpar</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Cop&amp;iar textos de…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Preencher os textos deste idioma com os de outro (os idiomas a negrito têm textos)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1250,46 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Que par de fundos é mostrado, e se a sua imagem HD ou SD</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>Es&amp;paços</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Todos os espaços do tema de uma vez, ao lado da pré-visualização</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>&amp;Nomes dos espaços</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Os espaços vazios da pré-visualização mostram o seu nome</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>&amp;Importar pasta…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Preencher os espaços do tema com os arquivos de uma pasta com os seus nomes</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Abrir pasta de &amp;tema…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Abrir como tema uma pasta escrita por uma exportação, com o seu theme.json</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Espaços</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1271,6 +1468,72 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>it was cut short while it was read</source>
         <translation>foi cortado durante a leitura</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, ponto ativo %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Procurar espaços por nome</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Só &amp;vazios</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 de %2 ícones, %3 de %4 ponteiros, %5 de %6 sons, %7 de %8 idiomas</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>tal como lido</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>preenchido</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categoria %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Ponteiros</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Imagens de informação</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Fundos</translation>
     </message>
 </context>
 <context>

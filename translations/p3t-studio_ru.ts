@@ -440,6 +440,76 @@ HD или SD.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Тема находится в %1: её изображения и звуки, а также theme.json, по которому p3t build снова собирает тему.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Сменить значок…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Очистить значок</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Очистить значок %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Открыть папку темы</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Не удалось открыть папку темы %1:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Выбор папки для импорта</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Чтение файлов из %1...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Импорт папки</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (из %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Очистить ячейки</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Ни в одном другом языке нет текстов для копирования.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Копировать тексты из</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Заполнить тексты для %1 текстами из:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Копирование текстов</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -643,6 +713,10 @@ HD или SD.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>из него нельзя сделать GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>файл пуст</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -692,6 +766,81 @@ HD или SD.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Выбор изображения значка</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>&amp;Предыдущая ячейка</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Сохранить значок и перейти к предыдущей ячейке меню (Alt+Влево)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>&amp;Следующая ячейка</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Сохранить значок и перейти к следующей ячейке меню (Alt+Вправо)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Импорт папки</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Ячейка или файл</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новое</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>&amp;Непрозрачные изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Вписать</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Из %1: ячеек для заполнения: %2. До OK ничего не меняется.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Ячейки для заполнения (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Файлы без ячейки (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Нечитаемые файлы (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Ячейки, оставшиеся пустыми (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Изображения без прозрачности (%1): взять как &amp;непрозрачные</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Изображения, не помещающиеся в ячейку (%1): взять &amp;вписанными</translation>
     </message>
 </context>
 <context>
@@ -815,6 +964,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Щёлкните, чтобы задать активную точку; дважды щёлкните, чтобы загрузить изображение; щелчок правой кнопкой открывает меню загрузки и очистки</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Копировать &amp;тексты из…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Заполнить тексты этого языка текстами другого (у языков, выделенных жирным, есть тексты)</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1256,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Какая пара фонов показана и какое из её изображений — HD или SD</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>&amp;Ячейки</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Все ячейки темы сразу, рядом с предпросмотром</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>&amp;Имена ячеек</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Пустые ячейки предпросмотра показывают свои имена</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>&amp;Импорт папки…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Заполнить ячейки темы файлами папки, названными по ним</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Открыть &amp;папку темы…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Открыть как тему папку, записанную экспортом, с её theme.json</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Ячейки</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1277,6 +1474,72 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>он оборвался во время чтения</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, активная точка %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Поиск ячеек по имени</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Только &amp;пустые</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Ячейка</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>значков: %1 из %2, указателей: %3 из %4, звуков: %5 из %6, языков: %7 из %8</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>как прочитано</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>заполнено</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Категория %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Указатели</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Звуковые эффекты</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Информационные изображения</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Фоны</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,76 @@ visas.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>Temat finns i %1: dess bilder och ljud, och theme.json, som p3t build gör om till temat igen.</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>&amp;Byt ikon…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>&amp;Töm ikon</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>Töm ikon %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>Öppna temamapp</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>Temamappen %1 kunde inte öppnas:
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>Välj mapp att importera</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>Läser filerna i %1...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importera mapp</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (från %2)</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>Töm platser</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>Inget annat språk har texter att kopiera.</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>Kopiera texter från</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>Fyll i texterna för %1 med dem från:</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>Kopiera texter</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -637,6 +707,10 @@ visas.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>den kan inte göras till en GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>filen är tom</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -686,6 +760,81 @@ visas.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>Välj ikonbild</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>&amp;Föregående plats</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>Spara ikonen och gå till platsen före i menyn (Alt+Vänster)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>&amp;Nästa plats</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>Spara ikonen och gå till nästa plats i menyn (Alt+Höger)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>Importera mapp</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>Plats eller fil</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>&amp;Ogenomskinliga bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>&amp;Anpassa</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>Från %1: %2 platser att fylla. Inget ändras före OK.</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>Platser att fylla (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>Filer utan plats (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>Filer som inte kan läsas (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>Platser som förblir tomma (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>Bilder utan genomskinlighet (%1): ta dem som &amp;ogenomskinliga bilder</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>Bilder som inte passar sin plats (%1): ta dem &amp;anpassade</translation>
     </message>
 </context>
 <context>
@@ -809,6 +958,14 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>Klicka för att ange den aktiva punkten; dubbelklicka för att läsa in en bild; högerklicka för en meny för att läsa in eller rensa den</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>Kop&amp;iera texter från…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>Fyll i texterna för detta språk med ett annat språks (språk i fetstil har texter)</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1250,46 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>Vilket bakgrundspar som visas, och om dess HD- eller SD-bild</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>P&amp;latser</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>Alla temats platser på en gång, bredvid förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>Plats&amp;namn</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>Tomma platser i förhandsvisningen visar sina namn</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>&amp;Importera mapp…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>Fyll temats platser med filerna i en mapp som bär deras namn</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>Öppna tema&amp;mapp…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>Öppna en mapp som en export skrev, med dess theme.json, som ett tema</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Platser</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1271,6 +1468,72 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>it was cut short while it was read</source>
         <translation>det klipptes av medan det lästes</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, aktiv punkt %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>Sök platser efter namn</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>Bara &amp;tomma</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Tillstånd</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>%1 av %2 ikoner, %3 av %4 pekare, %5 av %6 ljud, %7 av %8 språk</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>som inläst</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>fylld</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Kategori %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Pekare</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Ljudeffekter</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>Informationsbilder</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Bakgrunder</translation>
     </message>
 </context>
 <context>

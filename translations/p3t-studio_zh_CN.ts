@@ -432,6 +432,76 @@ picture is shown.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>主题位于 %1：包括其图片和声音，以及 theme.json（p3t build 可据此重新生成主题）。</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>更改图标(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>清除图标(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>清除图标 %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>打开主题文件夹</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>无法打开主题文件夹 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>选择要导入的文件夹</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>正在读取 %1 中的文件...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>导入文件夹</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1（原为 %2）</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>清除槽位</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>没有其他语言有可复制的文本。</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>复制文本来源</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>用以下语言的文本填写 %1 的文本：</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>复制文本</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -627,6 +697,10 @@ picture is shown.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>无法转换为 GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>文件是空的</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -676,6 +750,81 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>选择图标图片</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>上一个槽位(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>保存此图标并转到菜单中的上一个槽位 (Alt+←)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>下一个槽位(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>保存此图标并转到菜单中的下一个槽位 (Alt+→)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>导入文件夹</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>槽位或文件</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>不透明图片(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>缩放以适合(&amp;S)</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>来自 %1：要填入 %2 个槽位。按“确定”之前不会有任何更改。</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>要填入的槽位 (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>无匹配槽位的文件 (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>无法读取的文件 (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>保持为空的槽位 (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>无透明部分的图片 (%1)：作为不透明图片导入(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>不适合其槽位的图片 (%1)：缩放以适合后导入(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -799,6 +948,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>单击以设置热点；双击以载入图片；右键单击可打开载入或清除菜单</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>复制文本(&amp;Y)…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>用另一种语言的文本填写此语言的文本（粗体语言有文本）</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1240,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>当前显示的背景组，以及显示的是其 HD 还是 SD 图片</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>槽位(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>在预览旁一次显示主题的所有槽位</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>槽位名称(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>预览中的空槽位显示其名称</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>导入文件夹(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>用以槽位命名的文件夹文件填入主题的槽位</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>打开主题文件夹(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>将导出写入的文件夹（含 theme.json）作为主题打开</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>槽位</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1261,6 +1458,72 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>读取时它被截断了</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1，热点 %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>按名称搜索槽位</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>仅空槽位(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>槽位</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>图标 %1/%2，指针 %3/%4，声音 %5/%6，语言 %7/%8</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>保持读取时原样</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>已填入</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>类别 %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>指针</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>信息图片</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>背景</translation>
     </message>
 </context>
 <context>

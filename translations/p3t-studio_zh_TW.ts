@@ -432,6 +432,76 @@ picture is shown.&lt;/li&gt;
         <source>The theme is in %1: its pictures and sounds, and theme.json, from which p3t build makes the theme again.</source>
         <translation>主題位於 %1：包括其圖片和聲音，以及 theme.json（p3t build 可據此重新產生主題）。</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon…</source>
+        <translation>變更圖示(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Icon</source>
+        <translation>清除圖示(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Clear Icon %1</source>
+        <translation>清除圖示 %1</translation>
+    </message>
+    <message>
+        <source>Open Theme Folder</source>
+        <translation>開啟主題資料夾</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Could not open the theme folder %1:
+%2</source>
+        <translation>無法開啟主題資料夾 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Choose Folder to Import</source>
+        <translation>選擇要匯入的資料夾</translation>
+    </message>
+    <message>
+        <source>Reading the files of %1...</source>
+        <translation>正在讀取 %1 中的檔案...</translation>
+    </message>
+    <message>
+        <source>Import Folder</source>
+        <translation>匯入資料夾</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1（原為 %2）</translation>
+    </message>
+    <message>
+        <source>Clear Slots</source>
+        <translation>清除欄位</translation>
+    </message>
+    <message>
+        <source>No other locale has texts to copy.</source>
+        <translation>沒有其他語言有可複製的文字。</translation>
+    </message>
+    <message>
+        <source>Copy Texts From</source>
+        <translation>複製文字來源</translation>
+    </message>
+    <message>
+        <source>Fill the texts of %1 from those of:</source>
+        <translation>用以下語言的文字填寫 %1 的文字：</translation>
+    </message>
+    <message>
+        <source>Copy Texts</source>
+        <translation>複製文字</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -627,6 +697,10 @@ picture is shown.&lt;/li&gt;
         <source>it cannot be made into a GIM</source>
         <translation>無法轉換為 GIM</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>檔案是空的</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -676,6 +750,81 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Choose Icon Picture</source>
         <translation>選擇圖示圖片</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Slot</source>
+        <translation>上一個欄位(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the slot before it in the menu (Alt+Left)</source>
+        <translation>儲存此圖示並前往選單中的上一個欄位 (Alt+←)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Slot</source>
+        <translation>下一個欄位(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
+        <translation>儲存此圖示並前往選單中的下一個欄位 (Alt+→)</translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message>
+        <source>Import Folder</source>
+        <translation>匯入資料夾</translation>
+    </message>
+    <message>
+        <source>Slot or file</source>
+        <translation>欄位或檔案</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>&amp;Opaque pictures</source>
+        <translation>不透明圖片(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to fit</source>
+        <translation>縮放以符合(&amp;S)</translation>
+    </message>
+    <message>
+        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
+        <translation>來自 %1：要填入 %2 個欄位。按「確定」之前不會有任何變更。</translation>
+    </message>
+    <message>
+        <source>Slots to fill (%1)</source>
+        <translation>要填入的欄位 (%1)</translation>
+    </message>
+    <message>
+        <source>Files that match no slot (%1)</source>
+        <translation>無相符欄位的檔案 (%1)</translation>
+    </message>
+    <message>
+        <source>Files that cannot be read (%1)</source>
+        <translation>無法讀取的檔案 (%1)</translation>
+    </message>
+    <message>
+        <source>Slots left empty (%1)</source>
+        <translation>保持空白的欄位 (%1)</translation>
+    </message>
+    <message>
+        <source>Pictures without transparency (%1): take them as &amp;opaque pictures</source>
+        <translation>無透明部分的圖片 (%1)：作為不透明圖片匯入(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
+        <translation>不符合其欄位的圖片 (%1)：縮放以符合後匯入(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -799,6 +948,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Click to set the hot spot; double-click to load a picture; right-click for a menu to load or clear it</source>
         <translation>按一下以設定熱點；按兩下以載入圖片；按右鍵可開啟載入或清除選單</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Texts From…</source>
+        <translation>複製文字(&amp;Y)…</translation>
+    </message>
+    <message>
+        <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
+        <translation>用另一種語言的文字填寫此語言的文字（粗體語言有文字）</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1240,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Which background pair is shown, and whether its HD or its SD picture</source>
         <translation>目前顯示的背景組，以及顯示的是其 HD 還是 SD 圖片</translation>
     </message>
+    <message>
+        <source>S&amp;lots</source>
+        <translation>欄位(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Every slot of the theme at once, beside the preview</source>
+        <translation>在預覽旁一次顯示主題的所有欄位</translation>
+    </message>
+    <message>
+        <source>Slot &amp;Names</source>
+        <translation>欄位名稱(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Empty slots of the preview show their names</source>
+        <translation>預覽中的空欄位顯示其名稱</translation>
+    </message>
+    <message>
+        <source>&amp;Import Folder…</source>
+        <translation>匯入資料夾(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Fill the slots of the theme from the files of a folder named after them</source>
+        <translation>用以欄位命名的資料夾檔案填入主題的欄位</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Open Theme &amp;Folder…</source>
+        <translation>開啟主題資料夾(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
+        <translation>將匯出寫入的資料夾（含 theme.json）作為主題開啟</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>欄位</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1261,6 +1458,72 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>讀取時它被截斷了</translation>
+    </message>
+</context>
+<context>
+    <name>pointerView</name>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1，熱點 %2,%3</translation>
+    </message>
+</context>
+<context>
+    <name>slotBoard</name>
+    <message>
+        <source>Search slots by name</source>
+        <translation>依名稱搜尋欄位</translation>
+    </message>
+    <message>
+        <source>&amp;Empty only</source>
+        <translation>僅空欄位(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>欄位</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>%1 of %2 icons, %3 of %4 pointers, %5 of %6 sounds, %7 of %8 locales</source>
+        <translation>圖示 %1/%2，指標 %3/%4，聲音 %5/%6，語言 %7/%8</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>kept as read</source>
+        <translation>保持讀取時原樣</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>已填入</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>類別 %1</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Information pictures</source>
+        <translation>資訊圖片</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>背景</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -73,6 +74,23 @@ private slots:
         QVERIFY(folder.isValid());
         pictures = writePictureFiles(folder.path());
         QVERIFY(pictures.written());
+    }
+
+    // A folder dropped on the preview is imported, through the summary, as one step.
+    void aFolderImports() {
+        const QString dropped = folder.path() + "/to-import";
+        QVERIFY(QDir().mkpath(dropped));
+        QVERIFY(QFile::copy(pictures.rgba64, dropped + "/icon_game.png"));
+        viewHost host;
+        host.view->setupThemeData();
+        host.view->history()->clear();
+        scriptedPlatform dialogs;
+        dialogs.panels.push_back([](QDialog *panel) { panel->accept(); });
+        QVERIFY(drop(host.view, {dropped}, widgetPoint(host.view, selected_category)));
+        QCOMPARE(dialogs.modal_runs, QStringList{"import_summary"});
+        QVERIFY(theme.findIcon("icon_game"));
+        host.view->history()->undo();
+        QVERIFY(!theme.findIcon("icon_game"));
     }
 
     void themeFileOpens() {

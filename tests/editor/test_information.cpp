@@ -99,6 +99,40 @@ private slots:
         QVERIFY(!gimHeaderTemplate(2000, 2));
     }
 
+    // Copy Texts From fills the shown locale from a chosen one that has texts, as one step,
+    // and the locale boxes show the locales with texts in bold.
+    void copyTextsFromAnotherLocale() {
+        viewHost host;
+        theme.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
+        theme.infotable.localized_infos.push_back({"fr", "Un thème", "Essai", "Zoë", "u", "1.2", "essai"});
+        theme.infotable.localized_infos.push_back({"de", "", "Thema", "", "", "", ""});
+        host.locale->setCurrentIndex(13);  // sv, without a record
+        host.view->localizationChanged();
+        const auto bold = [&host](int i) { return host.locale->itemData(i, Qt::FontRole).value<QFont>().bold(); };
+        QVERIFY(!bold(0) && bold(2) && bold(4) && !bold(13));
+
+        scriptedPlatform dialogs;
+        dialogs.choices.push_back(0);  // the first locale offered: French
+        host.view->copyTextsFrom();
+        QCOMPARE(dialogs.questions, QStringList{"Fill the texts of Svenska (sv) from those of:"});
+        const auto sv = theme.findLocalizedInfo("sv");
+        QVERIFY(sv);
+        QCOMPARE((*sv)->name + "|" + (*sv)->author + "|" + (*sv)->comment + "|" + (*sv)->genre,
+                 std::string("Essai|Zoë|Un thème|essai"));
+        QCOMPARE(host.panel()->getThemeName(), QStringLiteral("Essai"));
+        QVERIFY(bold(13));
+        host.view->history()->undo();
+        QVERIFY(!theme.findLocalizedInfo("sv"));
+
+        // Cancel copies nothing; a locale alone with texts has nothing to copy from.
+        dialogs.choices.push_back(2);
+        host.view->copyTextsFrom();
+        QVERIFY(!theme.findLocalizedInfo("sv"));
+        theme.infotable.localized_infos.clear();
+        host.view->copyTextsFrom();
+        QCOMPARE(dialogs.errors, QStringList{"No other locale has texts to copy."});
+    }
+
     void openingWithoutSelectionShowsEnglish() {
         viewHost host;
         theme.infotable.localized_infos.push_back({"fr", "", "Nom", "", "", "", ""});

@@ -24,6 +24,7 @@ const fuzzTarget targets[] = {
     {"fuzz_manifest", checkManifestBytes},
     {"fuzz_picture", checkPictureBytes},
     {"fuzz_audio", checkAudioBytes},
+    {"fuzz_folder", checkFolderFileBytes},
 };
 
 }  // namespace

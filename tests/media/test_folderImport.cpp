@@ -132,17 +132,18 @@ private slots:
         QVERIFY(writeBytes(folder.filePath("se_cursor.wav"), "not a sound"));
         QVERIFY(writeBytes(folder.filePath("bg_hd01.jpg"), "no"));
         QVERIFY(writeBytes(folder.filePath("bg_sd01.jpg"), "no"));
+        QVERIFY(writeBytes(folder.filePath("se_decide_left.vag"), ""));
         QVERIFY(patternPicture(64, 64, alphaKind::none).save(folder.filePath("icon_game.png")));
         QVERIFY(patternPicture(600, 300, alphaKind::varied).save(folder.filePath("pointer_pen.png")));
         QVERIFY(patternPicture(64, 64, alphaKind::varied).save(folder.filePath("icon_photo.png")));
 
         const folderMatches matches = matchFolderFiles(folderFileNames(folder.path()));
-        QCOMPARE(matches.matched.size(), std::size_t(7));
+        QCOMPARE(matches.matched.size(), std::size_t(8));
         const std::vector<preparedFile> prepared = prepareFolderFiles(folder.path(), matches.matched, {}, 0);
         QMap<QString, const preparedFile *> by_name;
         for (const preparedFile &file : prepared)
             by_name[file.match.file] = &file;
-        for (const char *name : {"icon_user.png", "se_cursor.wav", "bg_hd01.jpg", "bg_sd01.jpg"}) {
+        for (const char *name : {"icon_user.png", "se_cursor.wav", "bg_hd01.jpg", "bg_sd01.jpg", "se_decide_left.vag"}) {
             QVERIFY2(!by_name[name]->error.isEmpty(), name);
             QVERIFY(by_name[name]->gim.empty() && by_name[name]->sounds.empty() && by_name[name]->jpeg.empty());
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panels/platform.h"
 #include "tests/panels/windowSupport.h"
+#include "tests/support/support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,8 @@ class TestPlatform : public QObject {
 
 private slots:
     void initTestCase() {
+        // The dialogs remember their folders in the tests' own settings.
+        usePrivateSettings();
         QVERIFY(folder.isValid());
         QFile picture(folder.path() + "/pick.png");
         QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -101,6 +104,32 @@ private slots:
         const QString answer = save ? platform().saveFile(nullptr, "p3t") : platform().openFile(nullptr, "png");
         QVERIFY(seen);
         QCOMPARE(answer, expected);
+    }
+
+    // Each kind of dialog starts where the last one of its kind was used, the first time
+    // beside the theme, and a remembered folder that is gone counts as none.
+    void dialogsRememberTheirFolder() {
+        const QString dir = QDir(folder.path()).canonicalPath();
+        QVERIFY(QDir().mkpath(dir + "/theme") && QDir().mkpath(dir + "/pictures") && QDir().mkpath(dir + "/gone"));
+        QFile picture(dir + "/pictures/kept.png");
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.close();
+        setThemeFolder(dir + "/theme");
+        QCOMPARE(dialogStart(QStringLiteral("tga")), dir + "/theme");
+        rememberDialogFolder(QStringLiteral("tga"), dir + "/pictures/kept.png");
+        rememberDialogFolder(export_kind, dir + "/gone", true);
+        QCOMPARE(dialogStart(QStringLiteral("tga")), dir + "/pictures");
+        QCOMPARE(dialogStart(export_kind), dir + "/gone");
+        QCOMPARE(dialogStart(import_kind), dir + "/theme");
+        QVERIFY(QDir(dir + "/gone").removeRecursively());
+        QCOMPARE(dialogStart(export_kind), dir + "/theme");
+
+        // Qt's own dialog opens there: a bare name is taken from that folder.
+        bool seen = false;
+        answerDialog(QStringLiteral("kept.png"), seen);
+        QCOMPARE(platform().openFile(nullptr, QStringLiteral("tga")), dir + "/pictures/kept.png");
+        QVERIFY(seen);
+        setThemeFolder(QString());
     }
 };
 

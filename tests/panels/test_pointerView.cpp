@@ -109,18 +109,49 @@ private slots:
         QCOMPARE(image.pixelColor(20, 20), QColor(Qt::blue));
     }
 
-    void wellShowsItsPictureCentredAndUnscaled() {
+    // A small picture is enlarged by a whole factor, a large one scaled down with its
+    // aspect kept, always centred; its true size stands at the well's foot.
+    void wellShowsTheWholePicture_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("shown");  // in the 100x80 well
+        QTest::newRow("small, five times") << QSize(20, 10) << QRect(0, 15, 100, 50);
+        QTest::newRow("square, twice") << QSize(30, 30) << QRect(20, 10, 60, 60);
+        QTest::newRow("its own size") << QSize(60, 50) << QRect(20, 15, 60, 50);
+        QTest::newRow("wide, halved") << QSize(200, 100) << QRect(0, 15, 100, 50);
+        QTest::newRow("tall, a fifth") << QSize(100, 400) << QRect(40, 0, 20, 80);
+    }
+    void wellShowsTheWholePicture() {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, shown);
         iconView well;
         well.resize(100, 80);
-        well.setIconData(makeGIM(20, 10, Qt::blue));
+        well.setIconData(makeGIM(picture.width(), picture.height(), Qt::blue));
         QVERIFY(well.isThemePicture());
+        QCOMPARE(well.caption(), QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
         const QImage image = drawn(well);
-        QCOMPARE(image.pixelColor(40, 35), QColor(Qt::blue));
-        QCOMPARE(image.pixelColor(59, 44), QColor(Qt::blue));
-        QVERIFY(image.pixelColor(39, 35) != QColor(Qt::blue));
-        QVERIFY(image.pixelColor(60, 44) != QColor(Qt::blue));
-        QVERIFY(image.pixelColor(40, 34) != QColor(Qt::blue));
-        QVERIFY(image.pixelColor(59, 45) != QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(shown.topLeft() + QPoint(1, 1)), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(shown.topRight() + QPoint(-1, 1)), QColor(Qt::blue));
+        if (shown.left() > 1)
+            QVERIFY(image.pixelColor(shown.topLeft() + QPoint(-2, 1)) != QColor(Qt::blue));
+        if (shown.top() > 1)
+            QVERIFY(image.pixelColor(shown.topLeft() + QPoint(1, -2)) != QColor(Qt::blue));
+    }
+
+    // The arrow keys nudge the hot spot by a pixel, inside the picture; its place is written
+    // beneath the picture.
+    void arrowsNudgeTheHotSpot() {
+        pointerView well;
+        well.resize(100, 100);
+        well.setIconData(makeGIM(32, 32, Qt::blue), QPointF(30.6, 0.2));
+        QTest::keyClick(&well, Qt::Key_Right);
+        QCOMPARE(well.getPoint(), QPointF(31, 0));
+        QTest::keyClick(&well, Qt::Key_Right);
+        QTest::keyClick(&well, Qt::Key_Up);
+        QCOMPARE(well.getPoint(), QPointF(31, 0));
+        QTest::keyClick(&well, Qt::Key_Down);
+        QTest::keyClick(&well, Qt::Key_Left);
+        QCOMPARE(well.getPoint(), QPointF(30, 1));
+        QCOMPARE(well.caption(), QStringLiteral("32x32, hot spot 30,1"));
     }
 
     // The first press of a double-click moves the hot spot; the second opens the chooser.

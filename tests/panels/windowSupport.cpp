@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/panels/windowSupport.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "panels/errorWindow.h"
 
 #include <QDialog>
@@ -37,7 +40,8 @@ QStringList scriptedPlatform::openFiles(QWidget *, const QString &type, const QS
     return nextAnswer();
 }
 
-QString scriptedPlatform::openFolder(QWidget *, const QString &title) {
+QString scriptedPlatform::openFolder(QWidget *, const QString &title, const QString &kind) {
+    folder_kinds << kind;
     asked << QStringLiteral("openFolder");
     dialog_titles << title;
     const QStringList answer = nextAnswer();
@@ -144,4 +148,16 @@ pictureFiles writePictureFiles(const QString &folder) {
     if (broken.open(QIODevice::WriteOnly) && broken.write("not a picture at all") > 0)
         files.undecodable = broken.fileName();
     return files;
+}
+
+QAction *scriptedPlatform::popup(QMenu *menu, QPoint) {
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        entries << action->text();
+    popups << entries.join(QLatin1Char('|'));
+    if (popup_choices.empty())
+        return nullptr;
+    const int choice = popup_choices.front();
+    popup_choices.pop_front();
+    return choice >= 0 && choice < menu->actions().size() ? menu->actions()[choice] : nullptr;
 }

@@ -31,6 +31,7 @@ public:
 
     QStringList asked;        // "openFile png", "openFiles jpg", "openFolder", "saveFile p3t"
     QStringList dialog_titles;  // the title of every chooser, in the same order
+    QStringList folder_kinds;   // the kind of every folder chooser
     QStringList save_starts;  // where each save dialog started
     QStringList opened_urls;  // every URL handed to the desktop
     QStringList modal_runs;   // the object name of every panel run, or its class name
@@ -46,7 +47,7 @@ public:
 
     QString openFile(QWidget *parent, const QString &type, const QString &title = {}) override;
     QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) override;
-    QString openFolder(QWidget *parent, const QString &title = {}) override;
+    QString openFolder(QWidget *parent, const QString &title = {}, const QString &kind = {}) override;
     QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
                      const QString &start = {}) override;
     void runModal(QDialog *panel) override;
@@ -56,6 +57,11 @@ public:
     int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,
                int cancel) override;
     bool openUrl(const QUrl &url) override;
+    // Each popup menu's entries ("&Change Icon…|C&lear Icon"); the entry chosen is the next
+    // of `popup_choices`, none when none is left.
+    QStringList popups;
+    std::deque<int> popup_choices;
+    QAction *popup(QMenu *menu, QPoint at) override;
 
 private:
     QStringList nextAnswer();

@@ -323,6 +323,34 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 QVERIFY(image.pixelColor(x, y) != QColor(Qt::green));
     }
+
+    // Slot names are drawn into empty frames only when asked: the captured preview never
+    // shows them, and a slot with an icon shows its icon alone.
+    void slotNamesOnlyWhenAsked() {
+        const auto drawn = [this](bool names) {
+            QImage canvas(480, 270, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            previewOptions options;
+            options.slot_names = names;
+            drawPreview(painter, 480, 270, local_->scene(), options);
+            return canvas;
+        };
+        const QImage plain = drawn(false), named = drawn(true);
+        QCOMPARE(local_->render(), plain.convertToFormat(QImage::Format_RGBA8888));
+        QVERIFY(plain != named);
+        // Inside the selected category's frame at (208, 137): pixels only with its name.
+        const QRect frame(210, 270 - 137 - 62, 60, 60);
+        const auto lit = [&frame](const QImage &image) {
+            int count = 0;
+            for (int y = frame.top(); y <= frame.bottom(); ++y)
+                for (int x = frame.left(); x <= frame.right(); ++x)
+                    count += qAlpha(image.pixel(x, y)) != 0;
+            return count;
+        };
+        QCOMPARE(lit(plain), 0);
+        QVERIFY(lit(named) > 0);
+    }
 };
 
 QTEST_MAIN(TestRender)

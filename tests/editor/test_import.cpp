@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: MIT
+#include "cli/manifest.h"
+#include "editor/RenderView.h"
+#include "editor/editHistory.h"
+#include "media/export.h"
+#include "media/tools.h"
+#include "panels/importSummary.h"
+#include "tests/editor/viewHost.h"
+#include "tests/panels/windowSupport.h"
+#include "tests/support/sampleTheme.h"
+#include "tests/support/support.h"
+#include "editor/session.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <map>
+
+namespace {
+QByteArray bytesOf(const p3tBuffer &payload) {
+    return QByteArray(reinterpret_cast<const char *>(payload.bytes()), qsizetype(payload.size));
+}
+
+p3tJPEG jpegOf(int width, int height, QColor colour) {
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    solidImage(width, height, colour, QImage::Format_RGB32).save(&device, "JPG");
+    return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// A theme with every slot that an import fills: 67 icons, 6 pointers, the three
+// information pictures, ten sound sides and two background pairs.
+void fillWholeTheme(p3tTheme &whole) {
+    int seed = 1;
+    for (const auto &slot : icon_slots)
+        whole.icontable.icons.push_back({fixtureGIM(64, 64, seed++), std::string(slot.id), 0});
+    for (const auto &slot : pointer_slots)
+        whole.pointertable.pointers.push_back({0, fixtureGIM(32, 32, seed++), 0, std::string(slot.id), 0});
+    for (auto &icon : whole.icontable.icons)
+        icon.size = icon.src.size;
+    for (auto &pointer : whole.pointertable.pointers)
+        pointer.size = pointer.src.size;
+    p3tGIM authoricon = fixtureGIM(64, 64, seed++);
+    p3tGIM icon = fixtureGIM(64, 64, seed++);
+    setInfoPictures(whole.infotable.info, std::move(authoricon), std::move(icon), p3tGIM());
+    whole.notification = fixtureGIM(60, 20, seed++);
+    whole.notification_size = whole.notification.size;
+    for (const auto &slot : sound_effect_slots) {
+        p3tVAG left = patternPayload(900, std::uint32_t(seed++));
+        p3tVAG right = patternPayload(700, std::uint32_t(seed++));
+        whole.setable.sound_effects.push_back({std::string(slot.id), std::move(left), std::move(right)});
+    }
+    whole.bgimagetable.bgimages.push_back({jpegOf(1920, 1080, Qt::darkBlue), jpegOf(640, 480, Qt::blue)});
+    whole.bgimagetable.bgimages.push_back({jpegOf(1920, 1080, Qt::darkGreen), jpegOf(640, 480, Qt::green)});
+}
+
+// Every payload of a theme by what holds it, apart from the preview that Save draws.
+std::map<std::string, QByteArray> payloads(const p3tTheme &of) {
+    std::map<std::string, QByteArray> all;
+    for (const auto &icon : of.icontable.icons)
+        all["icon " + icon.id] = bytesOf(icon.src);
+    for (const auto &pointer : of.pointertable.pointers)
+        all["pointer " + pointer.id] = bytesOf(pointer.src);
+    all["authoricon"] = bytesOf(of.infotable.info.authoricon);
+    all["icon"] = bytesOf(of.infotable.info.icon);
+    all["notification"] = bytesOf(of.notification);
+    for (const auto &effect : of.setable.sound_effects) {
+        all[effect.id + " left"] = bytesOf(effect.left);
+        all[effect.id + " right"] = bytesOf(effect.right);
+    }
+    int n = 0;
+    for (const auto &pair : of.bgimagetable.bgimages) {
+        ++n;
+        all["hd " + std::to_string(n)] = bytesOf(pair.hd);
+        all["sd " + std::to_string(n)] = bytesOf(pair.sd);
+    }
+    return all;
+}
+
+// Names of the payloads that differ between two themes.
+QStringList differences(const p3tTheme &a, const p3tTheme &b) {
+    const auto left = payloads(a), right = payloads(b);
+    QStringList differ;
+    for (const auto &[name, bytes] : left)
+        if (!right.count(name) || right.at(name) != bytes)
+            differ << QString::fromStdString(name);
+    for (const auto &[name, bytes] : right)
+        if (!left.count(name))
+            differ << QString::fromStdString(name);
+    return differ;
+}
+
+byteVector built(const std::string &path) {
+    if (p3tBuild(path, theme) != 0)
+        return {};
+    return readBytes(path);
+}
+}  // namespace
+
+// Import Folder and Open Theme Folder, through the commands the menu runs.
+class TestImport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+private slots:
+    // An exported whole theme imported into a new theme gives back every payload; undo
+    // gives back the new theme byte for byte.
+    void exportedThemeImportsBack() {
+        p3tTheme whole;
+        fillWholeTheme(whole);
+        const QString exported = folder.filePath("whole");
+        QVERIFY(QDir().mkpath(exported));
+        QVERIFY(exportTheme(exported.toStdString(), whole).empty());
+
+        viewHost host;
+        host.view->setupThemeData();
+        host.view->history()->clear();
+        const byteVector empty = built(scratchPath("import-empty.p3t"));
+        QVERIFY(!empty.empty());
+
+        scriptedPlatform dialogs;
+        QStringList shown;
+        dialogs.panels.push_back([&shown](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            QVERIFY(summary);
+            for (int i = 0; i < summary->entries->topLevelItemCount(); ++i)
+                shown << summary->entries->topLevelItem(i)->text(0);
+            QVERIFY(summary->opaque_box->isHidden() && summary->fit_box->isHidden());
+            panel->accept();
+        });
+        QVERIFY(host.view->importFolderPath(exported));
+        QCOMPARE(shown, (QStringList{"Slots to fill (90)", "Files that match no slot (0)",
+                                     "Files that cannot be read (0)", "Slots left empty (0)"}));
+        QCOMPARE(differences(theme, whole), QStringList());
+        QVERIFY(cursorsFollowTheme());
+
+        host.view->history()->undo();
+        QCOMPARE(built(scratchPath("import-undone.p3t")), empty);
+
+        host.view->history()->redo();
+        const QString saved = folder.filePath("imported.p3t");
+        QVERIFY(host.view->saveTo(saved));
+        p3tTheme read;
+        QCOMPARE(p3tRip(saved.toStdString(), read), p3tOk);
+        QCOMPARE(differences(read, whole), QStringList());
+    }
+
+    // Cancel in the summary changes nothing; the files that fill nothing and the slots
+    // left empty are listed with their reasons.
+    void summaryListsAndCancelKeeps() {
+        const QString mixed = folder.filePath("mixed");
+        QVERIFY(QDir().mkpath(mixed));
+        QVERIFY(fixturePicture(64, 64, 3).save(mixed + "/icon_usr.png"));
+        QVERIFY(fixturePicture(64, 64, 4).save(mixed + "/Icon_Game.PNG"));
+        QFile broken(mixed + "/pointer_pen.png");
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("broken") == 6);
+        broken.close();
+
+        viewHost host;
+        host.view->setupThemeData();
+        host.view->history()->clear();
+        const byteVector before = built(scratchPath("import-before.p3t"));
+
+        scriptedPlatform dialogs;
+        QStringList lines;
+        dialogs.panels.push_back([&lines](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            for (int i = 0; i < summary->entries->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *group = summary->entries->topLevelItem(i);
+                lines << group->text(0);
+                for (int j = 0; j < group->childCount() && i < 3; ++j)
+                    lines << QStringLiteral("  ") + group->child(j)->text(0) + QLatin1Char(' ') + group->child(j)->text(1);
+            }
+            panel->reject();
+        });
+        QVERIFY(!host.view->importFolderPath(mixed));
+        QCOMPARE(lines.mid(0, 7),
+                 (QStringList{"Slots to fill (1)", "  icon_game Icon_Game.PNG", "Files that match no slot (1)",
+                              "  icon_usr.png: its name is no slot's name: did you mean icon_user? ",
+                              "Files that cannot be read (1)",
+                              "  pointer_pen.png: it is not a picture that can be read ",
+                              // Every other slot of the new theme stays empty.
+                              "Slots left empty (85)"}));
+        QCOMPARE(built(scratchPath("import-after.p3t")), before);
+        QVERIFY(host.view->history()->isClean());
+        QVERIFY(!host.view->history()->canUndo());
+    }
+
+    // The question about pictures without transparency is asked once for all of them:
+    // no leaves their slots alone, the other files still fill theirs.
+    void opaqueAnsweredNo() {
+        const QString opaque = folder.filePath("opaque");
+        QVERIFY(QDir().mkpath(opaque));
+        QVERIFY(solidImage(64, 64, Qt::red, QImage::Format_RGB32).save(opaque + "/icon_user.png"));
+        QVERIFY(solidImage(64, 64, Qt::red, QImage::Format_RGB32).save(opaque + "/icon_game.jpg"));
+        QVERIFY(fixturePicture(64, 64, 5).save(opaque + "/icon_photo.png"));
+
+        viewHost host;
+        host.view->setupThemeData();
+        scriptedPlatform dialogs;
+        QString question;
+        dialogs.panels.push_back([&question](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            question = summary->opaque_box->text();
+            QVERIFY(summary->fit_box->isHidden());
+            summary->opaque_box->setChecked(false);
+            panel->accept();
+        });
+        QVERIFY(host.view->importFolderPath(opaque));
+        QCOMPARE(question, QStringLiteral("Pictures without transparency (2): take them as &opaque pictures"));
+        QVERIFY(!theme.findIcon("icon_user") && !theme.findIcon("icon_game"));
+        QVERIFY(theme.findIcon("icon_photo"));
+        QCOMPARE(dialogs.questions, QStringList());
+    }
+
+    // A folder that an export of the command line wrote opens with its texts and locales,
+    // and saves the payloads that the command line's build of it holds.
+    void openThemeFolderMatchesBuild() {
+        p3tTheme source;
+        fillFixtureTheme(source);
+        const QString exported = folder.filePath("manifest");
+        QVERIFY(exportThemeFolder(exported.toStdString(), source).failures.empty());
+        p3tTheme reference;
+        QVERIFY(readThemeFolder(exported.toStdString(), reference).failures.empty());
+        const std::string reference_file = folder.filePath("reference.p3t").toStdString();
+        QCOMPARE(p3tBuild(reference_file, reference), p3tOk);
+        p3tTheme built_by_cli;
+        QCOMPARE(p3tRip(reference_file, built_by_cli), p3tOk);
+
+        viewHost host;
+        scriptedPlatform dialogs;
+        QString title;
+        QObject::connect(host.view, &RenderView::documentNameChanged, [&title](const QString &name) { title = name; });
+        QVERIFY(host.view->openThemeFolderPath(exported));
+        QCOMPARE(title, QStringLiteral("manifest"));
+        QCOMPARE(host.view->documentTitle(), QStringLiteral("manifest"));
+        QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
+        QCOMPARE(theme.infotable.localized_infos.size(), source.infotable.localized_infos.size());
+        QVERIFY(host.view->documentPath().isEmpty());
+        // The window shows every picture: none is held only as the stream that a build writes.
+        for (const p3tIconElement &icon : theme.icontable.icons)
+            QVERIFY2(!wrapGIMPixels(icon.src).isNull(), icon.id.c_str());
+        for (const p3tPointerElement &pointer : theme.pointertable.pointers)
+            QVERIFY2(!wrapGIMPixels(pointer.src).isNull(), pointer.id.c_str());
+
+        // Save asks for a file the first time.
+        const QString saved = folder.filePath("opened.p3t");
+        dialogs.answers.push_back({saved});
+        host.view->saveFile();
+        QCOMPARE(dialogs.asked.last(), QStringLiteral("saveFile p3t"));
+        p3tTheme read;
+        QCOMPARE(p3tRip(saved.toStdString(), read), p3tOk);
+        QCOMPARE(differences(read, built_by_cli), QStringList());
+        QCOMPARE(read.infotable.localized_infos.size(), built_by_cli.infotable.localized_infos.size());
+    }
+
+    // A folder that cannot be read as a theme leaves the theme as it was.
+    void openThemeFolderWithoutManifest() {
+        viewHost host;
+        host.view->setupThemeData();
+        host.view->history()->clear();
+        theme.icontable.icons.push_back({makeGIM(8, 8, Qt::red), "icon_user", 0});
+        scriptedPlatform dialogs;
+        QVERIFY(!host.view->openThemeFolderPath(folder.path()));
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY(dialogs.errors.first().startsWith(QStringLiteral("Could not open the theme folder")));
+        QCOMPARE(theme.icontable.icons.size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(TestImport)
+#include "test_import.moc"

@@ -3,7 +3,11 @@
 // editor with a theme open:
 //   p3t_bench_editor empty         shows the window and ends (the baseline)
 //   p3t_bench_editor open FILE     shows the window, opens FILE through File > Open and draws
-// The theme is opened by the menu's own command, its panel closed at once.
+//   p3t_bench_editor panel FILE    opens FILE so twice, showing the information panel that
+//                                  each Open runs, then once more through Theme > Theme
+//                                  Information; prints the seconds of the three shows on
+//                                  one line
+// The theme is opened by the menu's own command, its panel closed at once (or once drawn).
 #include "app/mainWindow.h"
 
 #include "panels/platform.h"
@@ -11,10 +15,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -34,12 +40,45 @@ private:
     QString path_;
 };
 
+// As `openingPlatform`, but each panel is shown and drawn before it is closed, and the time
+// from showing it to its first drawing done is kept.
+class showingPlatform : public openingPlatform {
+public:
+    using openingPlatform::openingPlatform;
+    // The second Open discards what the first one's panel changed (its texts follow the
+    // locale shown), as the question's second answer does.
+    int choose(QWidget *, const QString &, const QString &, const QStringList &answers, int cancel) override {
+        return answers.size() == 3 ? 1 : cancel;
+    }
+    void runModal(QDialog *panel) override {
+        // What the window still has to do (its redraw after Open) is not the panel's.
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        panel->show();
+        QApplication::processEvents();
+        panel->repaint();
+        shows.push_back(double(timer.nsecsElapsed()) * 1e-9);
+        panel->hide();
+        QApplication::processEvents();
+    }
+    std::vector<double> shows;
+};
+
+QAction *windowAction(mainWindow &window, const char *name) {
+    QAction *action = window.findChild<QAction *>(QString::fromLatin1(name));
+    if (!action)
+        std::fprintf(stderr, "p3t_bench_editor: the window has no %s action\n", name);
+    return action;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     const bool open = argc == 3 && std::strcmp(argv[1], "open") == 0;
-    if (!open && !(argc == 2 && std::strcmp(argv[1], "empty") == 0)) {
-        std::fprintf(stderr, "usage: %s empty | open FILE\n", argv[0]);
+    const bool panel = argc == 3 && std::strcmp(argv[1], "panel") == 0;
+    if (!open && !panel && !(argc == 2 && std::strcmp(argv[1], "empty") == 0)) {
+        std::fprintf(stderr, "usage: %s empty | open FILE | panel FILE\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
@@ -54,15 +93,33 @@ int main(int argc, char **argv) {
     if (open) {
         openingPlatform opening(QString::fromLocal8Bit(argv[2]));
         setPlatform(&opening);
-        QAction *action = window.findChild<QAction *>(QStringLiteral("action_openFile"));
-        if (!action) {
-            std::fprintf(stderr, "p3t_bench_editor: the window has no Open action\n");
+        QAction *action = windowAction(window, "action_openFile");
+        if (!action)
             return 1;
-        }
         action->trigger();
         window.repaint();
         QApplication::processEvents();
         setPlatform(nullptr);
+    }
+    if (panel) {
+        showingPlatform showing(QString::fromLocal8Bit(argv[2]));
+        setPlatform(&showing);
+        QAction *opening = windowAction(window, "action_openFile");
+        QAction *information = windowAction(window, "action_editInfo");
+        if (!opening || !information)
+            return 1;
+        opening->trigger();
+        QApplication::processEvents();
+        opening->trigger();
+        QApplication::processEvents();
+        information->trigger();
+        setPlatform(nullptr);
+        if (showing.shows.size() != 3) {
+            std::fprintf(stderr, "p3t_bench_editor: the information panel was shown %zu times, not 3\n",
+                         showing.shows.size());
+            return 1;
+        }
+        std::printf("%.6f %.6f %.6f\n", showing.shows[0], showing.shows[1], showing.shows[2]);
     }
     return 0;
 }

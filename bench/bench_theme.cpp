@@ -705,6 +705,8 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     row("start: p3t info of a small file / same", fresh("small/p3t_info"), empty_driver, "<= 1.5", 1.5);
     row("10,000 icons export on disk / PNG all cores + flush", get("scale/exportTheme_disk/10000"),
         get("scale/floor_png_encode_parallel/10000") + get("scale/floor_flush_disk/10000"), "<= 1.3", 1.3);
+    row("editor: information panel's first show / a later one", fresh("editor/panel_first"),
+        fresh("editor/panel_later"), "<= 1.2", 1.2);
     row("preview: redraw 480x270, background unchanged", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
     row("preview: first redraw after a background step", get("preview/background_step"), noFloor,
         "<= 4 ms", 4e-3);

@@ -22,16 +22,16 @@ struct shownTheme {
 };
 std::unique_ptr<shownTheme> shown;
 
-// As the editor shows a picture: the prepared one, then the pair's pictures and the next
-// pair's SD picture prepared in the background.
+// As the editor shows a picture stepping forward: the prepared one, then the picture of
+// the next step prepared in the background.
 void showPicture() {
     const p3tJPEG &picture = shown->hd ? shown->pair->hd : shown->pair->sd;
     const QSize view(preview_width, preview_height);
     const preparedBackground prepared = preparedBackgroundOf(picture, view);
-    shown->background = previewBackground(prepared.picture, prepared.stretched);
+    shown->background = previewBackground(prepared.stretched, prepared.source);
     auto &pairs = shown->theme.bgimagetable.bgimages;
     const auto next = std::next(shown->pair) == pairs.end() ? pairs.begin() : std::next(shown->pair);
-    prepareBackgrounds({&shown->pair->hd, &shown->pair->sd, &next->sd}, view);
+    prepareBackgrounds({&picture, shown->hd ? &next->sd : &shown->pair->hd}, view);
 }
 
 QImage draw() {

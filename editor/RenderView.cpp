@@ -139,8 +139,12 @@ RenderView::editStep::~editStep() {
 }
 
 void RenderView::setZoom(int factor) {
+    const int before = zoom_;
     zoom_ = std::max(1, factor);
     setFixedSize(preview_width * zoom_, preview_height * zoom_);
+    // The background is kept at the view's size only: a new size makes it again.
+    if (zoom_ != before && global_iterators.bgimage_iterator)
+        selectBGImage();
     showThemePointer();
     update();
 }

@@ -314,6 +314,8 @@ private:
     bool menu_sounds_on_ = false;
     bool theme_pointer_on_ = true;
     int zoom_ = 1;
+    // The last background step went back: the picture prepared ahead is the previous one.
+    bool stepped_back_ = false;
     // The locale that the panel shows, whose record may not exist yet.
     int shown_locale_ = 0;
     // The theme is the sample's copy and has not been saved yet.

@@ -76,21 +76,29 @@ void RenderView::selectBGImage() {
                                           locale.toString(qulonglong(pairs.size())),
                                           hd ? tr("HD") : tr("SD")));
     }
+    // Made for the view's pixels, as the preview draws it at this zoom on this screen.
+    const qreal scale = zoom_ * devicePixelRatioF();
+    const QSize pixels(qRound(preview_width * scale), qRound(preview_height * scale));
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
     if (!picture.empty()) {
-        const preparedBackground shown = preparedBackgroundOf(picture, size());
-        background_image = previewBackground(shown.picture, shown.stretched);
+        const preparedBackground shown = preparedBackgroundOf(picture, pixels);
+        background_image = previewBackground(shown.stretched, shown.source);
     }
-    // Both pictures of the pair, so that switching between them draws at once, and the
-    // next pair's SD picture, where the next step goes from the HD one.
+    // The picture shown and the one that a further step the same way shows: each is as
+    // large as the view, so no more are kept. Forward, SD goes to the pair's HD picture and
+    // HD to the next pair's SD one; back, SD goes to the previous pair's HD picture and HD
+    // to the pair's SD one.
     const auto next = std::next(*cursor) == pairs.end() ? pairs.begin() : std::next(*cursor);
-    prepareBackgrounds({&(*cursor)->hd, &(*cursor)->sd, &next->sd}, size());
+    const auto previous = *cursor == pairs.begin() ? std::prev(pairs.end()) : std::prev(*cursor);
+    const p3tJPEG &ahead = stepped_back_ ? (hd ? (*cursor)->sd : previous->hd) : (hd ? next->sd : (*cursor)->hd);
+    prepareBackgrounds({&picture, &ahead}, pixels);
 }
 
 void RenderView::nextBGImage() {
     p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     if (!cursor)
         return;
+    stepped_back_ = false;
     use_hd_for_background = !use_hd_for_background;
     if (!use_hd_for_background) {
         auto next = std::next(*cursor);
@@ -104,6 +112,7 @@ void RenderView::previousBGImage() {
     p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     if (!cursor)
         return;
+    stepped_back_ = true;
     use_hd_for_background = !use_hd_for_background;
     if (use_hd_for_background) {
         auto &pairs = theme.bgimagetable.bgimages;

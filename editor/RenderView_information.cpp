@@ -14,6 +14,8 @@
 #include "panels/pointerView.h"
 
 #include <QComboBox>
+#include <QPixmap>
+#include <QTimer>
 
 #include <cstdint>
 #include <iterator>
@@ -62,6 +64,18 @@ void RenderView::createInfoWindow() {
         if (localization_box)
             localization_box->setCurrentIndex(index);
         localizationChanged();
+    });
+    // New and Open show the panel at once: what its first show would do beyond a later one
+    // (polishing its widgets, laying it out, making its window, the first drawing of its
+    // texts) is done once the window is idle, off the path of the first Open.
+    QTimer::singleShot(0, info_window, [panel = info_window] {
+        if (panel->isVisible())
+            return;
+        panel->ensurePolished();
+        panel->adjustSize();
+        (void)panel->winId();
+        QPixmap drawn(panel->size());
+        panel->render(&drawn);
     });
 }
 

@@ -26,8 +26,10 @@ void themeDocument::makeEmpty() {
 int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy) {
     // Read into a theme of its own: a file that cannot be read leaves the one being
     // edited as it was, unsaved changes included.
+    // The editor holds every image already: the streams they were stored as stay in the
+    // file, for a save to write again while the file still holds them.
     p3tTheme read;
-    if (const int status = p3tRip(filePath(path), read, report); status != p3tOk)
+    if (const int status = p3tRip(filePath(path), read, report, p3tStreams::inFile); status != p3tOk)
         return status;
     clearIterators();
     // The lists' nodes change hands with their contents: nothing is copied.

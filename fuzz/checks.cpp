@@ -165,6 +165,18 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
     const byteVector written = fileBytes(a);
     if (std::string fault = checkLayout(written); !fault.empty())
         return fault;
+    {
+        // Read with its streams left in the file, as the editor reads, it saves the same.
+        p3tTheme in_file;
+        p3tRipReport report;
+        if (p3tRip(inputPath(), in_file, report, p3tStreams::inFile) != 0)
+            return "p3tRip with the streams left in the file failed where p3tRip did not";
+        const std::string c = scratchFolder() + "/in-file.p3t";
+        if (p3tBuild(c, in_file) != 0)
+            return "p3tBuild of a theme read with its streams left in the file failed";
+        if (fileBytes(c) != written)
+            return "a theme read with its streams left in the file saves otherwise";
+    }
     p3tTheme second;
     if (const int again = p3tRip(a, second); again != 0)
         return "p3tRip of a file that p3tBuild wrote returned " + std::to_string(again);

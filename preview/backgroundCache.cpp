@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "preview/backgroundCache.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 
+#include <atomic>
+#include <chrono>
+#include <exception>
 #include <future>
-#include <system_error>
-#include <tuple>
+#include <memory>
 #include <map>
 #include <mutex>
+#include <system_error>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,25 +32,78 @@ pictureKey keyOf(const p3tJPEG &picture, QSize size) {
 
 preparedBackground make(const QByteArray &jpeg, QSize size) {
     preparedBackground made;
-    made.picture = QImage::fromData(jpeg);
-    if (!made.picture.isNull())
-        made.stretched = made.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The decoder makes the picture at the view's size where it can (a JPEG is decoded at a
+    // half, a quarter or an eighth of its size): an HD picture never takes its full 8 MiB.
+    QBuffer device;
+    device.setData(jpeg);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    made.source = reader.size();
+    if (made.source.isEmpty())
+        return made;
+    reader.setScaledSize(size);
+    made.stretched = reader.read();
+    if (made.stretched.isNull())
+        made.source = QSize();
     return made;
 }
 
+// A picture asked for and not yet made. The one worker of a request makes its pictures one
+// after the other, so that only one decoded picture is ever in the making; one that a later
+// request no longer wants is given up before it is started.
+struct pendingPicture {
+    QByteArray jpeg;
+    std::promise<preparedBackground> made;
+    std::shared_ptr<std::atomic<bool>> wanted = std::make_shared<std::atomic<bool>>(true);
+};
+
+// What a picture given up stands for: whoever still waits for it makes it.
+struct notMade {};
+
+struct cacheEntry {
+    std::shared_future<preparedBackground> picture;
+    std::shared_ptr<std::atomic<bool>> wanted;  // null for one made where it was shown
+};
+
 std::mutex cache_mutex;
-std::map<pictureKey, std::shared_future<preparedBackground>> cache;
+std::map<pictureKey, cacheEntry> cache;
+std::vector<std::future<void>> workers;
+
+void makeInOrder(std::vector<pendingPicture> pending, QSize size) {
+    for (pendingPicture &picture : pending) {
+        if (!picture.wanted->load()) {
+            picture.made.set_exception(std::make_exception_ptr(notMade{}));
+            continue;
+        }
+        try {
+            picture.made.set_value(make(picture.jpeg, size));
+        } catch (...) {
+            picture.made.set_exception(std::current_exception());
+        }
+        picture.jpeg = QByteArray();
+    }
+}
+
+// Gives up the pictures of `entries` that are not made yet.
+void giveUp(const std::map<pictureKey, cacheEntry> &entries) {
+    for (const auto &[key, entry] : entries)
+        if (entry.wanted)
+            entry.wanted->store(false);
+}
 
 // Pictures still being made when the application ends are waited for while Qt's thread
 // pool, which their scaling uses, is still there: left to the static destructors they
 // would scale into a pool already gone.
 void finishPreparing() {
-    std::map<pictureKey, std::shared_future<preparedBackground>> pending;
+    std::map<pictureKey, cacheEntry> pending;
+    std::vector<std::future<void>> running;
     {
         const std::lock_guard lock(cache_mutex);
         pending.swap(cache);
+        running.swap(workers);
+        giveUp(pending);
     }
-    pending.clear();
+    running.clear();
 }
 
 }  // namespace
@@ -54,65 +114,101 @@ void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size
         return true;
     }();
     (void)finished_with_application;
-    std::map<pictureKey, std::shared_future<preparedBackground>> wanted;
-    std::map<pictureKey, std::shared_future<preparedBackground>> dropped;
-    {
-        const std::lock_guard lock(cache_mutex);
-        for (const p3tJPEG *picture : pictures) {
-            if (!picture || picture->empty())
-                continue;
-            const pictureKey key = keyOf(*picture, size);
-            if (wanted.count(key))
-                continue;
-            const auto found = cache.find(key);
-            if (found != cache.end()) {
-                wanted.emplace(key, found->second);
-                continue;
-            }
-            QByteArray jpeg(reinterpret_cast<const char *>(picture->bytes()), qsizetype(picture->size));
-            try {
-                wanted.emplace(key, std::async(std::launch::async, make, std::move(jpeg), size).share());
-            } catch (const std::system_error &) {
-                // No thread to be had: the picture is made when it is shown.
-            }
+    std::map<pictureKey, cacheEntry> wanted;
+    std::map<pictureKey, cacheEntry> dropped;
+    std::vector<pendingPicture> pending;
+    std::vector<std::future<void>> finished;
+    const std::lock_guard lock(cache_mutex);
+    for (const p3tJPEG *picture : pictures) {
+        if (!picture || picture->empty())
+            continue;
+        const pictureKey key = keyOf(*picture, size);
+        if (wanted.count(key))
+            continue;
+        const auto found = cache.find(key);
+        if (found != cache.end()) {
+            wanted.emplace(key, found->second);
+            cache.erase(found);
+            continue;
         }
-        dropped.swap(cache);
-        cache = wanted;
+        pendingPicture &added = pending.emplace_back();
+        added.jpeg = QByteArray(reinterpret_cast<const char *>(picture->bytes()), qsizetype(picture->size));
+        wanted.emplace(key, cacheEntry{added.made.get_future().share(), added.wanted});
     }
-    // Pictures still being made are waited for here, outside the lock.
-    dropped.clear();
+    giveUp(cache);
+    dropped.swap(cache);
+    // Workers that are done are let go; each has only given up or made its pictures.
+    for (auto worker = workers.begin(); worker != workers.end();) {
+        if (worker->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            finished.push_back(std::move(*worker));
+            worker = workers.erase(worker);
+        } else {
+            ++worker;
+        }
+    }
+    if (!pending.empty()) {
+        try {
+            workers.push_back(std::async(std::launch::async, makeInOrder, std::move(pending), size));
+        } catch (const std::system_error &) {
+            // No thread to be had: the pictures are made when they are shown.
+        }
+    }
+    cache = std::move(wanted);
 }
 
 preparedBackground preparedBackgroundOf(const p3tJPEG &picture, QSize size) {
     if (picture.empty())
         return {};
+    const pictureKey key = keyOf(picture, size);
     std::shared_future<preparedBackground> prepared;
     {
         const std::lock_guard lock(cache_mutex);
-        const auto found = cache.find(keyOf(picture, size));
+        const auto found = cache.find(key);
         if (found != cache.end())
-            prepared = found->second;
+            prepared = found->second.picture;
     }
-    if (prepared.valid())
-        return prepared.get();
-    return make(QByteArray::fromRawData(reinterpret_cast<const char *>(picture.bytes()), qsizetype(picture.size)),
-                size);
+    if (prepared.valid()) {
+        try {
+            return prepared.get();
+        } catch (const notMade &) {
+        } catch (const std::future_error &) {
+            // Its worker never started.
+        }
+    }
+    preparedBackground made =
+        make(QByteArray::fromRawData(reinterpret_cast<const char *>(picture.bytes()), qsizetype(picture.size)), size);
+    // Kept as prepared, so that asking to prepare the picture shown does not make it again.
+    std::promise<preparedBackground> kept;
+    kept.set_value(made);
+    {
+        const std::lock_guard lock(cache_mutex);
+        cache.insert_or_assign(key, cacheEntry{kept.get_future().share(), nullptr});
+    }
+    return made;
+}
+
+bool isBackgroundPrepared(const p3tJPEG &picture, QSize size) {
+    if (picture.empty())
+        return false;
+    const std::lock_guard lock(cache_mutex);
+    return cache.count(keyOf(picture, size)) != 0;
 }
 
 void settleBackgrounds() {
-    std::map<pictureKey, std::shared_future<preparedBackground>> pending;
+    std::map<pictureKey, cacheEntry> pending;
     {
         const std::lock_guard lock(cache_mutex);
         pending = cache;
     }
-    for (auto &[key, prepared] : pending)
-        prepared.wait();
+    for (auto &[key, entry] : pending)
+        entry.picture.wait();
 }
 
 void forgetBackgrounds() {
-    std::map<pictureKey, std::shared_future<preparedBackground>> dropped;
+    std::map<pictureKey, cacheEntry> dropped;
     {
         const std::lock_guard lock(cache_mutex);
+        giveUp(cache);
         dropped.swap(cache);
     }
 }

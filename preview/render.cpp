@@ -82,6 +82,8 @@ xmbLines referenceLines(float width, float height) {
 }
 
 const QImage &previewBackground::stretchedTo(QSize size) const {
+    if (picture_.size() == size)
+        return picture_;
     if (stretched_.isNull() || stretched_.size() != size)
         stretched_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return stretched_;

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 
 #include <cstdint>
@@ -20,21 +21,25 @@ constexpr int xmb_icon_slot = 64;
 constexpr int xmb_pitch = 69;
 
 // A background picture, stretched over the whole preview; a null picture draws none. It
-// keeps the picture scaled smoothly to the size last drawn (or made ahead of time), so that
-// an HD picture is not scaled again on every redraw.
+// holds the picture as made for the view's pixels (a decoded HD picture is 8 MiB, one made
+// for the view a small part of that) and the size of the picture it was made from. A view
+// of another size is drawn from a copy scaled to it, kept until the size changes again.
 class previewBackground {
 public:
     previewBackground() = default;
-    explicit previewBackground(QImage picture, QImage stretched = QImage())
-        : picture_(std::move(picture)), stretched_(std::move(stretched)) {}
+    // `picture` as made for the view, from a picture of `source` size (its own when empty).
+    explicit previewBackground(QImage picture, QSize source = QSize())
+        : picture_(std::move(picture)), source_(source.isEmpty() ? picture_.size() : source) {}
 
     const QImage &picture() const { return picture_; }
+    QSize sourceSize() const { return source_; }
     bool isNull() const { return picture_.isNull(); }
-    // The picture scaled to `size`, made again only when the size changes.
+    // The picture at `size`: the one held when it has that size, else a scaled copy.
     const QImage &stretchedTo(QSize size) const;
 
 private:
     QImage picture_;
+    QSize source_;
     mutable QImage stretched_;
 };
 

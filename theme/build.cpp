@@ -4,11 +4,18 @@
 #include "theme/container.h"
 #include "theme/writer.h"
 
+#include <zlib.h>
+
+#include <cerrno>
 #include <cstring>
 #include <list>
 #include <map>
+#include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 p3tStringTable strings;
 p3tStringTable ids;
@@ -27,6 +34,47 @@ compressionPool compressions;
 // attribute index) to the job that makes it. Their offsets and lengths are set when the
 // file is written.
 std::map<std::pair<std::uint32_t, std::size_t>, std::size_t> pending;
+
+// The streams of this build that GIMs left in the file they were read from, read again.
+std::unordered_map<const p3tGIM *, p3tBuffer> reread;
+
+// The stream at `place`, when its file still holds it as it was read; empty otherwise (the
+// file was changed or cut short since), and the image is then deflated anew.
+p3tBuffer rereadStream(const p3tStreamPlace &place) {
+    p3tBuffer stream;
+    try {
+        stream = p3tBuffer::allocate(place.count);
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+    std::uint32_t done = 0;
+    while (done < place.count) {
+        const ssize_t got =
+            pread(place.file->fd, stream.bytes() + done, place.count - done, off_t(place.offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return {};
+        done += std::uint32_t(got);
+    }
+    if (std::uint32_t(crc32(crc32(0, nullptr, 0), std::as_const(stream).bytes(), place.count)) != place.crc)
+        return {};
+    return stream;
+}
+
+void rereadStreams(const p3tTheme &theme) {
+    reread.clear();
+    for (const p3tGIM *gim : themeGIMs(theme))
+        if (const p3tStreamPlace *place = gim->storedStreamPlace(); place && !reread.count(gim))
+            if (p3tBuffer stream = rereadStream(*place); !stream.empty())
+                reread.emplace(gim, std::move(stream));
+}
+
+// The stored stream that `payload` is written with, null when it is deflated anew.
+const p3tBuffer *storedStreamOf(const p3tBuffer &payload) {
+    const auto found = reread.find(&payload);
+    return found == reread.end() ? nullptr : &found->second;
+}
 
 void resetWriter() {
     pending.clear();
@@ -66,7 +114,8 @@ bool hasText(const p3tLocalizedInfoElement &record) {
 void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
     const auto element_name = strings.find(element.name);
     const bool raw = element_name != strings.end() && p3tPayloadKindOf(element_name->second) != p3tCompressedGIM;
-    if (raw || !payload.storedStream()) {
+    const p3tBuffer *reread_stream = raw ? nullptr : storedStreamOf(payload);
+    if (raw || (!payload.storedStream() && !reread_stream)) {
         buildFileAttribute(element, name, payload.bytes(), payload.size);
         return;
     }
@@ -74,8 +123,8 @@ void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) 
     attribute.name = buildString(name);
     attribute.type = p3tFileType;
     attribute.payload_kind = p3tCompressedGIM;
-    attribute.data = payload.storedStream();
-    attribute.data_size = payload.storedStreamSize();
+    attribute.data = reread_stream ? std::as_const(*reread_stream).bytes() : payload.storedStream();
+    attribute.data_size = reread_stream ? reread_stream->size : payload.storedStreamSize();
     attribute.value = file_offset;
     attribute.length = attribute.data_size;
     file_offset = align16(file_offset + attribute.data_size);
@@ -415,7 +464,8 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
         return 1;
     }
     resetWriter();
-    compressions.start(theme);
+    rereadStreams(theme);
+    compressions.start(theme, [](const p3tGIM &gim) { return storedStreamOf(gim) != nullptr; });
     buildTree(theme);
     int status = writeFile(path, reason);
     compressions.finish();
@@ -426,6 +476,7 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
         status = writeFile(path, reason);
     }
     pending.clear();
+    reread.clear();
     // Compressed copies are released whether or not the file was written.
     for (auto &[offset, element] : elements)
         for (auto &attribute : element.attributes)

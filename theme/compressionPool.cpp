@@ -22,13 +22,14 @@ p3tBuffer compressGIMCopy(const std::uint8_t *bytes, std::uint32_t count) {
     return copy;
 }
 
-void compressionPool::start(const p3tTheme &theme) {
+void compressionPool::start(const p3tTheme &theme, const std::function<bool(const p3tGIM &)> &streamed) {
     finish();
     sources_.clear();
     job_of_.clear();
     for (const p3tGIM *gim : themeGIMs(theme))
         // A GIM that keeps the stream it was read with is written with that stream.
-        if (!gim->storedStream() && job_of_.emplace(gim->bytes(), sources_.size()).second)
+        if (!gim->storedStream() && !(streamed && streamed(*gim)) &&
+            job_of_.emplace(gim->bytes(), sources_.size()).second)
             sources_.push_back(gim);
 
     results_ = std::vector<p3tBuffer>(sources_.size());

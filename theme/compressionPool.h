@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -25,8 +26,9 @@ public:
     ~compressionPool() { finish(); }
 
     // Starts compressing every GIM of `theme` (each payload once, however often it is
-    // used); the theme must stay unchanged until finish().
-    void start(const p3tTheme &theme);
+    // used) but those written with a stream they keep, in memory or, as `streamed` tells,
+    // read again from their file; the theme must stay unchanged until finish().
+    void start(const p3tTheme &theme, const std::function<bool(const p3tGIM &)> &streamed = {});
 
     // The job of the payload whose bytes start at `bytes`, if one was started.
     std::optional<std::size_t> jobOf(const std::uint8_t *bytes) const;

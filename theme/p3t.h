@@ -25,6 +25,25 @@ struct p3tBytesRelease {
 };
 using p3tBytes = std::unique_ptr<std::uint8_t[], p3tBytesRelease>;
 
+// The file a theme was read from, held open for as long as a payload names it, so that a
+// GIM's stored stream can stay in the file rather than in memory (see p3tStreams).
+struct p3tStreamFile {
+    explicit p3tStreamFile(int descriptor) : fd(descriptor) {}
+    ~p3tStreamFile();
+    p3tStreamFile(const p3tStreamFile &) = delete;
+    p3tStreamFile &operator=(const p3tStreamFile &) = delete;
+    const int fd;
+};
+
+// Where a stored stream lies in its file: `count` bytes at `offset`, whose CRC-32 was `crc`
+// when they were read.
+struct p3tStreamPlace {
+    std::shared_ptr<const p3tStreamFile> file;
+    std::uint64_t offset = 0;
+    std::uint32_t count = 0;
+    std::uint32_t crc = 0;
+};
+
 // One payload held in memory: the complete bytes of a GIM, VAG or JPEG file.
 // The handle owns its bytes and can only be moved, so each payload has exactly one
 // owner and is released exactly once; `data` is null and `size` 0 when it is empty.
@@ -70,10 +89,22 @@ struct p3tBuffer {
     std::uint32_t storedStreamSize() const { return storedStream() ? stream_size_ : 0; }
     // Keeps `count` bytes at `stream` as the stored form of the bytes this handle holds now.
     void keepStoredStream(p3tBytes stream, std::uint32_t count) {
+        place_ = p3tStreamPlace();
         stream_ = std::move(stream);
         stream_size_ = stream_ ? count : 0;
         stream_for_ = size;
     }
+
+    // The stored form of the bytes this handle holds now, left in the file they were read
+    // from: a save reads it again and writes it when the file still holds it as it was
+    // read. It goes with the bytes as a stream in memory does; storedStream() stays null.
+    void keepStoredStreamInFile(p3tStreamPlace place) {
+        dropStoredStream();
+        place_ = std::move(place);
+        stream_for_ = size;
+    }
+    const p3tStreamPlace *storedStreamPlace() const { return size == stream_for_ && place_.file ? &place_ : nullptr; }
+    bool hasStoredStream() const { return storedStream() || storedStreamPlace(); }
 
     // Lets the bytes go and keeps the stored stream alone to stand for them, for a payload
     // made only to be written: a build holds each picture deflated rather than whole.
@@ -91,9 +122,11 @@ private:
         stream_.reset();
         stream_.get_deleter().arena.reset();
         stream_size_ = 0;
+        place_ = p3tStreamPlace();
     }
 
     p3tBytes stream_;
+    p3tStreamPlace place_;
     std::uint32_t stream_size_ = 0;
     std::uint32_t stream_for_ = 0;  // the image length the stream inflates to
 };
@@ -265,6 +298,12 @@ struct p3tRipReport {
 
 // p3tRip that also tells what was left out; `report` is filled on p3tOk only.
 int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report);
+
+// Where the GIMs of a theme that is read keep the streams they were stored as: in memory,
+// or in the file, which stays open while a GIM names it (an editor's theme, which holds
+// every image already and needs the streams only to save them again).
+enum class p3tStreams { inMemory, inFile };
+int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report, p3tStreams streams);
 
 // Payload bytes that reading one file may read or inflate in all: 64 MiB plus 1033 times
 // the file's size (deflate expands at most 1032-fold, and each payload is read before it

@@ -7,6 +7,8 @@
 #include "theme/payloadArena.h"
 #include "theme/plainFile.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -111,6 +114,7 @@ struct payloadJob {
     // which the header alone is kept, in a buffer of its own.
     bool streamed = false;
     p3tBuffer head;
+    std::uint32_t crc = 0;  // of the stored bytes of an inflated GIM whose stream stays in the file
 };
 
 bool readAllAt(int fd, std::uint8_t *out, std::size_t count, std::uint64_t offset) {
@@ -167,7 +171,7 @@ void summarizeGIM(int fd, payloadJob &job) {
 }
 
 preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readMode mode,
-                                 std::vector<payloadJob> &jobs) {
+                                 bool streams_in_file, std::vector<payloadJob> &jobs) {
     preparedPayloads arenas;
     const bool inflate = mode != readMode::stored;
     std::uint64_t stored_total = 0;
@@ -236,6 +240,8 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         job.image_at = std::size_t(at);
         std::uint8_t *image = arenas.images->base() + job.image_at;
         job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
+        if (job.inflated && streams_in_file)
+            job.crc = std::uint32_t(crc32(crc32(0, nullptr, 0), stored, job.attribute->length));
     }, threads);
     return arenas;
 }
@@ -244,7 +250,8 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
 // of a reading one stream after the other: what was prepared is taken only where that
 // reading would have come to the same bytes at the same cost.
 void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode,
-                 preparedPayloads &arenas, payloadJob &job, p3tImageLengths &image_lengths) {
+                 const std::shared_ptr<const p3tStreamFile> &streams_file, preparedPayloads &arenas,
+                 payloadJob &job, p3tImageLengths &image_lengths) {
     const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
     const std::string &element_name = *job.element_name;
@@ -299,7 +306,14 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
             return;
         }
         attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
-        attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
+        if (streams_file) {
+            // The stream stays in the file, known by its place and checksum; its bytes
+            // here go back at once.
+            attribute.owned.keepStoredStreamInFile({streams_file, job.at, attribute.length, job.crc});
+            stored.release();
+        } else {
+            attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
+        }
         attribute.data = std::as_const(attribute.owned).bytes();
         attribute.data_size = attribute.owned.size;
         return;
@@ -404,6 +418,7 @@ void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &e
 
 void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
                   const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
+                  const std::shared_ptr<const p3tStreamFile> &streams_file,
                   p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
                   p3tRipReport &report, p3tImageLengths &image_lengths) {
     std::vector<payloadJob> jobs;
@@ -422,12 +437,12 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
     for (auto &[offset, element] : elements)
         collect(element);
     collect(partial);
-    preparedPayloads arenas = preparePayloads(file, reader, mode, jobs);
+    preparedPayloads arenas = preparePayloads(file, reader, mode, streams_file != nullptr, jobs);
     if (mode == readMode::summary)
         image_lengths.reserve(jobs.size());
     bool any_dropped = false;
     for (payloadJob &job : jobs) {
-        loadPayload(reader, strings, mode, arenas, job, image_lengths);
+        loadPayload(reader, strings, mode, streams_file, arenas, job, image_lengths);
         any_dropped = any_dropped || (job.attribute->length != 0 && job.attribute->data == nullptr);
         // What was prepared and not taken goes back at once.
         if (job.staged)
@@ -456,7 +471,8 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size) {
 namespace {
 int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, readMode mode,
-               p3tRipReport *report, p3tImageLengths *image_lengths = nullptr) {
+               p3tRipReport *report, p3tImageLengths *image_lengths = nullptr,
+               p3tStreams streams = p3tStreams::inMemory) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
     const p3tResult<int> opened = openPlainFile(path, true);
     if (!opened)
@@ -483,14 +499,22 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
         const long end = std::ftell(file);
         file_size = end < 0 ? 0 : std::uint64_t(end);
     }
+    // Streams left in the file are read again through a descriptor of its own, which
+    // keeps the file that was read even when another takes its name.
+    std::shared_ptr<const p3tStreamFile> streams_file;
+    if (streams == p3tStreams::inFile && mode == readMode::inflated) {
+        const int kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (kept >= 0)
+            streams_file = std::make_shared<const p3tStreamFile>(kept);
+    }
     ripReader reader(file, file_size);
     p3tRipReport unused;
     p3tImageLengths no_lengths;
     p3tElement partial;
     tableCut cut;
     readElements(reader, header, ripped_elements, partial, cut);
-    loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, ripped_elements, partial,
-                 cut, report ? *report : unused, image_lengths ? *image_lengths : no_lengths);
+    loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, streams_file, ripped_elements,
+                 partial, cut, report ? *report : unused, image_lengths ? *image_lengths : no_lengths);
     std::fclose(file);
     return 0;
 }
@@ -518,13 +542,17 @@ int p3tRip(const std::string &path, p3tTheme &theme) {
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report) {
+    return p3tRip(path, theme, report, p3tStreams::inMemory);
+}
+
+int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report, p3tStreams streams) {
     p3tHeader header;
     p3tStringTable ripped_strings;
     p3tStringTable ripped_ids;
     p3tElementTable ripped_elements;
     p3tRipReport found;
-    if (int status = p3tReadTables(path, header, ripped_strings, ripped_ids, ripped_elements,
-                                   true, &found))
+    if (int status = readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::inflated,
+                                &found, nullptr, streams))
         return status;
     report = std::move(found);
     extractRippedElements(theme, ripped_strings, ripped_ids, ripped_elements);

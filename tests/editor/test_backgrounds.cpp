@@ -5,6 +5,7 @@
 #include "media/background.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
+#include "preview/backgroundCache.h"
 #include "preview/render.h"
 #include "tests/panels/windowSupport.h"
 
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(bufferBytes(pair.hd), fileBytes(hd1));
         QCOMPARE(bufferBytes(pair.sd), fileBytes(sd1));
         QCOMPARE(shown(), QStringLiteral("1 SD"));
-        QCOMPARE(background_image.picture().size(), QSize(640, 480));
+        QCOMPARE(background_image.sourceSize(), QSize(640, 480));
         QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
     }
 
@@ -139,6 +140,45 @@ private slots:
         QCOMPARE(label->text(), QString("Background 1 of 1 · HD"));
     }
 
+    // Each step keeps the picture shown and prepares the one a further step the same way
+    // shows, at the view's size, and no other: going back prepares the previous ones.
+    void stepsPrepareThePictureAheadOnly() {
+        QCOMPARE(add({hd1, sd1}), QStringList());
+        QCOMPARE(add({hd2, sd2}), QStringList());
+        global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
+        view->selectBGImage();
+        const p3tBGImageElement &first = theme.bgimagetable.bgimages.front();
+        const p3tBGImageElement &second = theme.bgimagetable.bgimages.back();
+        const QSize pixels(480, 270);
+        const auto prepared = [&] {
+            QStringList names;
+            const std::pair<const p3tJPEG *, const char *> pictures[] = {
+                {&first.hd, "1 HD"}, {&first.sd, "1 SD"}, {&second.hd, "2 HD"}, {&second.sd, "2 SD"}};
+            for (const auto &[picture, name] : pictures)
+                if (isBackgroundPrepared(*picture, pixels))
+                    names << QString::fromLatin1(name);
+            return names.join(", ");
+        };
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        QCOMPARE(prepared(), QStringLiteral("1 HD, 1 SD"));
+        view->nextBGImage();
+        QCOMPARE(prepared(), QStringLiteral("1 HD, 2 SD"));
+        view->nextBGImage();
+        QCOMPARE(prepared(), QStringLiteral("2 HD, 2 SD"));
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("1 HD"));
+        QCOMPARE(prepared(), QStringLiteral("1 HD, 1 SD"));
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("1 SD"));
+        QCOMPARE(prepared(), QStringLiteral("1 SD, 2 HD"));
+        // The step shows the picture made ahead of it.
+        settleBackgrounds();
+        view->previousBGImage();
+        QCOMPARE(shown(), QStringLiteral("2 HD"));
+        QCOMPARE(background_image.picture().size(), pixels);
+        QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
+    }
+
     void cancelledChooserChangesNothing() {
         QCOMPARE(add({}), QStringList());
         QVERIFY(theme.bgimagetable.bgimages.empty());
@@ -162,8 +202,16 @@ private slots:
                                        "Background 1 of 2 · SD"}));
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        QCOMPARE(background_image.picture().size(), QSize(1920, 1080));
+        QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
         QCOMPARE(background_image.picture().pixelColor(10, 10).blue() > 200, true);
+        // Only the picture as the view shows it is kept, made again for a new zoom.
+        QCOMPARE(background_image.picture().size(), QSize(480, 270));
+        view->setZoom(2);
+        QCOMPARE(background_image.picture().size(), QSize(960, 540));
+        QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
+        QCOMPARE(background_image.picture().pixelColor(20, 20).blue() > 200, true);
+        view->setZoom(1);
+        QCOMPARE(background_image.picture().size(), QSize(480, 270));
         view->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 SD"));
 
@@ -284,7 +332,7 @@ private slots:
         QVERIFY(qBlue(sd.pixel(320, 240)) > 200 && qRed(sd.pixel(320, 240)) < 30);
         // Added as a pair is added: the new pair is current, on the side that was shown.
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        QCOMPARE(background_image.picture().size(), background_hd_size);
+        QCOMPARE(background_image.sourceSize(), background_hd_size);
     }
 
     void pictureRefusedOrCancelledChangesNothing_data() {

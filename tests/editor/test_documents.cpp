@@ -198,8 +198,8 @@ private slots:
 
         QCOMPARE(global_iterators.bgimage_iterator, std::optional(theme.bgimagetable.bgimages.begin()));
         QVERIFY(!use_hd_for_background);
-        QCOMPARE(background_image.picture().size(), QSize(640, 480));
-        const QColor sd = background_image.picture().pixelColor(320, 240);
+        QCOMPARE(background_image.sourceSize(), QSize(640, 480));
+        const QColor sd = background_image.picture().pixelColor(background_image.picture().width() / 2, background_image.picture().height() / 2);
         QVERIFY2(sd.green() > 200 && sd.red() < 60 && sd.blue() < 60, qPrintable(sd.name()));
         QCOMPARE(host.definition->text(), QString("Background 1 of 2 · SD"));
 

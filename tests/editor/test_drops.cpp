@@ -182,7 +182,7 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
         QVERIFY(global_iterators.bgimage_iterator);
-        QCOMPARE(background_image.picture().size(), QSize(640, 480));
+        QCOMPARE(background_image.sourceSize(), QSize(640, 480));
 
         QVERIFY(drop(host.view, {hd, hd}, QPoint(5, 5)));
         QVERIFY(drop(host.view, {sd, hd, sd}, QPoint(5, 5)));

@@ -8,10 +8,13 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 byteVector build(const p3tTheme &t, const std::string &name = "build.p3t") {
@@ -75,6 +78,14 @@ std::vector<byteVector> storedStreams(const std::string &path) {
     return streams;
 }
 
+// The bytes at a stream's place in its file.
+byteVector fileBytesAt(const p3tStreamPlace &place) {
+    byteVector bytes(place.count);
+    if (pread(place.file->fd, bytes.data(), bytes.size(), off_t(place.offset)) != ssize_t(bytes.size()))
+        bytes.clear();
+    return bytes;
+}
+
 // A file of another writer: icons whose streams `encode` made, and a sound.
 byteVector otherWritersFile(const std::vector<byteVector> &images, byteVector (*encode)(const byteVector &)) {
     rawP3T raw;
@@ -109,6 +120,8 @@ private slots:
     void fullThemeIsWrittenByteForByte();
     void untouchedImagesKeepTheirStoredStreams_data();
     void untouchedImagesKeepTheirStoredStreams();
+    void streamsLeftInTheFileAreCheckedWhenSaved_data();
+    void streamsLeftInTheFileAreCheckedWhenSaved();
     void storedStreamGoesWithAnyChange_data();
     void storedStreamGoesWithAnyChange();
 };
@@ -424,25 +437,34 @@ QTEST_APPLESS_MAIN(TestBuild)
 
 using streamEncoder = byteVector (*)(const byteVector &);
 Q_DECLARE_METATYPE(streamEncoder)
+Q_DECLARE_METATYPE(p3tStreams)
 
 void TestBuild::untouchedImagesKeepTheirStoredStreams_data() {
     QTest::addColumn<streamEncoder>("encode");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("level 1") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 1); }) << true;
-    QTest::newRow("level 6") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 6); }) << true;
-    QTest::newRow("stored blocks") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 0); })
-                                   << true;
-    // Bytes after the end of the stream are no part of it: the writer makes its own.
-    QTest::newRow("trailing bytes") << streamEncoder([](const byteVector &b) {
-        byteVector stream = zlibCompress(b, 1);
-        stream.insert(stream.end(), {1, 2, 3});
-        return stream;
-    }) << false;
+    QTest::addColumn<p3tStreams>("streams");
+    for (const auto &[where, streams] : {std::pair("in memory", p3tStreams::inMemory),
+                                         std::pair("in the file", p3tStreams::inFile)}) {
+        const auto row = [where = where](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, where)));
+        };
+        row("level 1") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 1); }) << true << streams;
+        row("level 6") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 6); }) << true << streams;
+        row("stored blocks") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 0); }) << true
+                             << streams;
+        // Bytes after the end of the stream are no part of it: the writer makes its own.
+        row("trailing bytes") << streamEncoder([](const byteVector &b) {
+            byteVector stream = zlibCompress(b, 1);
+            stream.insert(stream.end(), {1, 2, 3});
+            return stream;
+        }) << false << streams;
+    }
 }
 
 void TestBuild::untouchedImagesKeepTheirStoredStreams() {
     QFETCH(streamEncoder, encode);
     QFETCH(bool, kept);
+    QFETCH(p3tStreams, streams);
     const std::vector<byteVector> images = {toBytes(gimPayload(64, 64, 1)), toBytes(gimPayload(30, 17, 2)),
                                        toBytes(gimPayload(128, 32, 3))};
     const std::string path = scratchPath("other.p3t");
@@ -451,7 +473,13 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams() {
     QCOMPARE(original.size(), images.size());
 
     p3tTheme t;
-    QCOMPARE(p3tRip(path, t), 0);
+    p3tRipReport report;
+    QCOMPARE(p3tRip(path, t, report, streams), 0);
+    if (kept) {
+        const p3tGIM &gim = t.icontable.icons.front().src;
+        QCOMPARE(gim.storedStream() != nullptr, streams == p3tStreams::inMemory);
+        QCOMPARE(gim.storedStreamPlace() != nullptr, streams == p3tStreams::inFile);
+    }
     const std::string saved = scratchPath("other-saved.p3t");
     QCOMPARE(p3tBuild(saved, t), 0);
     std::vector<byteVector> expected;
@@ -475,6 +503,58 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams() {
         QCOMPARE(toBytes(icon.src), i++ == 1 ? toBytes(changed) : images[i - 1]);
 }
 
+// A file that changes after it was read, its streams left in it: a save writes each stream
+// the file still holds as it was read, deflates the others anew, and the file saved over
+// itself is still the one its streams are read from.
+void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("saved over itself") << 0;
+    QTest::newRow("one stream overwritten in place") << 1;
+    QTest::newRow("cut short") << 2;
+}
+
+void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved() {
+    QFETCH(int, change);
+    const std::vector<byteVector> images = {toBytes(gimPayload(64, 64, 4)), toBytes(gimPayload(48, 20, 5))};
+    const std::string path = scratchPath("left.p3t");
+    const byteVector file = otherWritersFile(images, [](const byteVector &b) { return zlibCompress(b, 1); });
+    QVERIFY(writeBytes(path, file));
+    const std::vector<byteVector> original = storedStreams(path);
+    p3tTheme t;
+    p3tRipReport report;
+    QCOMPARE(p3tRip(path, t, report, p3tStreams::inFile), 0);
+
+    std::vector<byteVector> expected = original;
+    if (change == 0) {
+        QCOMPARE(p3tBuild(path, t), 0);
+        QCOMPARE(storedStreams(path), expected);
+    } else {
+        // Changed in place, as a tool that writes over a file does.
+        const p3tStreamPlace *place = t.icontable.icons.back().src.storedStreamPlace();
+        QVERIFY(place);
+        std::FILE *out = std::fopen(path.c_str(), "r+b");
+        QVERIFY(out);
+        if (change == 1) {
+            const std::uint64_t at = place->offset + place->count / 2;
+            QCOMPARE(std::fseek(out, long(at), SEEK_SET), 0);
+            QCOMPARE(std::fputc(0x5A ^ file[at], out), 0x5A ^ file[at]);
+            expected.back() = zlibCompress(images.back());
+        } else {
+            QCOMPARE(ftruncate(fileno(out), off_t(place->offset + 4)), 0);
+            expected.back() = zlibCompress(images.back());
+        }
+        std::fclose(out);
+    }
+    const std::string saved = scratchPath("left-saved.p3t");
+    QCOMPARE(p3tBuild(saved, t), 0);
+    QCOMPARE(storedStreams(saved), expected);
+    p3tTheme back;
+    QCOMPARE(p3tRip(saved, back), 0);
+    std::size_t i = 0;
+    for (const p3tIconElement &icon : back.icontable.icons)
+        QCOMPARE(toBytes(icon.src), images[i++]);
+}
+
 // A change to a GIM read with its stream; it returns the GIM's bytes when they moved to
 // another handle.
 using gimChange = std::optional<p3tGIM> (*)(p3tGIM &gim);
@@ -482,43 +562,57 @@ Q_DECLARE_METATYPE(gimChange)
 
 void TestBuild::storedStreamGoesWithAnyChange_data() {
     QTest::addColumn<gimChange>("change");
-    QTest::newRow("written through bytes()") << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> {
-        gim.bytes()[130] ^= 1;
-        return std::nullopt;
-    });
-    QTest::newRow("released") << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> {
-        gim.release();
-        return std::nullopt;
-    });
-    QTest::newRow("replaced by another image") << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> {
-        gim = gimPayload(32, 32, 8);
-        return std::nullopt;
-    });
-    QTest::newRow("size set to another count") << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> {
-        gim.size -= 16;
-        return std::nullopt;
-    });
-    QTest::newRow("moved to another handle")
-        << gimChange([](p3tGIM &gim) -> std::optional<p3tGIM> { return std::move(gim); });
+    QTest::addColumn<p3tStreams>("streams");
+    const std::pair<const char *, gimChange> changes[] = {
+        {"written through bytes()", [](p3tGIM &gim) -> std::optional<p3tGIM> {
+             gim.bytes()[130] ^= 1;
+             return std::nullopt;
+         }},
+        {"released", [](p3tGIM &gim) -> std::optional<p3tGIM> {
+             gim.release();
+             return std::nullopt;
+         }},
+        {"replaced by another image", [](p3tGIM &gim) -> std::optional<p3tGIM> {
+             gim = gimPayload(32, 32, 8);
+             return std::nullopt;
+         }},
+        {"size set to another count", [](p3tGIM &gim) -> std::optional<p3tGIM> {
+             gim.size -= 16;
+             return std::nullopt;
+         }},
+        {"moved to another handle", [](p3tGIM &gim) -> std::optional<p3tGIM> { return std::move(gim); }},
+    };
+    for (const auto &[name, change] : changes) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, in memory").arg(name))) << change << p3tStreams::inMemory;
+        QTest::newRow(qPrintable(QStringLiteral("%1, in the file").arg(name))) << change << p3tStreams::inFile;
+    }
 }
 
 void TestBuild::storedStreamGoesWithAnyChange() {
     QFETCH(gimChange, change);
+    QFETCH(p3tStreams, streams);
     const byteVector image = toBytes(gimPayload(32, 32, 7));
     const std::string path = scratchPath("change.p3t");
     QVERIFY(writeBytes(path, otherWritersFile({image}, [](const byteVector &b) { return zlibCompress(b, 1); })));
     p3tTheme t;
-    QCOMPARE(p3tRip(path, t), 0);
+    p3tRipReport report;
+    QCOMPARE(p3tRip(path, t, report, streams), 0);
     p3tGIM &gim = t.icontable.icons.front().src;
-    QVERIFY(gim.storedStream() != nullptr);
-    const byteVector stream(gim.storedStream(), gim.storedStream() + gim.storedStreamSize());
+    QVERIFY(gim.hasStoredStream());
+    const auto streamOf = [](const p3tGIM &held) {
+        if (const p3tStreamPlace *place = held.storedStreamPlace())
+            return fileBytesAt(*place);
+        return byteVector(held.storedStream(), held.storedStream() + held.storedStreamSize());
+    };
+    const byteVector stream = streamOf(gim);
     QCOMPARE(stream, zlibCompress(image, 1));
     const std::optional<p3tGIM> moved = change(gim);
-    QVERIFY(gim.storedStream() == nullptr);
+    QVERIFY(!gim.hasStoredStream());
+    QVERIFY(gim.storedStream() == nullptr && gim.storedStreamPlace() == nullptr);
     QCOMPARE(gim.storedStreamSize(), 0u);
     if (moved) {
         // The stream goes along with the bytes it stands for.
-        QVERIFY(moved->storedStream() != nullptr);
-        QCOMPARE(byteVector(moved->storedStream(), moved->storedStream() + moved->storedStreamSize()), stream);
+        QVERIFY(moved->hasStoredStream());
+        QCOMPARE(streamOf(*moved), stream);
     }
 }

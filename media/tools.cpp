@@ -20,6 +20,18 @@ namespace {
 // 96 dots per inch.
 constexpr int png_dots_per_meter = 3780;
 
+// A row of ARGB32 pixels (0xAARRGGBB words) as the bytes R, G, B, A of each: exactly what
+// converting to RGBA8888 gives, without the copy.
+void argbToRGBA(const std::uint32_t *pixels, int count, std::uint8_t *out) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t pixel = pixels[i];
+        out[4 * i] = std::uint8_t(pixel >> 16);
+        out[4 * i + 1] = std::uint8_t(pixel >> 8);
+        out[4 * i + 2] = std::uint8_t(pixel);
+        out[4 * i + 3] = std::uint8_t(pixel >> 24);
+    }
+}
+
 }  // namespace
 
 std::optional<QByteArray> gimHeaderTemplate(int width, int height) {
@@ -71,10 +83,13 @@ int getImageAsGIM(const QImage &image, p3tGIM &gim) {
 
     // Only a picture with alpha becomes a bitmap of 4 bytes a pixel; one without alpha
     // is a bitmap of 3, which the rows below cannot take.
+    // What a PNG decodes to (ARGB32, not premultiplied) is only its bytes in another order:
+    // those are put into the GIM's rows directly rather than through a converted copy.
+    const bool reorder = image.format() == QImage::Format_ARGB32;
     QImage bitmap;
     std::int64_t bytes_per_row = std::int64_t{width} * 3;
     if (image.hasAlphaChannel()) {
-        bitmap = image.convertToFormat(QImage::Format_RGBA8888);
+        bitmap = reorder ? image : image.convertToFormat(QImage::Format_RGBA8888);
         if (bitmap.isNull())
             return 0;
         bytes_per_row = bitmap.bytesPerLine();
@@ -99,7 +114,10 @@ int getImageAsGIM(const QImage &image, p3tGIM &gim) {
     const std::size_t padding = static_cast<std::size_t>(stride - row_bytes);
     for (int r = 0; r < height; ++r) {
         std::uint8_t *row = out + gimHeaderSize + stride * r;
-        std::memcpy(row, bitmap.constScanLine(r), static_cast<std::size_t>(row_bytes));
+        if (reorder)
+            argbToRGBA(reinterpret_cast<const std::uint32_t *>(bitmap.constScanLine(r)), width, row);
+        else
+            std::memcpy(row, bitmap.constScanLine(r), static_cast<std::size_t>(row_bytes));
         std::memset(row + row_bytes, 0, padding);
     }
     gim = std::move(made);

@@ -199,6 +199,58 @@ void putName(std::uint8_t *field, const std::string &name) {
     }
 }
 
+// Every filter and shift, filter by filter: the order in which the first of equal errors wins.
+constexpr std::size_t candidate_count = std::size_t(filter_count) * (max_shift + 1);
+// Rounded up to whole vector lanes with copies of the last candidate, which come after it and
+// so never win: the loop below then has no ragged end for the compiler to handle.
+constexpr std::size_t lane_count = (candidate_count + 15) / 16 * 16;
+
+struct candidateTable {
+    std::array<int, lane_count> c1{}, c2{}, half{}, step_bits{}, step{};
+};
+
+constexpr candidateTable makeCandidates() {
+    candidateTable table;
+    for (std::size_t lane = 0; lane < lane_count; ++lane) {
+        const std::size_t k = std::min(lane, candidate_count - 1);
+        const int filter = int(k) / (max_shift + 1), shift = int(k) % (max_shift + 1);
+        table.c1[lane] = coefficients[std::size_t(filter)][0];
+        table.c2[lane] = coefficients[std::size_t(filter)][1];
+        table.step_bits[lane] = max_shift - shift;
+        table.half[lane] = table.step_bits[lane] ? 1 << (table.step_bits[lane] - 1) : 0;
+        // (n * 4096) >> shift is n times this, exactly.
+        table.step[lane] = 1 << table.step_bits[lane];
+    }
+    return table;
+}
+constexpr candidateTable candidates = makeCandidates();
+
+// The squared error of every candidate on one block, each simulated as the decoder runs it
+// from the history (s1, s2). All candidates run side by side, sample by sample: each is a
+// chain of dependent steps, and side by side they fill the processor's lanes where one
+// alone would wait on each step. An error fits 64 bits: each sample's square is below 2^32.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void candidateErrors(const std::int16_t *block, int s1, int s2, std::uint64_t *errors) {
+    std::array<int, lane_count> h1, h2;
+    h1.fill(s1);
+    h2.fill(s2);
+    std::fill_n(errors, lane_count, 0);
+    for (std::size_t i = 0; i < vagSamplesPerFrame; ++i) {
+        const int x = block[i];
+        for (std::size_t k = 0; k < lane_count; ++k) {
+            const int predicted = (candidates.c1[k] * h1[k] + candidates.c2[k] * h2[k] + 32) >> 6;
+            const int n = std::clamp((x - predicted + candidates.half[k]) >> candidates.step_bits[k], -8, 7);
+            const int out = std::clamp(n * candidates.step[k] + predicted, -32768, 32767);
+            const std::uint32_t difference = std::uint32_t(x - out);
+            errors[k] += std::uint64_t(difference * difference);
+            h2[k] = h1[k];
+            h1[k] = out;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeVAG(const std::vector<std::int16_t> &samples, std::uint32_t sample_rate,
@@ -218,18 +270,19 @@ std::vector<std::uint8_t> encodeVAG(const std::vector<std::int16_t> &samples, st
     int s1 = 0;
     int s2 = 0;
     std::array<std::int16_t, vagSamplesPerFrame> block;
+    std::array<std::uint64_t, lane_count> errors;
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t first = b * vagSamplesPerFrame;
         const std::size_t count = first < samples.size() ? std::min(vagSamplesPerFrame, samples.size() - first) : 0;
         std::copy_n(samples.begin() + std::ptrdiff_t(first), count, block.begin());
         std::fill(block.begin() + std::ptrdiff_t(count), block.end(), std::int16_t(0));
 
+        // The first candidate of the least error, then its nibbles and history.
+        candidateErrors(block.data(), s1, s2, errors.data());
+        const std::size_t chosen = std::size_t(std::min_element(errors.begin(), errors.begin() + candidate_count) - errors.begin());
         frameChoice best;
-        frameChoice trial;
-        for (int filter = 0; filter < filter_count && best.error; ++filter)
-            for (int shift = 0; shift <= max_shift && best.error; ++shift)
-                if (tryFrame(block.data(), filter, shift, s1, s2, best.error, trial))
-                    best = trial;
+        tryFrame(block.data(), int(chosen) / (max_shift + 1), int(chosen) % (max_shift + 1), s1, s2,
+                 std::numeric_limits<std::int64_t>::max(), best);
         s1 = best.s1;
         s2 = best.s2;
 

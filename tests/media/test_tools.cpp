@@ -161,17 +161,24 @@ void TestTools::rgbaPictureBecomesRows_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("stride");
-    QTest::newRow("preview 480x270") << 480 << 270 << 1920;
-    QTest::newRow("30x30, 8 padding bytes") << 30 << 30 << 128;
-    QTest::newRow("170x128") << 170 << 128 << 688;
-    QTest::newRow("1x1, 12 padding bytes") << 1 << 1 << 16;
+    QTest::addColumn<QImage::Format>("format");
+    // As decoded (ARGB32) and in the other formats with alpha that a picture may come in.
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                        QImage::Format_RGBA8888, QImage::Format_RGBA64}) {
+        const QByteArray suffix = ", format " + QByteArray::number(int(format));
+        QTest::newRow("preview 480x270" + suffix) << 480 << 270 << 1920 << format;
+        QTest::newRow("30x30, 8 padding bytes" + suffix) << 30 << 30 << 128 << format;
+        QTest::newRow("170x128" + suffix) << 170 << 128 << 688 << format;
+        QTest::newRow("1x1, 12 padding bytes" + suffix) << 1 << 1 << 16 << format;
+    }
 }
 
 void TestTools::rgbaPictureBecomesRows() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, stride);
-    const QImage picture = decodedPicture(width, height, alphaKind::varied);
+    QFETCH(QImage::Format, format);
+    const QImage picture = decodedPicture(width, height, alphaKind::varied).convertToFormat(format);
     QVERIFY(picture.hasAlphaChannel());
 
     p3tGIM gim = patternPayload(64, 2);

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -54,6 +55,53 @@ std::vector<int> oneNibble(std::size_t index, int value) {
     std::vector<int> nibbles(28, 0);
     nibbles[index] = value;
     return nibbles;
+}
+
+// The encoder as the format defines it, one candidate at a time: for each block every
+// filter (0..4) and shift (0..12) in turn, from the decoder's history, keeping the first of
+// the least squared error. The frames of encodeVAG must be these, byte for byte.
+byteVector plainSearchFrames(const pcmSamples &samples) {
+    static constexpr int weights[5][2] = {{0, 0}, {60, 0}, {115, -52}, {98, -55}, {122, -60}};
+    const std::size_t blocks = std::max<std::size_t>(1, (samples.size() + 27) / 28);
+    byteVector frames(16, 0);  // the priming frame
+    int s1 = 0, s2 = 0;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        int block[28] = {};
+        for (std::size_t i = 0; i < 28 && b * 28 + i < samples.size(); ++i)
+            block[i] = samples[b * 28 + i];
+        std::int64_t least = -1;
+        int best_filter = 0, best_shift = 0, best_s1 = 0, best_s2 = 0, best_nibbles[28] = {};
+        for (int filter = 0; filter < 5; ++filter)
+            for (int shift = 0; shift <= 12; ++shift) {
+                int h1 = s1, h2 = s2, nibbles[28];
+                std::int64_t error = 0;
+                for (int i = 0; i < 28; ++i) {
+                    const int predicted = (weights[filter][0] * h1 + weights[filter][1] * h2 + 32) >> 6;
+                    const int step = 1 << (12 - shift);
+                    const int n = std::clamp(int(std::floor((block[i] - predicted + step / 2) /
+                                                            double(step))),
+                                             -8, 7);
+                    const int out = std::clamp(n * step + predicted, -32768, 32767);
+                    error += std::int64_t(block[i] - out) * (block[i] - out);
+                    nibbles[i] = n;
+                    h2 = h1;
+                    h1 = out;
+                }
+                if (least < 0 || error < least) {
+                    least = error;
+                    best_filter = filter, best_shift = shift, best_s1 = h1, best_s2 = h2;
+                    std::copy(nibbles, nibbles + 28, best_nibbles);
+                }
+            }
+        s1 = best_s1, s2 = best_s2;
+        byteVector frame(16, 0);
+        frame[0] = std::uint8_t(best_filter << 4 | best_shift);
+        frame[1] = b + 1 == blocks ? 1 : 0;
+        for (int i = 0; i < 28; ++i)
+            frame[2 + i / 2] |= std::uint8_t((best_nibbles[i] & 0xf) << (i % 2 ? 4 : 0));
+        frames.insert(frames.end(), frame.begin(), frame.end());
+    }
+    return frames;
 }
 
 vagSound decoded(const byteVector &bytes) {
@@ -343,6 +391,33 @@ private slots:
         QCOMPARE(channels.size(), std::size_t(2));
         QVERIFY(channels[0] == one);
         QVERIFY(channels[1] == other);
+    }
+
+    // Ties, clipping at both ends, silence and loud noise: each frame is the first of the
+    // least error, as the plain search finds it.
+    void framesAreThePlainSearchs_data() {
+        QTest::addColumn<pcmSamples>("signal");
+        pcmSamples square(2800), extremes(2800), steps(2800);
+        std::mt19937 generator(5);
+        for (std::size_t i = 0; i < square.size(); ++i) {
+            square[i] = (i / 50) % 2 ? 32767 : -32768;
+            extremes[i] = generator() % 2 ? 32767 : -32768;
+            steps[i] = std::int16_t((i / 7) % 9 * 1000 - 4000);
+        }
+        QTest::newRow("silence") << pcmSamples(300, 0);
+        QTest::newRow("one sample") << pcmSamples(1, -5);
+        QTest::newRow("chirp") << chirp(6000, 100, 12000, 16000);
+        QTest::newRow("loud noise") << noise(6000, 32767, 4);
+        QTest::newRow("quiet noise") << noise(6000, 20, 6);
+        QTest::newRow("full-scale square") << square;
+        QTest::newRow("random extremes") << extremes;
+        QTest::newRow("steps") << steps;
+    }
+    void framesAreThePlainSearchs() {
+        QFETCH(pcmSamples, signal);
+        const byteVector file = encodeVAG(signal, 48000);
+        QVERIFY(file.size() > 48);
+        QVERIFY(byteVector(file.begin() + 48, file.end()) == plainSearchFrames(signal));
     }
 
     void signalToNoise_data() {

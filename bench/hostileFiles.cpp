@@ -6,6 +6,7 @@
 //   strings-8mib-zeros.p3t   a string table of 8 MiB of zero bytes (8 Mi empty texts)
 //   shared-slot.p3t          64 icons whose "src" all name one stream of 256 MiB inflated
 //   broken-stream.p3t        20 icons naming one stream that fails after 250 MiB
+//   shared-background.p3t    200 background pairs whose "hd" and "sd" all name one 8 MiB slot
 //   attributes-N.p3t         one icon with N unknown attributes, N = 10^4, 10^5, 10^6
 // and prints each file's name, size and reading budget.
 #include "theme/bytes.h"
@@ -158,6 +159,24 @@ int main(int argc, char **argv) {
         broken.attribute(broken_src, p3tFileType, broken_slot, std::uint32_t(damaged.size()));
     }
     ok = ok && save(broken, "broken-stream.p3t");
+
+    rawTheme backgrounds;
+    const std::uint32_t pair = backgrounds.string("bgimage"), hd = backgrounds.string("hd"),
+                        sd = backgrounds.string("sd");
+    // Bytes that no compression shortens, as a photograph's would be.
+    byteVector photo(8u << 20);
+    std::uint32_t state = 1;
+    for (std::uint8_t &byte : photo)
+        byte = std::uint8_t((state = state * 1664525u + 1013904223u) >> 24);
+    photo[0] = 0xFF;
+    photo[1] = 0xD8;
+    const std::uint32_t photo_slot = backgrounds.file(photo);
+    for (int i = 0; i < 200; ++i) {
+        backgrounds.element(pair, 2);
+        backgrounds.attribute(hd, p3tFileType, photo_slot, std::uint32_t(photo.size()));
+        backgrounds.attribute(sd, p3tFileType, photo_slot, std::uint32_t(photo.size()));
+    }
+    ok = ok && save(backgrounds, "shared-background.p3t");
 
     for (std::uint32_t count : {10'000u, 100'000u, 1'000'000u}) {
         rawTheme many;

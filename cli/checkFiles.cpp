@@ -141,9 +141,6 @@ checkOutcome checkOneFile(const std::string &path, const checkOptions &options) 
         return unreadable(path, plain.error().reason, options);
     std::vector<layoutFinding> findings;
     const int status = checkLayout(path, findings);
-    if (status == layoutNoRoomStatus)
-        return unreadable(path, "cannot be compared: no temporary file could be written for the writer's layout",
-                          options);
     if (status)
         return unreadable(path, readStatusText(status), options);
 

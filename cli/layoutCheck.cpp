@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/layoutCheck.h"
 
-#include "cli/themeInfo.h"
 #include "theme/bytes.h"
 #include "theme/container.h"
 #include "theme/diagnostics.h"
@@ -13,16 +12,13 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
-#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <set>
 #include <unordered_map>
 
-#include <stdlib.h>
 
 namespace {
 
@@ -33,10 +29,11 @@ struct storedTables {
     p3tElementTable elements;
 };
 
+// The file's tables and records; payloads are looked at in the file's own bytes, so that a
+// slot named by many attributes is never read more than once.
 int readStored(const std::string &path, storedTables &tables) {
-    // What the reader prints about payloads is found again, more precisely, below.
     diagnosticsCapture quiet;
-    return p3tReadTables(path, tables.header, tables.strings, tables.ids, tables.elements, false);
+    return p3tReadRecords(path, tables.header, tables.strings, tables.ids, tables.elements);
 }
 
 
@@ -551,8 +548,9 @@ private:
                 return;
             }
             const std::uint64_t ceiling = std::min<std::uint64_t>(inspect_budget_, gimInflateCeiling);
-            streamFacts facts = inspectStream(a.data, a.data_size, ceiling);
-            inspect_budget_ -= std::min(inspect_budget_, facts.produced + a.data_size);
+            const auto *stored = raw_.data() + start;
+            streamFacts facts = inspectStream(stored, a.length, ceiling);
+            inspect_budget_ -= std::min(inspect_budget_, facts.produced + a.length);
             if (facts.exceeded && ceiling < gimInflateCeiling) {
                 add(start, formatted("GIM payload %s is not inspected whole: the check has inflated all "
                                      "that reading a file of this size may (%llu bytes)",
@@ -573,10 +571,10 @@ private:
                                  what.c_str(), facts.result));
             return;
         }
-        if (facts.consumed < a.data_size)
+        if (facts.consumed < a.length)
             add(start + facts.consumed,
                 formatted("GIM payload %s has %llu bytes after the end of its zlib stream", what.c_str(),
-                          (unsigned long long)(a.data_size - facts.consumed)));
+                          (unsigned long long)(a.length - facts.consumed)));
         if (const p3tAttribute *size = sizeAttribute(e, a); size && size->value != facts.produced)
             add(attributeAt(e, indexOf(e, size)) + 8,
                 formatted("size attribute \"%s\" of %s is %u where its GIM inflates to %llu bytes",
@@ -632,7 +630,7 @@ private:
                         break;
                     }
                 }
-                if (a.payload_kind == p3tCompressedGIM && a.data)
+                if (a.payload_kind == p3tCompressedGIM && a.length > 0)
                     checkGIM(*e, a, start);
             }
         }
@@ -642,25 +640,6 @@ private:
     }
 };
 
-// A folder of its own under $TMPDIR (or /tmp) for the rebuilt file, removed with what it
-// holds when the check is done.
-struct scratchFolder {
-    std::string path;
-
-    scratchFolder() {
-        const char *base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/p3t-check-XXXXXX";
-        if (mkdtemp(pattern.data()))
-            path = pattern;
-    }
-    ~scratchFolder() {
-        std::error_code ignored;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ignored);
-    }
-    scratchFolder(const scratchFolder &) = delete;
-    scratchFolder &operator=(const scratchFolder &) = delete;
-};
 
 }  // namespace
 
@@ -672,17 +651,19 @@ int checkLayout(const std::string &path, std::vector<layoutFinding> &findings) {
     if (!readPlainFile(path, std::numeric_limits<std::uint64_t>::max(), true, raw))
         return 1;
 
-    // The same content as the editor would hold it, written by the writer itself.
-    p3tReadResult content;
-    if (int status = readThemeWithDiagnostics(path, content))
-        return status;
-    const scratchFolder scratch;
-    if (scratch.path.empty())
-        return layoutNoRoomStatus;
-    const std::string rebuilt_path = scratch.path + "/rebuilt.p3t";
+    // The same content as the editor would hold it, laid out by the writer itself. Only
+    // whether a payload is there matters to the layout, so no payload is held, deflated or
+    // written.
+    p3tTheme content;
+    {
+        storedTables read;
+        diagnosticsCapture quiet;
+        if (int status = p3tReadLayoutTables(path, read.header, read.strings, read.ids, read.elements))
+            return status;
+        extractRippedElements(content, read.strings, read.ids, read.elements);
+    }
     storedTables rebuilt;
-    if (p3tBuild(rebuilt_path, content.theme) != 0 || readStored(rebuilt_path, rebuilt) != 0)
-        return layoutNoRoomStatus;
+    p3tBuildLayout(content, rebuilt.strings, rebuilt.ids, rebuilt.elements);
 
     layoutChecker(file, rebuilt, raw, findings).run();
     return 0;

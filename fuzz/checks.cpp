@@ -144,6 +144,56 @@ std::string checkSummary(int status, const p3tTheme &full) {
 
 }  // namespace
 
+namespace {
+
+bool sameTexts(const p3tStringTable &a, const p3tStringTable &b) {
+    if (a.size() != b.size())
+        return false;
+    for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+        if (x->first != y->first || x->second != y->second)
+            return false;
+    return true;
+}
+
+// What `p3t check` compares a file with: the writer's tables laid out in memory from the
+// layout read of the input, against those of the file the writer wrote from the full read.
+// Every word but a payload's place and length is the same.
+std::string checkWriterLayout(const std::string &written) {
+    p3tHeader header;
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    if (const int status = p3tReadLayoutTables(inputPath(), header, strings, ids, elements); status != 0)
+        return "the layout read returned " + std::to_string(status) + " where p3tRip read the file";
+    p3tTheme theme;
+    extractRippedElements(theme, strings, ids, elements);
+    p3tStringTable laid_strings, laid_ids;
+    p3tElementTable laid;
+    p3tBuildLayout(theme, laid_strings, laid_ids, laid);
+    p3tStringTable file_strings, file_ids;
+    p3tElementTable file;
+    if (p3tReadRecords(written, header, file_strings, file_ids, file) != 0)
+        return "the records of a file that p3tBuild wrote cannot be read";
+    if (!sameTexts(laid_strings, file_strings) || !sameTexts(laid_ids, file_ids))
+        return "the laid-out text tables differ from the written ones";
+    if (laid.size() != file.size())
+        return "the laid-out element table differs in length from the written one";
+    for (auto x = laid.begin(), y = file.begin(); x != laid.end(); ++x, ++y) {
+        const p3tElement &a = x->second, &b = y->second;
+        for (std::uint32_t p3tElement::*word : p3tElementWords)
+            if (a.*word != b.*word || x->first != y->first)
+                return "the laid-out element at " + std::to_string(x->first) + " differs from the written one";
+        if (!std::equal(a.attributes.begin(), a.attributes.end(), b.attributes.begin(), b.attributes.end(),
+                        [](const p3tAttribute &u, const p3tAttribute &v) {
+                            return u.name == v.name && u.type == v.type &&
+                                   (u.type == p3tFileType || (u.value == v.value && u.length == v.length));
+                        }))
+            return "the laid-out attributes of the element at " + std::to_string(x->first) + " differ";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
     if (!replaceInput(data, size))
         return "could not stage the input";
@@ -164,6 +214,8 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
         return "p3tBuild of a theme that was read failed";
     const byteVector written = fileBytes(a);
     if (std::string fault = checkLayout(written); !fault.empty())
+        return fault;
+    if (std::string fault = checkWriterLayout(a); !fault.empty())
         return fault;
     {
         // Read with its streams left in the file, as the editor reads, it saves the same.

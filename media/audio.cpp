@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "media/audio.h"
 
+#include "media/reasons.h"
 #include "media/vag.h"
 #include "theme/plainFile.h"
 
@@ -41,8 +42,11 @@ p3tError audioError(p3tErrorKind kind, const std::string &path, std::string reas
 std::string libraryReason(SNDFILE *file) { return std::string("libsndfile: ") + sf_strerror(file); }
 
 std::string minutes(std::uint64_t seconds) {
-    return seconds % 60 ? std::to_string(seconds) + " seconds" : std::to_string(seconds / 60) + " minutes";
+    return seconds % 60 ? filledReason(audioReasons::seconds, {}, (long long)seconds)
+                        : filledReason(audioReasons::minutes, {}, (long long)(seconds / 60));
 }
+
+std::string notResampled(int error) { return filledReason(audioReasons::notResampled, {src_strerror(error)}); }
 
 // Appends interleaved float frames to the channels of `clip` as 16-bit samples, scaled by
 // 32768 and clipped: the inverse of libsndfile's reading of 16-bit files.
@@ -68,7 +72,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         int error = 0;
         resampler.reset(src_new(SRC_SINC_BEST_QUALITY, int(channels), &error));
         if (!resampler)
-            return audioError(p3tErrorKind::unsupported, {}, std::string("it could not be resampled: ") + src_strerror(error));
+            return audioError(p3tErrorKind::unsupported, {}, notResampled(error));
     }
     clip.channels.assign(channels, {});
     if (info.frames > 0 && std::uint64_t(info.frames) <= longest)
@@ -86,7 +90,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         read += std::uint64_t(got);
         if (read > longest)
             return audioError(p3tErrorKind::tooLarge, {},
-                              "it lasts longer than the " + minutes(audioLongestSeconds) + " a sound may last");
+                              filledReason(audioReasons::tooLong, {minutes(audioLongestSeconds)}));
         if (!resampler) {
             appendFrames(in.data(), std::size_t(got), clip, scratch);
             continue;
@@ -102,7 +106,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
             data.output_frames = long(out.size() / channels);
             if (const int error = src_process(resampler.get(), &data))
                 return audioError(p3tErrorKind::unsupported, {},
-                                  std::string("it could not be resampled: ") + src_strerror(error));
+                                  notResampled(error));
             appendFrames(out.data(), std::size_t(data.output_frames_gen), clip, scratch);
             data.data_in += data.input_frames_used * long(channels);
             data.input_frames -= data.input_frames_used;
@@ -111,9 +115,9 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         }
     }
     if (sf_error(file) != SF_ERR_NO_ERROR)
-        return audioError(p3tErrorKind::damaged, {}, "it could not be read to its end (" + libraryReason(file) + ")");
+        return audioError(p3tErrorKind::damaged, {}, filledReason(audioReasons::cutShort, {libraryReason(file)}));
     if (clip.channels.front().empty())
-        return audioError(p3tErrorKind::unusable, {}, "it holds no sound");
+        return audioError(p3tErrorKind::unusable, {}, audioReasons::noSound);
     return {};
 }
 
@@ -130,13 +134,12 @@ p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint3
     const sndfileHandle file(opened);
     if (!file)
         return audioError(p3tErrorKind::unsupported, path,
-                          "it is not an audio file that can be read (" + libraryReason(nullptr) + ")");
+                          filledReason(audioReasons::notAudio, {libraryReason(nullptr)}));
     if (info.channels < 1 || info.samplerate < 1)
-        return audioError(p3tErrorKind::unsupported, path, "it holds no sound channels");
+        return audioError(p3tErrorKind::unsupported, path, audioReasons::noChannels);
     if (info.channels > 2)
         return audioError(p3tErrorKind::unsupported, path,
-                          "it has " + std::to_string(info.channels) +
-                              " channels; a sound is made of one (mono) or two (stereo)");
+                          filledReason(audioReasons::channels, {}, info.channels));
     const std::uint32_t file_rate = std::uint32_t(info.samplerate);
     if (!rate)
         rate = defaultSoundRate(file_rate);
@@ -144,21 +147,20 @@ p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint3
     const double ratio = double(rate) / file_rate;
     if (ratio > largest_ratio || ratio < 1 / largest_ratio)
         return audioError(p3tErrorKind::unsupported, path,
-                          "its rate, " + std::to_string(file_rate) + " Hz, cannot be resampled to " +
-                              std::to_string(rate) + " Hz (at most " + std::to_string(int(largest_ratio)) +
-                              " times higher or lower)");
+                          filledReason(audioReasons::rateTooFar, {std::to_string(file_rate), std::to_string(rate),
+                                                            std::to_string(int(largest_ratio))}));
     if (info.frames == 0)
-        return audioError(p3tErrorKind::unusable, path, "it holds no sound");
+        return audioError(p3tErrorKind::unusable, path, audioReasons::noSound);
     if (info.frames > 0 && std::uint64_t(info.frames) > std::uint64_t(file_rate) * audioLongestSeconds)
         return audioError(p3tErrorKind::tooLarge, path,
-                          "it lasts " + std::to_string(std::uint64_t(info.frames) / file_rate) +
-                              " seconds, longer than the " + minutes(audioLongestSeconds) + " a sound may last");
+                          filledReason(audioReasons::lasts, {minutes(audioLongestSeconds)},
+                                       (long long)(std::uint64_t(info.frames) / file_rate)));
     audioClip clip;
     try {
         if (p3tStatus read = streamFrames(file.get(), info, rate, clip); !read)
             return audioError(read.error().kind, path, read.error().reason);
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path, "there is not enough memory to read it");
+        return audioError(p3tErrorKind::outOfMemory, path, audioReasons::noMemoryToRead);
     }
     clip.sample_rate = rate;
     return clip;
@@ -168,8 +170,8 @@ bool rateAllowed(std::uint32_t rate) { return !rate || (rate >= audioLowestRate 
 
 p3tError rateRefusal(std::uint32_t rate, const std::string &path) {
     return audioError(p3tErrorKind::invalid, path,
-                      "a rate of " + std::to_string(rate) + " Hz cannot be used; choose one from " +
-                          std::to_string(audioLowestRate) + " to " + std::to_string(audioHighestRate) + " Hz");
+                      filledReason(audioReasons::rateRefused, {std::to_string(rate), std::to_string(audioLowestRate),
+                                                      std::to_string(audioHighestRate)}));
 }
 
 // Bytes in memory seen by libsndfile as a read-only file.
@@ -319,9 +321,9 @@ p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t r
         sound.vags = encodeVAGChannels(clip->channels, clip->sample_rate, name);
         for (const auto &vag : sound.vags)
             if (vag.empty())
-                return audioError(p3tErrorKind::tooLarge, path, "it is too long for a sound");
+                return audioError(p3tErrorKind::tooLarge, path, audioReasons::tooLongToEncode);
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path, "not enough memory to encode it");
+        return audioError(p3tErrorKind::outOfMemory, path, audioReasons::noMemoryToEncode);
     }
     sound.sample_rate = clip->sample_rate;
     return sound;
@@ -343,7 +345,7 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
         for (const std::vector<std::uint8_t> &vag : encoded->vags)
             payloads.push_back(p3tBuffer::copyOf(vag.data(), vag.size()));
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::unusable, path, "not enough memory to encode it");
+        return audioError(p3tErrorKind::unusable, path, audioReasons::noMemoryToEncode);
     }
     return payloads;
 }

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <string_view>
+#include <tuple>
 
 p3tStatus exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag) {
     return writeFileAtomically(joinPath(folder, name + ".vag"),
@@ -113,6 +116,46 @@ p3tStatus runExportJob(const std::string &folder, const exportJob &job, atomicBa
     return writeFileAtomically(path, png.constData(), png.size(), &batch);
 }
 
+// For each job, the first job of the same kind and the same bytes (itself when there is
+// none), among the jobs that alone make their file. Payloads are told apart by a hash of
+// their bytes, made on every core, and only those of equal hashes are compared whole.
+std::vector<std::size_t> sameBytesAs(const std::vector<exportJob> &jobs,
+                                     const std::vector<std::vector<std::size_t>> &groups) {
+    std::vector<std::size_t> source(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        source[i] = i;
+    std::map<std::pair<bool, std::uint32_t>, std::vector<std::size_t>> by_size;
+    for (const std::vector<std::size_t> &group : groups)
+        if (group.size() == 1 && jobs[group[0]].payload->bytes())
+            by_size[{jobs[group[0]].image, jobs[group[0]].payload->size}].push_back(group[0]);
+    std::vector<std::size_t> candidates;
+    for (const auto &[key, members] : by_size)
+        if (members.size() > 1)
+            candidates.insert(candidates.end(), members.begin(), members.end());
+    if (candidates.empty())
+        return source;
+    std::sort(candidates.begin(), candidates.end());
+    std::vector<std::size_t> hashes(candidates.size());
+    p3tParallelFor(candidates.size(), [&](std::size_t k) {
+        const p3tBuffer &payload = *jobs[candidates[k]].payload;
+        hashes[k] = std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char *>(payload.bytes()), payload.size));
+    });
+    std::map<std::tuple<bool, std::uint32_t, std::size_t>, std::vector<std::size_t>> firsts;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const exportJob &job = jobs[candidates[k]];
+        std::vector<std::size_t> &alike = firsts[{job.image, job.payload->size, hashes[k]}];
+        const auto same = std::find_if(alike.begin(), alike.end(), [&](std::size_t first) {
+            return std::memcmp(jobs[first].payload->bytes(), job.payload->bytes(), job.payload->size) == 0;
+        });
+        if (same == alike.end())
+            alike.push_back(candidates[k]);
+        else
+            source[candidates[k]] = *same;
+    }
+    return source;
+}
+
 }  // namespace
 
 std::vector<exportFile> exportPlan(const p3tTheme &theme) {
@@ -169,12 +212,38 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
         groups[at->second].push_back(i);
     }
 
+    // Many elements may name one payload slot of the file: each holds the same bytes, which
+    // are encoded and written once, and the other names are linked to that file. Only names
+    // of one job take part, so that the later of two elements with one id still wins.
+    const std::vector<std::size_t> source = sameBytesAs(jobs, groups);
+
     // The files are made lasting together once all are written, and only then renamed.
     atomicBatch batch(folder);
     p3tParallelFor(groups.size(), [&](std::size_t g) {
         for (std::size_t i : groups[g])
-            jobs[i].written = runExportJob(folder, jobs[i], batch);
+            if (source[i] == i)
+                jobs[i].written = runExportJob(folder, jobs[i], batch);
     });
+    // A name whose own file could not be written leaves its bytes to the next name that can
+    // take them; a picture that cannot be encoded fails alike for every name.
+    std::map<std::size_t, std::size_t> written_as;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (source[i] == i)
+            continue;
+        const auto [at, added] = written_as.try_emplace(source[i], source[i]);
+        const exportJob &first = jobs[at->second];
+        const std::string path = joinPath(folder, jobs[i].file);
+        if (!first.written && first.written.error().kind == p3tErrorKind::damaged) {
+            jobs[i].written = p3tError{p3tErrorKind::damaged, path, first.written.error().reason};
+        } else if (!first.written) {
+            jobs[i].written = runExportJob(folder, jobs[i], batch);
+            if (jobs[i].written)
+                at->second = i;
+        } else if (const std::string reason = batch.linkCommitted(joinPath(folder, first.file), path);
+                   !reason.empty()) {
+            jobs[i].written = p3tError{p3tErrorKind::unwritable, path, reason};
+        }
+    }
     std::map<std::string, std::string> not_renamed;
     for (const atomicBatch::failure &failure : batch.commit())
         not_renamed.try_emplace(failure.target, failure.reason);

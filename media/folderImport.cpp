@@ -5,6 +5,7 @@
 #include "media/background.h"
 #include "media/files.h"
 #include "media/picture.h"
+#include "media/reasons.h"
 #include "media/tools.h"
 #include "theme/cores.h"
 #include "theme/slots.h"
@@ -263,7 +264,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         // Links were left out of the folder's names already; none is followed here either.
         p3tResult<std::vector<p3tVAG>> loaded = soundFilePayloads(file, audio_rate, false);
         if (!loaded) {
-            prepared.error = fromStd(loaded.error().reason);
+            prepared.error = fromStd(windowReason(loaded.error().reason));
             return prepared;
         }
         std::vector<p3tVAG> &sounds = *loaded;
@@ -287,7 +288,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
     }
     case kind::background: {
         if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
-            prepared.error = fromStd(read.error().reason);
+            prepared.error = fromStd(windowReason(read.error().reason));
             return prepared;
         }
         const QImage picture = QImage::fromData(QByteArray::fromRawData(

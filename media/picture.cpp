@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "media/picture.h"
 
+#include "media/reasons.h"
 #include "media/svg.h"
 #include "media/tools.h"
 #include "theme/plainFile.h"
@@ -81,7 +82,11 @@ pictureSource pictureSource::fromFile(const QString &path) {
         failed.error_ = read.error();
         failed.error_.file = path.toStdString();
         if (failed.error_.kind == p3tErrorKind::tooLarge)
-            failed.error_.reason = "it is larger than " + std::to_string(largest_picture_file >> 20) + " MiB";
+            failed.error_.reason = QCoreApplication::translate("pictureSource", "it is larger than %1 MiB")
+                                       .arg(largest_picture_file >> 20)
+                                       .toStdString();
+        else
+            failed.error_.reason = windowReason(failed.error_.reason);
         return failed;
     }
     pictureSource source =
@@ -302,7 +307,8 @@ p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSiz
     if (picture.isNull())
         return picture.error();
     if (fit && fit->isEmpty())
-        return p3tError{p3tErrorKind::invalid, {}, "it cannot be drawn at " + sizeText(*fit).toStdString()};
+        return p3tError{p3tErrorKind::invalid, {},
+                        QCoreApplication::translate("pictureSource", "it cannot be drawn at %1").arg(sizeText(*fit)).toStdString()};
     // Nothing is drawn at a size that no GIM can hold: a drawing's declared size may be
     // anything at all.
     const QSize size = fit.value_or(picture.size());
@@ -311,7 +317,9 @@ p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSiz
     QImage image = fit && *fit != picture.size() ? picture.fitted(*fit) : picture.image();
     if (image.isNull())
         return p3tError{p3tErrorKind::outOfMemory, {},
-                        "there is not enough memory to draw it at " + sizeText(size).toStdString()};
+                        QCoreApplication::translate("pictureSource", "there is not enough memory to draw it at %1")
+                            .arg(sizeText(size))
+                            .toStdString()};
     if (image.hasAlphaChannel() && !picture.isVector())
         return image;
     // RGBA8888 keeps the samples as they are and adds alpha 255 to an opaque picture.

@@ -17,7 +17,7 @@ QString tooLargeText() {
 QByteArray gunzip(const QByteArray &bytes, QString &error) {
     z_stream stream{};
     if (inflateInit2(&stream, MAX_WBITS + 16) != Z_OK) {
-        error = QStringLiteral("it cannot be uncompressed");
+        error = QCoreApplication::translate("pictureSource", "it cannot be uncompressed");
         return {};
     }
     QByteArray out;
@@ -32,7 +32,7 @@ QByteArray gunzip(const QByteArray &bytes, QString &error) {
         const qsizetype made = qsizetype(sizeof chunk - stream.avail_out);
         if (out.size() + made > largest_svg) {
             status = Z_MEM_ERROR;
-            error = QStringLiteral("it is a drawing larger than %1 MiB once uncompressed").arg(largest_svg >> 20);
+            error = QCoreApplication::translate("pictureSource", "it is a drawing larger than %1 MiB once uncompressed").arg(largest_svg >> 20);
             break;
         }
         out.append(chunk, made);
@@ -42,7 +42,7 @@ QByteArray gunzip(const QByteArray &bytes, QString &error) {
     inflateEnd(&stream);
     if (status != Z_STREAM_END) {
         if (error.isEmpty())
-            error = QStringLiteral("its compressed data is damaged");
+            error = QCoreApplication::translate("pictureSource", "its compressed data is damaged");
         return {};
     }
     return out;
@@ -64,9 +64,9 @@ QString hrefProblem(QStringView reference) {
     if (trimmed.startsWith(u'#'))
         return {};
     if (trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
-        return embedsDrawing(trimmed) ? QStringLiteral("it holds a drawing inside the drawing, which is not drawn")
+        return embedsDrawing(trimmed) ? QCoreApplication::translate("pictureSource", "it holds a drawing inside the drawing, which is not drawn")
                                       : QString();
-    return QStringLiteral("it refers to \"%1\" outside the drawing; only pictures held inside the file "
+    return QCoreApplication::translate("pictureSource", "it refers to \"%1\" outside the drawing; only pictures held inside the file "
                           "(data:) are drawn")
         .arg(trimmed.left(200));
 }
@@ -75,7 +75,7 @@ QString hrefProblem(QStringView reference) {
 // bring in another file; empty when it cannot.
 QString styleProblem(QStringView text) {
     if (text.contains(QLatin1String("@import"), Qt::CaseInsensitive))
-        return QStringLiteral("its style imports another file (@import), which is not drawn");
+        return QCoreApplication::translate("pictureSource", "its style imports another file (@import), which is not drawn");
     for (qsizetype at = text.indexOf(QLatin1String("url("), 0, Qt::CaseInsensitive); at >= 0;
          at = text.indexOf(QLatin1String("url("), at + 4, Qt::CaseInsensitive)) {
         QStringView target = text.mid(at + 4).trimmed();
@@ -120,16 +120,16 @@ confinedSVG confineSVG(const QByteArray &bytes) {
             // that stands for another file is never fetched.
             for (const QXmlStreamEntityDeclaration &entity : in.entityDeclarations())
                 if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
-                    return refuse(QStringLiteral("it declares an entity from outside the drawing (\"%1\"), "
+                    return refuse(QCoreApplication::translate("pictureSource", "it declares an entity from outside the drawing (\"%1\"), "
                                                  "which is not read")
                                       .arg(entity.systemId().isEmpty() ? entity.publicId() : entity.systemId()));
             break;
         case QXmlStreamReader::EntityReference:
-            return refuse(QStringLiteral("it uses the entity \"%1\", which is not defined inside the drawing")
+            return refuse(QCoreApplication::translate("pictureSource", "it uses the entity \"%1\", which is not defined inside the drawing")
                               .arg(in.name()));
         case QXmlStreamReader::StartElement: {
             if (open.size() >= 1024)
-                return refuse(QStringLiteral("its elements are nested more than 1024 deep"));
+                return refuse(QCoreApplication::translate("pictureSource", "its elements are nested more than 1024 deep"));
             const QString element = in.qualifiedName().toString();
             writer.writeStartElement(element);
             for (const QXmlStreamAttribute &attribute : in.attributes()) {
@@ -167,7 +167,7 @@ confinedSVG confineSVG(const QByteArray &bytes) {
         }
     }
     if (in.hasError())
-        return refuse(QStringLiteral("it is not a drawing that can be read: %1 (line %2)")
+        return refuse(QCoreApplication::translate("pictureSource", "it is not a drawing that can be read: %1 (line %2)")
                           .arg(in.errorString())
                           .arg(in.lineNumber()));
     if (out.size() > largest_svg)

@@ -338,6 +338,63 @@ void atomicBatch::committed(std::string temporary, std::string target) {
     pending_.emplace_back(std::move(temporary), std::move(target));
 }
 
+std::string atomicBatch::linkCommitted(const std::string &source, const std::string &target) {
+    std::string from;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const auto &[temporary, committed_target] : pending_)
+            if (committed_target == source)
+                from = temporary;
+    }
+    if (from.empty())
+        return systemReason(ENOENT);
+    std::string name;
+    const int out = create(name);
+    if (out < 0)
+        return systemReason(errno);
+    // The new name is made by create() to be counted for removal; a link takes its place.
+    if (::unlink(name.c_str()) == 0 && ::link(from.c_str(), name.c_str()) == 0) {
+        close(out);
+        committed(name, target);
+        return {};
+    }
+    // No hard links here (or too many on one file): the bytes are copied.
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    int code = in < 0 ? errno : 0;
+    const int copy = code ? -1 : ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (!code && copy < 0)
+        code = errno;
+    close(out);
+    struct stat source_status {};
+    if (!code && fstat(in, &source_status) == 0)
+        fchmod(copy, source_status.st_mode & 07777);
+    char chunk[1 << 16];
+    while (!code) {
+        const ssize_t got = ::read(in, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            code = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; !code && done < got;) {
+            const ssize_t put = ::write(copy, chunk + done, std::size_t(got - done));
+            if (put < 0 && errno != EINTR)
+                code = errno;
+            else if (put > 0)
+                done += put;
+        }
+    }
+    if (in >= 0)
+        close(in);
+    if (copy >= 0 && close(copy) != 0 && !code)
+        code = errno;
+    if (code)
+        return systemReason(code);
+    committed(name, target);
+    return {};
+}
+
 std::vector<atomicBatch::failure> atomicBatch::commit() {
     std::vector<std::pair<std::string, std::string>> pending;
     {

@@ -76,6 +76,10 @@ const p3tBuffer *storedStreamOf(const p3tBuffer &payload) {
     return found == reread.end() ? nullptr : &found->second;
 }
 
+// Set while p3tBuildLayout lays out the tables alone: no GIM is deflated, and every file
+// attribute takes its place with no bytes.
+bool layout_only = false;
+
 void resetWriter() {
     pending.clear();
     elements.clear();
@@ -114,8 +118,8 @@ bool hasText(const p3tLocalizedInfoElement &record) {
 void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
     const auto element_name = strings.find(element.name);
     const bool raw = element_name != strings.end() && p3tPayloadKindOf(element_name->second) != p3tCompressedGIM;
-    const p3tBuffer *reread_stream = raw ? nullptr : storedStreamOf(payload);
-    if (raw || (!payload.storedStream() && !reread_stream)) {
+    const p3tBuffer *reread_stream = raw || layout_only ? nullptr : storedStreamOf(payload);
+    if (raw || layout_only || (!payload.storedStream() && !reread_stream)) {
         buildFileAttribute(element, name, payload.bytes(), payload.size);
         return;
     }
@@ -424,6 +428,8 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
         attribute.payload_kind = kind;
         attribute.data = bytes;
         attribute.data_size = count;
+    } else if (layout_only) {
+        attribute.payload_kind = p3tCompressedGIM;
     } else {
         attribute.payload_kind = p3tCompressedGIM;
         if (const auto job = compressions.jobOf(bytes)) {
@@ -485,4 +491,18 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
                 attribute.data = nullptr;
             }
     return status;
+}
+
+void p3tBuildLayout(const p3tTheme &theme, p3tStringTable &layout_strings, p3tStringTable &layout_ids,
+                    p3tElementTable &layout_elements) {
+    resetWriter();
+    layout_only = true;
+    buildTree(theme);
+    layout_only = false;
+    for (auto &[offset, element] : elements)
+        element.attribute_count = std::uint32_t(element.attributes.size());
+    layout_strings = std::move(strings);
+    layout_ids = std::move(ids);
+    layout_elements = std::move(elements);
+    resetWriter();
 }

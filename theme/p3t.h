@@ -333,6 +333,18 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
                   p3tRipReport *report = nullptr);
 
+// The tables that p3tBuild would write for `theme`, laid out without a payload being
+// deflated or written: file attributes stand in their places with no bytes, so their
+// offsets and lengths say nothing. What a file's layout is compared with, at no cost in
+// payload memory.
+void p3tBuildLayout(const p3tTheme &theme, p3tStringTable &layout_strings, p3tStringTable &layout_ids,
+                    p3tElementTable &layout_elements);
+
+// p3tReadTables without any payload: every file attribute keeps its offset, length and
+// kind, with no bytes, and nothing is read or inflated beyond the tables.
+int p3tReadRecords(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);
+
 // The lengths of the images that a summary read holds as their headers alone, by the
 // address of those header bytes, which a handle keeps wherever it is moved.
 using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
@@ -346,3 +358,9 @@ using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
 int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                          p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
                          p3tImageLengths &image_lengths, p3tRipReport *report = nullptr);
+
+// p3tReadSummaryTables for a layout alone: the sounds' handles too are of their true size
+// and read as zeros, so that no payload takes memory of its own size, however many
+// elements name one slot. What is read, left out and printed is as for every other read.
+int p3tReadLayoutTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                        p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);

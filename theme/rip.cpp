@@ -94,8 +94,16 @@ void reportUnreadable(const std::string &element, const std::string &attribute, 
 }
 
 // What reading does with the payloads: keeps them as stored, inflates the GIMs, or only
-// learns their sizes and GIM headers (each inflated all the same, but not kept).
-enum class readMode { stored, inflated, summary };
+// learns their sizes and GIM headers (each inflated all the same, but not kept), the same
+// with the sounds too held as zeros (what a layout needs), or leaves them unread.
+enum class readMode { stored, inflated, summary, layout, records };
+
+bool summarizes(readMode mode) { return mode == readMode::summary || mode == readMode::layout; }
+
+// Payloads whose handles are of their true size and read as zeros, taking no memory.
+bool heldAsZeros(readMode mode, std::uint32_t kind) {
+    return (kind == p3tRawBackground && summarizes(mode)) || (kind == p3tRawSound && mode == readMode::layout);
+}
 
 // One file attribute of the element table, in file order, with what the passes on all
 // cores prepared for it: its stored bytes read into the stored arena and, for a GIM, its
@@ -182,14 +190,14 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
     std::uint64_t image_room = 0;
     for (payloadJob &job : jobs) {
         const std::uint32_t length = job.attribute->length;
-        if (mode == readMode::summary && job.kind == p3tRawBackground) {
+        if (heldAsZeros(mode, job.kind)) {
             job.image_at = std::size_t(image_room);
             image_room += length;
             continue;
         }
         if (length == 0 || !reader.fits(job.at, length) || stored_total + streamed_total + length > reader.budget)
             continue;
-        if (mode == readMode::summary && job.kind == p3tCompressedGIM) {
+        if (summarizes(mode) && job.kind == p3tCompressedGIM) {
             job.streamed = true;
             streamed_total += length;
             continue;
@@ -263,7 +271,7 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
     bool read = attribute.length == 0;
     if (!read && reader.fits(job.at, attribute.length) && attribute.length <= reader.budget) {
         const std::uint64_t after = reader.budget - attribute.length;
-        if (mode == readMode::summary && job.kind == p3tRawBackground) {
+        if (heldAsZeros(mode, job.kind)) {
             if (arenas.images)
                 stored = p3tBuffer(arenas.images->slice(job.image_at, attribute.length), attribute.length);
             read = !stored.empty();
@@ -298,7 +306,7 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         job.inflated = false;
         const auto count = std::uint32_t(job.declared);
         reader.charge(count);
-        if (mode == readMode::summary) {
+        if (summarizes(mode)) {
             attribute.owned = std::move(job.head);
             attribute.data = std::as_const(attribute.owned).bytes();
             attribute.data_size = attribute.owned.size;
@@ -437,6 +445,14 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
     for (auto &[offset, element] : elements)
         collect(element);
     collect(partial);
+    if (mode == readMode::records) {
+        for (payloadJob &job : jobs) {
+            job.attribute->payload_kind = job.kind;
+            job.attribute->data = nullptr;
+            job.attribute->data_size = 0;
+        }
+        return;
+    }
     preparedPayloads arenas = preparePayloads(file, reader, mode, streams_file != nullptr, jobs);
     if (mode == readMode::summary)
         image_lengths.reserve(jobs.size());
@@ -447,7 +463,7 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
         // What was prepared and not taken goes back at once.
         if (job.staged)
             arenas.stored->drop(arenas.stored->base() + job.stored_at, job.attribute->length);
-        if (job.inflated && mode != readMode::summary)
+        if (job.inflated && !summarizes(mode))
             arenas.images->drop(arenas.images->base() + job.image_at, std::size_t(job.declared));
     }
     // An element's dropped payloads are named with its id; most files have none.
@@ -526,6 +542,18 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
                   p3tRipReport *report) {
     return readTables(path, header, ripped_strings, ripped_ids, ripped_elements,
                       inflate ? readMode::inflated : readMode::stored, report);
+}
+
+int p3tReadRecords(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
+    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::records, nullptr);
+}
+
+int p3tReadLayoutTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
+                        p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
+    p3tImageLengths image_lengths;
+    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::layout, nullptr,
+                      &image_lengths);
 }
 
 int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,

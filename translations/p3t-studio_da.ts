@@ -510,6 +510,81 @@ vises.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minutter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>den kunne ikke omsamples: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>den varer længere end de %1, en lyd må vare</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>den kunne ikke læses til ende (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>den indeholder ingen lyd</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>det er ikke en lydfil, der kan læses (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>den indeholder ingen lydkanaler</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>den har %n kanal; en lyd består af én (mono) eller to (stereo)</numerusform>
+            <numerusform>den har %n kanaler; en lyd består af én (mono) eller to (stereo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>dens samplingfrekvens, %1 Hz, kan ikke omsamples til %2 Hz (højst %3 gange højere eller lavere)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>den varer %n sekund, længere end de %1, en lyd må vare</numerusform>
+            <numerusform>den varer %n sekunder, længere end de %1, en lyd må vare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>der er ikke nok hukommelse til at læse den</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>en samplingfrekvens på %1 Hz kan ikke bruges; vælg en fra %2 til %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>den er for lang til en lyd</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>der er ikke nok hukommelse til at kode den</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1314,6 +1389,85 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>it has no alpha channel</source>
         <translation>det har ingen alfakanal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>den er større end %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>den kan ikke tegnes i %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>der er ikke nok hukommelse til at tegne den i %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>den kan ikke pakkes ud</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>det er en tegning, der er større end %1 MiB udpakket</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>dens komprimerede data er beskadigede</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>den indeholder en tegning inde i tegningen, som ikke tegnes</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>den henviser til »%1« uden for tegningen; kun billeder, der ligger i selve filen (data:), tegnes</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>dens typografi importerer en anden fil (@import), som ikke tegnes</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>den erklærer en entitet uden for tegningen (»%1«), som ikke læses</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>den bruger entiteten »%1«, som ikke er defineret i tegningen</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>dens elementer er indlejret dybere end 1024 niveauer</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>det er ikke en tegning, der kan læses: %1 (linje %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>filen findes ikke</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>det er et symbolsk link</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det er en mappe</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>den er større end grænsen</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>den blev afbrudt, mens den blev læst</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,81 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>es konnte nicht umgetastet werden: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>es dauert länger als die %1, die ein Ton dauern darf</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>es konnte nicht bis zum Ende gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>es enthält keinen Ton</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>es ist keine Audiodatei, die gelesen werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>es enthält keine Tonkanäle</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>es hat %n Kanal; ein Ton besteht aus einem (Mono) oder zwei (Stereo)</numerusform>
+            <numerusform>es hat %n Kanäle; ein Ton besteht aus einem (Mono) oder zwei (Stereo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>seine Abtastrate von %1 Hz kann nicht in %2 Hz umgerechnet werden (höchstens %3-mal höher oder niedriger)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>es dauert %n Sekunde, länger als die %1, die ein Ton dauern darf</numerusform>
+            <numerusform>es dauert %n Sekunden, länger als die %1, die ein Ton dauern darf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>es ist nicht genug Speicher frei, um es zu lesen</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>eine Abtastrate von %1 Hz ist nicht möglich; wählen Sie eine von %2 bis %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>es ist zu lang für einen Ton</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>es ist nicht genug Speicher frei, um es zu kodieren</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1315,6 +1390,85 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>it has no alpha channel</source>
         <translation>es hat keinen Alphakanal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>es ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>es kann nicht in %1 gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>es ist nicht genug Speicher frei, um es in %1 zu zeichnen</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>es kann nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>es ist eine Zeichnung, die entpackt größer als %1 MiB ist</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>seine komprimierten Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>es enthält eine Zeichnung in der Zeichnung, die nicht gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>es verweist auf „%1“ außerhalb der Zeichnung; gezeichnet werden nur Bilder, die in der Datei selbst enthalten sind (data:)</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>sein Stil bindet eine andere Datei ein (@import), die nicht gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>es deklariert eine Entität von außerhalb der Zeichnung („%1“), die nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>es verwendet die Entität „%1“, die in der Zeichnung nicht definiert ist</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>seine Elemente sind tiefer als 1024 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>es ist keine Zeichnung, die gelesen werden kann: %1 (Zeile %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>es ist größer als die Grenze</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>es wurde beim Lesen abgeschnitten</translation>
     </message>
 </context>
 <context>

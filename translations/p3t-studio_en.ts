@@ -18,4 +18,35 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>it has %n channel; a sound is made of one (mono) or two (stereo)</numerusform>
+            <numerusform>it has %n channels; a sound is made of one (mono) or two (stereo)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>it lasts %n second, longer than the %1 a sound may last</numerusform>
+            <numerusform>it lasts %n seconds, longer than the %1 a sound may last</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -510,6 +510,81 @@ imagen SD.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>no se pudo remuestrear: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>dura más de los %1 que puede durar un sonido</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>no se pudo leer hasta el final (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>no contiene ningún sonido</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>no es un archivo de audio que se pueda leer (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>no contiene canales de sonido</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>tiene %n canal; un sonido se compone de uno (mono) o dos (estéreo)</numerusform>
+            <numerusform>tiene %n canales; un sonido se compone de uno (mono) o dos (estéreo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>su frecuencia, %1 Hz, no se puede remuestrear a %2 Hz (como máximo %3 veces más alta o más baja)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>dura %n segundo, más de los %1 que puede durar un sonido</numerusform>
+            <numerusform>dura %n segundos, más de los %1 que puede durar un sonido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>no hay memoria suficiente para leerlo</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>no se puede usar una frecuencia de %1 Hz; elija una de %2 a %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>es demasiado largo para un sonido</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>no hay memoria suficiente para codificarlo</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1314,6 +1389,85 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>it has no alpha channel</source>
         <translation>no tiene canal alfa</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>no se puede dibujar a %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>no hay memoria suficiente para dibujarlo a %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>no se puede descomprimir</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>es un dibujo de más de %1 MiB una vez descomprimido</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>sus datos comprimidos están dañados</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>contiene un dibujo dentro del dibujo, que no se dibuja</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>hace referencia a «%1» fuera del dibujo; solo se dibujan las imágenes contenidas en el propio archivo (data:)</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>su estilo importa otro archivo (@import), que no se dibuja</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>declara una entidad de fuera del dibujo («%1»), que no se lee</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>usa la entidad «%1», que no está definida dentro del dibujo</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>sus elementos están anidados a más de 1024 niveles</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>no es un dibujo que se pueda leer: %1 (línea %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>supera el límite</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>se cortó mientras se leía</translation>
     </message>
 </context>
 <context>

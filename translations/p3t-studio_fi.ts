@@ -509,6 +509,81 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunti</numerusform>
+            <numerusform>%n sekuntia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuutti</numerusform>
+            <numerusform>%n minuuttia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>sitä ei voitu uudelleennäytteistää: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>se kestää kauemmin kuin äänen enimmäiskesto %1</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>sitä ei voitu lukea loppuun asti (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>siinä ei ole ääntä</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>se ei ole luettava äänitiedosto (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>siinä ei ole äänikanavia</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>siinä on %n kanava; ääni koostuu yhdestä (mono) tai kahdesta (stereo) kanavasta</numerusform>
+            <numerusform>siinä on %n kanavaa; ääni koostuu yhdestä (mono) tai kahdesta (stereo) kanavasta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>sen näytetaajuutta %1 Hz ei voi muuntaa taajuudeksi %2 Hz (enintään %3 kertaa suuremmaksi tai pienemmäksi)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>se kestää %n sekunnin, kauemmin kuin äänen enimmäiskesto %1</numerusform>
+            <numerusform>se kestää %n sekuntia, kauemmin kuin äänen enimmäiskesto %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>muisti ei riitä sen lukemiseen</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>näytetaajuutta %1 Hz ei voi käyttää; valitse taajuus väliltä %2–%3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>se on liian pitkä ääneksi</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>muisti ei riitä sen koodaamiseen</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1313,6 +1388,85 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>it has no alpha channel</source>
         <translation>siinä ei ole alfakanavaa</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>se on yli %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>sitä ei voi piirtää kokoon %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>muisti ei riitä sen piirtämiseen kokoon %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>sen pakkausta ei voi purkaa</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>se on piirros, joka on purettuna yli %1 MiB</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>sen pakatut tiedot ovat vioittuneet</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>siinä on piirros piirroksen sisällä, eikä sitä piirretä</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>se viittaa piirroksen ulkopuolelle kohteeseen ”%1”; vain tiedoston sisältämät kuvat (data:) piirretään</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>sen tyyli tuo toisen tiedoston (@import), jota ei piirretä</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>se esittelee piirroksen ulkopuolisen entiteetin (”%1”), jota ei lueta</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>se käyttää entiteettiä ”%1”, jota ei ole määritelty piirroksessa</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>sen elementit on sisäkkäistetty yli 1024 tason syvyyteen</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>se ei ole luettava piirros: %1 (rivi %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>tiedostoa ei ole</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>se on symbolinen linkki</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>se on kansio</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>se ylittää rajan</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>se katkesi kesken lukemisen</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,81 @@ est affichée.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>il n’a pas pu être rééchantillonné : %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>il dure plus que les %1 qu’un son peut durer</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>il n’a pas pu être lu jusqu’au bout (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>il ne contient aucun son</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>ce n’est pas un fichier audio lisible (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>il ne contient aucun canal sonore</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>il a %n canal ; un son se compose d’un canal (mono) ou de deux (stéréo)</numerusform>
+            <numerusform>il a %n canaux ; un son se compose d’un canal (mono) ou de deux (stéréo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>sa fréquence, %1 Hz, ne peut pas être rééchantillonnée en %2 Hz (au plus %3 fois plus haute ou plus basse)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>il dure %n seconde, plus que les %1 qu’un son peut durer</numerusform>
+            <numerusform>il dure %n secondes, plus que les %1 qu’un son peut durer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>la mémoire est insuffisante pour le lire</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>une fréquence de %1 Hz ne peut pas être utilisée ; choisissez-en une de %2 à %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>il est trop long pour un son</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>la mémoire est insuffisante pour l’encoder</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1314,6 +1389,85 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>it has no alpha channel</source>
         <translation>elle n&apos;a pas de canal alpha</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>il ne peut pas être dessiné en %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>la mémoire est insuffisante pour le dessiner en %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>il ne peut pas être décompressé</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>c’est un dessin de plus de %1 Mio une fois décompressé</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>ses données compressées sont endommagées</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>il contient un dessin à l’intérieur du dessin, qui n’est pas dessiné</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>il fait référence à « %1 » hors du dessin ; seules les images contenues dans le fichier (data:) sont dessinées</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>son style importe un autre fichier (@import), qui n’est pas dessiné</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>il déclare une entité extérieure au dessin (« %1 »), qui n’est pas lue</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>il utilise l’entité « %1 », qui n’est pas définie dans le dessin</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>ses éléments sont imbriqués sur plus de 1024 niveaux</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>ce n’est pas un dessin lisible : %1 (ligne %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c’est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>il dépasse la limite</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>il a été tronqué pendant sa lecture</translation>
     </message>
 </context>
 <context>

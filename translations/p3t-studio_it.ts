@@ -510,6 +510,81 @@ SD.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>non è stato possibile ricampionarlo: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>dura più dei %1 che un suono può durare</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>non è stato possibile leggerlo fino alla fine (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>non contiene alcun suono</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>non è un file audio leggibile (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>non contiene canali audio</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>ha %n canale; un suono è fatto di uno (mono) o due (stereo)</numerusform>
+            <numerusform>ha %n canali; un suono è fatto di uno (mono) o due (stereo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>la sua frequenza, %1 Hz, non può essere ricampionata a %2 Hz (al massimo %3 volte più alta o più bassa)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>dura %n secondo, più dei %1 che un suono può durare</numerusform>
+            <numerusform>dura %n secondi, più dei %1 che un suono può durare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>non c’è memoria sufficiente per leggerlo</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>non è possibile usare una frequenza di %1 Hz; sceglierne una da %2 a %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>è troppo lungo per un suono</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>non c’è memoria sufficiente per codificarlo</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1314,6 +1389,85 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>it has no alpha channel</source>
         <translation>non ha un canale alfa</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>è più grande di %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>non può essere disegnato a %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>non c’è memoria sufficiente per disegnarlo a %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>non può essere decompresso</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>è un disegno più grande di %1 MiB una volta decompresso</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>i suoi dati compressi sono danneggiati</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>contiene un disegno dentro il disegno, che non viene disegnato</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>fa riferimento a «%1» fuori dal disegno; vengono disegnate solo le immagini contenute nel file stesso (data:)</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>il suo stile importa un altro file (@import), che non viene disegnato</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>dichiara un’entità esterna al disegno («%1»), che non viene letta</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>usa l’entità «%1», che non è definita nel disegno</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>i suoi elementi sono annidati per più di 1024 livelli</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>non è un disegno leggibile: %1 (riga %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>supera il limite</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>è stato troncato durante la lettura</translation>
     </message>
 </context>
 <context>

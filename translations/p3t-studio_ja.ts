@@ -506,6 +506,77 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>リサンプリングできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>サウンドの長さの上限 (%1) を超えています</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>最後まで読み込めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>サウンドが含まれていません</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>読み込めるオーディオファイルではありません (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>サウンドのチャンネルが含まれていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>チャンネルが %n 個あります。サウンドは 1 チャンネル (モノラル) か 2 チャンネル (ステレオ) です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>サンプルレート %1 Hz を %2 Hz にリサンプリングできません (上げ下げできるのは最大 %3 倍です)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>長さが %n 秒あり、サウンドの長さの上限 (%1) を超えています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>読み込むためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>%1 Hz のサンプルレートは使えません。%2 ～ %3 Hz から選んでください</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>サウンドとしては長すぎます</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>エンコードするためのメモリが足りません</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1310,6 +1381,85 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it has no alpha channel</source>
         <translation>アルファチャンネルがありません</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>%1 MiB より大きいファイルです</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>%1 で描画できません</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>%1 で描画するためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>展開できません</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>展開すると %1 MiB より大きい図形です</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>圧縮データが壊れています</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>図形の中に図形が含まれており、それは描画されません</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>図形の外にある「%1」を参照しています。描画されるのはファイル内に含まれる画像 (data:) だけです</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>スタイルが別のファイルを読み込んでいます (@import)。それは描画されません</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>図形の外にあるエンティティ (「%1」) を宣言しています。それは読み込まれません</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>図形の中で定義されていないエンティティ「%1」を使っています</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>要素の入れ子が 1024 段より深くなっています</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>読み込める図形ではありません: %1 (%2 行目)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>そのようなファイルはありません</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>上限より大きいファイルです</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>読み込み中に途切れました</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,77 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>리샘플링할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>사운드가 가질 수 있는 길이(%1)보다 깁니다</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>끝까지 읽을 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>사운드가 들어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>읽을 수 있는 오디오 파일이 아닙니다(%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>사운드 채널이 들어 있지 않습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>채널이 %n개입니다. 사운드는 채널 하나(모노) 또는 둘(스테레오)로 이루어집니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>샘플링 레이트 %1Hz를 %2Hz로 리샘플링할 수 없습니다(높이거나 낮출 수 있는 것은 최대 %3배입니다)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>길이가 %n초로, 사운드가 가질 수 있는 길이(%1)보다 깁니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>읽을 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>%1Hz 샘플링 레이트는 사용할 수 없습니다. %2~%3Hz 중에서 고르십시오</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>사운드로 쓰기에는 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>인코딩할 메모리가 부족합니다</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1311,6 +1382,85 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it has no alpha channel</source>
         <translation>알파 채널이 없습니다</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>%1MiB보다 큽니다</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>%1 크기로 그릴 수 없습니다</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>%1 크기로 그릴 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>압축을 풀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>압축을 풀면 %1MiB보다 큰 드로잉입니다</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>압축된 데이터가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>드로잉 안에 드로잉이 들어 있으며, 그것은 그려지지 않습니다</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>드로잉 밖의 ‘%1’을(를) 참조합니다. 파일 안에 들어 있는 그림(data:)만 그려집니다</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>스타일이 다른 파일을 가져옵니다(@import). 그것은 그려지지 않습니다</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>드로잉 밖의 엔터티(‘%1’)를 선언합니다. 그것은 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>드로잉 안에 정의되지 않은 엔터티 ‘%1’을(를) 사용합니다</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>요소가 1024단계보다 깊게 중첩되어 있습니다</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>읽을 수 있는 드로잉이 아닙니다: %1(%2번째 줄)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>그런 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>심볼릭 링크입니다</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>폴더입니다</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>제한보다 큽니다</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>읽는 도중에 끊겼습니다</translation>
     </message>
 </context>
 <context>

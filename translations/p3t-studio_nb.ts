@@ -510,6 +510,81 @@ vises.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minutt</numerusform>
+            <numerusform>%n minutter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>den kunne ikke samples om: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>den varer lenger enn de %1 en lyd kan vare</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>den kunne ikke leses til slutten (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>den inneholder ingen lyd</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>det er ikke en lydfil som kan leses (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>den inneholder ingen lydkanaler</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>den har %n kanal; en lyd består av én (mono) eller to (stereo)</numerusform>
+            <numerusform>den har %n kanaler; en lyd består av én (mono) eller to (stereo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>samplingsfrekvensen, %1 Hz, kan ikke samples om til %2 Hz (høyst %3 ganger høyere eller lavere)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>den varer %n sekund, lenger enn de %1 en lyd kan vare</numerusform>
+            <numerusform>den varer %n sekunder, lenger enn de %1 en lyd kan vare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>det er ikke nok minne til å lese den</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>en samplingsfrekvens på %1 Hz kan ikke brukes; velg en fra %2 til %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>den er for lang for en lyd</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>det er ikke nok minne til å kode den</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1314,6 +1389,85 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>it has no alpha channel</source>
         <translation>det har ingen alfakanal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>den er større enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>den kan ikke tegnes i %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>det er ikke nok minne til å tegne den i %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>den kan ikke pakkes ut</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>det er en tegning som er større enn %1 MiB utpakket</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>de komprimerte dataene er skadet</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>den inneholder en tegning inne i tegningen, som ikke tegnes</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>den viser til «%1» utenfor tegningen; bare bilder som ligger i selve filen (data:), tegnes</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>stilen importerer en annen fil (@import), som ikke tegnes</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>den deklarerer en entitet utenfor tegningen («%1»), som ikke leses</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>den bruker entiteten «%1», som ikke er definert i tegningen</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>elementene er nøstet dypere enn 1024 nivåer</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>det er ikke en tegning som kan leses: %1 (linje %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>filen finnes ikke</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>det er en symbolsk lenke</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det er en mappe</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>det er ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>den er større enn grensen</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>den ble avbrutt mens den ble lest</translation>
     </message>
 </context>
 <context>

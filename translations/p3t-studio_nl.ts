@@ -510,6 +510,81 @@ wordt getoond.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>het kon niet worden herbemonsterd: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>het duurt langer dan de %1 die een geluid mag duren</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>het kon niet tot het einde worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>het bevat geen geluid</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>het is geen audiobestand dat kan worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>het bevat geen geluidskanalen</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>het heeft %n kanaal; een geluid bestaat uit één (mono) of twee (stereo)</numerusform>
+            <numerusform>het heeft %n kanalen; een geluid bestaat uit één (mono) of twee (stereo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>de samplefrequentie, %1 Hz, kan niet worden herbemonsterd naar %2 Hz (hoogstens %3 keer hoger of lager)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>het duurt %n seconde, langer dan de %1 die een geluid mag duren</numerusform>
+            <numerusform>het duurt %n seconden, langer dan de %1 die een geluid mag duren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>er is niet genoeg geheugen om het te lezen</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>een samplefrequentie van %1 Hz kan niet worden gebruikt; kies er een van %2 tot %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>het is te lang voor een geluid</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>er is niet genoeg geheugen om het te coderen</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1314,6 +1389,85 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>it has no alpha channel</source>
         <translation>het heeft geen alfakanaal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>het is groter dan %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>het kan niet op %1 worden getekend</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>er is niet genoeg geheugen om het op %1 te tekenen</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>het kan niet worden uitgepakt</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>het is een tekening die uitgepakt groter is dan %1 MiB</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>de gecomprimeerde gegevens zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>het bevat een tekening in de tekening, die niet wordt getekend</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>het verwijst naar ‘%1’ buiten de tekening; alleen afbeeldingen die in het bestand zelf zitten (data:) worden getekend</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>de stijl importeert een ander bestand (@import), dat niet wordt getekend</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>het declareert een entiteit van buiten de tekening (‘%1’), die niet wordt gelezen</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>het gebruikt de entiteit ‘%1’, die niet in de tekening is gedefinieerd</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>de elementen zijn meer dan 1024 niveaus diep genest</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>het is geen tekening die kan worden gelezen: %1 (regel %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>het is een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>het is groter dan de limiet</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>het werd tijdens het lezen afgebroken</translation>
     </message>
 </context>
 <context>

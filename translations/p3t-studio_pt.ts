@@ -510,6 +510,81 @@ SD.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>não foi possível reamostrá-lo: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>dura mais do que os %1 que um som pode durar</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>não foi possível lê-lo até ao fim (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>não contém nenhum som</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>não é um ficheiro de áudio que possa ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>não contém canais de som</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>tem %n canal; um som é feito de um (mono) ou dois (estéreo)</numerusform>
+            <numerusform>tem %n canais; um som é feito de um (mono) ou dois (estéreo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>a sua frequência, %1 Hz, não pode ser reamostrada para %2 Hz (no máximo %3 vezes mais alta ou mais baixa)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>dura %n segundo, mais do que os %1 que um som pode durar</numerusform>
+            <numerusform>dura %n segundos, mais do que os %1 que um som pode durar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>não há memória suficiente para o ler</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>não é possível usar uma frequência de %1 Hz; escolha uma de %2 a %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>é demasiado longo para um som</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>não há memória suficiente para o codificar</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1314,6 +1389,85 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>it has no alpha channel</source>
         <translation>não tem canal alfa</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>tem mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>não pode ser desenhado a %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>não há memória suficiente para o desenhar a %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>não pode ser descomprimido</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>é um desenho com mais de %1 MiB depois de descomprimido</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>os seus dados comprimidos estão danificados</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>contém um desenho dentro do desenho, que não é desenhado</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>refere-se a “%1” fora do desenho; só são desenhadas as imagens contidas no próprio ficheiro (data:)</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>o seu estilo importa outro ficheiro (@import), que não é desenhado</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>declara uma entidade de fora do desenho (“%1”), que não é lida</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>usa a entidade “%1”, que não está definida dentro do desenho</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>os seus elementos estão aninhados a mais de 1024 níveis</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>não é um desenho que possa ser lido: %1 (linha %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>o ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>é uma ligação simbólica</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>excede o limite</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>foi cortado durante a leitura</translation>
     </message>
 </context>
 <context>

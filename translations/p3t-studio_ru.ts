@@ -512,6 +512,85 @@ HD или SD.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>его не удалось передискретизировать: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>он длится дольше %1, допустимых для звука</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>его не удалось прочитать до конца (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>в нём нет звука</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>это не аудиофайл, который можно прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>в нём нет звуковых каналов</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>в нём %n канал; звук состоит из одного (моно) или двух (стерео)</numerusform>
+            <numerusform>в нём %n канала; звук состоит из одного (моно) или двух (стерео)</numerusform>
+            <numerusform>в нём %n каналов; звук состоит из одного (моно) или двух (стерео)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>его частоту дискретизации, %1 Гц, нельзя преобразовать в %2 Гц (не более чем в %3 раз выше или ниже)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>он длится %n секунду, дольше %1, допустимых для звука</numerusform>
+            <numerusform>он длится %n секунды, дольше %1, допустимых для звука</numerusform>
+            <numerusform>он длится %n секунд, дольше %1, допустимых для звука</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>недостаточно памяти, чтобы прочитать его</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>частоту %1 Гц использовать нельзя; выберите от %2 до %3 Гц</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>он слишком длинный для звука</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>недостаточно памяти, чтобы закодировать его</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1316,6 +1395,85 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it has no alpha channel</source>
         <translation>у него нет альфа-канала</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>его размер больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>его нельзя нарисовать в размере %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>недостаточно памяти, чтобы нарисовать его в размере %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>его не удаётся распаковать</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>это рисунок размером больше %1 МиБ после распаковки</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>его сжатые данные повреждены</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>он содержит рисунок внутри рисунка, который не рисуется</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>он ссылается на «%1» за пределами рисунка; рисуются только изображения, хранящиеся в самом файле (data:)</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>его стиль импортирует другой файл (@import), который не рисуется</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>он объявляет сущность вне рисунка («%1»), которая не читается</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>он использует сущность «%1», которая не определена в рисунке</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>его элементы вложены глубже 1024 уровней</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>это не рисунок, который можно прочитать: %1 (строка %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>это символическая ссылка</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>он превышает ограничение</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>он оборвался во время чтения</translation>
     </message>
 </context>
 <context>

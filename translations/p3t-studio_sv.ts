@@ -510,6 +510,81 @@ visas.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minuter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>det kunde inte samplas om: %1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>det varar längre än de %1 som ett ljud får vara</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>det kunde inte läsas till slutet (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>det innehåller inget ljud</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>det är ingen ljudfil som kan läsas (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>det innehåller inga ljudkanaler</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>det har %n kanal; ett ljud består av en (mono) eller två (stereo)</numerusform>
+            <numerusform>det har %n kanaler; ett ljud består av en (mono) eller två (stereo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>dess samplingsfrekvens, %1 Hz, kan inte samplas om till %2 Hz (högst %3 gånger högre eller lägre)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>det varar %n sekund, längre än de %1 som ett ljud får vara</numerusform>
+            <numerusform>det varar %n sekunder, längre än de %1 som ett ljud får vara</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>det finns inte tillräckligt med minne för att läsa det</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>en samplingsfrekvens på %1 Hz kan inte användas; välj en från %2 till %3 Hz</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>det är för långt för ett ljud</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>det finns inte tillräckligt med minne för att koda det</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1314,6 +1389,85 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>it has no alpha channel</source>
         <translation>den har ingen alfakanal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>det är större än %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>det kan inte ritas i %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>det finns inte tillräckligt med minne för att rita det i %1</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>det kan inte packas upp</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>det är en teckning som är större än %1 MiB uppackad</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>dess komprimerade data är skadade</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>det innehåller en teckning i teckningen, som inte ritas</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>det hänvisar till ”%1” utanför teckningen; bara bilder som finns i själva filen (data:) ritas</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>dess stil importerar en annan fil (@import), som inte ritas</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>det deklarerar en entitet utanför teckningen (”%1”), som inte läses</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>det använder entiteten ”%1”, som inte är definierad i teckningen</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>dess element är nästlade djupare än 1024 nivåer</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>det är ingen teckning som kan läsas: %1 (rad %2)</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>filen finns inte</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>det är en symbolisk länk</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det är en mapp</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>det är ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>det är större än gränsen</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>det klipptes av medan det lästes</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,77 @@ picture is shown.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>无法对它重新采样：%1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>它的时长超过了声音允许的 %1</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>无法将它读到末尾（%1）</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>它不含任何声音</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>它不是可读取的音频文件（%1）</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>它不含任何声道</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>它有 %n 个声道；声音只能由一个（单声道）或两个（立体声）声道组成</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>它的采样率 %1 Hz 无法重新采样为 %2 Hz（最多只能提高或降低 %3 倍）</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>它长 %n 秒，超过了声音允许的 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>内存不足，无法读取它</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>不能使用 %1 Hz 的采样率；请在 %2 到 %3 Hz 之间选择</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>它作为声音太长了</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>内存不足，无法对它编码</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1308,6 +1379,85 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it has no alpha channel</source>
         <translation>它没有 Alpha 通道</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>它大于 %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>无法以 %1 绘制它</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>内存不足，无法以 %1 绘制它</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>无法解压缩它</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>它是解压后大于 %1 MiB 的矢量图</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>它的压缩数据已损坏</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>它在矢量图中包含另一个矢量图，该矢量图不会被绘制</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>它引用了矢量图之外的“%1”；只会绘制文件自身包含的图片（data:）</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>它的样式导入了另一个文件（@import），该文件不会被绘制</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>它声明了来自矢量图之外的实体（“%1”），该实体不会被读取</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>它使用了实体“%1”，该实体未在矢量图中定义</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>它的元素嵌套超过 1024 层</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>它不是可读取的矢量图：%1（第 %2 行）</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>没有这个文件</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>它是符号链接</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>它超过了上限</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>读取时它被截断了</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,77 @@ picture is shown.&lt;/li&gt;
     </message>
 </context>
 <context>
+    <name>audioFile</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分鐘</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it could not be resampled: %1</source>
+        <translation>無法對它重新取樣：%1</translation>
+    </message>
+    <message>
+        <source>it lasts longer than the %1 a sound may last</source>
+        <translation>它的長度超過了聲音允許的 %1</translation>
+    </message>
+    <message>
+        <source>it could not be read to its end (%1)</source>
+        <translation>無法將它讀到結尾（%1）</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>它不含任何聲音</translation>
+    </message>
+    <message>
+        <source>it is not an audio file that can be read (%1)</source>
+        <translation>它不是可讀取的音訊檔（%1）</translation>
+    </message>
+    <message>
+        <source>it holds no sound channels</source>
+        <translation>它不含任何聲道</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; a sound is made of one (mono) or two (stereo)</source>
+        <translation>
+            <numerusform>它有 %n 個聲道；聲音只能由一個（單聲道）或兩個（立體聲）聲道組成</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its rate, %1 Hz, cannot be resampled to %2 Hz (at most %3 times higher or lower)</source>
+        <translation>它的取樣率 %1 Hz 無法重新取樣為 %2 Hz（最多只能提高或降低 %3 倍）</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lasts %n seconds, longer than the %1 a sound may last</source>
+        <translation>
+            <numerusform>它長 %n 秒，超過了聲音允許的 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>記憶體不足，無法讀取它</translation>
+    </message>
+    <message>
+        <source>a rate of %1 Hz cannot be used; choose one from %2 to %3 Hz</source>
+        <translation>不能使用 %1 Hz 的取樣率；請在 %2 到 %3 Hz 之間選擇</translation>
+    </message>
+    <message>
+        <source>it is too long for a sound</source>
+        <translation>它作為聲音太長了</translation>
+    </message>
+    <message>
+        <source>not enough memory to encode it</source>
+        <translation>記憶體不足，無法對它編碼</translation>
+    </message>
+</context>
+<context>
     <name>cropView</name>
     <message>
         <source>HD</source>
@@ -1308,6 +1379,85 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it has no alpha channel</source>
         <translation>它沒有 Alpha 色版</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>它大於 %1 MiB</translation>
+    </message>
+    <message>
+        <source>it cannot be drawn at %1</source>
+        <translation>無法以 %1 繪製它</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw it at %1</source>
+        <translation>記憶體不足，無法以 %1 繪製它</translation>
+    </message>
+    <message>
+        <source>it cannot be uncompressed</source>
+        <translation>無法解壓縮它</translation>
+    </message>
+    <message>
+        <source>it is a drawing larger than %1 MiB once uncompressed</source>
+        <translation>它是解壓縮後大於 %1 MiB 的向量圖</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>它的壓縮資料已損毀</translation>
+    </message>
+    <message>
+        <source>it holds a drawing inside the drawing, which is not drawn</source>
+        <translation>它在向量圖中包含另一個向量圖，該向量圖不會被繪製</translation>
+    </message>
+    <message>
+        <source>it refers to &quot;%1&quot; outside the drawing; only pictures held inside the file (data:) are drawn</source>
+        <translation>它參照了向量圖之外的「%1」；只會繪製檔案本身包含的圖片（data:）</translation>
+    </message>
+    <message>
+        <source>its style imports another file (@import), which is not drawn</source>
+        <translation>它的樣式匯入了另一個檔案（@import），該檔案不會被繪製</translation>
+    </message>
+    <message>
+        <source>it declares an entity from outside the drawing (&quot;%1&quot;), which is not read</source>
+        <translation>它宣告了來自向量圖之外的實體（「%1」），該實體不會被讀取</translation>
+    </message>
+    <message>
+        <source>it uses the entity &quot;%1&quot;, which is not defined inside the drawing</source>
+        <translation>它使用了實體「%1」，該實體未在向量圖中定義</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than 1024 deep</source>
+        <translation>它的元素巢狀超過 1024 層</translation>
+    </message>
+    <message>
+        <source>it is not a drawing that can be read: %1 (line %2)</source>
+        <translation>它不是可讀取的向量圖：%1（第 %2 行）</translation>
+    </message>
+</context>
+<context>
+    <name>plainFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>沒有這個檔案</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>它是符號連結</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是資料夾</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is larger than the limit</source>
+        <translation>它超過了上限</translation>
+    </message>
+    <message>
+        <source>it was cut short while it was read</source>
+        <translation>讀取時它被截斷了</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "app/mainWindow.h"
+#include "media/audio.h"
+#include "media/picture.h"
+#include "media/reasons.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -11,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The window in another language: its own texts and Qt's come from the translations
@@ -128,6 +132,58 @@ private slots:
             {10, "繁體中文 (zh_t)"}, {11, "简体中文 (zh_s)"}, {15, "Norsk (no)"}};
         for (const auto &[index, text] : expected)
             QCOMPARE(box->itemText(index), text);
+    }
+
+    // The reasons of the picture and sound intake that the window shows are in its language;
+    // without a translation (as in the command-line tool) they stay English.
+    void intakeReasonsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("intake");  // what is taken in, or a reason in English
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("SVG naming a file, English") << "" << "svg"
+                                                   << "it refers to \"/etc/x.png\" outside the drawing; only pictures "
+                                                      "held inside the file (data:) are drawn";
+        QTest::newRow("SVG naming a file, German")
+            << "de" << "svg"
+            << "es verweist auf „/etc/x.png“ außerhalb der Zeichnung; gezeichnet werden nur Bilder, die in der "
+               "Datei selbst enthalten sind (data:)";
+        QTest::newRow("folder as a picture, Japanese") << "ja" << "folder" << "フォルダーです";
+        QTest::newRow("rate, French") << "fr" << "rate"
+                                      << "une fréquence de 1 Hz ne peut pas être utilisée ; choisissez-en une de "
+                                         "4000 à 96000 Hz";
+        QTest::newRow("no audio, Russian") << "ru" << "audio"
+                                           << "это не аудиофайл, который можно прочитать (libsndfile: ";
+        // A count and a value that is a reason of its own.
+        QTest::newRow("too long, German") << "de" << "it lasts 700 seconds, longer than the 10 minutes a sound may last"
+                                          << "es dauert 700 Sekunden, länger als die 10 Minuten, die ein Ton dauern darf";
+        QTest::newRow("channels, Russian") << "ru" << "it has 5 channels; a sound is made of one (mono) or two (stereo)"
+                                           << "в нём 5 каналов; звук состоит из одного (моно) или двух (стерео)";
+        QTest::newRow("too long, English") << "" << "it lasts 700 seconds, longer than the 10 minutes a sound may last"
+                                           << "it lasts 700 seconds, longer than the 10 minutes a sound may last";
+    }
+    void intakeReasonsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, intake);
+        QFETCH(QString, reason);
+        if (!language.isEmpty())
+            QCOMPARE(installTranslations(QLocale(language)), language);
+        const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                               R"(width="8" height="8"><image xlink:href="/etc/x.png" width="8" height="8"/></svg>)";
+        const QByteArray noise(64, 'x');
+        QTemporaryDir folder;
+        std::string said;
+        if (intake == "svg")
+            said = pictureSource::fromData(svg).error().reason;
+        else if (intake == "folder")
+            said = pictureSource::fromFile(folder.path()).error().reason;
+        else if (intake == "rate" || intake == "audio")
+            said = windowReason(readAudioBytes(reinterpret_cast<const std::uint8_t *>(noise.constData()),
+                                               std::size_t(noise.size()), intake == "rate" ? 1 : 0)
+                                    .error()
+                                    .reason);
+        else
+            said = windowReason(intake.toStdString());
+        QVERIFY2(QString::fromStdString(said).startsWith(reason), said.c_str());
     }
 
     void languageMenuKeepsTheChoice() {

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <set>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -68,6 +69,7 @@ private slots:
     void foreignGIMsRoundTripLosslessly();
     void everyReadableThemeExports_data();
     void everyReadableThemeExports();
+    void sharedSlotsAreTakenOnce();
     void buildRefusesAnOutputInsideItsFolder_data();
     void buildRefusesAnOutputInsideItsFolder();
     void jsonErrorLineAndColumn_data();
@@ -619,6 +621,107 @@ void TestManifest::everyReadableThemeExports() {
     QCOMPARE(QString::fromUtf8(built.err), QString());
     QCOMPARE(built.exit_code, 0);
     QCOMPARE(contentOf(back), contentOf(file));
+}
+
+// Elements that all name one payload slot: `check` compares the layout without writing the
+// theme again, and `export` writes the slot's bytes once, the other names linked to that
+// file; building the folder gives every element its payload back.
+void TestManifest::sharedSlotsAreTakenOnce() {
+    constexpr int pairs = 20, icons = 20, sounds = 10;
+    byteVector photo(256 * 1024);
+    std::uint32_t state = 7;
+    for (std::uint8_t &byte : photo)
+        byte = std::uint8_t((state = state * 1664525u + 1013904223u) >> 24);
+    photo[0] = 0xFF;
+    photo[1] = 0xD8;
+    const p3tGIM gim = fixtureGIM(16, 16, 3);
+    const byteVector stream = zlibCompress(toBytes(gim));
+    p3tTheme sample;
+    fillFixtureTheme(sample);
+    const byteVector vag = toBytes(sample.setable.sound_effects.front().right);
+    rawP3T raw;
+    const std::uint32_t bgimage = raw.string("bgimage"), hd = raw.string("hd"), sd = raw.string("sd"),
+                        icon = raw.string("icon"), src = raw.string("src"), id = raw.string("id"),
+                        se = raw.string("se"), left = raw.string("left"), right = raw.string("right");
+    const std::uint32_t photo_slot = raw.file(photo), gim_slot = raw.file(stream), vag_slot = raw.file(vag);
+    for (int i = 0; i < pairs; ++i) {
+        raw.element(bgimage, 2);
+        raw.attribute(hd, p3tFileType, photo_slot, std::uint32_t(photo.size()));
+        raw.attribute(sd, p3tFileType, photo_slot, std::uint32_t(photo.size()));
+    }
+    for (int i = 0; i < icons; ++i) {
+        const std::uint32_t at = raw.element(icon, 2);
+        raw.attribute(src, p3tFileType, gim_slot, std::uint32_t(stream.size()));
+        raw.attribute(id, p3tIdType, raw.id("icon_" + std::to_string(i), at), 0);
+    }
+    for (int i = 0; i < sounds; ++i) {
+        const std::uint32_t at = raw.element(se, 3);
+        raw.attribute(id, p3tIdType, raw.id("se_" + std::to_string(i), at), 0);
+        raw.attribute(left, p3tFileType, vag_slot, std::uint32_t(vag.size()));
+        raw.attribute(right, p3tFileType, vag_slot, std::uint32_t(vag.size()));
+    }
+    const QString file = path("shared-slots.p3t");
+    QVERIFY(writeBytes(file.toStdString(), raw.bytes()));
+
+    // No file of this process may pass a few payloads: a copy of the whole theme would.
+    const auto smallFiles = [] {
+        const rlimit limit{1u << 20, 1u << 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const cliResult checked = runCli({"check", file}, {}, smallFiles);
+    QCOMPARE(checked.exit_code, 1);  // the shared slots depart from the writer's order
+    QCOMPARE(checked.err, QByteArray());
+    QVERIFY(checked.out.contains("where the writer puts it at"));
+
+    const QString folder = path("shared-slots");
+    const cliResult exported = runCli({"export", file, folder}, {}, smallFiles);
+    QCOMPARE(QString::fromUtf8(exported.err), QString());
+    QCOMPARE(exported.exit_code, 0);
+    const QStringList names = filesIn(folder);
+    QCOMPARE(names.size(), 2 * pairs + icons + 2 * sounds + 1);
+    std::set<std::pair<dev_t, ino_t>> files;
+    std::uint64_t bytes = 0;
+    for (const QString &name : names) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(folder + "/" + name).constData(), &status), 0);
+        if (files.insert({status.st_dev, status.st_ino}).second)
+            bytes += std::uint64_t(status.st_size);
+    }
+    // The photograph, one PNG, one sound and the manifest, however many names they have.
+    QCOMPARE(files.size(), std::size_t(4));
+    QVERIFY2(bytes < photo.size() + 64 * 1024, qPrintable(QString::number(bytes)));
+    QCOMPARE(contentOf(folder + "/bg_sd20.jpg"), QByteArray(reinterpret_cast<const char *>(photo.data()), qsizetype(photo.size())));
+
+    const QString back = path("shared-slots-back.p3t");
+    const cliResult built = runCli({"build", folder, back});
+    QCOMPARE(QString::fromUtf8(built.err), QString());
+    QCOMPARE(built.exit_code, 0);
+    p3tTheme original, rebuilt;
+    diagnosticsCapture quiet;
+    QCOMPARE(p3tRip(file.toStdString(), original), 0);
+    QCOMPARE(p3tRip(back.toStdString(), rebuilt), 0);
+    QCOMPARE(int(rebuilt.bgimagetable.bgimages.size()), pairs);
+    QCOMPARE(int(rebuilt.icontable.icons.size()), icons);
+    QCOMPARE(int(rebuilt.setable.sound_effects.size()), sounds);
+    auto pair = original.bgimagetable.bgimages.begin();
+    for (const p3tBGImageElement &made : rebuilt.bgimagetable.bgimages) {
+        QCOMPARE(toBytes(made.hd), toBytes(pair->hd));
+        QCOMPARE(toBytes(made.sd), toBytes(pair->sd));
+        ++pair;
+    }
+    auto first = original.icontable.icons.begin();
+    for (const p3tIconElement &made : rebuilt.icontable.icons) {
+        QCOMPARE(made.id, first->id);
+        QCOMPARE(toBytes(made.src), toBytes(first->src));
+        ++first;
+    }
+    auto effect = original.setable.sound_effects.begin();
+    for (const p3tSoundEffectElement &made : rebuilt.setable.sound_effects) {
+        QCOMPARE(made.id, effect->id);
+        QCOMPARE(toBytes(made.left), toBytes(effect->left));
+        QCOMPARE(toBytes(made.right), toBytes(effect->right));
+        ++effect;
+    }
 }
 
 void TestManifest::foreignGIMsRoundTripLosslessly() {

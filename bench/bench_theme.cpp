@@ -641,6 +641,8 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
                  std::string(12, '-').c_str(), std::string(9, '-').c_str(), std::string(15, '-').c_str(),
                  std::string(9, '-').c_str());
     const double empty_p3t = fresh("p3t/empty");
+    // Export and build run in the picture program, which starts with Qt.
+    const double empty_pictures = fresh("pictures/empty");
     const double empty_driver = fresh("driver/empty");
     // Peak resident memory of a fresh process above the same program's empty run.
     auto peakAbove = [&](const std::string &what, const char *base) {
@@ -671,22 +673,22 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
         row(n + " p3t info / fresh process verifying every stream", fresh(n + "/p3t_info"),
             fresh(n + "/floor_verify"), "<= 2", 2);
         const double fresh_open = fresh(n + "/floor_open") - empty_driver;
-        row(n + " p3t export / empty p3t + open + PNG + flush", fresh(n + "/p3t_export"),
-            empty_p3t + fresh_open + png_all + at("export/floor_flush_shm"), "<= 1.3", 1.3);
+        row(n + " p3t export / empty export + open + PNG + flush", fresh(n + "/p3t_export"),
+            empty_pictures + fresh_open + png_all + at("export/floor_flush_shm"), "<= 1.3", 1.3);
         row(n + " p3t export on disk / same on disk", fresh(n + "/p3t_export_disk"),
-            empty_p3t + fresh_open + png_all + at("export/floor_flush_disk"), "<= 1.3", 1.3);
-        row(n + " p3t build / empty p3t + PNG + deflate + write", fresh(n + "/p3t_build"),
-            empty_p3t + at("build/floor_png_decode_parallel") + at("save/floor_deflate9_parallel") +
+            empty_pictures + fresh_open + png_all + at("export/floor_flush_disk"), "<= 1.3", 1.3);
+        row(n + " p3t build / empty build + PNG + deflate + write", fresh(n + "/p3t_build"),
+            empty_pictures + at("build/floor_png_decode_parallel") + at("save/floor_deflate9_parallel") +
                 at("save/floor_write"),
             "<= 1.3", 1.3);
         row(n + " p3t build on disk / same", fresh(n + "/p3t_build_disk"),
-            empty_p3t + at("build/floor_png_decode_parallel") + at("save/floor_deflate9_parallel") +
+            empty_pictures + at("build/floor_png_decode_parallel") + at("save/floor_deflate9_parallel") +
                 at("save/floor_write"),
             "(for reading)", 0);
         const double payload = double(c.payload_bytes);
         for (const auto &[what, base] : std::initializer_list<std::pair<const char *, const char *>>{
                  {"open", "driver"}, {"save", "driver"}, {"editor", "editor"},
-                 {"p3t_export", "p3t"}, {"p3t_build", "p3t"}})
+                 {"p3t_export", "pictures"}, {"p3t_build", "pictures"}})
             row(n + " memory: " + what + " peak above empty / payload", peakAbove(n + "/peak_" + what, base),
                 payload, "< 1.5", 1.5, true, true);
         const double verify_peak = peakAbove(n + "/peak_floor_verify", "driver");

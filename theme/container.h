@@ -3,14 +3,16 @@
 
 #include "theme/p3t.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <iterator>
-#include <list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr std::uint32_t p3tNone = 0xFFFFFFFFu;
 constexpr std::uint32_t p3tMagic = 0x50335446u;  // "P3TF"
@@ -114,8 +116,57 @@ struct p3tElement {
     std::uint32_t next_sibling = p3tNone;
     std::uint32_t first_child = p3tNone;
     std::uint32_t last_child = p3tNone;
-    std::list<p3tAttribute> attributes;
+    std::vector<p3tAttribute> attributes;
     std::uint32_t offset = 0;
+};
+
+// The elements of a table by their offset, in offset order, with the lookups of an ordered
+// map. Tables are read and written in rising offset order, so an element is appended in
+// one block of many rather than in a tree node of its own; a reference to one stays valid
+// while others are appended (an element added below the last one moves those above it).
+class p3tElementTable {
+public:
+    using value_type = std::pair<std::uint32_t, p3tElement>;
+    using iterator = std::deque<value_type>::iterator;
+    using const_iterator = std::deque<value_type>::const_iterator;
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+
+    iterator find(std::uint32_t offset) {
+        const iterator at = lowerBound(offset);
+        return at != end() && at->first == offset ? at : end();
+    }
+    const_iterator find(std::uint32_t offset) const { return const_cast<p3tElementTable *>(this)->find(offset); }
+
+    // Adds `element` under `offset` unless the offset has one, which then stays.
+    std::pair<iterator, bool> emplace(std::uint32_t offset, p3tElement element) {
+        if (entries_.empty() || entries_.back().first < offset) {
+            entries_.emplace_back(offset, std::move(element));
+            return {std::prev(entries_.end()), true};
+        }
+        const iterator at = lowerBound(offset);
+        if (at->first == offset)
+            return {at, false};
+        return {entries_.emplace(at, offset, std::move(element)), true};
+    }
+    // The hint is only for the map-like signature.
+    iterator emplace_hint(const_iterator, std::uint32_t offset, p3tElement element) {
+        return emplace(offset, std::move(element)).first;
+    }
+
+private:
+    iterator lowerBound(std::uint32_t offset) {
+        return std::lower_bound(entries_.begin(), entries_.end(), offset,
+                                [](const value_type &entry, std::uint32_t key) { return entry.first < key; });
+    }
+
+    std::deque<value_type> entries_;
 };
 
 // The element record's words in file order, each big-endian; then one record of

@@ -85,14 +85,19 @@ struct p3tBuffer {
     // stream goes with the bytes: a new value for the handle, release() and every
     // change through bytes() drop it, and a `size` set to another count disowns it.
     // Null (and 0) when there is none.
-    const std::uint8_t *storedStream() const { return size == stream_for_ ? stream_.get() : nullptr; }
-    std::uint32_t storedStreamSize() const { return storedStream() ? stream_size_ : 0; }
+    const std::uint8_t *storedStream() const {
+        return stored_ && size == stored_->stream_for ? stored_->stream.get() : nullptr;
+    }
+    std::uint32_t storedStreamSize() const { return storedStream() ? stored_->stream_size : 0; }
     // Keeps `count` bytes at `stream` as the stored form of the bytes this handle holds now.
     void keepStoredStream(p3tBytes stream, std::uint32_t count) {
-        place_ = p3tStreamPlace();
-        stream_ = std::move(stream);
-        stream_size_ = stream_ ? count : 0;
-        stream_for_ = size;
+        dropStoredStream();
+        if (!stream)
+            return;
+        stored_ = std::make_unique<storedForm>();
+        stored_->stream = std::move(stream);
+        stored_->stream_size = count;
+        stored_->stream_for = size;
     }
 
     // The stored form of the bytes this handle holds now, left in the file they were read
@@ -100,10 +105,15 @@ struct p3tBuffer {
     // read. It goes with the bytes as a stream in memory does; storedStream() stays null.
     void keepStoredStreamInFile(p3tStreamPlace place) {
         dropStoredStream();
-        place_ = std::move(place);
-        stream_for_ = size;
+        if (!place.file)
+            return;
+        stored_ = std::make_unique<storedForm>();
+        stored_->place = std::move(place);
+        stored_->stream_for = size;
     }
-    const p3tStreamPlace *storedStreamPlace() const { return size == stream_for_ && place_.file ? &place_ : nullptr; }
+    const p3tStreamPlace *storedStreamPlace() const {
+        return stored_ && size == stored_->stream_for && stored_->place.file ? &stored_->place : nullptr;
+    }
     bool hasStoredStream() const { return storedStream() || storedStreamPlace(); }
 
     // Lets the bytes go and keeps the stored stream alone to stand for them, for a payload
@@ -118,17 +128,17 @@ struct p3tBuffer {
     }
 
 private:
-    void dropStoredStream() {
-        stream_.reset();
-        stream_.get_deleter().arena.reset();
-        stream_size_ = 0;
-        place_ = p3tStreamPlace();
-    }
+    void dropStoredStream() { stored_.reset(); }
 
-    p3tBytes stream_;
-    p3tStreamPlace place_;
-    std::uint32_t stream_size_ = 0;
-    std::uint32_t stream_for_ = 0;  // the image length the stream inflates to
+    // Only GIMs read from a file have a stored form, so a handle keeps it apart and stays
+    // small: a file's tables hold one handle for each of their attributes.
+    struct storedForm {
+        p3tBytes stream;
+        p3tStreamPlace place;
+        std::uint32_t stream_size = 0;
+        std::uint32_t stream_for = 0;  // the image length the stream inflates to
+    };
+    std::unique_ptr<storedForm> stored_;
 };
 
 using p3tGIM = p3tBuffer;
@@ -323,7 +333,7 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
 // The records of the file's tables (theme/container.h) that p3tReadTables fills.
 struct p3tHeader;
 struct p3tElement;
-using p3tElementTable = std::map<std::uint32_t, p3tElement>;
+class p3tElementTable;
 
 // The first stage of reading on its own, for tools that look at the file's layout: the
 // header, both text tables and every element whole, with the same statuses as p3tRip.

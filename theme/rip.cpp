@@ -23,39 +23,26 @@
 
 namespace {
 
-// Sequential reads of the element table through a window of the file, with payloads
-// fetched by absolute offset in between. Every read is checked against the file's size,
-// so nothing is used that was not read and nothing is allocated that the file cannot supply.
+// Reads of the element table and of payloads by absolute offset. Every read is checked
+// against the file's size, so nothing is used that was not read and nothing is allocated
+// that the file cannot supply.
 class ripReader {
 public:
     ripReader(std::FILE *file, std::uint64_t file_size)
         : budget(p3tReadBudget(file_size)), file_(file), file_size_(file_size) {}
 
     // Copies `count` bytes at `offset` into `out`; false when they are not all in the file.
-    // Small reads go through the window, which then moves to `offset`; a payload is read
-    // straight into `out` and leaves the window on the element table, so that reading the
-    // next record does not fetch the window again.
-    bool readAt(std::uint64_t offset, std::uint8_t *out, std::size_t count, bool payload = false) {
-        if (offset > file_size_ || count > file_size_ - offset)
+    bool readAt(std::uint64_t offset, std::uint8_t *out, std::size_t count) {
+        if (!fits(offset, count))
             return false;
-        if (offset >= window_start_ && offset + count <= window_start_ + window_.size()) {
-            std::memcpy(out, window_.data() + (offset - window_start_), count);
-            return true;
-        }
-        if (!payload && count <= windowSize / 2) {
-            refill(offset);
-            if (offset + count > window_start_ + window_.size())
-                return false;
-            std::memcpy(out, window_.data() + (offset - window_start_), count);
-            return true;
-        }
-        return std::fseek(file_, long(offset), SEEK_SET) == 0 &&
-               std::fread(out, 1, count, file_) == count;
+        return std::fseek(file_, long(offset), SEEK_SET) == 0 && std::fread(out, 1, count, file_) == count;
     }
 
     bool fits(std::uint64_t offset, std::uint64_t count) const {
         return offset <= file_size_ && count <= file_size_ - offset;
     }
+    // The bytes the file holds from `offset` on (0 past its end).
+    std::uint64_t bytesFrom(std::uint64_t offset) const { return offset < file_size_ ? file_size_ - offset : 0; }
 
     // Payload bytes that one file may still make the reader read or inflate. Many
     // attributes naming one small, highly compressed payload cannot add up without end,
@@ -65,21 +52,8 @@ public:
     void charge(std::uint64_t bytes) { budget -= std::min(budget, bytes); }
 
 private:
-    static constexpr std::size_t windowSize = 256 * 1024;
-
-    void refill(std::uint64_t offset) {
-        const std::uint64_t count = std::min<std::uint64_t>(windowSize, file_size_ - offset);
-        window_.resize(count);
-        window_start_ = offset;
-        if (std::fseek(file_, long(offset), SEEK_SET) != 0 ||
-            std::fread(window_.data(), 1, count, file_) != count)
-            window_.clear();
-    }
-
     std::FILE *file_;
     std::uint64_t file_size_;
-    std::vector<std::uint8_t> window_;
-    std::uint64_t window_start_ = 0;
 };
 
 const std::string &lookup(const p3tStringTable &table, std::uint32_t offset) {
@@ -119,9 +93,10 @@ struct payloadJob {
     bool inflated = false;
     std::size_t image_at = 0;
     // A summary's GIM: read and inflated by its thread into memory the thread reuses, of
-    // which the header alone is kept, in a buffer of its own.
+    // which the header alone is kept, in a slot of the heads' arena.
     bool streamed = false;
-    p3tBuffer head;
+    std::size_t head_at = 0;
+    std::uint32_t head_size = 0;
     std::uint32_t crc = 0;  // of the stored bytes of an inflated GIM whose stream stays in the file
 };
 
@@ -144,11 +119,12 @@ bool readAllAt(int fd, std::uint8_t *out, std::size_t count, std::uint64_t offse
 struct preparedPayloads {
     std::shared_ptr<p3tArena> stored;
     std::shared_ptr<p3tArena> images;
+    std::shared_ptr<p3tArena> heads;  // a summary's GIM headers, gimHeaderSize bytes each
 };
 
 // A summary's GIM on the thread that takes it: its stream read and inflated into memory this
 // thread reuses, so that no image, and no stream, takes memory of its own size.
-void summarizeGIM(int fd, payloadJob &job) {
+void summarizeGIM(int fd, std::uint8_t *head, payloadJob &job) {
     thread_local std::vector<std::uint8_t> stream;
     thread_local std::vector<std::uint8_t> image;
     const std::uint32_t length = job.attribute->length;
@@ -161,7 +137,8 @@ void summarizeGIM(int fd, payloadJob &job) {
         if (const std::uint64_t declared =
                 image.empty() ? 0 : inflateGIMWithin(stream.data(), length, image.data(), image.size())) {
             job.declared = declared;
-            job.head = p3tBuffer::copyOf(image.data(), gimHeaderSize);
+            job.head_size = std::uint32_t(gimHeaderSize);
+            std::memcpy(head, image.data(), job.head_size);
             job.inflated = true;
             return;
         }
@@ -171,11 +148,12 @@ void summarizeGIM(int fd, payloadJob &job) {
         image.resize(std::max<std::size_t>(image.size(), std::size_t(job.declared)));
         if (!inflateGIMExactly(stream.data(), length, image.data(), std::uint32_t(job.declared)))
             return;
-        job.head = p3tBuffer::copyOf(image.data(), std::min<std::size_t>(std::size_t(job.declared), gimHeaderSize));
+        job.head_size = std::uint32_t(std::min<std::uint64_t>(job.declared, gimHeaderSize));
+        std::memcpy(head, image.data(), job.head_size);
     } catch (const std::bad_alloc &) {
         return;
     }
-    job.inflated = !job.head.empty();
+    job.inflated = job.head_size > 0;
 }
 
 preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readMode mode,
@@ -184,6 +162,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
     const bool inflate = mode != readMode::stored;
     std::uint64_t stored_total = 0;
     std::uint64_t streamed_total = 0;
+    std::size_t heads_room = 0;
     // Images take their room as their headers tell their lengths, from a range reserved for
     // as much as they may inflate to: address space costs nothing until it is written. A
     // summary's background pictures get room there too, which it never writes.
@@ -199,6 +178,8 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
             continue;
         if (summarizes(mode) && job.kind == p3tCompressedGIM) {
             job.streamed = true;
+            job.head_at = heads_room;
+            heads_room += gimHeaderSize;
             streamed_total += length;
             continue;
         }
@@ -216,9 +197,12 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         arenas.stored = p3tArena::make(std::size_t(stored_total));
     if (inflate && image_room > 0)
         arenas.images = p3tArena::make(std::size_t(image_room));
-    if (!arenas.stored)
-        for (payloadJob &job : jobs)
-            job.staged = false;
+    if (heads_room > 0)
+        arenas.heads = p3tArena::make(heads_room);
+    for (payloadJob &job : jobs) {
+        job.staged = job.staged && arenas.stored;
+        job.streamed = job.streamed && arenas.heads;
+    }
 
     const int fd = fileno(file);
     std::atomic<std::uint64_t> next_image{backgrounds_room};
@@ -228,7 +212,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
     p3tParallelFor(jobs.size(), [&](std::size_t i) {
         payloadJob &job = jobs[i];
         if (job.streamed) {
-            summarizeGIM(fd, job);
+            summarizeGIM(fd, arenas.heads->base() + job.head_at, job);
             return;
         }
         if (!job.staged)
@@ -287,7 +271,7 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
                 stored = p3tBuffer::allocate(attribute.length);
             } catch (const std::bad_alloc &) {
             }
-            read = !stored.empty() && reader.readAt(job.at, stored.data.get(), attribute.length, true);
+            read = !stored.empty() && reader.readAt(job.at, stored.data.get(), attribute.length);
         }
     }
     if (!read) {
@@ -307,7 +291,7 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         const auto count = std::uint32_t(job.declared);
         reader.charge(count);
         if (summarizes(mode)) {
-            attribute.owned = std::move(job.head);
+            attribute.owned = p3tBuffer(arenas.heads->slice(job.head_at, job.head_size), job.head_size);
             attribute.data = std::as_const(attribute.owned).bytes();
             attribute.data_size = attribute.owned.size;
             image_lengths[attribute.data] = count;
@@ -392,27 +376,39 @@ struct tableCut {
 // payload was read with its record.
 void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &elements,
                   p3tElement &partial, tableCut &cut) {
-    std::uint64_t position = 0;
     const std::uint64_t base = header.element_table_offset;
+    // The table is read in one piece, as much of it as the file holds: every record is
+    // then taken from memory, and a record that runs past the piece was cut short.
+    std::vector<std::uint8_t> table;
+    if (reader.fits(base, 0)) {
+        table.resize(std::size_t(std::min<std::uint64_t>(header.element_table_size, reader.bytesFrom(base))));
+        if (!reader.readAt(base, table.data(), table.size()))
+            table.clear();
+    }
+    const std::uint64_t held = table.size();
+    std::uint64_t position = 0;
     while (position < header.element_table_size) {
         const std::uint64_t element_position = position;
-        std::uint8_t record[p3tElementRecordSize];
-        if (!reader.readAt(base + position, record, sizeof record)) {
+        if (held - std::min(held, position) < p3tElementRecordSize) {
             cut = {true, base + position, position};
             return;
         }
+        const std::uint8_t *record = table.data() + position;
         p3tElement element;
         for (std::size_t i = 0; i < std::size(p3tElementWords); ++i)
             element.*p3tElementWords[i] = readBE32(record + 4 * i);
         element.offset = std::uint32_t(position);
         position += p3tElementRecordSize;
+        // The count is the file's word: room is made only for the records the table holds.
+        element.attributes.reserve(
+            std::size_t(std::min<std::uint64_t>(element.attribute_count, (held - position) / p3tAttributeRecordSize)));
         for (std::uint32_t i = 0; i < element.attribute_count; ++i) {
-            std::uint8_t raw[p3tAttributeRecordSize];
-            if (!reader.readAt(base + position, raw, sizeof raw)) {
+            if (held - position < p3tAttributeRecordSize) {
                 cut = {true, base + element_position, element_position};
                 partial = std::move(element);
                 return;
             }
+            const std::uint8_t *raw = table.data() + position;
             position += p3tAttributeRecordSize;
             p3tAttribute &attribute = element.attributes.emplace_back();
             for (std::size_t i = 0; i < std::size(p3tAttributeWords); ++i)
@@ -430,14 +426,23 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
                   p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
                   p3tRipReport &report, p3tImageLengths &image_lengths) {
     std::vector<payloadJob> jobs;
+    // Elements come in runs of one name (thousands of icons): the name's text and kind are
+    // looked up once for each run.
+    std::uint32_t name = p3tNone;
+    const std::string *element_name = nullptr;
+    std::uint32_t kind = p3tCompressedGIM;
     auto collect = [&](p3tElement &element) {
-        const std::string &element_name = lookup(strings, element.name);
+        if (!element_name || element.name != name) {
+            name = element.name;
+            element_name = &lookup(strings, name);
+            kind = p3tPayloadKindOf(*element_name);
+        }
         for (p3tAttribute &attribute : element.attributes)
             if (attribute.type == p3tFileType) {
                 payloadJob &job = jobs.emplace_back();
                 job.attribute = &attribute;
-                job.element_name = &element_name;
-                job.kind = p3tPayloadKindOf(element_name);
+                job.element_name = element_name;
+                job.kind = kind;
                 job.at = std::uint64_t(header.file_table_offset) + attribute.value;
             }
     };
@@ -603,14 +608,24 @@ void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings
         {"font", extractFontElement},
         {"color", extractColorElement},
     };
+    // Elements come in runs of one name: the extractor is found once for each run.
+    std::uint32_t name = p3tNone;
+    extractor extract = nullptr;
+    bool found = false;
     for (auto &[offset, element] : ripped_elements) {
-        const std::string &name = lookup(ripped_strings, element.name);
-        for (const auto &[known, extract] : extractors) {
-            if (name == known) {
-                extract(theme, ripped_strings, ripped_ids, ripped_elements, element);
-                break;
-            }
+        if (!found || element.name != name) {
+            name = element.name;
+            found = true;
+            extract = nullptr;
+            const std::string &text = lookup(ripped_strings, name);
+            for (const auto &[known, candidate] : extractors)
+                if (text == known) {
+                    extract = candidate;
+                    break;
+                }
         }
+        if (extract)
+            extract(theme, ripped_strings, ripped_ids, ripped_elements, element);
     }
 }
 

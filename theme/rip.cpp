@@ -373,65 +373,35 @@ struct tableCut {
 // Reads element records until the declared table size is used up or a record cannot be
 // read whole. An element cut short is dropped, but its payloads are read like the others
 // (`partial`), so that what the reader prints and counts stays what it was when each
-// payload was read with its record.
-void readElements(ripReader &reader, const p3tHeader &header, p3tElementTable &elements,
-                  p3tElement &partial, tableCut &cut) {
+// payload was read with its record. Each file attribute gets a job in `jobs`, in file
+// order, those of `partial` last.
+void readElements(ripReader &reader, const p3tHeader &header, const p3tStringTable &strings,
+                  p3tElementTable &elements, p3tElement &partial, tableCut &cut, std::vector<payloadJob> &jobs) {
     const std::uint64_t base = header.element_table_offset;
-    // The table is read in one piece, as much of it as the file holds: every record is
-    // then taken from memory, and a record that runs past the piece was cut short.
+    // The table's bytes are read in one piece, as much of the declared table as the file
+    // holds; a record that runs past it is read on to as far as the file goes.
     std::vector<std::uint8_t> table;
-    if (reader.fits(base, 0)) {
-        table.resize(std::size_t(std::min<std::uint64_t>(header.element_table_size, reader.bytesFrom(base))));
-        if (!reader.readAt(base, table.data(), table.size()))
-            table.clear();
-    }
-    const std::uint64_t held = table.size();
-    std::uint64_t position = 0;
-    while (position < header.element_table_size) {
-        const std::uint64_t element_position = position;
-        if (held - std::min(held, position) < p3tElementRecordSize) {
-            cut = {true, base + position, position};
-            return;
-        }
-        const std::uint8_t *record = table.data() + position;
-        p3tElement element;
-        for (std::size_t i = 0; i < std::size(p3tElementWords); ++i)
-            element.*p3tElementWords[i] = readBE32(record + 4 * i);
-        element.offset = std::uint32_t(position);
-        position += p3tElementRecordSize;
-        // The count is the file's word: room is made only for the records the table holds.
-        element.attributes.reserve(
-            std::size_t(std::min<std::uint64_t>(element.attribute_count, (held - position) / p3tAttributeRecordSize)));
-        for (std::uint32_t i = 0; i < element.attribute_count; ++i) {
-            if (held - position < p3tAttributeRecordSize) {
-                cut = {true, base + element_position, element_position};
-                partial = std::move(element);
-                return;
+    const auto have = [&](std::uint64_t end) {
+        if (end > table.size() && reader.fits(base, 0)) {
+            const std::size_t old = table.size();
+            const auto grown = std::size_t(std::min(end, reader.bytesFrom(base)));
+            if (grown > old) {
+                table.resize(grown);
+                if (!reader.readAt(base + old, table.data() + old, grown - old))
+                    table.resize(old);
             }
-            const std::uint8_t *raw = table.data() + position;
-            position += p3tAttributeRecordSize;
-            p3tAttribute &attribute = element.attributes.emplace_back();
-            for (std::size_t i = 0; i < std::size(p3tAttributeWords); ++i)
-                attribute.*p3tAttributeWords[i] = readBE32(raw + 4 * i);
         }
-        // A later record at the same offset can only come from a damaged table; the first stays.
-        // Records come in rising order, so each one belongs at the end.
-        elements.emplace_hint(elements.end(), element.offset, std::move(element));
-    }
-}
-
-void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
-                  const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
-                  const std::shared_ptr<const p3tStreamFile> &streams_file,
-                  p3tElementTable &elements, p3tElement &partial, const tableCut &cut,
-                  p3tRipReport &report, p3tImageLengths &image_lengths) {
-    std::vector<payloadJob> jobs;
+        return end <= table.size();
+    };
+    have(header.element_table_size);
+    // Room for a file attribute in each element of one, the smallest record that has one.
+    jobs.reserve(table.size() / (p3tElementRecordSize + p3tAttributeRecordSize));
     // Elements come in runs of one name (thousands of icons): the name's text and kind are
     // looked up once for each run.
     std::uint32_t name = p3tNone;
     const std::string *element_name = nullptr;
     std::uint32_t kind = p3tCompressedGIM;
-    auto collect = [&](p3tElement &element) {
+    const auto collect = [&](p3tElement &element) {
         if (!element_name || element.name != name) {
             name = element.name;
             element_name = &lookup(strings, name);
@@ -446,10 +416,48 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
                 job.at = std::uint64_t(header.file_table_offset) + attribute.value;
             }
     };
-    jobs.reserve(elements.size() + 1);
-    for (auto &[offset, element] : elements)
-        collect(element);
-    collect(partial);
+
+    std::uint64_t position = 0;
+    while (position < header.element_table_size) {
+        const std::uint64_t element_position = position;
+        if (!have(position + p3tElementRecordSize)) {
+            cut = {true, base + position, position};
+            return;
+        }
+        const std::uint8_t *record = table.data() + position;
+        p3tElement element;
+        for (std::size_t i = 0; i < std::size(p3tElementWords); ++i)
+            element.*p3tElementWords[i] = readBE32(record + 4 * i);
+        element.offset = std::uint32_t(position);
+        position += p3tElementRecordSize;
+        // The count is the file's word: room is made only for the records the file holds.
+        const bool whole = have(position + std::uint64_t(element.attribute_count) * p3tAttributeRecordSize);
+        const std::uint32_t count =
+            whole ? element.attribute_count : std::uint32_t((table.size() - position) / p3tAttributeRecordSize);
+        element.attributes.resize(count);
+        for (p3tAttribute &attribute : element.attributes) {
+            for (std::size_t i = 0; i < std::size(p3tAttributeWords); ++i)
+                attribute.*p3tAttributeWords[i] = readBE32(table.data() + position + 4 * i);
+            position += p3tAttributeRecordSize;
+        }
+        if (!whole) {
+            cut = {true, base + element_position, element_position};
+            partial = std::move(element);
+            collect(partial);
+            return;
+        }
+        // Records come in rising order, so each one belongs at the end; the attributes keep
+        // their place in memory as the element moves into the table.
+        if (const auto [at, added] = elements.emplace(element.offset, std::move(element)); added)
+            collect(at->second);
+    }
+}
+
+void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
+                  const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
+                  const std::shared_ptr<const p3tStreamFile> &streams_file,
+                  p3tElementTable &elements, const tableCut &cut, std::vector<payloadJob> &jobs,
+                  p3tRipReport &report, p3tImageLengths &image_lengths) {
     if (mode == readMode::records) {
         for (payloadJob &job : jobs) {
             job.attribute->payload_kind = job.kind;
@@ -533,9 +541,10 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
     p3tImageLengths no_lengths;
     p3tElement partial;
     tableCut cut;
-    readElements(reader, header, ripped_elements, partial, cut);
-    loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, streams_file, ripped_elements,
-                 partial, cut, report ? *report : unused, image_lengths ? *image_lengths : no_lengths);
+    std::vector<payloadJob> jobs;
+    readElements(reader, header, ripped_strings, ripped_elements, partial, cut, jobs);
+    loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, streams_file, ripped_elements, cut, jobs,
+                 report ? *report : unused, image_lengths ? *image_lengths : no_lengths);
     std::fclose(file);
     return 0;
 }

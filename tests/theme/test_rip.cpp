@@ -47,6 +47,7 @@ private slots:
     void payloadsOutsideTheFileAreNotRead_data();
     void payloadsOutsideTheFileAreNotRead();
     void truncatedElementTableKeepsWholeRecords();
+    void recordsPastTheDeclaredTableAreReadWhole();
     void manyReferencesToOneBombStayBounded();
     void failedInflatesAreChargedToTheBudget();
     void budgetFollowsTheFileSize();
@@ -277,6 +278,48 @@ void TestRip::truncatedElementTableKeepsWholeRecords() {
     QCOMPARE(rip(f.raw.bytes(), whole, &out, &report), 0);
     QVERIFY(!report.element_table_cut_at);
     QVERIFY(out.empty());
+}
+
+// A table whose declared size ends inside its last record: that record starts inside the
+// table, so it is read whole from the bytes that follow, as far as the file holds them.
+void TestRip::recordsPastTheDeclaredTableAreReadWhole() {
+    iconFileLayout f;
+    for (int i = 0; i < 3; ++i) {
+        f.raw.element(f.icon, 2);
+        f.raw.attribute(f.size, p3tIntegerType, std::uint32_t(i), 0);
+        f.raw.attribute(f.size, p3tIntegerType, std::uint32_t(10 + i), 0);
+    }
+    byteVector file;
+    for (std::uint32_t word : {p3tMagic, p3tFormatVersion, 64u, 0u, 0u, 0u, 0u, 0u, 0u,
+                               0u, 0u, 0u, 0u, 0u, 0u, 0u})
+        appendBE32(file, word);
+    const std::uint32_t string_at = 64;
+    const std::uint32_t element_at = align16(string_at + std::uint32_t(f.raw.strings.size()));
+    // The third record starts at 2 * 60 bytes; the declared table ends 20 bytes into it.
+    const std::uint32_t declared = 2 * 60 + 20;
+    file[24] = 0, file[25] = 0, file[26] = 0, file[27] = std::uint8_t(string_at);
+    file[28] = 0, file[29] = 0, file[30] = 0, file[31] = std::uint8_t(f.raw.strings.size());
+    file[8] = 0, file[9] = 0, file[10] = 0, file[11] = std::uint8_t(element_at);
+    file[12] = 0, file[13] = 0, file[14] = 0, file[15] = std::uint8_t(declared);
+    file.insert(file.end(), f.raw.strings.begin(), f.raw.strings.end());
+    file.resize(element_at, 0);
+    file.insert(file.end(), f.raw.elements.begin(), f.raw.elements.end());
+    p3tTheme t;
+    std::string out;
+    p3tRipReport report;
+    QCOMPARE(rip(file, t, &out, &report), 0);
+    QCOMPARE(t.icontable.icons.size(), std::size_t(3));
+    QCOMPARE(t.icontable.icons.back().size, 12u);
+    QVERIFY(!report.element_table_cut_at);
+    QVERIFY(out.empty());
+
+    // Without the last record's bytes in the file, it is cut where it starts.
+    file.resize(file.size() - 8);
+    p3tTheme cut;
+    report = {};
+    QCOMPARE(rip(file, cut, &out, &report), 0);
+    QCOMPARE(cut.icontable.icons.size(), std::size_t(2));
+    QCOMPARE(report.element_table_cut_at, std::optional<std::uint64_t>(element_at + 120));
 }
 
 void TestRip::manyReferencesToOneBombStayBounded() {

@@ -13,6 +13,7 @@
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
 
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +23,12 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -378,7 +384,7 @@ public:
                 gim = p3tBuffer::copyOf(original.data(), original.size());
             return;
         }
-        pictures_.push_back({path, std::move(bytes), fit, &gim, report_.warnings.size()});
+        maker_.add({path, std::move(bytes), fit, &gim, report_.warnings.size()}, pictures);
     }
 
     // `field` takes the number at `key`; without one, the byte count of `gim` once it is
@@ -395,21 +401,17 @@ public:
     // manifest's order is the build's failure, as if it had been made where it was read:
     // what the manifest's reading found after it does not count.
     void finishPictures() {
-        std::vector<std::string> problems(pictures_.size());
-        {
-            const diagnosticsRedirect quiet([](std::string_view) {});
-            p3tParallelFor(pictures_.size(), [&](std::size_t i) { problems[i] = makePicture(pictures_[i], pictures); });
-        }
-        for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        const std::deque<pictureJob> &made = maker_.finish();
+        const std::deque<std::string> &problems = maker_.problems();
+        for (std::size_t i = 0; i < made.size(); ++i) {
             if (problems[i].empty())
                 continue;
-            report_.warnings.resize(pictures_[i].warnings_before);
-            report_.failures = {{p3tErrorKind::unusable, pictures_[i].path, problems[i]}};
+            report_.warnings.resize(made[i].warnings_before);
+            report_.failures = {{p3tErrorKind::unusable, made[i].path, problems[i]}};
             break;
         }
         for (const auto &[field, gim] : sizes_)
             *field = gim->size;
-        pictures_.clear();
         sizes_.clear();
     }
 
@@ -484,9 +486,87 @@ private:
         return {};
     }
 
+    // Makes the pictures on every core from the moment the manifest names them, while the
+    // manifest's reading goes on with the folder's other files.
+    class pictureMaker {
+    public:
+        pictureMaker() = default;
+        pictureMaker(const pictureMaker &) = delete;
+        pictureMaker &operator=(const pictureMaker &) = delete;
+        ~pictureMaker() { finish(); }
+
+        void add(pictureJob job, folderPictures held) {
+            {
+                const std::lock_guard lock(mutex_);
+                jobs_.push_back(std::move(job));
+                problems_.emplace_back();
+                held_ = held;
+            }
+            if (!started_)
+                start();
+            ready_.notify_one();
+        }
+
+        // Waits until every picture added is made; they stay in the order they were added.
+        const std::deque<pictureJob> &finish() {
+            {
+                const std::lock_guard lock(mutex_);
+                closed_ = true;
+            }
+            ready_.notify_all();
+            // This thread, done with reading the folder, takes its share of what is left.
+            work();
+            for (std::thread &thread : threads_)
+                thread.join();
+            threads_.clear();
+            return jobs_;
+        }
+        // Why each picture cannot be used, empty where it could; after finish().
+        const std::deque<std::string> &problems() const { return problems_; }
+
+    private:
+        void start() {
+            started_ = true;
+            try {
+                // One core is left to the thread that reads the folder's files meanwhile.
+                for (int i = 1; i < p3tUsableCores(); ++i)
+                    threads_.emplace_back([this] { work(); });
+            } catch (const std::system_error &) {
+                // Fewer threads only make the pictures later.
+            }
+        }
+
+        void work() {
+            const diagnosticsQuietHere quiet;
+            std::unique_lock lock(mutex_);
+            for (;;) {
+                ready_.wait(lock, [&] { return next_ < jobs_.size() || closed_; });
+                if (next_ >= jobs_.size())
+                    return;
+                const std::size_t i = next_++;
+                pictureJob &job = jobs_[i];  // a deque keeps it in place while others are added
+                const folderPictures held = held_;
+                lock.unlock();
+                std::string problem = makePicture(job, held);
+                lock.lock();
+                problems_[i] = std::move(problem);
+            }
+        }
+
+        std::mutex mutex_;
+        std::condition_variable ready_;
+        std::deque<pictureJob> jobs_;
+        std::deque<std::string> problems_;
+        std::size_t next_ = 0;
+        folderPictures held_ = folderPictures::whole;
+        bool closed_ = false;
+        bool started_ = false;
+        std::vector<std::thread> threads_;
+    };
+
     std::string encoded_path_;  // the sound file that encoded_ holds
     std::vector<p3tVAG> encoded_;
-    std::vector<pictureJob> pictures_;
+    pictureMaker maker_;
     std::vector<std::pair<std::uint32_t *, const p3tGIM *>> sizes_;
     std::string folder_;
     std::string manifest_;
@@ -497,7 +577,35 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The image readers learn which plugins there are the first time a picture is read, each
+// thread waiting for that; it is done on a thread of its own while the manifest is read.
+class imageFormatsWarmUp {
+public:
+    imageFormatsWarmUp() {
+        try {
+            thread_ = std::thread([] { QImageReader::supportedImageFormats(); });
+        } catch (const std::system_error &) {
+            // The first picture then learns them, as it would have.
+        }
+    }
+    ~imageFormatsWarmUp() { done(); }
+    imageFormatsWarmUp(const imageFormatsWarmUp &) = delete;
+    imageFormatsWarmUp &operator=(const imageFormatsWarmUp &) = delete;
+    void done() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+}  // namespace
+
 folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderPictures pictures) {
+    imageFormatsWarmUp formats;
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
     std::vector<std::uint8_t> bytes;
@@ -615,6 +723,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
     if (root.contains("color"))
         theme.color_selection =
             in.number(in.object(root.value("color"), "color", {"selection"}), "selection", "color");
+    formats.done();
     in.finishPictures();
     return report;
 }

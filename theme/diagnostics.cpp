@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace {
+thread_local int quiet_here = 0;
 std::mutex receivers_mutex;
 std::vector<const std::function<void(std::string_view)> *> receivers;
 
@@ -25,7 +26,7 @@ bool verbose() {
 // Hands `text` to the latest redirect or, when there is none and `fallback` is given, to
 // that stream.
 void deliver(const std::string &text, std::FILE *fallback) {
-    if (text.empty())
+    if (text.empty() || quiet_here > 0)
         return;
     const std::lock_guard lock(receivers_mutex);
     if (!receivers.empty()) {
@@ -70,6 +71,10 @@ diagnosticsRedirect::~diagnosticsRedirect() {
     if (mine != receivers.rend())
         receivers.erase(std::next(mine).base());
 }
+
+diagnosticsQuietHere::diagnosticsQuietHere() { ++quiet_here; }
+
+diagnosticsQuietHere::~diagnosticsQuietHere() { --quiet_here; }
 
 diagnosticsCapture::diagnosticsCapture() {
     redirect_.emplace([this](std::string_view text) { text_.append(text); });

@@ -33,6 +33,17 @@ private:
     std::function<void(std::string_view)> sink_;
 };
 
+// Drops the diagnostics that this thread gives for as long as it lives, redirects or not:
+// for work done beside others whose findings it reports by other means. Other threads'
+// diagnostics go where they would.
+class diagnosticsQuietHere {
+public:
+    diagnosticsQuietHere();
+    ~diagnosticsQuietHere();
+    diagnosticsQuietHere(const diagnosticsQuietHere &) = delete;
+    diagnosticsQuietHere &operator=(const diagnosticsQuietHere &) = delete;
+};
+
 // Keeps the diagnostics given while it lives.
 class diagnosticsCapture {
 public:

@@ -45,6 +45,24 @@ private slots:
         QCOMPARE(seen, std::string("*** Uncompress failure: =-3\n"));
     }
 
+    // A thread made quiet drops its own lines, even into a redirect, and no other's.
+    void quietThreadDropsOnlyItsOwn() {
+        diagnosticsCapture capture;
+        std::thread worker([] {
+            const diagnosticsQuietHere quiet;
+            p3tDiagnostic("*** from the quiet thread\n");
+            {
+                const diagnosticsQuietHere nested;
+            }
+            p3tDiagnostic("*** still quiet\n");
+        });
+        worker.join();
+        p3tDiagnostic("*** from this thread\n");
+        std::thread after([] { p3tDiagnostic("*** once the quiet is gone\n"); });
+        after.join();
+        QCOMPARE(capture.finish(), std::string("*** from this thread\n*** once the quiet is gone\n"));
+    }
+
     // The conversion's row length is for those who listen, never for standard output.
     void detailsReachRedirectsOnly() {
         diagnosticsCapture capture;

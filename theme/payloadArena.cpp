@@ -18,8 +18,11 @@ std::shared_ptr<p3tArena> p3tArena::make(std::size_t bytes) {
     if (base == MAP_FAILED)
         return nullptr;
 #ifdef MADV_HUGEPAGE
-    // Only a hint: without huge pages the arena still works, with more faults.
-    madvise(base, bytes, MADV_HUGEPAGE);
+    // Only a hint: without huge pages the arena still works, with more faults. An arena
+    // smaller than a huge page would only hold more memory with one.
+    constexpr std::size_t huge_page = 2u * 1024u * 1024u;
+    if (bytes >= huge_page)
+        madvise(base, bytes, MADV_HUGEPAGE);
 #endif
     return std::shared_ptr<p3tArena>(new p3tArena(static_cast<std::uint8_t *>(base), bytes));
 }

@@ -529,7 +529,7 @@ private:
             started_ = true;
             try {
                 // One core is left to the thread that reads the folder's files meanwhile.
-                for (int i = 1; i < p3tUsableCores(); ++i)
+                for (unsigned i = 1; i < p3tUsableCores(); ++i)
                     threads_.emplace_back([this] { work(); });
             } catch (const std::system_error &) {
                 // Fewer threads only make the pictures later.

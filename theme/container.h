@@ -120,9 +120,9 @@ struct p3tElement {
     std::uint32_t offset = 0;
 };
 
-// The elements of a table by their offset, in offset order, with the lookups of an ordered
-// map. Tables are read and written in rising offset order, so an element is appended in
-// one block of many rather than in a tree node of its own; a reference to one stays valid
+// The elements of a table by their offset, in offset order, as an ordered map keeps them.
+// Tables are read and written in rising offset order, so an element is appended in one
+// block of many rather than in a tree node of its own; a reference to one stays valid
 // while others are appended (an element added below the last one moves those above it).
 class p3tElementTable {
 public:
@@ -138,12 +138,6 @@ public:
     bool empty() const { return entries_.empty(); }
     void clear() { entries_.clear(); }
 
-    iterator find(std::uint32_t offset) {
-        const iterator at = lowerBound(offset);
-        return at != end() && at->first == offset ? at : end();
-    }
-    const_iterator find(std::uint32_t offset) const { return const_cast<p3tElementTable *>(this)->find(offset); }
-
     // Adds `element` under `offset` unless the offset has one, which then stays.
     std::pair<iterator, bool> emplace(std::uint32_t offset, p3tElement element) {
         if (entries_.empty() || entries_.back().first < offset) {
@@ -154,10 +148,6 @@ public:
         if (at->first == offset)
             return {at, false};
         return {entries_.emplace(at, offset, std::move(element)), true};
-    }
-    // The hint is only for the map-like signature.
-    iterator emplace_hint(const_iterator, std::uint32_t offset, p3tElement element) {
-        return emplace(offset, std::move(element)).first;
     }
 
 private:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/slotBoard.h"
 
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/editHistory.h"
 #include "media/folderImport.h"
 #include "media/picture.h"
@@ -42,7 +42,7 @@ QString pictureSize(const p3tGIM *gim) {
 }
 }  // namespace
 
-slotBoard::slotBoard(RenderView *view, QWidget *parent) : QWidget(parent), view_(view) {
+slotBoard::slotBoard(themeEditor *editor, QWidget *parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("slot_board"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -83,8 +83,8 @@ slotBoard::slotBoard(RenderView *view, QWidget *parent) : QWidget(parent), view_
     connect(empty_only, &QCheckBox::toggled, this, &slotBoard::applyFilter);
     connect(entries, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { openEntry(item); });
     connect(entries, &QTreeWidget::currentItemChanged, this, &slotBoard::followSelection);
-    connect(view_->history(), &editHistory::stateChanged, this, &slotBoard::refresh);
-    connect(view_->history(), &editHistory::themeRestored, this, &slotBoard::refresh);
+    connect(editor_->history(), &editHistory::stateChanged, this, &slotBoard::refresh);
+    connect(editor_->history(), &editHistory::themeRestored, this, &slotBoard::refresh);
     refresh();
 }
 
@@ -253,7 +253,7 @@ void slotBoard::applyFilter() {
 void slotBoard::followSelection() {
     const QTreeWidgetItem *item = entries->currentItem();
     if (item && item->data(0, category_role).isValid())
-        view_->selectSlot(item->data(0, category_role).toInt(), item->data(0, item_role).toInt());
+        editor_->selectSlot(item->data(0, category_role).toInt(), item->data(0, item_role).toInt());
 }
 
 void slotBoard::openEntry(QTreeWidgetItem *item) {
@@ -261,16 +261,16 @@ void slotBoard::openEntry(QTreeWidgetItem *item) {
         return;
     if (item->data(0, category_role).isValid()) {
         const int j = item->data(0, item_role).toInt();
-        view_->alterIcon(j < 0, item->data(0, category_role).toInt(), std::max(0, j));
+        editor_->alterIcon(j < 0, item->data(0, category_role).toInt(), std::max(0, j));
         return;
     }
     const std::optional<folderSlot> slot = slotNamed(item->data(0, slot_role).toString().toStdString());
     if (!slot)
         return;
     if (slot->kind == folderSlot::slotKind::sound)
-        view_->editSound();
+        editor_->editSound();
     else if (slot->kind != folderSlot::slotKind::background)
-        view_->editInfo();
+        editor_->editInfo();
 }
 
 void slotBoard::clearSelected() {
@@ -279,7 +279,7 @@ void slotBoard::clearSelected() {
         if (const auto slot = slotNamed(item->data(0, slot_role).toString().toStdString()))
             chosen.push_back(*slot);
     if (!chosen.empty())
-        view_->clearSlots(chosen);
+        editor_->clearSlots(chosen);
 }
 
 bool slotBoard::eventFilter(QObject *watched, QEvent *event) {
@@ -309,7 +309,7 @@ bool slotBoard::eventFilter(QObject *watched, QEvent *event) {
             const int c = item->data(0, category_role).toInt(), j = item->data(0, item_role).toInt();
             // The intake may ask questions: it runs once the drop is over.
             QMetaObject::invokeMethod(
-                this, [this, c, j, path] { view_->alterIcon(j < 0, c, std::max(0, j), path); }, Qt::QueuedConnection);
+                this, [this, c, j, path] { editor_->alterIcon(j < 0, c, std::max(0, j), path); }, Qt::QueuedConnection);
         }
         return true;
     }

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/session.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -27,6 +28,7 @@ class TestRenderView : public QObject {
     QString png64, png128, png_opaque, png_huge, not_png;
     std::unique_ptr<QWidget> host;
     RenderView *view = nullptr;
+    themeEditor *editor = nullptr;
 
     // `point` is measured from the view's bottom edge upward, as the menu is laid out.
     // Clicks go to the window: right clicks reach the view that way, and QTest would
@@ -59,6 +61,7 @@ private slots:
     void init() {
         host = std::make_unique<QWidget>();
         view = new RenderView(host.get());
+        editor = new themeEditor(view);
         view->move(10, 10);
         host->resize(500, 290);
         host->show();
@@ -69,6 +72,7 @@ private slots:
     void cleanup() {
         host.reset();
         view = nullptr;
+        editor = nullptr;
         clearIterators();
         theme.clear();
     }

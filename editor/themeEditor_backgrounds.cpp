@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The background commands of the main view: a theme's pictures come in pairs of one HD
+// The background commands of the editor: a theme's pictures come in pairs of one HD
 // (1920x1080) and one SD (640x480) JPEG, browsed as one cycle SD, HD, next pair's SD, ...
 
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 
 #include "editor/busyState.h"
 #include "editor/session.h"
@@ -18,7 +18,6 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QLabel>
 #include <QLocale>
 
 #include <iterator>
@@ -30,7 +29,7 @@ bool use_hd_for_background = false;
 
 namespace {
 const char dimensions_message[] = QT_TRANSLATE_NOOP(
-    "RenderView", "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480");
+    "themeEditor", "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480");
 
 // A chosen picture file: its bytes exactly as stored and the size they decode to (invalid
 // when they do not decode). The size is taken from the same bytes that go into the theme.
@@ -58,26 +57,22 @@ p3tJPEG toJPEG(const QByteArray &bytes) { return p3tJPEG::copyOf(bytes.constData
 constexpr int crop_display_side = 1600;
 }  // namespace
 
-void RenderView::selectBGImage() {
+void themeEditor::selectBGImage() {
     background_image = previewBackground();
     const p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     auto &pairs = theme.bgimagetable.bgimages;
     if (!cursor) {
-        if (definition_text)
-            definition_text->setText(tr("No background"));
+        emit backgroundNamed(tr("No background"));
         forgetBackgrounds();
         return;
     }
     const bool hd = use_hd_for_background;
-    if (definition_text) {
-        const QLocale locale;
-        definition_text->setText(tr("Background %1 of %2 · %3")
-                                     .arg(locale.toString(qlonglong(std::distance(pairs.begin(), *cursor)) + 1),
-                                          locale.toString(qulonglong(pairs.size())),
-                                          hd ? tr("HD") : tr("SD")));
-    }
+    const QLocale locale;
+    emit backgroundNamed(tr("Background %1 of %2 · %3")
+                             .arg(locale.toString(qlonglong(std::distance(pairs.begin(), *cursor)) + 1),
+                                  locale.toString(qulonglong(pairs.size())), hd ? tr("HD") : tr("SD")));
     // Made for the view's pixels, as the preview draws it at this zoom on this screen.
-    const qreal scale = zoom_ * devicePixelRatioF();
+    const qreal scale = view_->zoom() * view_->devicePixelRatioF();
     const QSize pixels(qRound(preview_width * scale), qRound(preview_height * scale));
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
     if (!picture.empty()) {
@@ -94,7 +89,7 @@ void RenderView::selectBGImage() {
     prepareBackgrounds({&picture, &ahead}, pixels);
 }
 
-void RenderView::nextBGImage() {
+void themeEditor::nextBGImage() {
     p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     if (!cursor)
         return;
@@ -105,10 +100,10 @@ void RenderView::nextBGImage() {
         cursor = next == theme.bgimagetable.bgimages.end() ? theme.bgimagetable.bgimages.begin() : next;
     }
     selectBGImage();
-    update();
+    view_->update();
 }
 
-void RenderView::previousBGImage() {
+void themeEditor::previousBGImage() {
     p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     if (!cursor)
         return;
@@ -119,10 +114,10 @@ void RenderView::previousBGImage() {
         cursor = *cursor == pairs.begin() ? std::prev(pairs.end()) : std::prev(*cursor);
     }
     selectBGImage();
-    update();
+    view_->update();
 }
 
-void RenderView::removeBGImage() {
+void themeEditor::removeBGImage() {
     p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     if (!cursor)
         return;
@@ -134,17 +129,17 @@ void RenderView::removeBGImage() {
         edit->assign(cursor, pairs.empty() ? p3tBGImagePosition() : p3tBGImagePosition(pairs.begin()));
     }
     selectBGImage();
-    update();
+    view_->update();
 }
 
-void RenderView::addBGImage() {
+void themeEditor::addBGImage() {
     const QStringList paths =
-        platform().openFiles(this, QStringLiteral("jpg"), tr("Choose Background Pictures (HD and SD)"));
+        platform().openFiles(view_, QStringLiteral("jpg"), tr("Choose Background Pictures (HD and SD)"));
     if (!paths.isEmpty())
         addBGImageFiles(paths);
 }
 
-void RenderView::addBGImageFiles(const QStringList &paths) {
+void themeEditor::addBGImageFiles(const QStringList &paths) {
     if (paths.size() != 2) {
         error_window->setText(tr("Please select 2 JPG files to load"));
         return;
@@ -183,27 +178,27 @@ void RenderView::addBGImageFiles(const QStringList &paths) {
     addBGImagePair(std::move(pair));
 }
 
-void RenderView::addBGImagePair(p3tBGImageElement pair) {
+void themeEditor::addBGImagePair(p3tBGImageElement pair) {
     {
         editStep edit(*this, tr("Add Background"));
         const auto added = edit->append(theme.bgimagetable.bgimages, std::move(pair));
         edit->assign(global_iterators.bgimage_iterator, p3tBGImagePosition(added));
     }
     selectBGImage();
-    update();
+    view_->update();
 }
 
-void RenderView::addBGImageFromPicture() {
-    const QString path = platform().openFile(this, picture_type, tr("Choose Background Picture"));
+void themeEditor::addBGImageFromPicture() {
+    const QString path = platform().openFile(view_, picture_type, tr("Choose Background Picture"));
     if (!path.isEmpty())
         addBGImageFromPictureFile(path);
 }
 
-bool RenderView::addBGImageFromPictureFile(const QString &path) {
+bool themeEditor::addBGImageFromPictureFile(const QString &path) {
     pictureSource picture;
     QImage display;
     {
-        const busyState busy(progress_indicator);
+        const busyState busy = this->busy();
         picture = pictureSource::fromFile(path);
         if (!picture.isNull()) {
             const QSize shown = picture.size().boundedTo(QSize(crop_display_side, crop_display_side));
@@ -222,9 +217,9 @@ bool RenderView::addBGImageFromPictureFile(const QString &path) {
     return addBGImageCut(picture, crop_window->crops());
 }
 
-bool RenderView::addBGImageCut(const pictureSource &picture, const backgroundCrops &crops) {
+bool themeEditor::addBGImageCut(const pictureSource &picture, const backgroundCrops &crops) {
     const p3tResult<backgroundJPEGs> jpegs = [&] {
-        const busyState busy(progress_indicator);
+        const busyState busy = this->busy();
         return makeBackgroundPair(picture, crops);
     }();
     if (!jpegs) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The export command of the main view: the theme into a folder that `p3t build` makes back
+// The export command of the editor: the theme into a folder that `p3t build` makes back
 // into it, the same folder as `p3t export` writes.
 
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 
 #include "editor/busyState.h"
 #include "editor/session.h"
@@ -34,18 +34,18 @@ QString problemLines(const QString &folder, const std::vector<folderProblem> &pr
                                  : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(into.relativeFilePath(file)), why));
     }
     if (problems.size() > listed_problems)
-        lines << RenderView::tr("and %n more", nullptr, int(problems.size() - listed_problems));
+        lines << themeEditor::tr("and %n more", nullptr, int(problems.size() - listed_problems));
     return lines.join(QLatin1Char('\n'));
 }
 }  // namespace
 
-void RenderView::ripTheme() {
-    const QString folder = platform().openFolder(this, tr("Choose Export Folder"), export_kind);
+void themeEditor::ripTheme() {
+    const QString folder = platform().openFolder(view_, tr("Choose Export Folder"), export_kind);
     if (folder.isEmpty())
         return;
     folderReport report;
     {
-        const busyState busy(progress_indicator);
+        const busyState busy = this->busy();
         report = exportThemeFolder(folder.toStdString(), theme);
     }
     const QString shown = QDir::toNativeSeparators(folder);
@@ -56,7 +56,7 @@ void RenderView::ripTheme() {
     }
     if (!report.warnings.empty())
         error_window->setText(tr("The theme was exported into %1, but:\n%2").arg(shown, problemLines(folder, report.warnings)));
-    if (platform().choose(this, tr("Export Done"),
+    if (platform().choose(view_, tr("Export Done"),
                           tr("The theme is in %1: its pictures and sounds, and theme.json, from which p3t build "
                              "makes the theme again.")
                               .arg(shown),

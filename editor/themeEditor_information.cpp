@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The theme information commands of the main view: texts per locale, the author icon,
+// The theme information commands of the editor: texts per locale, the author icon,
 // theme icon and notification template, and the six pointers with their hot spots.
 
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 
 #include "editor/session.h"
 #include "editor/themeEdit.h"
@@ -13,7 +13,6 @@
 #include "panels/platform.h"
 #include "panels/pointerView.h"
 
-#include <QComboBox>
 #include <QPixmap>
 #include <QTimer>
 
@@ -54,17 +53,14 @@ std::uint32_t hotSpotPixel(qreal value) {
 }
 }  // namespace
 
-void RenderView::createInfoWindow() {
-    info_window = new infoWindow(this);
+void themeEditor::createInfoWindow() {
+    info_window = new infoWindow(view_);
     info_window->setObjectName(QStringLiteral("info_window"));
-    connect(info_window, &infoWindow::localizationInfoChanged, this, &RenderView::localizationInfoChanged);
-    connect(info_window, &infoWindow::copyTextsRequested, this, &RenderView::copyTextsFrom);
-    // Choosing in the panel is choosing in the view's own box.
-    connect(info_window, &infoWindow::localeChosen, this, [this](int index) {
-        if (localization_box)
-            localization_box->setCurrentIndex(index);
-        localizationChanged();
-    });
+    connect(info_window, &infoWindow::localizationInfoChanged, this, &themeEditor::localizationInfoChanged);
+    connect(info_window, &infoWindow::copyTextsRequested, this, &themeEditor::copyTextsFrom);
+    // Choosing in the panel is choosing in the window's own box, which follows.
+    connect(info_window, &infoWindow::localeChosen, this, &themeEditor::localizationChanged);
+    info_window->setLocales(localeNames());
     // New and Open show the panel at once: what its first show would do beyond a later one
     // (polishing its widgets, laying it out, making its window, the first drawing of its
     // texts) is done once the window is idle, off the path of the first Open.
@@ -79,19 +75,21 @@ void RenderView::createInfoWindow() {
     });
 }
 
-void RenderView::editInfo() {
-    if (localization_box && localization_box->currentIndex() == -1)
-        localization_box->setCurrentIndex(0);
-    localizationChanged();
+void themeEditor::editInfo() {
+    localizationChanged(shown_locale_);
     // Everything done in the panel, texts typed included, is one step.
     editStep edit(*this, tr("Edit Theme Information"));
     platform().runModal(info_window);
+    takeInfoPictures(*edit);
+}
+
+void themeEditor::takeInfoPictures(themeEdit &edit) {
 
     p3tInfoElement &info = theme.infotable.info;
     // The theme-wide texts follow the locale shown; where that changes them, it is part of
     // the step like any text typed, so that it can be undone and marks the theme modified.
     for (const infoText &text : info_texts)
-        edit->assign(info.*text.info, (info_window->*text.get)().toUtf8().toStdString());
+        edit.assign(info.*text.info, (info_window->*text.get)().toUtf8().toStdString());
 
     // A well that still shows the theme's own picture keeps the theme's bytes: rebuilding
     // it would swap its header for a template's, and lose a picture of a size without one.
@@ -105,8 +103,8 @@ void RenderView::editInfo() {
             error_window->setText(tr(message));
             return;
         }
-        edit->assign(gim, std::move(made));
-        edit->assign(size, gim.size);
+        edit.assign(gim, std::move(made));
+        edit.assign(size, gim.size);
     };
     takeWell(info_window->theme_author_icon, info.authoricon, info.authoriconsize,
              QT_TR_NOOP("Could not load AUTHOR ICON. Make sure the dimensions are correct and it's RGBA"));
@@ -123,8 +121,8 @@ void RenderView::editInfo() {
             updatePointerIterator(std::string(pointer_slots[i].id), cursor, wells[i]->image(), hot_spot);
         } else if (cursor) {
             // The picture stays as the theme has it; the hot spot may still have moved.
-            edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
-            edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));
+            edit.assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
+            edit.assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));
         }
     }
     // The wells show the theme's pictures again, so that the next run starts from them.
@@ -132,9 +130,7 @@ void RenderView::editInfo() {
     showThemePointer();
 }
 
-void RenderView::localizationChanged() {
-    // Without the view's box (a view outside the window) the first locale is the one.
-    const int index = localization_box ? localization_box->currentIndex() : 0;
+void themeEditor::localizationChanged(int index) {
     if (index < 0 || index >= int(theme_locale_count))
         return;
     shown_locale_ = index;
@@ -144,13 +140,8 @@ void RenderView::localizationChanged() {
     for (const infoText &text : info_texts)
         (info_window->*text.set)(cursor ? QString::fromStdString((**cursor).*text.localized) : QString());
 
-    if (localization_box && info_window->locale_box->count() != localization_box->count()) {
-        QStringList names;
-        for (int i = 0; i < localization_box->count(); ++i)
-            names << localization_box->itemText(i);
-        info_window->setLocales(names);
-    }
     info_window->showLocale(index);
+    emit localeShown(index);
     markLocalesWithTexts();
 }
 
@@ -163,15 +154,16 @@ bool hasTexts(const p3tLocalizedInfoElement &record) {
 }
 }  // namespace
 
-void RenderView::markLocalesWithTexts() {
+void themeEditor::markLocalesWithTexts() {
     std::vector<bool> marks(theme_locale_count, false);
     for (int i = 0; i < theme_locale_count; ++i)
         if (const auto record = theme.findLocalizedInfo(locales[std::size_t(i)]))
             marks[std::size_t(i)] = hasTexts(**record);
-    info_window->markLocales(marks, localization_box);
+    info_window->markLocales(marks, nullptr);
+    emit localesMarked(marks);
 }
 
-void RenderView::copyTextsFrom() {
+void themeEditor::copyTextsFrom() {
     QStringList names;
     std::vector<int> sources;
     for (int i = 0; i < theme_locale_count; ++i) {
@@ -179,14 +171,13 @@ void RenderView::copyTextsFrom() {
         if (i == shown_locale_ || !record || !hasTexts(**record))
             continue;
         sources.push_back(i);
-        names << (localization_box ? localization_box->itemText(i) : QString::fromStdString(locales[std::size_t(i)]));
+        names << localeNames()[i];
     }
     if (sources.empty()) {
         error_window->setText(tr("No other locale has texts to copy."));
         return;
     }
-    const QString shown = localization_box ? localization_box->itemText(shown_locale_)
-                                           : QString::fromStdString(locales[std::size_t(shown_locale_)]);
+    const QString shown = localeNames()[shown_locale_];
     const int choice = platform().choose(info_window, tr("Copy Texts From"),
                                          tr("Fill the texts of %1 from those of:").arg(shown),
                                          names << tr("Cancel"), int(sources.size()));
@@ -200,10 +191,10 @@ void RenderView::copyTextsFrom() {
         for (const infoText &text : info_texts)
             edit->assign(record.*text.localized, from.*text.localized);
     }
-    localizationChanged();
+    localizationChanged(shown_locale_);
 }
 
-p3tLocalizedInfoElement &RenderView::shownRecord(themeEdit &edit) {
+p3tLocalizedInfoElement &themeEditor::shownRecord(themeEdit &edit) {
     p3tLocalizedInfoPosition &cursor = global_iterators.localized_info_iterator;
     if (!cursor) {
         p3tLocalizedInfoElement record;
@@ -213,7 +204,7 @@ p3tLocalizedInfoElement &RenderView::shownRecord(themeEdit &edit) {
     return **cursor;
 }
 
-void RenderView::localizationInfoChanged(int tag) {
+void themeEditor::localizationInfoChanged(int tag) {
     if (tag < 0 || tag >= info_text_count)
         return;
     const infoText &text = info_texts[tag];
@@ -222,7 +213,7 @@ void RenderView::localizationInfoChanged(int tag) {
     markLocalesWithTexts();
 }
 
-void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
+void themeEditor::updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
                                        QPointF hot_spot) {
     editStep edit(*this, tr("Change Pointer %1").arg(QString::fromStdString(id)));
     auto &pointers = theme.pointertable.pointers;
@@ -258,7 +249,7 @@ void RenderView::updatePointerIterator(const std::string &id, p3tPointerPosition
     edit->assign(pointer.base_y, hotSpotPixel(hot_spot.y()));
 }
 
-void RenderView::showThemeImagesInPanel() {
+void themeEditor::showThemeImagesInPanel() {
     const p3tInfoElement &info = theme.infotable.info;
     info_window->setAuthorIcon(info.authoricon);
     info_window->setThemeIcon(info.icon);

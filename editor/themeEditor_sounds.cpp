@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The sound commands of the main view: five effects of one left and one right VAG sound
+// The sound commands of the editor: five effects of one left and one right VAG sound
 // each. A tag names one of the ten sides: tag / 2 is the effect, an odd tag the right side.
 
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 
 #include "editor/busyState.h"
 #include "editor/session.h"
@@ -61,13 +61,13 @@ const p3tVAG *soundAt(int tag) {
 }
 }  // namespace
 
-void RenderView::createSoundWindow() {
-    sound_window = new soundWindow(this);
+void themeEditor::createSoundWindow() {
+    sound_window = new soundWindow(view_);
     sound_window->setObjectName(QStringLiteral("sound_window"));
     sound_player = new soundPlayer(this);
-    connect(sound_window, &soundWindow::loadRequested, this, &RenderView::loadSoundEffect);
-    connect(sound_window, &soundWindow::clearRequested, this, &RenderView::clearSoundEffect);
-    connect(sound_window, &soundWindow::playRequested, this, &RenderView::playSoundEffect);
+    connect(sound_window, &soundWindow::loadRequested, this, &themeEditor::loadSoundEffect);
+    connect(sound_window, &soundWindow::clearRequested, this, &themeEditor::clearSoundEffect);
+    connect(sound_window, &soundWindow::playRequested, this, &themeEditor::playSoundEffect);
     // While a sound plays, its waveform marks how far it has come.
     auto *progress = new QTimer(this);
     progress->setInterval(40);
@@ -79,12 +79,12 @@ void RenderView::createSoundWindow() {
         sound_window->showPlaying(-1);
     });
     connect(sound_player, &soundPlayer::started, progress, qOverload<>(&QTimer::start));
-    connect(sound_player, &soundPlayer::outputsChanged, this, &RenderView::updateSoundEffectDetails);
+    connect(sound_player, &soundPlayer::outputsChanged, this, &themeEditor::updateSoundEffectDetails);
     // A file dropped on a side's row loads as Load would load it.
-    connect(sound_window, &soundWindow::soundDropped, this, &RenderView::loadSoundEffectFile);
+    connect(sound_window, &soundWindow::soundDropped, this, &themeEditor::loadSoundEffectFile);
 }
 
-void RenderView::updateSoundEffectDetails() {
+void themeEditor::updateSoundEffectDetails() {
     for (int tag = 0; tag < side_count; ++tag) {
         const p3tVAG *vag = soundAt(tag);
         const QString size = tr("%1 KB").arg(twoDecimals((vag ? vag->size : 0) * (1.0 / 1024)));
@@ -116,7 +116,7 @@ void RenderView::updateSoundEffectDetails() {
     sound_window->showPlaying(playing_sound);
 }
 
-void RenderView::editSound() {
+void themeEditor::editSound() {
     updateSoundEffectDetails();
     // Loads and clears change the theme at once; together they are one step.
     editStep edit(*this, tr("Change Sounds"));
@@ -124,21 +124,21 @@ void RenderView::editSound() {
     sound_player->stop();
 }
 
-void RenderView::loadSoundEffect(int tag) {
+void themeEditor::loadSoundEffect(int tag) {
     if (!validTag(tag))
         return;
-    const QString path = platform().openFile(this, sound_type, tr("Choose Sound"));
+    const QString path = platform().openFile(view_, sound_type, tr("Choose Sound"));
     if (!path.isEmpty())
         loadSoundEffectFile(tag, path);
 }
 
-void RenderView::loadSoundEffectFile(int tag, const QString &path) {
+void themeEditor::loadSoundEffectFile(int tag, const QString &path) {
     if (!validTag(tag))
         return;
     const std::string file = QFile::encodeName(path).toStdString();
     // A VAG file is stored as it is; an audio file gives one sound per channel.
     p3tResult<std::vector<p3tVAG>> loaded = [&] {
-        busyState busy(progress_indicator);
+        const busyState busy = this->busy();
         return soundFilePayloads(file, sound_window->audioRate(), true);
     }();
     if (!loaded) {
@@ -177,7 +177,7 @@ void RenderView::loadSoundEffectFile(int tag, const QString &path) {
     updateSoundEffectDetails();
 }
 
-void RenderView::clearSoundEffect(int tag) {
+void themeEditor::clearSoundEffect(int tag) {
     if (!validTag(tag))
         return;
     if (playing_sound == tag)
@@ -189,7 +189,7 @@ void RenderView::clearSoundEffect(int tag) {
     updateSoundEffectDetails();
 }
 
-void RenderView::playSoundEffect(int tag) {
+void themeEditor::playSoundEffect(int tag) {
     if (!validTag(tag))
         return;
     if (playing_sound == tag) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The document commands of the main view (New, Open, Save, Save As) and the set-up that
-// binds a new or just read theme to the view and its panels.
+// The document commands of the editor (New, Open, Save, Save As) and the set-up that
+// binds a new or just read theme to the view and the panels.
 
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 
 #include "editor/busyState.h"
 #include "editor/session.h"
@@ -17,12 +17,10 @@
 #include "theme/plainFile.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProgressBar>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -44,7 +42,7 @@ QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
     }
     if (dropped.size() > named)
         names << QStringLiteral("... (+%1)").arg(QLocale().toString(qulonglong(dropped.size() - named)));
-    return QCoreApplication::translate("RenderView",
+    return QCoreApplication::translate("themeEditor",
                                        "Some pictures or sounds of this theme could not be read (damaged, cut "
                                        "short or too large) and were left out: %1. Saving the theme will leave "
                                        "them out.")
@@ -52,16 +50,14 @@ QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
 }
 }  // namespace
 
-void RenderView::setupThemeData() {
+void themeEditor::setupThemeData() {
     auto &records = theme.infotable.localized_infos;
     if (records.empty()) {
         const p3tInfoElement &info = theme.infotable.info;
         records.push_back(p3tLocalizedInfoElement{"en", info.comment, info.name, info.author, info.url,
                                                   info.version, info.genre});
     }
-    if (localization_box)
-        localization_box->setCurrentIndex(0);
-    localizationChanged();
+    localizationChanged(0);
 
     bindIterators(theme);
     showThemeImagesInPanel();
@@ -74,10 +70,10 @@ void RenderView::setupThemeData() {
     else
         global_iterators.bgimage_iterator = pairs.begin();
     selectBGImage();
-    update();
+    view_->update();
 }
 
-void RenderView::newFile() {
+void themeEditor::newFile() {
     if (!maybeSave())
         return;
     document_->makeEmpty();
@@ -89,19 +85,19 @@ void RenderView::newFile() {
     editInfo();
 }
 
-void RenderView::openFile() {
+void themeEditor::openFile() {
     if (!maybeSave())
         return;
-    const QString path = platform().openFile(this, QStringLiteral("p3t"), tr("Open Theme"));
+    const QString path = platform().openFile(view_, QStringLiteral("p3t"), tr("Open Theme"));
     if (!path.isEmpty())
         loadTheme(path);
 }
 
-bool RenderView::openPath(const QString &path) { return maybeSave() && loadTheme(path); }
+bool themeEditor::openPath(const QString &path) { return maybeSave() && loadTheme(path); }
 
-bool RenderView::openSample(const QString &path) { return maybeSave() && loadTheme(path, loadAs::copy); }
+bool themeEditor::openSample(const QString &path) { return maybeSave() && loadTheme(path, loadAs::copy); }
 
-QString RenderView::documentTitle() const {
+QString themeEditor::documentTitle() const {
     if (!document_->path().isEmpty())
         return QFileInfo(document_->path()).fileName();
     if (!opened_folder_.isEmpty())
@@ -109,7 +105,7 @@ QString RenderView::documentTitle() const {
     return sample_copy_ ? tr("Untitled (sample)") : tr("Untitled");
 }
 
-bool RenderView::loadTheme(const QString &path, loadAs as) {
+bool themeEditor::loadTheme(const QString &path, loadAs as) {
     p3tRipReport report;
     if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
         std::string reason = p3tStatusText(status);
@@ -139,22 +135,22 @@ bool RenderView::loadTheme(const QString &path, loadAs as) {
     return true;
 }
 
-void RenderView::openThemeFolder() {
+void themeEditor::openThemeFolder() {
     if (!maybeSave())
         return;
-    const QString folder = platform().openFolder(this, tr("Open Theme Folder"), theme_folder_kind);
+    const QString folder = platform().openFolder(view_, tr("Open Theme Folder"), theme_folder_kind);
     if (!folder.isEmpty())
         loadThemeFolder(folder);
 }
 
-bool RenderView::openThemeFolderPath(const QString &folder) { return maybeSave() && loadThemeFolder(folder); }
+bool themeEditor::openThemeFolderPath(const QString &folder) { return maybeSave() && loadThemeFolder(folder); }
 
-bool RenderView::loadThemeFolder(const QString &folder) {
+bool themeEditor::loadThemeFolder(const QString &folder) {
     // The folder is read as the command line's build reads it, into a theme of its own.
     p3tTheme read;
     folderReport report;
     {
-        busyState busy(progress_indicator);
+        const busyState busy = this->busy();
         report = readThemeFolder(folder.toUtf8().toStdString(), read, folderPictures::whole);
     }
     if (!report.failures.empty()) {
@@ -176,12 +172,12 @@ bool RenderView::loadThemeFolder(const QString &folder) {
     return true;
 }
 
-bool RenderView::maybeSave() {
+bool themeEditor::maybeSave() {
     if (document_->isClean())
         return true;
     const QString &path = document_->path();
     const QString name = path.isEmpty() ? tr("The new theme") : QFileInfo(path).fileName();
-    const int choice = platform().choose(this, tr("Unsaved Changes"),
+    const int choice = platform().choose(view_, tr("Unsaved Changes"),
                                          tr("%1 has changes that are not saved. Save them?").arg(name),
                                          {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
     if (choice == 0) {
@@ -192,7 +188,7 @@ bool RenderView::maybeSave() {
     return choice == 1;
 }
 
-void RenderView::saveFile() {
+void themeEditor::saveFile() {
     // A file that cannot be written (an installed sample) is saved elsewhere, as a new one.
     const QString path = document_->path();
     const QFileInfo file(path);
@@ -202,24 +198,24 @@ void RenderView::saveFile() {
         saveTo(path);
 }
 
-void RenderView::saveFileAs() {
+void themeEditor::saveFileAs() {
     // A theme without a file starts in the user's documents, never beside the program.
     QString start = document_->path();
     if (start.isEmpty()) {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         start = (documents.isEmpty() ? QDir::homePath() : documents) + QLatin1Char('/');
     }
-    const QString path = platform().saveFile(this, QStringLiteral("p3t"), tr("Save Theme As"), start);
+    const QString path = platform().saveFile(view_, QStringLiteral("p3t"), tr("Save Theme As"), start);
     if (!path.isEmpty())
         saveTo(path);
 }
 
-bool RenderView::saveTo(const QString &path) {
+bool themeEditor::saveTo(const QString &path) {
     const bool existed = QFileInfo(path).isFile();
     int status = 0;
     std::string reason;
     {
-        busyState busy(progress_indicator);
+        const busyState busy = this->busy();
         p3tInfoElement &info = theme.infotable.info;
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
         getImageAsGIM(renderPreview(sessionScene()), info.preview);
@@ -249,7 +245,7 @@ bool RenderView::saveTo(const QString &path) {
     return true;
 }
 
-void RenderView::showDocumentName(const QString &path) {
+void themeEditor::showDocumentName(const QString &path) {
     // Every kind of file dialog starts the first time beside the theme.
     const QFileInfo where(path);
     setThemeFolder(path.isEmpty() ? QString() : where.isDir() ? where.absoluteFilePath() : where.absolutePath());

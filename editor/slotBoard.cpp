@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -143,6 +144,68 @@ QString slotBoard::counts() const {
         .arg(theme_locale_count);
 }
 
+namespace {
+// Makes a group of the board under its title.
+using groupMaker = std::function<QTreeWidgetItem *(const QString &title)>;
+// Adds the entry of a slot to a group: its name, payload (a JPEG or not) and size.
+using entryMaker = std::function<QTreeWidgetItem *(QTreeWidgetItem *group, const std::string &name,
+                                                   const p3tBuffer *payload, bool jpeg, const QString &size)>;
+
+// Every category of the menu with its items, in menu order.
+void addMenuEntries(const groupMaker &groupOf, const entryMaker &add) {
+    for (int c = 0; c < int(horizontal_icons.size()); ++c) {
+        const horizontalIcon &row = horizontal_icons[std::size_t(c)];
+        QTreeWidgetItem *group = groupOf(slotBoard::tr("Category %1").arg(QString::fromStdString(row.id)));
+        for (int j = -1; j < int(row.vertical_icons.size()); ++j) {
+            const std::string &id = j < 0 ? row.id : row.vertical_icons[std::size_t(j)].id;
+            const auto at = theme.findIcon(id);
+            const p3tGIM *gim = at ? &(*at)->src : nullptr;
+            QTreeWidgetItem *item = add(group, id, gim, false, pictureSize(gim));
+            item->setData(0, category_role, c);
+            item->setData(0, item_role, j);
+        }
+    }
+}
+
+// The pointers, the sound effects' sides, the information pictures and the background pairs.
+void addOtherEntries(const groupMaker &groupOf, const entryMaker &add) {
+    QTreeWidgetItem *pointers = groupOf(slotBoard::tr("Pointers"));
+    for (const auto &slot : pointer_slots) {
+        const auto at = theme.findPointerIcon(std::string(slot.id));
+        const p3tGIM *gim = at ? &(*at)->src : nullptr;
+        add(pointers, std::string(slot.id), gim, false, pictureSize(gim));
+    }
+    QTreeWidgetItem *sounds = groupOf(slotBoard::tr("Sound effects"));
+    for (const auto &slot : sound_effect_slots) {
+        const auto at = theme.findSoundEffect(std::string(slot.id));
+        for (int side = 0; side < 2; ++side) {
+            const p3tVAG *vag = at ? (side ? &(*at)->right : &(*at)->left) : nullptr;
+            const folderSlot named{folderSlot::slotKind::sound, std::string(slot.id), side};
+            add(sounds, named.name(), nullptr, false,
+                vag && !vag->empty() ? QLocale().formattedDataSize(vag->size) : QString())
+                ->setText(2, vag && !vag->empty() ? slotBoard::tr("filled") : slotBoard::tr("empty"));
+        }
+    }
+    QTreeWidgetItem *pictures = groupOf(slotBoard::tr("Information pictures"));
+    p3tInfoElement &info = theme.infotable.info;
+    add(pictures, "authoricon", &info.authoricon, false, pictureSize(&info.authoricon));
+    add(pictures, "icon", &info.icon, false, pictureSize(&info.icon));
+    add(pictures, "notification", &theme.notification, false, pictureSize(&theme.notification));
+    QTreeWidgetItem *backgrounds = groupOf(slotBoard::tr("Backgrounds"));
+    int pair = 0;
+    for (const p3tBGImageElement &element : theme.bgimagetable.bgimages) {
+        ++pair;
+        for (const bool hd : {true, false}) {
+            const folderSlot named{folderSlot::slotKind::background, {}, -1, pair, hd};
+            const p3tJPEG &jpeg = hd ? element.hd : element.sd;
+            add(backgrounds, named.name(), &jpeg, true,
+                jpeg.empty() ? QString() : QLocale().formattedDataSize(jpeg.size))
+                ->setText(2, jpeg.empty() ? slotBoard::tr("empty") : slotBoard::tr("filled"));
+        }
+    }
+}
+}  // namespace
+
 void slotBoard::refresh() {
     // The selection is kept by slot name across the rebuild.
     QStringList selected;
@@ -183,52 +246,8 @@ void slotBoard::refresh() {
         return group;
     };
 
-    for (int c = 0; c < int(horizontal_icons.size()); ++c) {
-        const horizontalIcon &row = horizontal_icons[std::size_t(c)];
-        QTreeWidgetItem *group = groupOf(tr("Category %1").arg(QString::fromStdString(row.id)));
-        for (int j = -1; j < int(row.vertical_icons.size()); ++j) {
-            const std::string &id = j < 0 ? row.id : row.vertical_icons[std::size_t(j)].id;
-            const auto at = theme.findIcon(id);
-            const p3tGIM *gim = at ? &(*at)->src : nullptr;
-            QTreeWidgetItem *item = add(group, id, gim, false, pictureSize(gim));
-            item->setData(0, category_role, c);
-            item->setData(0, item_role, j);
-        }
-    }
-    QTreeWidgetItem *pointers = groupOf(tr("Pointers"));
-    for (const auto &slot : pointer_slots) {
-        const auto at = theme.findPointerIcon(std::string(slot.id));
-        const p3tGIM *gim = at ? &(*at)->src : nullptr;
-        add(pointers, std::string(slot.id), gim, false, pictureSize(gim));
-    }
-    QTreeWidgetItem *sounds = groupOf(tr("Sound effects"));
-    for (const auto &slot : sound_effect_slots) {
-        const auto at = theme.findSoundEffect(std::string(slot.id));
-        for (int side = 0; side < 2; ++side) {
-            const p3tVAG *vag = at ? (side ? &(*at)->right : &(*at)->left) : nullptr;
-            const folderSlot named{folderSlot::slotKind::sound, std::string(slot.id), side};
-            add(sounds, named.name(), nullptr, false,
-                vag && !vag->empty() ? QLocale().formattedDataSize(vag->size) : QString())
-                ->setText(2, vag && !vag->empty() ? tr("filled") : tr("empty"));
-        }
-    }
-    QTreeWidgetItem *pictures = groupOf(tr("Information pictures"));
-    p3tInfoElement &info = theme.infotable.info;
-    add(pictures, "authoricon", &info.authoricon, false, pictureSize(&info.authoricon));
-    add(pictures, "icon", &info.icon, false, pictureSize(&info.icon));
-    add(pictures, "notification", &theme.notification, false, pictureSize(&theme.notification));
-    QTreeWidgetItem *backgrounds = groupOf(tr("Backgrounds"));
-    int pair = 0;
-    for (const p3tBGImageElement &element : theme.bgimagetable.bgimages) {
-        ++pair;
-        for (const bool hd : {true, false}) {
-            const folderSlot named{folderSlot::slotKind::background, {}, -1, pair, hd};
-            const p3tJPEG &jpeg = hd ? element.hd : element.sd;
-            add(backgrounds, named.name(), &jpeg, true,
-                jpeg.empty() ? QString() : QLocale().formattedDataSize(jpeg.size))
-                ->setText(2, jpeg.empty() ? tr("empty") : tr("filled"));
-        }
-    }
+    addMenuEntries(groupOf, add);
+    addOtherEntries(groupOf, add);
     thumbnails_ = std::move(used);
     head->setText(counts());
     applyFilter();

@@ -76,6 +76,33 @@ private slots:
         QVERIFY(pictures.written());
     }
 
+    // What a drop does is decided by the files alone, and by whether it lands on a slot.
+    void dropActionFollowsTheFiles_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("on_slot");
+        QTest::addColumn<int>("action");
+        const QString dir = folder.path();
+        QTest::newRow("nothing") << QStringList{} << true << int(dropAction::none);
+        QTest::newRow("a theme file, any case") << QStringList{dir + "/a.P3T"} << false << int(dropAction::openTheme);
+        QTest::newRow("two theme files") << QStringList{dir + "/a.p3t", dir + "/b.p3t"} << true << int(dropAction::none);
+        QTest::newRow("a folder") << QStringList{dir} << false << int(dropAction::importFolder);
+        QTest::newRow("two JPEG files") << QStringList{dir + "/a.jpg", dir + "/b.JPEG"} << false
+                                        << int(dropAction::addBackground);
+        QTest::newRow("three JPEG files") << QStringList{dir + "/a.jpg", dir + "/b.jpg", dir + "/c.jpg"} << false
+                                          << int(dropAction::addBackground);
+        QTest::newRow("a picture on a slot") << QStringList{pictures.rgba64} << true << int(dropAction::changeIcon);
+        QTest::newRow("a picture beside the slots") << QStringList{pictures.rgba64} << false << int(dropAction::none);
+        QTest::newRow("a JPEG and a PNG") << QStringList{dir + "/a.jpg", pictures.rgba64} << true << int(dropAction::none);
+        QTest::newRow("a text file") << QStringList{dir + "/notes.txt"} << true << int(dropAction::none);
+    }
+
+    void dropActionFollowsTheFiles() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, on_slot);
+        QFETCH(int, action);
+        QCOMPARE(int(dropActionOf(files, on_slot)), action);
+    }
+
     // A folder dropped on the preview is imported, through the summary, as one step.
     void aFolderImports() {
         const QString dropped = folder.path() + "/to-import";

@@ -111,9 +111,8 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
         ui->action_showSlots->setChecked(slots_dock->isVisible());
     });
     connect(ui->action_slotNames, &QAction::toggled, view, &RenderView::setSlotNames);
-    connect(editor_, &themeEditor::statusMessage, this, [this](const QString &text) {
-        ui->status_bar->showMessage(text, status_message_time);
-    });
+    connect(editor_, &themeEditor::statusMessage, this,
+            [this](const QString &text) { ui->status_bar->showMessage(text, status_message_time); });
 
     showTitle();
     setZoom(zoom_fit);
@@ -312,8 +311,10 @@ void mainWindow::dropEvent(QDropEvent *event) {
     event->acceptProposedAction();
     const QString path = paths.first();
     if (isFolder(paths)) {
-        QMetaObject::invokeMethod(this, [this, path] { editor_->importFolderPath(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path] { editor_->importFolderPath(path); }, Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, path] { editor_->openPath(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { editor_->openPath(path); }, Qt::QueuedConnection);
 }

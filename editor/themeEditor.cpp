@@ -106,8 +106,9 @@ void themeEditor::createPanels() {
     icon_window = new iconWindow(view_);
     about_box = new aboutBox(view_);
     about_box->setObjectName(QStringLiteral("about_box"));
-    about_box->setContent(tr("About P3T Theme Studio"),
-                          tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
+    about_box->setContent(
+        tr("About P3T Theme Studio"),
+        tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
     help_box = new aboutBox(view_);
     help_box->setObjectName(QStringLiteral("help_box"));
     help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text));
@@ -131,7 +132,8 @@ void themeEditor::connectView() {
     });
     connect(view_, &RenderView::focusedSlotCleared, this, [this] { clearIcon(focusedCategory(), focusedItem()); });
     connect(view_, &RenderView::slotMenuRequested, this, &themeEditor::showSlotMenu);
-    connect(view_, &RenderView::moveRequested, this, [this](controllerKey key, bool &moved) { moved = moveFocus(key); });
+    connect(view_, &RenderView::moveRequested, this,
+            [this](controllerKey key, bool &moved) { moved = moveFocus(key); });
     connect(view_, &RenderView::hovered, this,
             [this](int c, int item) { emit hoverTextChanged(c < 0 ? QString() : describeSlot(c, item)); });
     connect(view_, &RenderView::filesDropped, this, &themeEditor::dropFiles);

@@ -92,9 +92,9 @@ void describeBackground(const preparedFile &file, importSummary::fill &entry) {
     const folderSlot &slot = file.match.slot;
     auto &pairs = theme.bgimagetable.bgimages;
     const bool exists = slot.pair <= int(pairs.size());
-    const p3tJPEG *old = exists ? &(slot.hd ? std::next(pairs.begin(), slot.pair - 1)->hd
-                                            : std::next(pairs.begin(), slot.pair - 1)->sd)
-                                : nullptr;
+    const p3tJPEG *old =
+        exists ? &(slot.hd ? std::next(pairs.begin(), slot.pair - 1)->hd : std::next(pairs.begin(), slot.pair - 1)->sd)
+               : nullptr;
     entry.now = old && !old->empty() ? bytesText(old->size) : themeEditor::tr("empty");
     entry.next = themeEditor::tr("%1, %2").arg(sizeText(file.original), bytesText(file.jpeg.size));
 }
@@ -194,8 +194,8 @@ bool themeEditor::decodeFolder(const QString &folder, const folderMatches &match
     std::atomic<bool> cancel{false};
     const std::uint32_t rate = sound_window->audioRate();
     QFutureWatcher<std::vector<preparedFile>> work;
-    QProgressDialog progress(tr("Reading the files of %1...").arg(QDir::toNativeSeparators(folder)), tr("Cancel"),
-                             0, int(matches.matched.size()), view_);
+    QProgressDialog progress(tr("Reading the files of %1...").arg(QDir::toNativeSeparators(folder)), tr("Cancel"), 0,
+                             int(matches.matched.size()), view_);
     progress.setObjectName(QStringLiteral("import_progress"));
     progress.setWindowTitle(tr("Import Folder"));
     progress.setWindowModality(Qt::WindowModal);
@@ -208,9 +208,8 @@ bool themeEditor::decodeFolder(const QString &folder, const folderMatches &match
     QTimer shown;
     connect(&shown, &QTimer::timeout, &progress, [&] { progress.setValue(done.load()); });
     shown.start(20);
-    work.setFuture(QtConcurrent::run([&] {
-        return prepareFolderFiles(folder, matches.matched, replaced, rate, &done, &cancel);
-    }));
+    work.setFuture(
+        QtConcurrent::run([&] { return prepareFolderFiles(folder, matches.matched, replaced, rate, &done, &cancel); }));
     if (!work.isFinished())
         wait.exec();
     prepared = work.future().takeResult();

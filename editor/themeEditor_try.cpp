@@ -11,7 +11,6 @@
 #include "editor/tryThemeWindow.h"
 #include "panels/platform.h"
 
-
 void themeEditor::createTryTheme() {
     player_output_ = std::make_unique<playerSoundOutput>(*sound_player);
     menu_sounds_ = std::make_unique<menuSounds>(*player_output_);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Trying the theme as the console plays it: the full-screen Try Theme window, the keyboard
-// as the controller with the theme's menu sounds, and the theme's pointer over the preview.
+// Trying the theme as the console plays it: the full-screen Try Theme window, the theme's
+// menu sounds that the keys play, and the theme's pointer over the preview.
 
 #include "editor/themeEditor.h"
 
-#include "editor/controllerKeys.h"
 #include "editor/menuSounds.h"
 #include "editor/soundPlayer.h"
 #include "editor/themePointer.h"

@@ -2,6 +2,7 @@
 #include "app/language.h"
 #include "app/mainWindow.h"
 #include "app/startup.h"
+#include "editor/themeEditor.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,6 +40,10 @@ int main(int argc, char *argv[]) {
     window.show();
     // Once the window is up, so that a message about the file has the window beneath it.
     const startTheme theme = themeToOpenAtStart(request, QCoreApplication::applicationDirPath());
-    QTimer::singleShot(0, &window, [&window, theme] { openAtStart(window, theme); });
+    // A copy that a crash left behind is offered first; the theme asked for opens otherwise.
+    QTimer::singleShot(0, &window, [&window, theme] {
+        if (!window.editor()->offerRecovery())
+            openAtStart(window, theme);
+    });
     return application.exec();
 }

@@ -21,17 +21,24 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 
 #include <algorithm>
 
 namespace {
 const QString program = QStringLiteral("P3T Theme Studio");
+const QString geometry_key = QStringLiteral("window/geometry");
+const QString state_key = QStringLiteral("window/state");
+const QString zoom_key = QStringLiteral("window/zoom");
 constexpr int largest_step = 3;
 // How long a passing word stays in the status bar, in milliseconds.
 constexpr int status_message_time = 8000;
@@ -114,11 +121,65 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     connect(editor_, &themeEditor::statusMessage, this,
             [this](const QString &text) { ui->status_bar->showMessage(text, status_message_time); });
 
+    createDiskBar();
     showTitle();
-    setZoom(zoom_fit);
-    // Room for the preview at twice its size.
+    // Room for the preview at twice its size, unless the last run left another.
     resize(2 * preview_width + 48, 2 * preview_height + 120);
+    restoreWindowState();
     showHint();
+}
+
+void mainWindow::createDiskBar() {
+    disk_bar_ = new QFrame(this);
+    disk_bar_->setObjectName(QStringLiteral("disk_bar"));
+    disk_bar_->setFrameShape(QFrame::StyledPanel);
+    disk_bar_->setAutoFillBackground(true);
+    disk_bar_->setBackgroundRole(QPalette::ToolTipBase);
+    auto *row = new QHBoxLayout(disk_bar_);
+    disk_text_ = new QLabel(disk_bar_);
+    disk_text_->setObjectName(QStringLiteral("disk_text"));
+    disk_text_->setForegroundRole(QPalette::ToolTipText);
+    disk_text_->setWordWrap(true);
+    row->addWidget(disk_text_, 1);
+    auto *reload = new QPushButton(tr("&Reload"), disk_bar_);
+    reload->setObjectName(QStringLiteral("reload_button"));
+    auto *keep = new QPushButton(tr("&Keep Mine"), disk_bar_);
+    keep->setObjectName(QStringLiteral("keep_button"));
+    row->addWidget(reload);
+    row->addWidget(keep);
+    ui->central_layout->insertWidget(0, disk_bar_);
+    disk_bar_->hide();
+    connect(reload, &QPushButton::clicked, editor_, &themeEditor::reloadFromDisk);
+    connect(keep, &QPushButton::clicked, editor_, &themeEditor::keepMine);
+    connect(editor_, &themeEditor::fileChangedOnDisk, this, [this, reload](bool gone) {
+        const QString name = editor_->documentTitle();
+        disk_text_->setText(gone ? tr("%1 was removed or renamed by another program. Keep your theme and save it "
+                                      "again, or save it elsewhere with Save As.")
+                                       .arg(name)
+                                 : tr("%1 was changed by another program. Reload it to see those changes (yours "
+                                      "are let go), or keep yours.")
+                                       .arg(name));
+        reload->setEnabled(!gone);
+        disk_bar_->show();
+    });
+    connect(editor_, &themeEditor::fileChangeSettled, disk_bar_, &QWidget::hide);
+}
+
+void mainWindow::restoreWindowState() {
+    const QSettings settings;
+    // Qt brings a window whose screen is gone back onto the screen it opens on.
+    restoreGeometry(settings.value(geometry_key).toByteArray());
+    restoreState(settings.value(state_key).toByteArray());
+    bool number = false;
+    const int zoom = settings.value(zoom_key).toInt(&number);
+    setZoom(number ? zoom : zoom_fit);
+}
+
+void mainWindow::saveWindowState() const {
+    QSettings settings;
+    settings.setValue(geometry_key, saveGeometry());
+    settings.setValue(state_key, saveState());
+    settings.setValue(zoom_key, zoom_mode_);
 }
 
 mainWindow::~mainWindow() {
@@ -148,6 +209,7 @@ void mainWindow::connectActions() {
     connect(ui->action_importFolder, &QAction::triggered, editor, &themeEditor::importFolder);
     connect(ui->action_openThemeFolder, &QAction::triggered, editor, &themeEditor::openThemeFolder);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
+    connect(ui->action_closeFile, &QAction::triggered, editor, &themeEditor::closeFile);
     connect(ui->action_tryTheme, &QAction::triggered, editor, &themeEditor::tryTheme);
     connect(ui->action_themePointer, &QAction::toggled, editor, &themeEditor::setThemePointer);
     connect(ui->action_menuSounds, &QAction::toggled, editor, &themeEditor::setMenuSounds);
@@ -159,6 +221,12 @@ void mainWindow::connectActions() {
     redo->setObjectName(QStringLiteral("action_redo"));
     ui->menu_edit->addAction(undo);
     ui->menu_edit->addAction(redo);
+    ui->menu_edit->addSeparator();
+    ui->menu_edit->addAction(ui->action_copySlot);
+    ui->menu_edit->addAction(ui->action_pasteSlot);
+    // Within a panel, its focused well copies and pastes on the same keys.
+    connect(ui->action_copySlot, &QAction::triggered, editor, &themeEditor::copySlot);
+    connect(ui->action_pasteSlot, &QAction::triggered, editor, &themeEditor::pasteSlot);
     // The title's mark and the hint follow the history.
     connect(editor->history(), &editHistory::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     connect(editor->history(), &editHistory::stateChanged, this, &mainWindow::showHint);
@@ -288,10 +356,12 @@ bool mainWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void mainWindow::closeEvent(QCloseEvent *event) {
-    if (editor_->maybeSave())
+    if (editor_->maybeSave()) {
+        saveWindowState();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void mainWindow::dragEnterEvent(QDragEnterEvent *event) {

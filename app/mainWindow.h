@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QFrame;
 class QLabel;
 class RenderView;
 class themeEditor;
@@ -45,9 +46,16 @@ private:
     void fillLanguageMenu();
     void applyZoom();
     void zoomBy(int step);
+    // The bar above the preview that says the theme's file changed on disk.
+    void createDiskBar();
+    // Size, place, the dock and the zoom, kept in the settings from one run to the next.
+    void restoreWindowState();
+    void saveWindowState() const;
 
     std::unique_ptr<Ui::mainWindow> ui;
     themeEditor *editor_ = nullptr;
     QLabel *zoom_label_ = nullptr;
+    QFrame *disk_bar_ = nullptr;
+    QLabel *disk_text_ = nullptr;
     int zoom_mode_ = zoom_fit;
 };

@@ -38,6 +38,8 @@ void editHistory::clear() {
 
 void editHistory::setClean() { stack_.setClean(); }
 
+void editHistory::setModified() { stack_.resetClean(); }
+
 bool editHistory::canUndo() const { return stack_.index() > kept_from_; }
 
 void editHistory::setBudget(std::uint64_t bytes) {

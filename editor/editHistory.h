@@ -28,6 +28,8 @@ public:
     // Forgets every step, for a theme that was just created or read; the history is clean.
     void clear();
     void setClean();
+    // Leaves the clean state: no step is the saved one (a theme restored from a copy).
+    void setModified();
     bool isClean() const { return stack_.isClean(); }
     bool canUndo() const;
     bool canRedo() const { return stack_.canRedo(); }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class editHistory;
@@ -42,11 +44,31 @@ public:
     int write(const QString &path, std::string &reason);
     // A fresh history: what was done before can no longer be undone.
     void startHistory();
+    // Makes the theme, just read from a recovery copy, stand for `original` (its file,
+    // when it had one) with changes that are not saved.
+    void restoredFor(const QString &original);
+
+    // True when the document's file is no longer the one read or written last: gone, or
+    // another file or other bytes in its place.
+    bool fileChanged() const;
+    // When the file changed, the streams that GIMs left in it are taken into memory (as
+    // the file held them when it was read) and the file is let go, so that a save never
+    // reads another file; true when it had changed.
+    bool holdStreamsIfChanged();
 
 private:
     // Takes `path` as the document's file and lists it among the recent ones.
     void takePath(const QString &path);
 
+    // What tells one file at the path from another.
+    struct fileStamp {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified_ns = 0;
+        bool operator==(const fileStamp &) const = default;
+    };
+    static std::optional<fileStamp> stampOf(const QString &path);
+
     editHistory *history_;
     QString path_;
+    std::optional<fileStamp> stamp_;
 };

@@ -95,11 +95,15 @@ themeEditor::themeEditor(RenderView *view) : QObject(view), view_(view) {
     createSoundWindow();
     createTryTheme();
     connectView();
+    startRecovery();
     view_->setScene(sessionScene);
     made_for_zoom_ = view_->zoom();
 }
 
-themeEditor::~themeEditor() = default;
+themeEditor::~themeEditor() {
+    // A normal end leaves no copy behind: only a crash does.
+    dropRecoveryCopy();
+}
 
 void themeEditor::createPanels() {
     createInfoWindow();
@@ -299,7 +303,10 @@ void themeEditor::clearIcon(int c, int item) {
 }
 
 void themeEditor::alterIcon(bool category, int c, int j, const QString &picture) {
-    alterOneIcon(category, c, j, picture);
+    if (picture.isEmpty())
+        alterOneIcon(category, c, j, {});
+    else
+        alterOneIcon(category, c, j, [&picture](iconView &well) { well.loadFile(picture); });
     // Next and Previous Slot store the icon (its own undo step) and go on in menu order,
     // category before its items, bringing each slot into view.
     for (int step = picture.isEmpty() ? icon_window->requestedStep() : 0; step != 0;
@@ -309,11 +316,11 @@ void themeEditor::alterIcon(bool category, int c, int j, const QString &picture)
         category = next.item < 0;
         j = category ? 0 : next.item;
         selectSlot(next.category, next.item);
-        alterOneIcon(category, c, j, QString());
+        alterOneIcon(category, c, j, {});
     }
 }
 
-void themeEditor::alterOneIcon(bool category, int c, int j, const QString &picture) {
+void themeEditor::alterOneIcon(bool category, int c, int j, const std::function<void(iconView &)> &load) {
     if (c < 0 || c >= static_cast<int>(horizontal_icons.size()))
         return;
     horizontalIcon &row = horizontal_icons[c];
@@ -327,10 +334,10 @@ void themeEditor::alterOneIcon(bool category, int c, int j, const QString &pictu
     editStep edit(*this, tr("Change Icon %1").arg(QString::fromStdString(id)));
     static const p3tGIM no_picture;
     icon_window->showIcon(QString::fromStdString(id), *cursor ? (**cursor)->src : no_picture);
-    if (picture.isEmpty())
+    if (!load)
         platform().runModal(icon_window);
     else
-        icon_window->image->loadFile(picture);
+        load(*icon_window->image);
     takeIcon(*edit, *cursor, id);
     view_->update();
 }

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,12 @@
 struct folderSlot;
 struct folderMatches;
 struct preparedFile;
+struct recoveryNote;
+class QFileSystemWatcher;
 class QImage;
+class QTimer;
+template <typename T>
+class QFutureWatcher;
 class aboutBox;
 class busyState;
 class cropWindow;
@@ -24,6 +30,7 @@ class pictureSource;
 struct backgroundCrops;
 class errorWindow;
 class infoWindow;
+class iconView;
 class iconWindow;
 class importSummary;
 enum class menuSound;
@@ -147,8 +154,30 @@ public slots:
     void openFile();
     void saveFile();
     void saveFileAs();
+    // Close leaves an empty theme after the unsaved-changes prompt, as New does, without
+    // opening the information panel.
+    void closeFile();
+
+    // The clipboard: the picture of the selected slot as an image; the clipboard's image,
+    // or the picture file it names, into the slot through the icon panel's intake and
+    // questions, as one step.
+    void copySlot();
+    void pasteSlot();
+
+    // The file changed on disk: Reload reads it again and lets the theme's changes go;
+    // Keep Mine keeps the theme, and a Save over the file asks first.
+    void reloadFromDisk();
+    void keepMine();
 
 public:
+    // Offers the recovery copy that a crash left behind, if there is one: Restore opens
+    // it modified under its original's name, Open Original opens the file it stands for,
+    // Discard removes it. True when a theme was opened.
+    bool offerRecovery();
+    // Writes the recovery copy now (on the pool; the window goes on) while there are
+    // unsaved changes; `finished` says whether it was written.
+    void writeRecoveryCopy();
+    bool recoveryWriting() const;
     // Opens the theme file at `path` after the unsaved-changes prompt (recent files, drops,
     // a file on the command line); false when the user kept the theme or the file could
     // not be read (the theme is then unchanged).
@@ -221,6 +250,12 @@ signals:
     void statusMessage(const QString &text);
     // What the background label says: the pair shown and its picture, or that there is none.
     void backgroundNamed(const QString &text);
+    // The document's file changed on disk (`gone`: it is no longer there), and the window
+    // offers Reload and Keep Mine; settled when the user chose or the theme was replaced.
+    void fileChangedOnDisk(bool gone);
+    void fileChangeSettled();
+    // A recovery copy was written (or could not be).
+    void recoveryWritten(bool written);
     // Long work starts (true) or ends; the window shows that it is busy meanwhile.
     void busyChanged(bool busy);
     // The locale shown (an index into `locales`), and which locales have texts, for the
@@ -233,8 +268,9 @@ private:
     void createInfoWindow();
     // Reads `path` and makes it the theme, without asking; false (the theme unchanged)
     // after telling the user that it could not be read.
-    // As a copy, the theme has no file and `path` joins no recent files.
-    enum class loadAs { file, copy };
+    // As a copy, the theme has no file and `path` joins no recent files; a reload of the
+    // theme's own file opens no panel.
+    enum class loadAs { file, copy, reload };
     bool loadTheme(const QString &path, loadAs as = loadAs::file);
     // Reads the export folder `folder` as the build does and makes it the theme, without
     // asking; false (the theme unchanged) after telling the user why it could not be read.
@@ -249,6 +285,20 @@ private:
     void markLocalesWithTexts();
     // Takes the panel's pictures and pointers into `edit` as the panel closes.
     void takeInfoPictures(themeEdit &edit);
+
+    // Recovery copies: the timer and the step count that write them, and their removal
+    // when the theme is saved, replaced or closed.
+    void startRecovery();
+    void dropRecoveryCopy();
+    void followSteps();
+    bool restoreRecoveryCopy(const recoveryNote &note);
+    // Watches the document's file, and what is done when it changes.
+    void watchDocumentFile();
+    void documentFileChanged();
+    // Asks before a save writes over a file that changed since it was read; false to keep it.
+    bool mayOverwriteChangedFile(const QString &path);
+    // Replaces the theme with an empty one, with a fresh history.
+    void startEmpty();
 
     // The busy state, shown for as long as the value lives.
     busyState busy();
@@ -271,7 +321,9 @@ private:
     void followZoom(int factor);
 
     // Opens the slot in the icon panel once; the panel may ask to go on to another slot.
-    void alterOneIcon(bool category, int c, int j, const QString &picture);
+    // With `load`, the panel is not shown: `load` puts the picture into its well, with the
+    // same checks and questions as when the user loads it.
+    void alterOneIcon(bool category, int c, int j, const std::function<void(iconView &)> &load);
     // Takes what the icon panel handed back into the slot at `cursor`.
     void takeIcon(themeEdit &edit, p3tIconPosition &cursor, const std::string &id);
     // The menu of the slot under the keyboard, at `at` (global pixels).
@@ -318,4 +370,12 @@ private:
     bool sample_copy_ = false;
     // The export folder the theme was opened from, which names it until its first Save.
     QString opened_folder_;
+
+    QTimer *recovery_timer_ = nullptr;
+    QFutureWatcher<bool> *recovery_writer_ = nullptr;
+    // Changes came since the last copy; another copy waits for the one being written.
+    bool recovery_due_ = false;
+    bool recovery_again_ = false;
+    int steps_since_copy_ = 0;
+    QFileSystemWatcher *file_watcher_ = nullptr;
 };

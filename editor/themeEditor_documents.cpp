@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QStringList>
@@ -76,13 +77,23 @@ void themeEditor::setupThemeData() {
 void themeEditor::newFile() {
     if (!maybeSave())
         return;
+    startEmpty();
+    editInfo();
+}
+
+void themeEditor::closeFile() {
+    if (maybeSave())
+        startEmpty();
+}
+
+void themeEditor::startEmpty() {
+    dropRecoveryCopy();
     document_->makeEmpty();
     sample_copy_ = false;
     opened_folder_.clear();
     showDocumentName(QString());
     setupThemeData();
     document_->startHistory();
-    editInfo();
 }
 
 void themeEditor::openFile() {
@@ -117,6 +128,7 @@ bool themeEditor::loadTheme(const QString &path, loadAs as) {
                                   .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
         return false;
     }
+    dropRecoveryCopy();
     sample_copy_ = as == loadAs::copy;
     opened_folder_.clear();
     showDocumentName(document_->path());
@@ -131,7 +143,8 @@ bool themeEditor::loadTheme(const QString &path, loadAs as) {
                                  "it were left out. Saving the theme will leave them out.")
                                   .arg(QDir::toNativeSeparators(path))
                                   .arg(*report.element_table_cut_at, 0, 16));
-    editInfo();
+    if (as != loadAs::reload)
+        editInfo();
     return true;
 }
 
@@ -162,6 +175,7 @@ bool themeEditor::loadThemeFolder(const QString &folder) {
         return false;
     }
     // The theme has no file yet: the first Save asks for one.
+    dropRecoveryCopy();
     document_->adopt(read);
     sample_copy_ = false;
     opened_folder_ = QDir(folder).absolutePath();
@@ -211,6 +225,10 @@ void themeEditor::saveFileAs() {
 }
 
 bool themeEditor::saveTo(const QString &path) {
+    if (!mayOverwriteChangedFile(path))
+        return false;
+    // One theme is written at a time: a recovery copy being made ends first.
+    recovery_writer_->waitForFinished();
     const bool existed = QFileInfo(path).isFile();
     int status = 0;
     std::string reason;
@@ -241,6 +259,7 @@ bool themeEditor::saveTo(const QString &path) {
         return false;
     }
     sample_copy_ = false;
+    dropRecoveryCopy();
     showDocumentName(document_->path());
     return true;
 }
@@ -249,5 +268,6 @@ void themeEditor::showDocumentName(const QString &path) {
     // Every kind of file dialog starts the first time beside the theme.
     const QFileInfo where(path);
     setThemeFolder(path.isEmpty() ? QString() : where.isDir() ? where.absoluteFilePath() : where.absolutePath());
+    watchDocumentFile();
     emit documentNameChanged(path.isEmpty() ? QString() : QFileInfo(path).fileName());
 }

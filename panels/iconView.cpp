@@ -5,16 +5,18 @@
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
-#include <QKeyEvent>
-
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -24,17 +26,32 @@ iconView::iconView(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(32, 32);
     setAcceptDrops(true);
+    describe();
+}
+
+void iconView::setSlotName(const QString &name) {
+    slot_name_ = name;
+    describe();
+}
+
+void iconView::describe() {
+    const QString name = slot_name_.isEmpty() ? tr("Picture well") : slot_name_;
+    setAccessibleName(name);
+    setAccessibleDescription(picture_.isNull() ? tr("%1: empty").arg(name)
+                                               : tr("%1: a picture of %2").arg(name, sizeText(picture_.size())));
 }
 
 void iconView::setIconData(const p3tGIM &gim) {
     picture_ = createImageFromGIM(gim);
     from_theme_ = true;
+    describe();
     update();
 }
 
 void iconView::setImage(const QImage &picture) {
     picture_ = picture;
     from_theme_ = false;
+    describe();
     update();
     emit imageChanged();
 }
@@ -80,6 +97,24 @@ bool iconView::choosePicture() {
     if (path.isEmpty())
         return false;
     loadFile(path);
+    return true;
+}
+
+bool iconView::paste(const QMimeData *mime) {
+    if (!mime)
+        return false;
+    if (mime->hasImage())
+        return takePicture(pictureSource::fromImage(qvariant_cast<QImage>(mime->imageData())),
+                           tr("the pasted picture"));
+    if (mime->urls().size() == 1 && mime->urls().first().isLocalFile())
+        return loadFile(mime->urls().first().toLocalFile());
+    return false;
+}
+
+bool iconView::copy() const {
+    if (picture_.isNull())
+        return false;
+    QGuiApplication::clipboard()->setImage(picture_);
     return true;
 }
 
@@ -142,6 +177,12 @@ void iconView::keyPressEvent(QKeyEvent *event) {
             clear();
         return;
     default:
+        if (event->matches(QKeySequence::Copy) && copy())
+            return;
+        if (event->matches(QKeySequence::Paste)) {
+            paste(QGuiApplication::clipboard()->mimeData());
+            return;
+        }
         QWidget::keyPressEvent(event);
     }
 }

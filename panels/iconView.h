@@ -34,6 +34,9 @@ public:
     void clear();
     // The slot of the theme that the well fills: what size it proposes, what it is called.
     pictureSlot slot = pictureSlot::icon;
+    // What a screen reader calls the well ("Theme icon", "icon_user"); its description
+    // adds the picture's size.
+    void setSlotName(const QString &name);
 
     // Takes the picture file at `path` into the well: read in any format Qt reads, offered
     // as an opaque picture or scaled to fit where it must be (the user may cancel), or
@@ -44,6 +47,11 @@ public:
     bool takePicture(const pictureSource &picture, const QString &name);
     // Asks for a picture file and loads it. False when the user cancelled the chooser.
     bool choosePicture();
+    // Takes the image that `mime` holds, or the one picture file it names, as loadFile
+    // does; false when it holds neither or the picture was not taken.
+    bool paste(const QMimeData *mime);
+    // Puts the picture shown on the clipboard as an image; false for an empty well.
+    bool copy() const;
 
     // The picture shown, null when the well is empty.
     const QImage &image() const { return picture_; }
@@ -76,6 +84,10 @@ protected:
     QSizeF shownSize() const { return pictureSize() * pictureScale(); }
 
 private:
+    // The accessible name and description follow the slot and the picture.
+    void describe();
+
+    QString slot_name_;
     QImage picture_;
     bool from_theme_ = false;
 };

@@ -49,6 +49,7 @@ void iconWindow::showIcon(const QString &id, const p3tGIM &src) {
     id_ = id;
     // Each run ends as a plain close until a step is asked for.
     step_ = 0;
+    image->setSlotName(id);
     image->setIconData(src);
     if (!src.empty()) {
         const QSizeF size = getGIMSize(src);

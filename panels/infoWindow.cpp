@@ -60,6 +60,9 @@ infoWindow::infoWindow(QWidget *parent) : QDialog(parent), ui(new Ui::infoWindow
         addWellActions(well, this);
         well->chooser_title = tr("Choose Pointer Picture");
     }
+    for (iconView *well : findChildren<iconView *>())
+        if (const auto *label = findChild<QLabel *>(well->objectName() + QStringLiteral("_label")))
+            well->setSlotName(label->text().remove(QLatin1Char('&')));
     theme_author_icon->chooser_title = tr("Choose Author Icon Picture");
     theme_icon->chooser_title = tr("Choose Theme Icon Picture");
     theme_notification->chooser_title = tr("Choose Notification Picture");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/recoveryStore.h"
+#include "editor/themeEdit.h"
 #include "editor/session.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
@@ -16,8 +18,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -123,6 +129,18 @@ QList<iconView *> wells(infoWindow *panel) {
     return all;
 }
 
+// What the process's descriptors stand for; a file removed while open ends in "(deleted)".
+QStringList openFiles() {
+    QStringList targets;
+    for (const QString &fd : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length = ::readlink(("/proc/self/fd/" + fd).toLocal8Bit().constData(), target, sizeof target);
+        if (length > 0)
+            targets << QString::fromLocal8Bit(target, length);
+    }
+    return targets;
+}
+
 // Counts how often a widget was shown.
 class showCounter : public QObject {
 public:
@@ -163,6 +181,10 @@ class TestDocuments : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
+        // The recovery copies go under the home folder: this test's own, which a child
+        // process of it shares.
+        if (!qEnvironmentVariableIsSet("P3T_RECOVERY_CHILD"))
+            qputenv("HOME", folder.path().toLocal8Bit());
         p3tTheme fixture;
         fill(fixture);
         good = path("good.p3t");
@@ -292,7 +314,7 @@ private slots:
     void newAndOpenAskAboutUnsavedChanges_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("choice");  // 0 Save, 1 Discard, 2 Cancel
-        for (const char *command : {"new", "open"}) {
+        for (const char *command : {"new", "open", "close"}) {
             QTest::addRow("%s, save", command) << command << 0;
             QTest::addRow("%s, discard", command) << command << 1;
             QTest::addRow("%s, cancel", command) << command << 2;
@@ -314,6 +336,8 @@ private slots:
         dialogs.answers.push_back({good});  // the file to open
         if (command == "new")
             host.editor->newFile();
+        else if (command == "close")
+            host.editor->closeFile();
         else
             host.editor->openFile();
         QCOMPARE(dialogs.questions, QStringList{QFileInfo(copy).fileName() + " has changes that are not saved. Save them?"});
@@ -323,14 +347,15 @@ private slots:
             QVERIFY(!host.editor->history()->isClean());
             return;
         }
-        QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
+        // Close leaves the empty theme without opening the panel.
+        QCOMPARE(dialogs.modal_runs, command == "close" ? QStringList() : QStringList{"info_window"});
         QVERIFY(host.editor->history()->isClean());
         QVERIFY(!host.editor->history()->canUndo());
         // Saved to the theme's own file without a dialog, or left as it was.
         p3tTheme stored;
         QCOMPARE(p3tRip(copy.toStdString(), stored), 0);
         QCOMPARE(stored.bgimagetable.bgimages.size(), std::size_t(choice == 0 ? 1 : 2));
-        QCOMPARE(describe(theme), command == "new" ? describe([] {
+        QCOMPARE(describe(theme), command != "open" ? describe([] {
             p3tTheme fresh;
             fresh.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
             return fresh;
@@ -491,6 +516,212 @@ private slots:
         QCOMPARE(pointer.size, std::uint32_t(finger.size()));
         QCOMPARE(pointer.base_x, 7u);
         QCOMPARE(pointer.base_y, 1u);
+    }
+
+    // Run as a child by recoveryCopyOutlivesAKill: edits the theme until a recovery copy
+    // is written, notes what the theme then holds and dies without any clean-up.
+    void editUntilKilled() {
+        if (!qEnvironmentVariableIsSet("P3T_RECOVERY_CHILD"))
+            QSKIP("the child of recoveryCopyOutlivesAKill");
+        viewHost host;
+        QVERIFY(open(host.editor, qEnvironmentVariable("P3T_RECOVERY_THEME")).isEmpty());
+        QSignalSpy written(host.editor, &themeEditor::recoveryWritten);
+        host.editor->removeBGImage();
+        host.editor->clearIcon(0, -1);
+        // The 20th step writes the copy.
+        for (int step = 3; step <= 20; ++step) {
+            themeEditor::editStep edit(*host.editor, "Rename");
+            edit->assign(theme.infotable.info.name, "step " + std::to_string(step));
+        }
+        QVERIFY(written.wait(30000));
+        QCOMPARE(written.first().first().toBool(), true);
+        QFile expected(qEnvironmentVariable("P3T_RECOVERY_CHILD"));
+        QVERIFY(expected.open(QIODevice::WriteOnly));
+        expected.write(describe(theme).join('\n').toUtf8());
+        expected.close();
+        ::kill(::getpid(), SIGKILL);
+    }
+
+    void recoveryCopyOutlivesAKill() {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString expected = path("expected.txt");
+        environment.insert("P3T_RECOVERY_CHILD", expected);
+        environment.insert("P3T_RECOVERY_THEME", good);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"editUntilKilled"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QFile noted(expected);
+        QVERIFY(noted.open(QIODevice::ReadOnly));
+        const QStringList edited = QString::fromUtf8(noted.readAll()).split('\n');
+        QVERIFY(edited.size() > 3);
+
+        viewHost host;
+        scriptedPlatform dialogs;
+        dialogs.choices.push_back(0);  // Restore
+        QVERIFY(host.editor->offerRecovery());
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY(dialogs.questions.first().contains("good.p3t"));
+        QVERIFY(dialogs.modal_runs.isEmpty());
+        // Payload for payload what the killed editor had, under its file's name, modified.
+        QCOMPARE(describe(theme).mid(1), edited.mid(1));
+        QCOMPARE(host.editor->documentTitle(), QString("good.p3t"));
+        QCOMPARE(host.editor->documentPath(), QFileInfo(good).absoluteFilePath());
+        QVERIFY(!host.editor->history()->isClean());
+        QVERIFY(cursorsFollowTheme());
+        // The copy stays until the theme is saved; then it is gone.
+        QVERIFY(findRecovery());
+        const QString saved = path("restored.p3t");
+        QVERIFY(save(host.editor, saved).isEmpty());
+        QVERIFY(!findRecovery());
+        QVERIFY(!QFileInfo::exists(recoveryThemePath()));
+    }
+
+    void recoveryChoices_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("open original") << 1 << true << false;
+        QTest::newRow("discard") << 2 << false << false;
+        QTest::newRow("closed") << 3 << false << true;
+    }
+
+    void recoveryChoices() {
+        QFETCH(int, choice);
+        QFETCH(bool, opened);
+        QFETCH(bool, kept);
+        {
+            p3tTheme edited;
+            edited.infotable.info.name = "the copy";
+            QVERIFY(writeRecovery(edited, {QFileInfo(good).absoluteFilePath(), "good.p3t", QDateTime::currentDateTime()}));
+        }
+        viewHost host;
+        scriptedPlatform dialogs;
+        dialogs.choices.push_back(choice);
+        QCOMPARE(host.editor->offerRecovery(), opened);
+        QCOMPARE(dialogs.questions.size(), 1);
+        if (opened)
+            QCOMPARE(describe(theme), good_theme);
+        QCOMPARE(bool(findRecovery()), kept);
+        removeRecovery();
+        QVERIFY(!host.editor->offerRecovery());
+    }
+
+    void recoveryNotesThatAreNoNotes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not json") << QByteArray("theme.p3t\n2027-01-01");
+        QTest::newRow("an array") << QByteArray("[1, 2]");
+        QTest::newRow("no time") << QByteArray(R"({"original": "/a.p3t", "title": "a.p3t"})");
+        QTest::newRow("a number for the path") << QByteArray(R"({"original": 5, "title": "", "saved": "2027-01-01T00:00:00Z"})");
+        QTest::newRow("too long") << QByteArray(R"({"original": ")") + QByteArray(70000, 'a') +
+                                         QByteArray(R"(", "title": "", "saved": "2027-01-01T00:00:00Z"})");
+    }
+
+    void recoveryNotesThatAreNoNotes() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!parseRecoveryNote(bytes));
+        const recoveryNote note{"/home/a/b é.p3t", "b é.p3t", QDateTime(QDate(2027, 1, 5), QTime(3, 0), Qt::UTC)};
+        const std::optional<recoveryNote> back = parseRecoveryNote(recoveryNoteBytes(note));
+        QVERIFY(back);
+        QCOMPARE(back->original, note.original);
+        QCOMPARE(back->saved, note.saved);
+    }
+
+    void noRecoveryCopyWhenTurnedOff() {
+        viewHost host;
+        QVERIFY(open(host.editor, good).isEmpty());
+        setRecoveryInterval(0);
+        for (int step = 1; step <= 25; ++step) {
+            themeEditor::editStep edit(*host.editor, "Rename");
+            edit->assign(theme.infotable.info.name, "step " + std::to_string(step));
+        }
+        host.editor->writeRecoveryCopy();
+        QVERIFY(!host.editor->recoveryWriting());
+        setRecoveryInterval(60);
+        QVERIFY(!findRecovery());
+    }
+
+    void fileChangedOnDiskIsNoticed() {
+        const QString file = path("watched.p3t");
+        QFile::remove(file);
+        QVERIFY(QFile::copy(good, file));
+        viewHost host;
+        QVERIFY(open(host.editor, file).isEmpty());
+        QSignalSpy changed(host.editor, &themeEditor::fileChangedOnDisk);
+        QSignalSpy settled(host.editor, &themeEditor::fileChangeSettled);
+        QVERIFY(openFiles().contains(QFileInfo(file).absoluteFilePath()));
+
+        // Another program writes a theme of its own over the file, beside it and renamed.
+        p3tTheme other;
+        other.infotable.info.name = "Other";
+        other.icontable.icons.push_back({makeGIM(64, 64, Qt::magenta), "icon_game", 0});
+        QCOMPARE(p3tBuild(file.toStdString(), other), 0);
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(changed.last().first().toBool(), false);
+        // The streams of the file that was replaced are in memory: nothing holds it open.
+        QVERIFY2(openFiles().filter("(deleted)").isEmpty(), qPrintable(openFiles().join(", ")));
+
+        host.editor->reloadFromDisk();
+        QVERIFY(settled.count() > 0);
+        QVERIFY(global_iterators.icon_game_iterator);
+        QCOMPARE(theme.infotable.info.name, std::string("Other"));
+
+        // Changed again; the user keeps the theme, edits it, and Save asks first.
+        QCOMPARE(p3tBuild(file.toStdString(), other), 0);
+        QVERIFY(changed.wait(10000));
+        host.editor->keepMine();
+        {
+            themeEditor::editStep edit(*host.editor, "Rename");
+            edit->assign(theme.infotable.info.name, std::string("Mine"));
+        }
+        const byteVector outside = readBytes(file.toStdString());
+        {
+            scriptedPlatform dialogs;
+            dialogs.choices.push_back(1);  // Cancel
+            host.editor->saveFile();
+            QCOMPARE(dialogs.questions.size(), 1);
+            QVERIFY(dialogs.questions.first().contains("was changed by another program"));
+            QCOMPARE(readBytes(file.toStdString()), outside);
+            QVERIFY(!host.editor->history()->isClean());
+        }
+        {
+            scriptedPlatform dialogs;
+            dialogs.choices.push_back(0);  // Save Anyway
+            host.editor->saveFile();
+            QVERIFY(host.editor->history()->isClean());
+            QVERIFY(readBytes(file.toStdString()) != outside);
+        }
+        // Its own save is no change from outside, and the next Save does not ask.
+        QTest::qWait(200);
+        scriptedPlatform dialogs;
+        {
+            themeEditor::editStep edit(*host.editor, "Rename");
+            edit->assign(theme.infotable.info.name, std::string("Mine again"));
+        }
+        host.editor->saveFile();
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(host.editor->history()->isClean());
+    }
+
+    void vanishedFileIsSavedFromMemory() {
+        const QString file = path("vanishing.p3t");
+        QFile::remove(file);
+        QVERIFY(QFile::copy(good, file));
+        viewHost host;
+        QVERIFY(open(host.editor, file).isEmpty());
+        QSignalSpy changed(host.editor, &themeEditor::fileChangedOnDisk);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(changed.last().first().toBool(), true);
+        scriptedPlatform dialogs;
+        dialogs.choices.push_back(0);
+        host.editor->saveFile();
+        QCOMPARE(dialogs.questions.size(), 1);
+        p3tTheme stored;
+        QCOMPARE(p3tRip(file.toStdString(), stored), 0);
+        QCOMPARE(describe(stored).mid(1), good_theme.mid(1));
     }
 };
 

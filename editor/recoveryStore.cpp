@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "editor/recoveryStore.h"
+
+#include "media/files.h"
+#include "theme/plainFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace {
+// A note is a path, a title and a time: far below this.
+constexpr std::uint64_t largest_note = 64 * 1024;
+const QString interval_key = QStringLiteral("recovery/interval");
+constexpr int default_interval = 60;
+
+QString recoveryFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
+}
+
+p3tBuffer bufferCopy(const p3tBuffer &from) {
+    p3tBuffer copy = p3tBuffer::copyOf(from.bytes(), from.bytes() ? from.size : 0);
+    copy.size = from.size;
+    if (const p3tStreamPlace *place = from.storedStreamPlace())
+        copy.keepStoredStreamInFile(*place);
+    else if (const std::uint8_t *stream = from.storedStream()) {
+        p3tBuffer kept = p3tBuffer::copyOf(stream, from.storedStreamSize());
+        copy.keepStoredStream(std::move(kept.data), from.storedStreamSize());
+    }
+    return copy;
+}
+}  // namespace
+
+QByteArray recoveryNoteBytes(const recoveryNote &note) {
+    QJsonObject object;
+    object[QStringLiteral("original")] = note.original;
+    object[QStringLiteral("title")] = note.title;
+    object[QStringLiteral("saved")] = note.saved.toUTC().toString(Qt::ISODate);
+    return QJsonDocument(object).toJson();
+}
+
+std::optional<recoveryNote> parseRecoveryNote(const QByteArray &bytes) {
+    if (std::uint64_t(bytes.size()) > largest_note)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    const QJsonValue original = object.value(QStringLiteral("original"));
+    const QJsonValue title = object.value(QStringLiteral("title"));
+    const QDateTime saved =
+        QDateTime::fromString(object.value(QStringLiteral("saved")).toString(), Qt::ISODate);
+    if (!original.isString() || !title.isString() || !saved.isValid())
+        return std::nullopt;
+    return recoveryNote{original.toString(), title.toString(), saved};
+}
+
+QString recoveryThemePath() { return recoveryFolder() + QStringLiteral("/theme.p3t"); }
+
+QString recoveryNotePath() { return recoveryFolder() + QStringLiteral("/theme.json"); }
+
+std::optional<recoveryNote> findRecovery() {
+    if (!checkPlainFile(recoveryThemePath().toStdString(), false))
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (!readPlainFile(recoveryNotePath().toStdString(), largest_note, false, bytes))
+        return std::nullopt;
+    return parseRecoveryNote(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+}
+
+bool writeRecovery(const p3tTheme &theme, const recoveryNote &note) {
+    if (!QDir().mkpath(recoveryFolder()))
+        return false;
+    if (p3tBuild(recoveryThemePath().toStdString(), theme) != p3tOk)
+        return false;
+    const QByteArray bytes = recoveryNoteBytes(note);
+    return writeFileAtomically(recoveryNotePath().toStdString(), bytes.constData(), bytes.size()).ok();
+}
+
+void removeRecovery() {
+    // The note first: a copy without its note is never offered.
+    QFile::remove(recoveryNotePath());
+    QFile::remove(recoveryThemePath());
+}
+
+int recoveryInterval() {
+    bool number = false;
+    const int seconds = QSettings().value(interval_key, default_interval).toInt(&number);
+    return number && seconds > 0 ? seconds : 0;
+}
+
+void setRecoveryInterval(int seconds) { QSettings().setValue(interval_key, std::max(0, seconds)); }
+
+p3tTheme themeCopy(const p3tTheme &theme) {
+    p3tTheme copy;
+    const p3tInfoElement &info = theme.infotable.info;
+    p3tInfoElement &to = copy.infotable.info;
+    for (const auto &[name, field] : infoTexts)
+        to.*field = info.*field;
+    to.previewsize = info.previewsize;
+    to.authoriconsize = info.authoriconsize;
+    to.iconsize = info.iconsize;
+    to.authoricon = bufferCopy(info.authoricon);
+    to.preview = bufferCopy(info.preview);
+    to.icon = bufferCopy(info.icon);
+    copy.infotable.localized_infos = theme.infotable.localized_infos;
+    for (const p3tSoundEffectElement &effect : theme.setable.sound_effects)
+        copy.setable.sound_effects.push_back({effect.id, bufferCopy(effect.left), bufferCopy(effect.right)});
+    for (const p3tIconElement &icon : theme.icontable.icons)
+        copy.icontable.icons.push_back({bufferCopy(icon.src), icon.id, icon.size});
+    for (const p3tPointerElement &pointer : theme.pointertable.pointers)
+        copy.pointertable.pointers.push_back(
+            {pointer.base_x, bufferCopy(pointer.src), pointer.size, pointer.id, pointer.base_y});
+    copy.notification = bufferCopy(theme.notification);
+    copy.notification_size = theme.notification_size;
+    for (const p3tBGImageElement &pair : theme.bgimagetable.bgimages)
+        copy.bgimagetable.bgimages.push_back({bufferCopy(pair.hd), bufferCopy(pair.sd)});
+    copy.font_selection = theme.font_selection;
+    copy.color_selection = theme.color_selection;
+    return copy;
+}

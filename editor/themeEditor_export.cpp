@@ -4,6 +4,7 @@
 
 #include "editor/themeEditor.h"
 
+#include "editor/backgroundWork.h"
 #include "editor/busyState.h"
 #include "editor/session.h"
 #include "media/exportFolder.h"
@@ -43,12 +44,19 @@ void themeEditor::ripTheme() {
     const QString folder = platform().openFolder(view_, tr("Choose Export Folder"), export_kind);
     if (folder.isEmpty())
         return;
+    const QString shown = QDir::toNativeSeparators(folder);
+    // The theme is only read meanwhile: the progress keeps the window's commands away.
+    std::atomic<bool> cancel{false};
     folderReport report;
     {
         const busyState busy = this->busy();
-        report = exportThemeFolder(folder.toStdString(), theme);
+        report = runCancellable(view_, tr("Export"), tr("Exporting the theme into %1…").arg(shown), cancel,
+                                [&folder, &cancel] { return exportThemeFolder(folder.toStdString(), theme, &cancel); });
     }
-    const QString shown = QDir::toNativeSeparators(folder);
+    if (report.cancelled) {
+        emit statusMessage(tr("The export was cancelled; %1 is as it was.").arg(shown));
+        return;
+    }
     if (!report.failures.empty()) {
         error_window->setText(
             tr("Could not export the theme into %1:\n%2").arg(shown, problemLines(folder, report.failures)));

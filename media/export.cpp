@@ -195,7 +195,8 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
     return plan;
 }
 
-std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme) {
+std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme, exportGate *gate) {
+    const auto stopped = [gate] { return gate && gate->cancelled && gate->cancelled->load(); };
     std::vector<exportJob> jobs;
     for (const exportFile &file : exportPlan(theme))
         jobs.push_back({file.file, file.payload, file.image, {}});
@@ -221,9 +222,12 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
     atomicBatch batch(folder);
     p3tParallelFor(groups.size(), [&](std::size_t g) {
         for (std::size_t i : groups[g])
-            if (source[i] == i)
+            if (source[i] == i && !stopped())
                 jobs[i].written = runExportJob(folder, jobs[i], batch);
     });
+    // The batch removes every file it made when it goes uncommitted.
+    if (stopped())
+        return {};
     // A name whose own file could not be written leaves its bytes to the next name that can
     // take them; a picture that cannot be encoded fails alike for every name.
     std::map<std::size_t, std::size_t> written_as;
@@ -244,6 +248,10 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
             jobs[i].written = p3tError{p3tErrorKind::unwritable, path, reason};
         }
     }
+    if (gate && ((gate->before_commit && !gate->before_commit()) || stopped()))
+        return {};
+    if (gate)
+        gate->committed = true;
     std::map<std::string, std::string> not_renamed;
     for (const atomicBatch::failure &failure : batch.commit())
         not_renamed.try_emplace(failure.target, failure.reason);

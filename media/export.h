@@ -4,7 +4,9 @@
 #include "theme/p3t.h"
 #include "theme/result.h"
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,4 +40,14 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme);
 // folder, its kind unwritable ("Permission denied") or damaged (a GIM that is no picture).
 // Only reads `theme`; files of different names are encoded and written on several
 // threads at once.
-std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme);
+//
+// With `gate`, the caller may stop the export before it changes the folder: the files are
+// made beside their targets while `cancelled` stays false, then `before_commit` runs, and
+// only when it gives true (and no cancel came) are they renamed into place and
+// `committed` set; otherwise they are removed and nothing is reported.
+struct exportGate {
+    const std::atomic<bool> *cancelled = nullptr;
+    std::function<bool()> before_commit;
+    bool committed = false;
+};
+std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme, exportGate *gate = nullptr);

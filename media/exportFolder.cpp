@@ -152,6 +152,12 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
 std::optional<folderProblem> prepareFolder(const std::string &folder) {
     if (const p3tStatus made = makeFolder(folder); !made)
         return folderProblem{p3tErrorKind::unwritable, folder, "cannot create the folder: " + made.error().reason};
+    return std::nullopt;
+}
+
+// The earlier manifest goes before the first new file lands, so that a folder left half
+// written is never taken for a whole export.
+std::optional<folderProblem> removeManifest(const std::string &folder) {
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT)
         return folderProblem{p3tErrorKind::unwritable, manifest_path, "cannot be removed: " + systemReason(errno)};
@@ -192,8 +198,10 @@ folderNames nameFiles(const std::vector<exportFile> &plan) {
 // its path and reason.
 std::vector<p3tError> writeMedia(const std::string &folder, const p3tTheme &theme,
                                  const std::vector<exportFile> &spares, const std::set<const p3tBuffer *> &damaged,
-                                 const std::map<const p3tBuffer *, std::string> &holder) {
-    std::vector<p3tError> failed = exportTheme(folder, theme);
+                                 const std::map<const p3tBuffer *, std::string> &holder, exportGate &gate) {
+    std::vector<p3tError> failed = exportTheme(folder, theme, &gate);
+    if (!gate.committed)
+        return failed;
     // A damaged GIM has no PNG; it is written as a GIM below.
     failed.erase(std::remove_if(failed.begin(), failed.end(),
                                 [](const p3tError &error) { return error.kind == p3tErrorKind::damaged; }),
@@ -345,7 +353,8 @@ QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *
 
 }  // namespace
 
-folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
+folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme,
+                               const std::atomic<bool> *cancelled) {
     folderReport report;
     const std::vector<exportFile> plan = exportPlan(theme);
     const std::set<std::string> earlier = earlierExport(folder);
@@ -363,7 +372,17 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
         name = gimName(name);
         kept.insert(utf8Text(name), QString::fromLatin1(damagedGIMNote));
     }
-    std::vector<p3tError> failed = writeMedia(folder, theme, names.spares, damaged, names.holder);
+    exportGate gate{cancelled, [&] {
+                        const std::optional<folderProblem> problem = removeManifest(folder);
+                        if (problem)
+                            report.failures.push_back(*problem);
+                        return !problem;
+                    }};
+    std::vector<p3tError> failed = writeMedia(folder, theme, names.spares, damaged, names.holder, gate);
+    if (!gate.committed) {
+        report.cancelled = report.failures.empty();
+        return report;
+    }
     const QJsonObject stored = keepStoredGIMs(folder, plan, names.holder, failed);
     if (!failed.empty()) {
         report.failures = fileFailures(folder, std::move(failed));

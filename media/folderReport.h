@@ -12,4 +12,5 @@ using folderProblem = p3tError;
 struct folderReport {
     std::vector<folderProblem> failures;  // the export or build did not happen
     std::vector<folderProblem> warnings;  // it happened, but something will not round-trip
+    bool cancelled = false;               // stopped before anything in the folder changed
 };

@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -231,6 +233,43 @@ private slots:
         QCOMPARE(readBytes(rebuilt.toStdString()), readBytes(edited.toStdString()));
         QFile::remove(rebuilt);
         QFile::remove(edited);
+    }
+
+    void cancelLeavesTheFolderAsItWas() {
+        // An earlier export is there, and a theme large enough to take a while.
+        QVERIFY(exportThemeFolder(folder->path().toStdString(), theme).failures.empty());
+        QMap<QString, byteVector> before;
+        for (const QString &name : written())
+            before[name] = readBytes(folder->filePath(name).toStdString());
+        for (int i = 0; i < 300; ++i)
+            theme.icontable.icons.push_back({makeGIM(256, 256, QColor::fromHsv(i, 200, 200, 128 + i % 100)),
+                                             "icon_custom" + std::to_string(i), 0});
+        for (int i = 0; i < 20; ++i)
+            theme.bgimagetable.bgimages.push_back({patternPayload(4 << 20, 10 + i), patternPayload(1 << 20, 40 + i)});
+
+        QString label;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto *shown = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget())) {
+                label = shown->labelText();
+                QTest::mouseClick(shown->findChild<QPushButton *>(), Qt::LeftButton);
+                poll.stop();
+            }
+        });
+        poll.start(0);
+        scriptedPlatform dialogs;
+        dialogs.answers.push_back({folder->path()});
+        QSignalSpy said(editor, &themeEditor::statusMessage);
+        editor->ripTheme();
+        QCOMPARE(label, "Exporting the theme into " + folder->path() + "…");
+        QVERIFY(dialogs.errors.isEmpty() && dialogs.questions.isEmpty());
+        QCOMPARE(said.count(), 1);
+        QStringList names = written();
+        QCOMPARE(QStringList(before.keys()), names);
+        for (const QString &name : names)
+            QVERIFY2(readBytes(folder->filePath(name).toStdString()) == before[name], qPrintable(name));
+        // No temporary file is left either.
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
     }
 };
 

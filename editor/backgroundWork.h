@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QProgressDialog>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <type_traits>
+#include <utility>
+
+// Runs `work` on Qt's pool behind a window-modal progress dialog on `parent` that says
+// `label` and has Cancel, which sets `cancel` for the work to read; the window goes on
+// drawing meanwhile, and its commands wait. Returns what the work returned.
+template <class Work>
+std::invoke_result_t<Work> runCancellable(QWidget *parent, const QString &title, const QString &label,
+                                          std::atomic<bool> &cancel, Work work) {
+    using result = std::invoke_result_t<Work>;
+    QProgressDialog progress(label, QCoreApplication::translate("themeEditor", "Cancel"), 0, 0, parent);
+    progress.setObjectName(QStringLiteral("work_progress"));
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    // The button and Escape alike; the dialog stays until the work has stopped.
+    const auto stop = [&cancel, &progress] {
+        cancel = true;
+        progress.setLabelText(QCoreApplication::translate("themeEditor", "Cancelling…"));
+        progress.show();
+    };
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, stop);
+    QObject::connect(&progress, &QDialog::rejected, &progress, stop);
+    QFutureWatcher<result> watcher;
+    QEventLoop wait;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &wait, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(std::move(work)));
+    progress.show();
+    if (!watcher.isFinished())
+        wait.exec();
+    return watcher.future().takeResult();
+}

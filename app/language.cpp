@@ -81,6 +81,8 @@ QString installTranslations(const QLocale &locale) {
         return {};
     QCoreApplication::installTranslator(program.get());
     installed().program = std::move(program);
+    // Numbers, sizes and dates follow the chosen language as the words do.
+    QLocale::setDefault(locale);
 
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QLocale(found), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -98,4 +100,5 @@ void removeTranslations() {
             QCoreApplication::removeTranslator(translator);
     translators.program.reset();
     translators.qt.reset();
+    QLocale::setDefault(QLocale::system());
 }

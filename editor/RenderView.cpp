@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,7 +9,16 @@
 
 #include <algorithm>
 
+QAccessibleInterface *previewAccessibleFactory(const QString &class_name, QObject *object);
+
 RenderView::RenderView(QWidget *parent) : QWidget(parent) {
+    // Once, before a screen reader asks for the first view.
+    static const bool factory = (QAccessible::installFactory(previewAccessibleFactory), true);
+    Q_UNUSED(factory);
+    setAccessibleName(tr("Menu preview"));
+    setAccessibleDescription(tr("The theme's menu as the console shows it: its slots are the categories of the row "
+                                "and the items of the selected one. The arrow keys move the selection; Enter "
+                                "changes the icon of the selected slot, Delete clears it."));
     setFixedSize(preview_width, preview_height);
     setObjectName(QStringLiteral("render_view"));
     setMouseTracking(true);
@@ -51,6 +61,11 @@ void RenderView::paintEvent(QPaintEvent *) {
     previewOptions options;
     options.slot_names = slot_names_;
     drawPreview(painter, preview_width, preview_height, scene, options);
+    if (hasFocus()) {
+        painter.resetTransform();
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 }
 
 xmbHit RenderView::hitAt(QPointF at) const {

@@ -74,6 +74,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The screen reader's view of the slots reads the scene.
+    friend class previewAccessible;
+    friend class slotAccessible;
+
     // What is under the widget point `at`, in the scene shown.
     xmbHit hitAt(QPointF at) const;
     dropAction dropOf(const QStringList &paths, QPointF at) const;

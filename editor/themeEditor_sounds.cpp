@@ -27,7 +27,7 @@
 namespace {
 constexpr int side_count = soundWindow::side_count;
 
-// Sizes and lengths in the user's decimals, without grouping, so that the columns keep their width.
+// Lengths in the user's decimals, without grouping, so that the columns keep their width.
 QString twoDecimals(double value) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -87,7 +87,8 @@ void themeEditor::createSoundWindow() {
 void themeEditor::updateSoundEffectDetails() {
     for (int tag = 0; tag < side_count; ++tag) {
         const p3tVAG *vag = soundAt(tag);
-        const QString size = tr("%1 KB").arg(twoDecimals((vag ? vag->size : 0) * (1.0 / 1024)));
+        // In the units of every other size the window shows.
+        const QString size = QLocale().formattedDataSize(vag ? vag->size : 0);
 
         const sideSound side = decodeSide(vag);
         if (!vag || vag->empty()) {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "app/mainWindow.h"
+#include "editor/session.h"
+#include "editor/themeEditor.h"
 #include "media/audio.h"
 #include "media/picture.h"
 #include "media/reasons.h"
+#include "media/vag.h"
 #include "tests/support/support.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -86,6 +90,40 @@ private slots:
             if (translated.value(entry.key()) == entry.value())
                 QFAIL(qPrintable(QString("%1 is still \"%2\"").arg(entry.key(), entry.value())));
         }
+    }
+
+    // Lengths and sizes are written as the chosen language writes numbers.
+    void numbersFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("German") << "de" << "0,80 s" << "12,56 KiB";
+        QTest::newRow("English") << "en" << "0.80 s" << "12.56 KiB";
+    }
+    void numbersFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, length);
+        QFETCH(QString, size);
+        QCOMPARE(installTranslations(QLocale(language)), language);
+        // 0.80 s at 28000 Hz: 800 frames of 28 samples and the header and end frames.
+        const std::vector<std::uint8_t> vag = encodeVAG(std::vector<std::int16_t>(22400, 100), 28000);
+        theme.setable.sound_effects.push_back({"se_cursor", p3tVAG::copyOf(vag.data(), vag.size()), {}});
+        bindIterators(theme);
+        {
+            mainWindow window;
+            window.editor()->updateSoundEffectDetails();
+            QStringList lengths, sizes;
+            for (const QLabel *label : window.findChildren<QLabel *>()) {
+                if (label->objectName().startsWith("duration_") && label->text() != "-")
+                    lengths << label->text();
+                if (label->objectName().startsWith("se_") && label->text() != QLocale().formattedDataSize(0))
+                    sizes << label->text();
+            }
+            QCOMPARE(lengths, QStringList{length});
+            QCOMPARE(sizes, QStringList{size});
+        }
+        clearIterators();
+        theme.clear();
     }
 
     // The desktop's language is taken when none is chosen, under each of the names a desktop

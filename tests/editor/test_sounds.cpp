@@ -75,9 +75,9 @@ class TestSounds : public QObject {
         return texts;
     }
 
-    // "0.00 KB" everywhere but the given fields.
+    // "0 bytes" everywhere but the given fields.
     static QStringList fieldsWith(std::initializer_list<std::pair<int, QString>> shown) {
-        QStringList texts(field_names.size(), QStringLiteral("0.00 KB"));
+        QStringList texts(field_names.size(), QStringLiteral("0 bytes"));
         for (const auto &[tag, text] : shown)
             texts[tag] = text;
         return texts;
@@ -136,7 +136,7 @@ private slots:
         editor->editSound();
         QCOMPARE(dialogs.modal_runs, QStringList{"sound_window"});
         QCOMPARE(dialogs.asked, QStringList{"openFile sound"});
-        QCOMPARE(after_load, fieldsWith({{tag, "2.00 KB"}}));
+        QCOMPARE(after_load, fieldsWith({{tag, "2.00 KiB"}}));
         QCOMPARE(after_clear, fieldsWith({}));
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
         QCOMPARE(theme.setable.sound_effects.front().id, id);
@@ -157,11 +157,11 @@ private slots:
     void loadCreatesTheEffectAndStoresTheFile_data() {
         QTest::addColumn<std::uint32_t>("size");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("2 KB") << 2048u << "2.00 KB";
-        QTest::newRow("1.5 KB") << 1536u << "1.50 KB";
-        QTest::newRow("100 bytes") << 100u << "0.10 KB";
-        QTest::newRow("one byte") << 1u << "0.00 KB";
-        QTest::newRow("1 MB") << 1048576u << "1024.00 KB";
+        QTest::newRow("2 KB") << 2048u << "2.00 KiB";
+        QTest::newRow("1.5 KB") << 1536u << "1.50 KiB";
+        QTest::newRow("100 bytes") << 100u << "100 bytes";
+        QTest::newRow("one byte") << 1u << "1 bytes";
+        QTest::newRow("1 MB") << 1048576u << "1.00 MiB";
     }
     void loadCreatesTheEffectAndStoresTheFile() {
         QFETCH(std::uint32_t, size);
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(effect.id, std::string("se_optionmenu"));
         QCOMPARE(toBytes(effect.left), fileBytes(left));
         QCOMPARE(toBytes(effect.right), fileBytes(second));
-        QCOMPARE(fields(), fieldsWith({{0, "0.50 KB"}, {1, "1.00 KB"}}));
+        QCOMPARE(fields(), fieldsWith({{0, "512 bytes"}, {1, "1.00 KiB"}}));
     }
 
     // An effect that came with the theme is edited where it is, not added again.
@@ -201,14 +201,14 @@ private slots:
         bindIterators(theme);
         QCOMPARE(load(7, soundFile("cursor", 100, 5)), QStringList());
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
-        QCOMPARE(fields(), fieldsWith({{6, "4.00 KB"}, {7, "0.10 KB"}}));
+        QCOMPARE(fields(), fieldsWith({{6, "4.00 KiB"}, {7, "100 bytes"}}));
     }
 
     void clearingBothSidesKeepsTheEffect() {
         QCOMPARE(load(8, soundFile("a", 2048, 1)), QStringList());
         QCOMPARE(load(9, soundFile("b", 1024, 2)), QStringList());
         editor->clearSoundEffect(8);
-        QCOMPARE(fields(), fieldsWith({{9, "1.00 KB"}}));
+        QCOMPARE(fields(), fieldsWith({{9, "1.00 KiB"}}));
         editor->clearSoundEffect(9);
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
         const p3tSoundEffectElement &effect = theme.setable.sound_effects.front();
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
         QCOMPARE(toBytes(theme.setable.sound_effects.front().left), fileBytes(kept));
         QVERIFY(theme.setable.sound_effects.front().right.empty());
-        QCOMPARE(fields(), fieldsWith({{4, "1.50 KB"}}));
+        QCOMPARE(fields(), fieldsWith({{4, "1.50 KiB"}}));
     }
 
     void cancelledChooserChangesNothing() {
@@ -336,8 +336,8 @@ private slots:
         QVERIFY(snrDecibels(right, played(r, right.size())) > 35);
         QCOMPARE(theme.setable.sound_effects.front().left.size, 512u);
         const QStringList shown = fields();
-        QCOMPARE(shown[4], QString::asprintf("%0.02f KB", effect.left.size / 1024.0));
-        QCOMPARE(shown[5], QString::asprintf("%0.02f KB", effect.right.size / 1024.0));
+        QCOMPARE(shown[4], QLocale().formattedDataSize(effect.left.size));
+        QCOMPARE(shown[5], QLocale().formattedDataSize(effect.right.size));
     }
 
     // The panel's rate resamples audio files; VAG files keep theirs.

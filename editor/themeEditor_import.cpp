@@ -253,6 +253,7 @@ bool themeEditor::summariseImport(const QString &folder, const folderMatches &ma
     }
     import_summary->setContent(QDir::toNativeSeparators(folder), fills, unmatched, unreadable, emptySlots(filling),
                                opaque, fit);
+    import_summary->showSkipped(folderSkippedFiles(folder));
     platform().runModal(import_summary);
     return import_summary->result() == QDialog::Accepted;
 }

@@ -250,6 +250,29 @@ QStringList folderFileNames(const QString &folder, int limit) {
     return names;
 }
 
+QStringList folderSkippedFiles(const QString &folder, int limit) {
+    QStringList skipped;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (skipped.size() >= limit)
+            break;
+        QString why;
+        if (entry.isSymLink()) {
+            const p3tStatus plain = checkPlainFile(QFile::encodeName(entry.filePath()).toStdString());
+            why = !plain && plain.error().kind == p3tErrorKind::notPlainFile && !entry.exists()
+                      ? QString::fromStdString(windowReason(plain.error().reason))
+                      : folderImport::tr("a symbolic link, which an import does not follow");
+        } else if (!entry.isFile()) {
+            why = folderImport::tr("not a plain file (a pipe, a socket or a device)");
+        } else {
+            continue;
+        }
+        skipped << folderImport::tr("%1: %2").arg(entry.fileName(), why);
+    }
+    return skipped;
+}
+
 preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, QSize replaced,
                                std::uint32_t audio_rate) {
     preparedFile prepared;

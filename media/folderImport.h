@@ -69,6 +69,10 @@ folderMatches matchFolderFiles(const QStringList &names);
 // The plain files of `folder` that an import looks at (no links, no hidden files), at most
 // `limit` of them, by name.
 QStringList folderFileNames(const QString &folder, int limit = 4096);
+// What of `folder` an import leaves out for not being a plain file of its own (links, pipes,
+// sockets, devices; not folders, not hidden files), at most `limit` of them, each as
+// "name: why".
+QStringList folderSkippedFiles(const QString &folder, int limit = 4096);
 
 // What a file gives its slot, decoded and made ready to store.
 struct preparedFile {

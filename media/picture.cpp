@@ -97,6 +97,11 @@ pictureSource pictureSource::fromFile(const QString &path) {
 }
 
 pictureSource pictureSource::fromData(const QByteArray &bytes) {
+    if (bytes.isEmpty()) {
+        pictureSource empty;
+        empty.error_ = {p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is empty"))};
+        return empty;
+    }
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
@@ -123,6 +128,21 @@ pictureSource pictureSource::fromReader(QImageReader &reader) {
     pictureSource source;
     // A photograph taken sideways is stored sideways with a note saying so.
     reader.setAutoTransform(true);
+    // Qt's readers refuse a picture whose pixels would take more than their allocation
+    // limit (at four bytes a pixel): said with the sizes, before anything is decoded.
+    const QSize declared = reader.size();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    if (limit > 0 && declared.isValid() && qint64(declared.width()) * declared.height() * 4 > limit) {
+        const int side = int(std::sqrt(double(limit / 4)));
+        source.error_ = {p3tErrorKind::tooLarge, {},
+                         QCoreApplication::translate("pictureSource",
+                                                     "%1x%2 is more than the %3x%3 that a picture can be made from")
+                             .arg(declared.width())
+                             .arg(declared.height())
+                             .arg(side)
+                             .toStdString()};
+        return source;
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         source.error_ = {p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is not a picture that can be read"))};

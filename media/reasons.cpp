@@ -36,8 +36,9 @@ const knownReason known_reasons[] = {
     {"plainFile", plainFileReasons[3], false},
     {"plainFile", plainFileReasons[4], false},
     {"plainFile", plainFileReasons[5], false},
+    {"plainFile", plainFileReasons[6], false},
 };
-static_assert(std::size(plainFileReasons) == 6);
+static_assert(std::size(plainFileReasons) == 7);
 
 // The template as a pattern that takes what was filled in: a count for %n, anything for %1 ...
 QRegularExpression patternOf(const char *text) {

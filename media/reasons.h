@@ -47,6 +47,7 @@ inline constexpr const char *plainFileReasons[] = {
     QT_TRANSLATE_NOOP("plainFile", "it is not a plain file"),
     QT_TRANSLATE_NOOP("plainFile", "it is larger than the limit"),
     QT_TRANSLATE_NOOP("plainFile", "it was cut short while it was read"),
+    QT_TRANSLATE_NOOP("plainFile", "its symbolic links lead round in a loop"),
 };
 
 // `text` with %1, %2 ... replaced by `values` in turn and %n by `count`.

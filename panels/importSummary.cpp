@@ -15,6 +15,19 @@ importSummary::importSummary(QWidget *parent) : QDialog(parent), ui(new Ui::impo
 
 importSummary::~importSummary() = default;
 
+void importSummary::showSkipped(const QStringList &skipped) {
+    if (skipped.isEmpty())
+        return;
+    auto *parent = new QTreeWidgetItem(entries, {tr("Skipped, not plain files (%1)").arg(skipped.size())});
+    QFont bold = parent->font(0);
+    bold.setBold(true);
+    parent->setFont(0, bold);
+    parent->setFirstColumnSpanned(true);
+    for (const QString &line : skipped)
+        new QTreeWidgetItem(parent, {line});
+    parent->setExpanded(true);
+}
+
 void importSummary::setContent(const QString &folder, const std::vector<fill> &fills, const QStringList &unmatched,
                                const QStringList &unreadable, const QStringList &empty, int opaque, int fit) {
     entries->clear();

@@ -38,6 +38,10 @@ public:
     void setContent(const QString &folder, const std::vector<fill> &fills, const QStringList &unmatched,
                     const QStringList &unreadable, const QStringList &empty, int opaque, int fit);
 
+    // After setContent: the folder's entries that were left out for not being plain files
+    // ("file: reason"), under a heading of their own; none adds nothing.
+    void showSkipped(const QStringList &skipped);
+
     // The answers: take pictures without transparency as opaque ones; take the pictures
     // that do not fit scaled to fit.
     bool takeOpaque() const;

@@ -28,6 +28,8 @@ p3tResult<int> openPlainFile(const std::string &path, bool follow_links) {
             return p3tError{p3tErrorKind::missing, path, "no such file"};
         if (code == ELOOP && !follow_links)
             return p3tError{p3tErrorKind::notPlainFile, path, "it is a symbolic link"};
+        if (code == ELOOP)
+            return p3tError{p3tErrorKind::notPlainFile, path, "its symbolic links lead round in a loop"};
         return p3tError{p3tErrorKind::unreadable, path, systemReason(code)};
     }
     struct stat status {};

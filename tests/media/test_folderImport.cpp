@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 // Each file as "name -> slot" or "name: reason", matched first, in the order given back.
 QStringList outcome(const folderMatches &matches) {
@@ -165,6 +167,15 @@ private slots:
         QVERIFY(QFile::link(outside.filePath("secret.png"), folder.filePath("icon_user.png")));
         QVERIFY(writeBytes(folder.filePath("icon_game.png"), "x"));
         QCOMPARE(folderFileNames(folder.path()), QStringList{"icon_game.png"});
+        // What was left out is named, each with why.
+        QVERIFY(QFile::link(folder.filePath("loop-b.png"), folder.filePath("loop-a.png")));
+        QVERIFY(QFile::link(folder.filePath("loop-a.png"), folder.filePath("loop-b.png")));
+        QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("icon_tv.png")).constData(), 0600), 0);
+        QCOMPARE(folderSkippedFiles(folder.path()),
+                 (QStringList{"icon_tv.png: not a plain file (a pipe, a socket or a device)",
+                              "icon_user.png: a symbolic link, which an import does not follow",
+                              "loop-a.png: its symbolic links lead round in a loop",
+                              "loop-b.png: its symbolic links lead round in a loop"}));
     }
 
     // Cancelled before it began, a file comes back without payload or error.

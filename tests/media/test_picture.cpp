@@ -7,9 +7,12 @@
 
 #include <QColorSpace>
 #include <QColorTransform>
+#include <QDataStream>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <zlib.h>
 
 #include <cstdlib>
 
@@ -52,6 +55,7 @@ private slots:
     void undecodableBytesSayWhy_data();
     void undecodableBytesSayWhy();
     void jpegTakenSidewaysIsTurnedUpright();
+    void tooLargeSaysTheLimit();
     void filesAreReadAsTheirBytesAre();
 
     void svgIsDrawnAtTheSizeAsked();
@@ -101,7 +105,7 @@ void TestPicture::undecodableBytesSayWhy_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error");
     QTest::newRow("text") << QByteArray("not a picture at all") << "it is not a picture that can be read";
-    QTest::newRow("empty") << QByteArray() << "it is not a picture that can be read";
+    QTest::newRow("empty") << QByteArray() << "it is empty";
     QTest::newRow("svg without a size") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>")
                                         << "it is not a picture that can be read";
     QByteArray cut = encodePNG(patternPicture(64, 64, alphaKind::varied));
@@ -167,6 +171,37 @@ void TestPicture::filesAreReadAsTheirBytesAre() {
     QCOMPARE(pictureSource::fromFile(fifo).error().kind, p3tErrorKind::notPlainFile);
     QVERIFY(!isPictureFile(fifo));
     QCOMPARE(pictureSource::fromFile(folder.path()).errorText(), QStringLiteral("it is a folder"));
+    QCOMPARE(pictureSource::fromFile(write("empty.png", QByteArray())).errorText(), QStringLiteral("it is empty"));
+    // Two links that lead to each other.
+    QVERIFY(QFile::link(folder.filePath("loop-b.png"), folder.filePath("loop-a.png")));
+    QVERIFY(QFile::link(folder.filePath("loop-a.png"), folder.filePath("loop-b.png")));
+    const pictureSource loop = pictureSource::fromFile(folder.filePath("loop-a.png"));
+    QCOMPARE(loop.errorText(), QStringLiteral("its symbolic links lead round in a loop"));
+    QCOMPARE(loop.error().kind, p3tErrorKind::notPlainFile);
+}
+
+// A picture larger than Qt's readers take is refused with both sizes, from its header alone.
+void TestPicture::tooLargeSaysTheLimit() {
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QDataStream out(&png, QIODevice::Append);
+    const auto chunk = [&out](const char *type, const QByteArray &data) {
+        const QByteArray typed = QByteArray(type, 4) + data;
+        out << quint32(data.size());
+        out.writeRawData(typed.constData(), int(typed.size()));
+        out << quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size())));
+    };
+    QByteArray header;
+    QDataStream fields(&header, QIODevice::WriteOnly);
+    fields << quint32(12000) << quint32(12000) << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    chunk("IHDR", header);
+    const byteVector row = zlibCompress(byteVector(4 * 12000 + 1, 0));
+    chunk("IDAT", QByteArray(reinterpret_cast<const char *>(row.data()), qsizetype(row.size())));
+    chunk("IEND", {});
+    const pictureSource source = pictureSource::fromData(png);
+    QVERIFY(source.isNull());
+    QCOMPARE(source.error().kind, p3tErrorKind::tooLarge);
+    // Qt's readers allocate at most 128 MiB for a picture: 5792x5792 at four bytes a pixel.
+    QCOMPARE(source.errorText(), QStringLiteral("12000x12000 is more than the 5792x5792 that a picture can be made from"));
 }
 
 namespace {

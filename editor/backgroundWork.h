@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -13,10 +14,14 @@
 
 // Runs `work` on Qt's pool behind a window-modal progress dialog on `parent` that says
 // `label` and has Cancel, which sets `cancel` for the work to read; the window goes on
-// drawing meanwhile, and its commands wait. Returns what the work returned.
+// drawing meanwhile, and its commands wait. The dialog shows after `show_after_ms`, so that
+// short work ends before it would flash up. Returns what the work returned.
+// How long work that is usually quick may take before its progress dialog shows.
+constexpr int quick_work_ms = 200;
+
 template <class Work>
 std::invoke_result_t<Work> runCancellable(QWidget *parent, const QString &title, const QString &label,
-                                          std::atomic<bool> &cancel, Work work) {
+                                          std::atomic<bool> &cancel, Work work, int show_after_ms = 0) {
     using result = std::invoke_result_t<Work>;
     QProgressDialog progress(label, QCoreApplication::translate("themeEditor", "Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("work_progress"));
@@ -37,8 +42,14 @@ std::invoke_result_t<Work> runCancellable(QWidget *parent, const QString &title,
     QEventLoop wait;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &wait, &QEventLoop::quit);
     watcher.setFuture(QtConcurrent::run(std::move(work)));
-    progress.show();
+    // Until the dialog shows, the window draws but takes no input; from then on the
+    // dialog keeps the window's commands away.
+    QTimer::singleShot(show_after_ms, &wait, &QEventLoop::quit);
     if (!watcher.isFinished())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!watcher.isFinished()) {
+        progress.show();
         wait.exec();
+    }
     return watcher.future().takeResult();
 }

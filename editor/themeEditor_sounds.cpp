@@ -4,6 +4,7 @@
 
 #include "editor/themeEditor.h"
 
+#include "editor/backgroundWork.h"
 #include "editor/busyState.h"
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
@@ -137,11 +138,18 @@ void themeEditor::loadSoundEffectFile(int tag, const QString &path) {
     if (!validTag(tag))
         return;
     const std::string file = QFile::encodeName(path).toStdString();
-    // A VAG file is stored as it is; an audio file gives one sound per channel.
+    // A VAG file is stored as it is; an audio file gives one sound per channel, made on
+    // the pool: a long one takes a while, and Cancel lets it go with nothing changed.
+    std::atomic<bool> cancel{false};
     p3tResult<std::vector<p3tVAG>> loaded = [&] {
         const busyState busy = this->busy();
-        return soundFilePayloads(file, sound_window->audioRate(), true);
+        return runCancellable(sound_window, tr("Load Sound"),
+                              tr("Making a sound of %1…").arg(QFileInfo(path).fileName()), cancel,
+                              [&file, rate = sound_window->audioRate()] { return soundFilePayloads(file, rate, true); },
+                              quick_work_ms);
     }();
+    if (cancel)
+        return;
     if (!loaded) {
         switch (loaded.error().kind) {
         case p3tErrorKind::unusable:

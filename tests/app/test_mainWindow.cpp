@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -23,6 +24,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -53,6 +56,8 @@ private slots:
     void cleanup() {
         clearIterators();
         theme.clear();
+        // Each window starts as the first one does.
+        QSettings().remove("window");
     }
 
     void windowHoldsThePreviewAndItsControls() {
@@ -94,7 +99,10 @@ private slots:
         QTest::newRow("2x") << "zoom2" << true << "Ctrl+2";
         QTest::newRow("3x") << "zoom3" << true << "Ctrl+3";
         QTest::newRow("Export") << "ripTheme" << true << "Ctrl+E";
+        QTest::newRow("Close") << "closeFile" << true << "Ctrl+W";
         QTest::newRow("Quit") << "quit" << true << "Ctrl+Q";
+        QTest::newRow("Copy") << "copySlot" << true << QKeySequence(QKeySequence::Copy).toString();
+        QTest::newRow("Paste") << "pasteSlot" << true << QKeySequence(QKeySequence::Paste).toString();
         QTest::newRow("Theme Information") << "editInfo" << true << "";
         QTest::newRow("Sounds") << "editSound" << true << "";
         QTest::newRow("Add background") << "addBGImage" << true << "";
@@ -413,6 +421,71 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         action(window, "quit")->trigger();
         QVERIFY(!window.isVisible());
+    }
+
+    // Size, place, the slot board and the zoom come back at the next start.
+    void windowRemembersItself() {
+        QRect placed;
+        {
+            mainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            action(window, "showSlots")->trigger();
+            window.setZoom(2);
+            // A little larger than the least that the preview and the board need.
+            placed = QRect(QPoint(30, 20), window.minimumSizeHint() + QSize(16, 12));
+            window.setGeometry(placed);
+            QTRY_COMPARE(window.geometry(), placed);
+            QVERIFY(window.close());
+        }
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), placed);
+        QVERIFY(window.findChild<QDockWidget *>("slots_dock")->isVisible());
+        QVERIFY(action(window, "showSlots")->isChecked());
+        QVERIFY(action(window, "zoom2")->isChecked());
+        QCOMPARE(window.renderView()->zoom(), 2);
+    }
+
+    // A theme file rewritten by another program: the bar says so; Reload shows what the
+    // file holds now, and after Keep Mine a Save asks first.
+    void barTellsOfChangesOnDisk() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("theme.p3t");
+        QVERIFY(writeFixtureTheme(file.toStdString()));
+        mainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        scriptedPlatform dialogs;
+        QVERIFY(window.editor()->openPath(file));
+        auto *bar = window.findChild<QWidget *>("disk_bar");
+        QVERIFY(bar && bar->isHidden());
+
+        p3tTheme other;
+        other.infotable.info.name = "Rewritten";
+        QCOMPARE(p3tBuild(file.toStdString(), other), 0);
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(window.findChild<QLabel *>("disk_text")->text().contains("was changed by another program"));
+        QTest::mouseClick(window.findChild<QPushButton *>("reload_button"), Qt::LeftButton);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(theme.infotable.info.name, std::string("Rewritten"));
+        QVERIFY(theme.icontable.icons.empty());
+
+        other.infotable.info.name = "Again";
+        QCOMPARE(p3tBuild(file.toStdString(), other), 0);
+        QTRY_VERIFY(bar->isVisible());
+        QTest::mouseClick(window.findChild<QPushButton *>("keep_button"), Qt::LeftButton);
+        QVERIFY(bar->isHidden());
+        dialogs.answers.push_back({writeVAG(folder.path())});
+        window.editor()->loadSoundEffect(0);
+        QVERIFY(window.isWindowModified());
+        dialogs.choices.push_back(1);  // Cancel
+        action(window, "saveFile")->trigger();
+        QCOMPARE(dialogs.questions.size(), 1);
+        p3tTheme stored;
+        QCOMPARE(p3tRip(file.toStdString(), stored), 0);
+        QCOMPARE(stored.infotable.info.name, std::string("Again"));
     }
 };
 

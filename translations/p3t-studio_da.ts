@@ -232,10 +232,6 @@ lyde til en mappe.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>Kunne ikke indlæse MARKØR %1. Kontroller, at målene er rigtige, og at den er RGBA</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -508,6 +504,74 @@ vises.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Kopiér tekster</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annullerer…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>Den valgte plads har intet billede at kopiere.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>Billedet i %1 er kopieret.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>Udklipsholderen indeholder intet billede at indsætte: kopiér først et billede eller en billedfil.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Eksporterer temaet til %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>Eksporten blev annulleret; %1 er som før.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Gendan</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Åbn &amp;originalen</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Gendan ikke-gemte ændringer</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio sluttede uden at gemme ændringerne i %1. En kopi af dem fra %2 blev gemt: gendan den, eller lad ændringerne gå.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>Gendannelseskopien %1 kunne ikke læses: %2. Den bevares; åbn den med Filer &gt; Åbn for at prøve igen, eller fjern den.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 er blevet ændret af et andet program, siden den blev åbnet. Gem skriver temaet oven i de ændringer; Gem som bevarer begge.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 er blevet fjernet eller omdøbt af et andet program, siden den blev åbnet. Gem skriver temaet der igen.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Filen er ændret på disken</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Gem alligevel</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Laver en lyd af %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -711,6 +775,18 @@ vises.&lt;/li&gt;
         <source>it is empty</source>
         <translation>filen er tom</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>et symbolsk link, som en import ikke følger</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>ikke en almindelig fil (et rør, en sokkel eller en enhed)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -729,6 +805,22 @@ vises.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Ingen del af dette billede er gennemsigtig, så det dækker alt bag sig. Bruge det, som det er?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Billedfelt</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: tom</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: et billede på %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>det indsatte billede</translation>
     </message>
 </context>
 <context>
@@ -835,6 +927,10 @@ vises.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Billeder, der ikke passer til deres plads (%1): tag dem &amp;skaleret til at passe</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Sprunget over, ikke almindelige filer (%1)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1386,46 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <source>Slots</source>
         <translation>Pladser</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Luk temaet og start et tomt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Kopiér billedet i den valgte plads</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Sæt ind</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Sæt det kopierede billede i den valgte plads</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Genindlæs</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Behold mine</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 blev fjernet eller omdøbt af et andet program. Behold dit tema og gem det igen, eller gem det et andet sted med Gem som.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 blev ændret af et andet program. Genindlæs den for at se ændringerne (dine egne forkastes), eller behold dine.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1442,6 +1578,14 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det er ikke en tegning, der kan læses: %1 (linje %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>den er tom</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 er mere end de %3x%3, et billede kan laves af</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1468,6 +1612,10 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>it was cut short while it was read</source>
         <translation>den blev afbrudt, mens den blev læst</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>dens symbolske links går i ring</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1987,25 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Piletasterne flytter; Enter, Tilbage og Tab afspiller temaets lyde; Page Up og Page Down skifter baggrund; Esc afslutter</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Menuforhåndsvisning</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Temaets menu, som konsollen viser den: dens pladser er rækkens kategorier og punkterne i den valgte. Piletasterne flytter markeringen; Enter skifter ikonet for den valgte plads, Delete rydder det.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>udfyldt: et ikon på %1x%2</translation>
     </message>
 </context>
 </TS>

@@ -232,10 +232,6 @@ alle Bilder und Töne eines Designs in einen Ordner.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>ZEIGER %1 konnte nicht geladen werden. Er muss die richtigen Maße haben und RGBA sein</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -509,6 +505,74 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>Copy Texts</source>
         <translation>Texte kopieren</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>Der gewählte Platz hat kein Bild zum Kopieren.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>Das Bild von %1 wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>Die Zwischenablage enthält kein Bild zum Einfügen: Kopieren Sie zuerst ein Bild oder eine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Das Design wird nach %1 exportiert…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>Der Export wurde abgebrochen; %1 ist unverändert.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>&amp;Original öffnen</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Nicht gespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio wurde beendet, ohne die Änderungen an %1 zu speichern. Eine Kopie davon von %2 wurde aufbewahrt: Stellen Sie sie wieder her, oder verwerfen Sie die Änderungen.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht gelesen werden: %2. Sie bleibt erhalten; öffnen Sie sie mit Datei &gt; Öffnen, um es erneut zu versuchen, oder entfernen Sie sie.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Speichern schreibt das Design über diese Änderungen; „Speichern unter“ behält beides.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm entfernt oder umbenannt. Speichern schreibt das Design wieder dorthin.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Datei auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Aus %1 wird ein Ton gemacht…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -712,6 +776,18 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>it is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>eine symbolische Verknüpfung, der ein Import nicht folgt</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -730,6 +806,22 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Kein Teil dieses Bildes ist transparent, es verdeckt also alles dahinter. Unverändert verwenden?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Bildfeld</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: ein Bild von %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>das eingefügte Bild</translation>
     </message>
 </context>
 <context>
@@ -836,6 +928,10 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder, die nicht in ihren Platz passen (%1): &amp;eingepasst übernehmen</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Übersprungen, keine gewöhnlichen Dateien (%1)</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1387,46 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <source>Slots</source>
         <translation>Plätze</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Das Design schließen und ein leeres beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Das Bild des gewählten Platzes kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Das kopierte Bild in den gewählten Platz einsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 wurde von einem anderen Programm entfernt oder umbenannt. Behalten Sie Ihr Design und speichern Sie es erneut, oder speichern Sie es mit „Speichern unter“ an einem anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Laden Sie es neu, um diese Änderungen zu sehen (Ihre eigenen gehen verloren), oder behalten Sie Ihre.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1443,6 +1579,14 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>es ist keine Zeichnung, die gelesen werden kann: %1 (Zeile %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 ist mehr als die %3x%3, aus denen ein Bild gemacht werden kann</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1469,6 +1613,10 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>it was cut short while it was read</source>
         <translation>es wurde beim Lesen abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>seine symbolischen Verknüpfungen führen im Kreis</translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1988,25 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Pfeiltasten bewegen; Eingabe, Rücktaste und Tab spielen die Töne des Designs; Bild auf und Bild ab wechseln den Hintergrund; Escape kehrt zurück</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Menüvorschau</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Das Menü des Designs, wie die Konsole es zeigt: Seine Plätze sind die Kategorien der Zeile und die Einträge der gewählten. Die Pfeiltasten bewegen die Auswahl; die Eingabetaste ändert das Symbol des gewählten Platzes, Entf leert ihn.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>belegt: ein Symbol von %1x%2</translation>
     </message>
 </context>
 </TS>

@@ -232,10 +232,6 @@ sonidos de un tema a una carpeta.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>No se pudo cargar el PUNTERO %1. Compruebe que las dimensiones son correctas y que es RGBA</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -508,6 +504,74 @@ imagen SD.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Copiar textos</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>El hueco seleccionado no tiene imagen que copiar.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>Se copió la imagen de %1.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>El portapapeles no contiene ninguna imagen que pegar: copie antes una imagen o un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Exportando el tema a %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>La exportación se canceló; %1 está como estaba.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Abrir el &amp;original</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Recuperar los cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio terminó sin guardar los cambios de %1. Se guardó una copia de ellos de %2: restáurela o deje los cambios.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>No se pudo leer la copia de recuperación %1: %2. Se conserva; ábrala con Archivo &gt; Abrir para intentarlo de nuevo, o elimínela.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>Otro programa ha cambiado %1 desde que se abrió. Guardar escribe el tema encima de esos cambios; Guardar como conserva ambos.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>Otro programa ha eliminado o renombrado %1 desde que se abrió. Guardar vuelve a escribir el tema allí.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Archivo cambiado en el disco</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Haciendo un sonido de %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -711,6 +775,18 @@ imagen SD.&lt;/li&gt;
         <source>it is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>un enlace simbólico, que una importación no sigue</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>no es un archivo normal (una tubería, un socket o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -729,6 +805,22 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Ninguna parte de esta imagen es transparente, así que tapará todo lo que haya detrás. ¿Usarla tal cual?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Marco de imagen</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vacío</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: una imagen de %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>la imagen pegada</translation>
     </message>
 </context>
 <context>
@@ -835,6 +927,10 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imágenes que no caben en su hueco (%1): tomarlas &amp;ajustadas</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Omitidos, no son archivos normales (%1)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1386,46 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <source>Slots</source>
         <translation>Huecos</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Cerrar &amp;tema</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Cerrar el tema y empezar uno vacío</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Copiar la imagen del hueco seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Poner la imagen copiada en el hueco seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Mantener la mía</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>Otro programa ha eliminado o renombrado %1. Mantenga su tema y guárdelo de nuevo, o guárdelo en otro lugar con Guardar como.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>Otro programa ha cambiado %1. Recárguelo para ver esos cambios (los suyos se pierden), o mantenga los suyos.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1442,6 +1578,14 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>no es un dibujo que se pueda leer: %1 (línea %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 es más que los %3x%3 de los que se puede hacer una imagen</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1468,6 +1612,10 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>it was cut short while it was read</source>
         <translation>se cortó mientras se leía</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>sus enlaces simbólicos forman un bucle</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1987,25 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Las flechas mueven; Intro, Retroceso y Tab reproducen los sonidos del tema; Re Pág y Av Pág cambian el fondo; Esc sale</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Vista previa del menú</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>El menú del tema tal como lo muestra la consola: sus huecos son las categorías de la fila y los elementos de la seleccionada. Las flechas mueven la selección; Intro cambia el icono del hueco seleccionado y Supr lo vacía.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>ocupado: un icono de %1x%2</translation>
     </message>
 </context>
 </TS>

@@ -232,10 +232,6 @@ oikea VAG-ääni. Muokkain avaa ja tallentaa P3T-tiedostoja ja vie teeman kaikki
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>OSOITTIMEN %1 lataaminen epäonnistui. Varmista, että mitat ovat oikeat ja että se on RGBA-muodossa</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 kt</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -507,6 +503,74 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>Copy Texts</source>
         <translation>Kopioi tekstit</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Perutaan…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>Valitussa paikassa ei ole kopioitavaa kuvaa.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>Kohteen %1 kuva kopioitiin.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>Leikepöydällä ei ole liitettävää kuvaa: kopioi ensin kuva tai kuvatiedosto.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Vienti</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Viedään teemaa kansioon %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>Vienti peruttiin; %1 on ennallaan.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Palauta</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Avaa &amp;alkuperäinen</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Palauta tallentamattomat muutokset</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio päättyi tallentamatta tiedoston %1 muutoksia. Niistä säilytettiin kopio ajalta %2: palauta se tai hylkää muutokset.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>Palautuskopiota %1 ei voitu lukea: %2. Se säilytetään; avaa se komennolla Tiedosto &gt; Avaa yrittääksesi uudelleen, tai poista se.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen. Tallennus kirjoittaa teeman niiden muutosten päälle; Tallenna nimellä säilyttää molemmat.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>Toinen ohjelma on poistanut tai nimennyt uudelleen tiedoston %1 sen avaamisen jälkeen. Tallennus kirjoittaa teeman sinne uudelleen.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Tiedosto muuttui levyllä</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Tallenna silti</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Tehdään ääntä tiedostosta %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -710,6 +774,18 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>it is empty</source>
         <translation>tiedosto on tyhjä</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>symbolinen linkki, jota tuonti ei seuraa</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>ei tavallinen tiedosto (putki, pistoke tai laite)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -728,6 +804,22 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Mikään osa tästä kuvasta ei ole läpinäkyvä, joten se peittää kaiken taakseen. Käytetäänkö sitä sellaisenaan?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Kuvakenttä</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: tyhjä</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: kuva %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>liitetty kuva</translation>
     </message>
 </context>
 <context>
@@ -834,6 +926,10 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Kuvat, jotka eivät mahdu paikkaansa (%1): ota ne &amp;skaalattuina sopiviksi</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Ohitettu, eivät tavallisia tiedostoja (%1)</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1385,46 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <source>Slots</source>
         <translation>Paikat</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Sulje teema ja aloita tyhjä</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opioi</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Kopioi valitun paikan kuva</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Liitä</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Aseta kopioitu kuva valittuun paikkaan</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Lataa uudelleen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Pidä omani</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>Toinen ohjelma poisti tai nimesi uudelleen tiedoston %1. Pidä teemasi ja tallenna se uudelleen, tai tallenna se muualle komennolla Tallenna nimellä.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>Toinen ohjelma muutti tiedostoa %1. Lataa se uudelleen nähdäksesi muutokset (omasi hylätään), tai pidä omasi.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1441,6 +1577,14 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>se ei ole luettava piirros: %1 (rivi %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>se on tyhjä</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 on enemmän kuin %3x%3, josta kuva voidaan tehdä</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1467,6 +1611,10 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>it was cut short while it was read</source>
         <translation>se katkesi kesken lukemisen</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>sen symboliset linkit kiertävät kehää</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1986,25 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Nuolinäppäimet liikuttavat; Enter, askelpalautin ja sarkain toistavat teeman ääniä; Page Up ja Page Down vaihtavat taustaa; Esc poistuu</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Valikon esikatselu</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Teeman valikko sellaisena kuin konsoli sen näyttää: sen paikat ovat rivin luokat ja valitun luokan kohteet. Nuolinäppäimet siirtävät valintaa; Enter vaihtaa valitun paikan kuvakkeen, Delete tyhjentää sen.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tyhjä</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>täytetty: kuvake %1x%2</translation>
     </message>
 </context>
 </TS>

@@ -232,10 +232,6 @@ P3T et exporte toutes les images et tous les sons d&apos;un thème dans un dossi
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>Impossible de charger le POINTEUR %1. Vérifiez que les dimensions sont correctes et qu&apos;il est en RGBA</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -508,6 +504,74 @@ est affichée.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Copier les textes</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>L&apos;emplacement choisi n&apos;a pas d&apos;image à copier.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>L&apos;image de %1 a été copiée.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>Le presse-papiers ne contient aucune image à coller : copiez d&apos;abord une image ou un fichier image.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Export du thème dans %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>L&apos;export a été annulé ; %1 est tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Ouvrir l&apos;&amp;original</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Récupérer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio s&apos;est arrêté sans enregistrer les modifications de %1. Une copie datant de %2 a été gardée : restaurez-la, ou abandonnez les modifications.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>La copie de récupération %1 n&apos;a pas pu être lue : %2. Elle est gardée ; ouvrez-la avec Fichier &gt; Ouvrir pour réessayer, ou supprimez-la.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. Enregistrer écrit le thème par-dessus ces modifications ; Enregistrer sous garde les deux.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 a été supprimé ou renommé par un autre programme depuis son ouverture. Enregistrer y écrit à nouveau le thème.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Création d&apos;un son à partir de %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -711,6 +775,18 @@ est affichée.&lt;/li&gt;
         <source>it is empty</source>
         <translation>le fichier est vide</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>un lien symbolique, qu&apos;une importation ne suit pas</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>pas un fichier ordinaire (un tube, une socket ou un périphérique)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -729,6 +805,22 @@ est affichée.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Aucune partie de cette image n&apos;est transparente : elle couvrira tout ce qui se trouve derrière. L&apos;utiliser telle quelle ?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Cadre d&apos;image</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1 : une image de %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>l&apos;image collée</translation>
     </message>
 </context>
 <context>
@@ -835,6 +927,10 @@ est affichée.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Images trop grandes pour leur emplacement (%1) : les prendre &amp;ajustées</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Ignorés, pas des fichiers ordinaires (%1)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1386,46 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <source>Slots</source>
         <translation>Emplacements</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Fermer le thème et en commencer un vide</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Copier l&apos;image de l&apos;emplacement choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Mettre l&apos;image copiée dans l&apos;emplacement choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Garder la mienne</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 a été supprimé ou renommé par un autre programme. Gardez votre thème et enregistrez-le à nouveau, ou enregistrez-le ailleurs avec Enregistrer sous.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 a été modifié par un autre programme. Rechargez-le pour voir ces modifications (les vôtres sont abandonnées), ou gardez les vôtres.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1442,6 +1578,14 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>ce n’est pas un dessin lisible : %1 (ligne %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 dépasse les %3x%3 dont une image peut être faite</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1468,6 +1612,10 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>it was cut short while it was read</source>
         <translation>il a été tronqué pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>ses liens symboliques tournent en boucle</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1987,25 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Les flèches déplacent ; Entrée, Retour arrière et Tab jouent les sons du thème ; Page préc. et Page suiv. changent le fond ; Échap quitte</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Aperçu du menu</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Le menu du thème tel que la console l&apos;affiche : ses emplacements sont les catégories de la rangée et les éléments de celle qui est choisie. Les flèches déplacent la sélection ; Entrée change l&apos;icône de l&apos;emplacement choisi, Suppr la vide.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>rempli : une icône de %1x%2</translation>
     </message>
 </context>
 </TS>

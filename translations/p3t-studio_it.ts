@@ -232,10 +232,6 @@ suoni di un tema in una cartella.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>Impossibile caricare il PUNTATORE %1. Verifica che le dimensioni siano corrette e che sia RGBA</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -508,6 +504,74 @@ SD.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Copia testi</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annullamento…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>Il posto selezionato non ha un&apos;immagine da copiare.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>L&apos;immagine di %1 è stata copiata.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>Gli appunti non contengono un&apos;immagine da incollare: copia prima un&apos;immagine o un file immagine.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Esportazione del tema in %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>L&apos;esportazione è stata annullata; %1 è com&apos;era.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Apri l&apos;&amp;originale</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Recupera le modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio si è chiuso senza salvare le modifiche a %1. Ne è stata tenuta una copia delle %2: ripristinala, oppure lascia perdere le modifiche.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>Non è stato possibile leggere la copia di recupero %1: %2. Viene tenuta; aprila con File &gt; Apri per riprovare, oppure rimuovila.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 è stato modificato da un altro programma da quando è stato aperto. Salva scrive il tema sopra quelle modifiche; Salva come tiene entrambi.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 è stato rimosso o rinominato da un altro programma da quando è stato aperto. Salva vi scrive di nuovo il tema.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>File modificato sul disco</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Salva comunque</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Creazione di un suono da %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -711,6 +775,18 @@ SD.&lt;/li&gt;
         <source>it is empty</source>
         <translation>il file è vuoto</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>un collegamento simbolico, che un&apos;importazione non segue</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>non è un file normale (una pipe, un socket o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -729,6 +805,22 @@ SD.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Nessuna parte di questa immagine è trasparente, quindi coprirà tutto ciò che sta dietro. Usarla così com&apos;è?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Riquadro immagine</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vuoto</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: un&apos;immagine di %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>l&apos;immagine incollata</translation>
     </message>
 </context>
 <context>
@@ -835,6 +927,10 @@ SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Immagini che non entrano nella loro posizione (%1): prenderle &amp;adattate</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Saltati, non sono file normali (%1)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1386,46 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <source>Slots</source>
         <translation>Posizioni</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Chiudi il tema e iniziane uno vuoto</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Copia l&apos;immagine del posto selezionato</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Metti l&apos;immagine copiata nel posto selezionato</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Conserva la mia</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 è stato rimosso o rinominato da un altro programma. Tieni il tuo tema e salvalo di nuovo, oppure salvalo altrove con Salva come.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 è stato modificato da un altro programma. Ricaricalo per vedere quelle modifiche (le tue vanno perse), oppure tieni le tue.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1442,6 +1578,14 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>non è un disegno leggibile: %1 (riga %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 è più dei %3x%3 da cui si può ricavare un&apos;immagine</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1468,6 +1612,10 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>it was cut short while it was read</source>
         <translation>è stato troncato durante la lettura</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>i suoi collegamenti simbolici girano in tondo</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1987,25 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>I tasti freccia spostano; Invio, Backspace e Tab riproducono i suoni del tema; Pag Su e Pag Giù cambiano lo sfondo; Esc esce</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Anteprima del menu</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Il menu del tema come lo mostra la console: i suoi posti sono le categorie della riga e le voci di quella selezionata. Le frecce spostano la selezione; Invio cambia l&apos;icona del posto selezionato, Canc la svuota.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>occupato: un&apos;icona di %1x%2</translation>
     </message>
 </context>
 </TS>

@@ -232,10 +232,6 @@ VAG サウンドからなる 5 つの効果音が含まれます。このエデ�
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>ポインター %1 を読み込めませんでした。正しいサイズで RGBA であることを確認してください</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -504,6 +500,74 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>Copy Texts</source>
         <translation>テキストのコピー</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>キャンセルしています…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>選択中のスロットにはコピーする画像がありません。</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>%1 の画像をコピーしました。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>クリップボードに貼り付ける画像がありません。先に画像か画像ファイルをコピーしてください。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>テーマを %1 にエクスポートしています…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>エクスポートはキャンセルされました。%1 は元のままです。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>元のファイルを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>保存されていない変更の復元</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio は %1 の変更を保存せずに終了しました。%2 時点のコピーが残っています。復元するか、変更を破棄してください。</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>復元用のコピー %1 を読み込めませんでした: %2。コピーは残してあります。「ファイル」&gt;「開く」で開いてもう一度試すか、削除してください。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 は開いた後で別のプログラムによって変更されました。保存するとその変更の上にテーマを書き込みます。「名前を付けて保存」なら両方残ります。</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 は開いた後で別のプログラムによって削除されたか名前が変更されました。保存するとテーマをもう一度そこに書き込みます。</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>ディスク上のファイルが変更されました</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>それでも保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>%1 からサウンドを作成しています…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -703,6 +767,18 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>it is empty</source>
         <translation>ファイルが空です</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>シンボリックリンク (インポートはたどりません)</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>通常のファイルではありません (パイプ、ソケット、デバイス)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -721,6 +797,22 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>この画像には透明な部分がないため、背後のものをすべて覆います。このまま使いますか?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>画像ウェル</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: 空</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: %2 の画像</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>貼り付けた画像</translation>
     </message>
 </context>
 <context>
@@ -827,6 +919,10 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>スロットに収まらない画像 (%1): 収まるように縮小して取り込む(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>スキップ (通常のファイルではありません) (%1)</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1378,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Slots</source>
         <translation>スロット</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>テーマを閉じて空のテーマを始めます</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>選択中のスロットの画像をコピーします</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>コピーした画像を選択中のスロットに入れます</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>自分の版を保持(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 は別のプログラムによって削除されたか名前が変更されました。テーマを保持してもう一度保存するか、「名前を付けて保存」で別の場所に保存してください。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 は別のプログラムによって変更されました。再読み込みしてその変更を表示する (自分の変更は失われます) か、自分の版を保持してください。</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1434,6 +1570,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>読み込める図形ではありません: %1 (%2 行目)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 は画像にできる %3x%3 を超えています</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1460,6 +1604,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>読み込み中に途切れました</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>シンボリックリンクがループしています</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1979,25 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>矢印キーで移動、Enter、Backspace、Tab でテーマのサウンドを再生、Page Up と Page Down で背景を切り替え、Escape で戻ります</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>メニューのプレビュー</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>コンソールが表示するとおりのテーマのメニュー。スロットは行のカテゴリーと、選択中のカテゴリーの項目です。矢印キーで選択を移動し、Enter で選択中のスロットのアイコンを変更、Delete で消去します。</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>使用中: %1x%2 のアイコン</translation>
     </message>
 </context>
 </TS>

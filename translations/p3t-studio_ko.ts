@@ -231,10 +231,6 @@ sound of a theme into a folder.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>포인터 %1을(를) 불러올 수 없습니다. 크기가 올바르고 RGBA인지 확인하십시오</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -505,6 +501,74 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>Copy Texts</source>
         <translation>텍스트 복사</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>취소하는 중…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>선택한 슬롯에 복사할 그림이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>%1의 그림을 복사했습니다.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>클립보드에 붙여 넣을 그림이 없습니다. 먼저 그림이나 그림 파일을 복사하십시오.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>테마를 %1(으)로 내보내는 중…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>내보내기를 취소했습니다. %1은(는) 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>복원(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>원본 열기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>저장하지 않은 변경 복구</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio가 %1의 변경을 저장하지 않고 끝났습니다. %2의 사본이 남아 있습니다. 복원하거나 변경을 버리십시오.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>복구 사본 %1을(를) 읽을 수 없습니다: %2. 사본은 남겨 둡니다. 파일 &gt; 열기로 열어 다시 시도하거나 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1이(가) 연 뒤에 다른 프로그램에 의해 바뀌었습니다. 저장하면 그 변경 위에 테마를 씁니다. 다른 이름으로 저장하면 둘 다 남습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1이(가) 연 뒤에 다른 프로그램에 의해 제거되었거나 이름이 바뀌었습니다. 저장하면 테마를 그곳에 다시 씁니다.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>디스크의 파일이 바뀜</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>그래도 저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>%1(으)로 사운드를 만드는 중…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -704,6 +768,18 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>it is empty</source>
         <translation>파일이 비어 있습니다</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>심볼릭 링크 (가져오기는 따라가지 않습니다)</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>일반 파일이 아닙니다 (파이프, 소켓 또는 장치)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -722,6 +798,22 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>이 그림에는 투명한 부분이 없으므로 뒤에 있는 모든 것을 가립니다. 그대로 사용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>그림 칸</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: 비어 있음</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: %2 그림</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>붙여 넣은 그림</translation>
     </message>
 </context>
 <context>
@@ -828,6 +920,10 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>슬롯에 맞지 않는 그림 (%1): 맞게 축소해 가져오기(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>건너뜀, 일반 파일 아님 (%1)</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1379,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Slots</source>
         <translation>슬롯</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>테마를 닫고 빈 테마를 시작합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>선택한 슬롯의 그림을 복사합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>붙여넣기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>복사한 그림을 선택한 슬롯에 넣습니다</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>다시 불러오기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>내 것 유지(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1이(가) 다른 프로그램에 의해 제거되었거나 이름이 바뀌었습니다. 테마를 유지하고 다시 저장하거나, 다른 이름으로 저장으로 다른 곳에 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1이(가) 다른 프로그램에 의해 바뀌었습니다. 다시 불러와 그 변경을 보거나 (내 변경은 버려집니다), 내 것을 유지하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1435,6 +1571,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>읽을 수 있는 드로잉이 아닙니다: %1(%2번째 줄)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>비어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2은(는) 그림으로 만들 수 있는 %3x%3보다 큽니다</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1461,6 +1605,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>읽는 도중에 끊겼습니다</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>심볼릭 링크가 순환합니다</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1980,25 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>방향 키로 이동, Enter, Backspace, Tab으로 테마의 사운드 재생, Page Up과 Page Down으로 배경 전환, Escape로 나갑니다</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>메뉴 미리 보기</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>콘솔이 보여 주는 대로의 테마 메뉴입니다. 슬롯은 줄의 카테고리와 선택한 카테고리의 항목입니다. 화살표 키로 선택을 옮기고, Enter로 선택한 슬롯의 아이콘을 바꾸며, Delete로 비웁니다.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>채워짐: %1x%2 아이콘</translation>
     </message>
 </context>
 </TS>

@@ -232,10 +232,6 @@ lydene i et tema til en mappe.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>Kunne ikke laste inn PEKER %1. Kontroller at målene er riktige og at den er RGBA</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 kB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -508,6 +504,74 @@ vises.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Kopier tekster</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Avbryter…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>Den valgte plassen har ikke noe bilde å kopiere.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>Bildet i %1 er kopiert.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>Utklippstavlen inneholder ikke noe bilde å lime inn: kopier først et bilde eller en bildefil.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Eksporterer temaet til %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>Eksporten ble avbrutt; %1 er som før.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Gjenopprett</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Åpne &amp;originalen</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Gjenopprett ulagrede endringer</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio ble avsluttet uten å lagre endringene i %1. En kopi av dem fra %2 ble tatt vare på: gjenopprett den, eller forkast endringene.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>Gjenopprettingskopien %1 kunne ikke leses: %2. Den beholdes; åpne den med Fil &gt; Åpne for å prøve igjen, eller fjern den.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 er endret av et annet program siden den ble åpnet. Lagre skriver temaet over de endringene; Lagre som beholder begge.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 er fjernet eller gitt nytt navn av et annet program siden den ble åpnet. Lagre skriver temaet dit igjen.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Filen er endret på disken</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Lagre likevel</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Lager en lyd av %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -711,6 +775,18 @@ vises.&lt;/li&gt;
         <source>it is empty</source>
         <translation>filen er tom</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>en symbolsk lenke, som en import ikke følger</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>ikke en vanlig fil (et rør, en sokkel eller en enhet)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -729,6 +805,22 @@ vises.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Ingen del av dette bildet er gjennomsiktig, så det dekker alt bak seg. Bruke det som det er?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Bildefelt</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: tom</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: et bilde på %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>det innlimte bildet</translation>
     </message>
 </context>
 <context>
@@ -835,6 +927,10 @@ vises.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som ikke passer plassen sin (%1): ta dem &amp;skalert til å passe</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Hoppet over, ikke vanlige filer (%1)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1386,46 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <source>Slots</source>
         <translation>Plasser</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Lu&amp;kk</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Lukk temaet og start et tomt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopier</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Kopier bildet i den valgte plassen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Lim inn</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Sett det kopierte bildet inn i den valgte plassen</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Last inn på nytt</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Behold min</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 ble fjernet eller gitt nytt navn av et annet program. Behold temaet og lagre det igjen, eller lagre det et annet sted med Lagre som.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 ble endret av et annet program. Last den inn på nytt for å se endringene (dine egne forkastes), eller behold dine.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1442,6 +1578,14 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det er ikke en tegning som kan leses: %1 (linje %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>den er tom</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 er mer enn de %3x%3 et bilde kan lages av</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1468,6 +1612,10 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>it was cut short while it was read</source>
         <translation>den ble avbrutt mens den ble lest</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>de symbolske lenkene går i ring</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1987,25 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Piltastene flytter; Enter, Tilbake og Tab spiller temaets lyder; Page Up og Page Down bytter bakgrunn; Esc avslutter</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Forhåndsvisning av menyen</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Temaets meny slik konsollen viser den: plassene er radens kategorier og elementene i den valgte. Piltastene flytter markeringen; Enter bytter ikonet for den valgte plassen, Delete tømmer den.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>fylt: et ikon på %1x%2</translation>
     </message>
 </context>
 </TS>

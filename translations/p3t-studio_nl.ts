@@ -232,10 +232,6 @@ geluiden van een thema naar een map.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>Kan AANWIJZER %1 niet laden. Controleer of de afmetingen juist zijn en of het RGBA is</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -508,6 +504,74 @@ wordt getoond.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Teksten kopiëren</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Bezig met annuleren…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>De gekozen plaats heeft geen afbeelding om te kopiëren.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>De afbeelding van %1 is gekopieerd.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>Het klembord bevat geen afbeelding om te plakken: kopieer eerst een afbeelding of een afbeeldingsbestand.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Het thema wordt geëxporteerd naar %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>De export is geannuleerd; %1 is zoals het was.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Herstellen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>&amp;Origineel openen</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Niet-bewaarde wijzigingen herstellen</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio is gestopt zonder de wijzigingen aan %1 te bewaren. Een kopie ervan van %2 is bewaard: herstel die, of laat de wijzigingen gaan.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>De herstelkopie %1 kon niet worden gelezen: %2. Ze blijft bewaard; open ze met Bestand &gt; Openen om het opnieuw te proberen, of verwijder ze.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd. Bewaren schrijft het thema over die wijzigingen heen; Bewaren als houdt beide.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 is sinds het openen door een ander programma verwijderd of hernoemd. Bewaren schrijft het thema daar opnieuw.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Bestand op schijf gewijzigd</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Toch bewaren</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Er wordt een geluid gemaakt van %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -711,6 +775,18 @@ wordt getoond.&lt;/li&gt;
         <source>it is empty</source>
         <translation>het bestand is leeg</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>een symbolische koppeling, die een import niet volgt</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>geen gewoon bestand (een pipe, een socket of een apparaat)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -729,6 +805,22 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Geen deel van deze afbeelding is transparant, dus ze bedekt alles erachter. Gebruiken zoals ze is?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Vak voor afbeelding</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leeg</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: een afbeelding van %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>de geplakte afbeelding</translation>
     </message>
 </context>
 <context>
@@ -835,6 +927,10 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Afbeeldingen die niet in hun plaats passen (%1): &amp;passend gemaakt nemen</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Overgeslagen, geen gewone bestanden (%1)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1386,46 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <source>Slots</source>
         <translation>Plaatsen</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Het thema sluiten en een leeg beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>De afbeelding van de gekozen plaats kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>De gekopieerde afbeelding in de gekozen plaats zetten</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Mijne behouden</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 is door een ander programma verwijderd of hernoemd. Houd uw thema en bewaar het opnieuw, of bewaar het elders met Bewaren als.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 is door een ander programma gewijzigd. Laad het opnieuw om die wijzigingen te zien (de uwe vervallen), of houd de uwe.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1442,6 +1578,14 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>het is geen tekening die kan worden gelezen: %1 (regel %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>het is leeg</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 is meer dan de %3x%3 waarvan een afbeelding gemaakt kan worden</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1468,6 +1612,10 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>it was cut short while it was read</source>
         <translation>het werd tijdens het lezen afgebroken</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>de symbolische koppelingen lopen in een kringetje</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1987,25 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Pijltoetsen bewegen; Enter, Backspace en Tab spelen de geluiden van het thema; Page Up en Page Down wisselen de achtergrond; Escape sluit af</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Menuvoorbeeld</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Het menu van het thema zoals de console het toont: de plaatsen zijn de categorieën van de rij en de items van de gekozen categorie. De pijltjestoetsen verplaatsen de selectie; Enter wijzigt het pictogram van de gekozen plaats, Delete maakt hem leeg.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>gevuld: een pictogram van %1x%2</translation>
     </message>
 </context>
 </TS>

@@ -232,10 +232,6 @@ sons de um tema para uma pasta.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>Não foi possível carregar o PONTEIRO %1. Verifique se as dimensões estão corretas e se é RGBA</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -508,6 +504,74 @@ SD.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Copiar textos</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>A cancelar…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>O lugar selecionado não tem imagem para copiar.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>A imagem de %1 foi copiada.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>A área de transferência não tem imagem para colar: copie primeiro uma imagem ou um ficheiro de imagem.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>A exportar o tema para %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>A exportação foi cancelada; %1 está como estava.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Abrir o &amp;original</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Recuperar as alterações não guardadas</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>O P3T Theme Studio terminou sem guardar as alterações de %1. Foi mantida uma cópia delas de %2: restaure-a, ou deixe as alterações.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>Não foi possível ler a cópia de recuperação %1: %2. É mantida; abra-a com Ficheiro &gt; Abrir para tentar de novo, ou remova-a.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 foi alterado por outro programa desde que foi aberto. Guardar escreve o tema por cima dessas alterações; Guardar como mantém ambos.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 foi removido ou mudou de nome por outro programa desde que foi aberto. Guardar escreve o tema aí de novo.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Ficheiro alterado no disco</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Guardar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>A criar um som a partir de %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -711,6 +775,18 @@ SD.&lt;/li&gt;
         <source>it is empty</source>
         <translation>o ficheiro está vazio</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>uma ligação simbólica, que uma importação não segue</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>não é um ficheiro normal (um pipe, um socket ou um dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -729,6 +805,22 @@ SD.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Nenhuma parte desta imagem é transparente, por isso irá cobrir tudo o que está por trás. Usá-la tal como está?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Moldura de imagem</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vazio</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: uma imagem de %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>a imagem colada</translation>
     </message>
 </context>
 <context>
@@ -835,6 +927,10 @@ SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imagens que não cabem no seu espaço (%1): usá-las &amp;ajustadas</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Ignorados, não são ficheiros normais (%1)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1386,46 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <source>Slots</source>
         <translation>Espaços</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Fechar o tema e começar um vazio</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Copiar a imagem do lugar selecionado</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Pôr a imagem copiada no lugar selecionado</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Manter a minha</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 foi removido ou mudou de nome por outro programa. Mantenha o seu tema e guarde-o de novo, ou guarde-o noutro lugar com Guardar como.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 foi alterado por outro programa. Recarregue-o para ver essas alterações (as suas perdem-se), ou mantenha as suas.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1442,6 +1578,14 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>não é um desenho que possa ser lido: %1 (linha %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 é mais do que os %3x%3 de que se pode fazer uma imagem</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1468,6 +1612,10 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>it was cut short while it was read</source>
         <translation>foi cortado durante a leitura</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>as suas ligações simbólicas formam um ciclo</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1987,25 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>As setas movem; Enter, Retrocesso e Tab reproduzem os sons do tema; Page Up e Page Down mudam o fundo; Esc sai</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Pré-visualização do menu</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>O menu do tema tal como a consola o mostra: os seus lugares são as categorias da fila e os itens da selecionada. As setas movem a seleção; Enter muda o ícone do lugar selecionado, Delete esvazia-o.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>preenchido: um ícone de %1x%2</translation>
     </message>
 </context>
 </TS>

@@ -232,10 +232,6 @@ JPEG HD (1920&amp;times;1080) и одного SD (640&amp;times;480), а так�
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>Не удалось загрузить УКАЗАТЕЛЬ %1. Убедитесь, что размеры верны и изображение в формате RGBA</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 КБ</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -510,6 +506,74 @@ HD или SD.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Копирование текстов</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Отмена…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>В выбранной ячейке нет изображения для копирования.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>Изображение %1 скопировано.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>В буфере обмена нет изображения для вставки: сначала скопируйте изображение или файл изображения.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Экспорт темы в %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>Экспорт отменён; %1 осталась как была.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Открыть &amp;оригинал</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Восстановление несохранённых изменений</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio завершился, не сохранив изменения в %1. Их копия от %2 сохранена: восстановите её или откажитесь от изменений.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>Не удалось прочитать копию для восстановления %1: %2. Она сохранена; откройте её через «Файл &gt; Открыть», чтобы попробовать снова, или удалите её.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 изменён другой программой после открытия. Сохранение запишет тему поверх этих изменений; «Сохранить как» сохранит оба варианта.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 удалён или переименован другой программой после открытия. Сохранение снова запишет тему туда.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Файл изменён на диске</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Всё равно сохранить</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Создание звука из %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -717,6 +781,18 @@ HD или SD.&lt;/li&gt;
         <source>it is empty</source>
         <translation>файл пуст</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>символическая ссылка, по которой импорт не переходит</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>не обычный файл (канал, сокет или устройство)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -735,6 +811,22 @@ HD или SD.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>В этом изображении нет прозрачных участков, поэтому оно закроет всё, что находится за ним. Использовать его как есть?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Поле изображения</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: пусто</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: изображение %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>вставленное изображение</translation>
     </message>
 </context>
 <context>
@@ -841,6 +933,10 @@ HD или SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Изображения, не помещающиеся в ячейку (%1): взять &amp;вписанными</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Пропущено, не обычные файлы (%1)</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1392,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Slots</source>
         <translation>Ячейки</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Зак&amp;рыть</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Закрыть тему и начать пустую</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Копировать изображение выбранной ячейки</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Поместить скопированное изображение в выбранную ячейку</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>П&amp;ерезагрузить</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Оставить мою</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 удалён или переименован другой программой. Оставьте свою тему и сохраните её снова или сохраните в другом месте через «Сохранить как».</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 изменён другой программой. Перезагрузите его, чтобы увидеть эти изменения (ваши будут потеряны), или оставьте свои.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1448,6 +1584,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>это не рисунок, который можно прочитать: %1 (строка %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 больше, чем %3x%3, из которых можно сделать изображение</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1474,6 +1618,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>он оборвался во время чтения</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>его символические ссылки образуют петлю</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1993,25 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Стрелки — перемещение; Enter, Backspace и Tab воспроизводят звуки темы; Page Up и Page Down меняют фон; Escape — выход</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Предпросмотр меню</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Меню темы в том виде, в каком его показывает консоль: его ячейки — категории строки и пункты выбранной категории. Стрелки перемещают выбор; Enter меняет значок выбранной ячейки, Delete очищает её.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>заполнено: значок %1x%2</translation>
     </message>
 </context>
 </TS>

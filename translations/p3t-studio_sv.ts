@@ -232,10 +232,6 @@ ljud till en mapp.&lt;/p&gt;
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>Det gick inte att läsa in PEKARE %1. Kontrollera att måtten är rätt och att den är RGBA</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 kB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -508,6 +504,74 @@ visas.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>Kopiera texter</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Avbryter…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>Den valda platsen har ingen bild att kopiera.</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>Bilden i %1 kopierades.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>Urklippet innehåller ingen bild att klistra in: kopiera först en bild eller en bildfil.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>Exporterar temat till %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>Exporten avbröts; %1 är som förut.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Återställ</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>Öppna &amp;originalet</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Återställ osparade ändringar</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio avslutades utan att spara ändringarna i %1. En kopia av dem från %2 sparades: återställ den, eller släpp ändringarna.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>Återställningskopian %1 kunde inte läsas: %2. Den behålls; öppna den med Arkiv &gt; Öppna för att försöka igen, eller ta bort den.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 har ändrats av ett annat program sedan den öppnades. Spara skriver temat över de ändringarna; Spara som behåller båda.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 har tagits bort eller bytt namn av ett annat program sedan den öppnades. Spara skriver temat dit igen.</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Filen har ändrats på disken</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Spara ändå</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>Gör ett ljud av %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -711,6 +775,18 @@ visas.&lt;/li&gt;
         <source>it is empty</source>
         <translation>filen är tom</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>en symbolisk länk, som en import inte följer</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>inte en vanlig fil (ett rör, en socket eller en enhet)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -729,6 +805,22 @@ visas.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>Ingen del av den här bilden är genomskinlig, så den täcker allt bakom sig. Använda den som den är?</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>Bildruta</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: tom</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1: en bild på %2</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>den inklistrade bilden</translation>
     </message>
 </context>
 <context>
@@ -835,6 +927,10 @@ visas.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som inte passar sin plats (%1): ta dem &amp;anpassade</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>Hoppade över, inte vanliga filer (%1)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1386,46 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <source>Slots</source>
         <translation>Platser</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>Stäng temat och börja ett tomt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiera</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>Kopiera bilden i den valda platsen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>K&amp;listra in</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>Lägg den kopierade bilden i den valda platsen</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Läs in igen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Behåll min</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 togs bort eller bytte namn av ett annat program. Behåll ditt tema och spara det igen, eller spara det någon annanstans med Spara som.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 ändrades av ett annat program. Läs in den igen för att se ändringarna (dina egna försvinner), eller behåll dina.</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1442,6 +1578,14 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det är ingen teckning som kan läsas: %1 (rad %2)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>den är tom</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 är mer än de %3x%3 som en bild kan göras av</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1468,6 +1612,10 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>it was cut short while it was read</source>
         <translation>det klipptes av medan det lästes</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>dess symboliska länkar går runt i en slinga</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1987,25 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Piltangenterna flyttar; Retur, Backsteg och Tabb spelar temats ljud; Page Up och Page Down byter bakgrund; Esc avslutar</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>Förhandsvisning av menyn</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>Temats meny så som konsolen visar den: dess platser är radens kategorier och objekten i den valda. Piltangenterna flyttar markeringen; Retur byter ikonen för den valda platsen, Delete tömmer den.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>fylld: en ikon på %1x%2</translation>
     </message>
 </context>
 </TS>

@@ -230,10 +230,6 @@ JPEG 图片组成的背景组，以及五个音效（每个音效各有一个左
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>无法载入指针 %1。请确认其尺寸正确且为 RGBA 格式</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -502,6 +498,74 @@ picture is shown.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>复制文本</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>正在取消…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>所选槽位没有可复制的图片。</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>已复制 %1 的图片。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>剪贴板中没有可粘贴的图片：请先复制一张图片或一个图片文件。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>正在将主题导出到 %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>导出已取消；%1 保持原样。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>打开原文件(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>恢复未保存的更改</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio 结束时未保存对 %1 的更改。保留了一份 %2 的副本：恢复它，或放弃这些更改。</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>无法读取恢复副本 %1：%2。它仍被保留；用“文件 &gt; 打开”打开它再试一次，或删除它。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 在打开后已被其他程序更改。保存会用主题覆盖这些更改；“另存为”可同时保留两者。</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 在打开后已被其他程序删除或重命名。保存会将主题再次写到那里。</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>磁盘上的文件已更改</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>仍然保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>正在用 %1 制作声音…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -701,6 +765,18 @@ picture is shown.&lt;/li&gt;
         <source>it is empty</source>
         <translation>文件是空的</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>符号链接，导入不会跟随它</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>不是普通文件（管道、套接字或设备）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -719,6 +795,22 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>此图片没有任何透明部分，因此会遮住其后方的一切。是否按原样使用？</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>图片框</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1：空</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1：%2 的图片</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>粘贴的图片</translation>
     </message>
 </context>
 <context>
@@ -825,6 +917,10 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>不适合其槽位的图片 (%1)：缩放以适合后导入(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>已跳过，不是普通文件（%1）</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1376,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Slots</source>
         <translation>槽位</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>关闭主题并开始一个空主题</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>复制所选槽位的图片</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>将复制的图片放入所选槽位</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新载入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>保留我的(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 已被其他程序删除或重命名。保留您的主题并再次保存，或用“另存为”保存到别处。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 已被其他程序更改。重新载入以查看这些更改（您的更改将丢弃），或保留您的。</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1432,6 +1568,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>它不是可读取的矢量图：%1（第 %2 行）</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>它是空的</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 超过了可制成图片的 %3x%3</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1458,6 +1602,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>读取时它被截断了</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>其符号链接形成循环</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1977,25 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>方向键移动；Enter、Backspace 和 Tab 播放主题的声音；Page Up 和 Page Down 切换背景；Escape 退出</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>菜单预览</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>主题菜单在主机上的样子：它的槽位是这一行的类别和所选类别的项目。方向键移动选择；Enter 更改所选槽位的图标，Delete 清除它。</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>已填充：%1x%2 的图标</translation>
     </message>
 </context>
 </TS>

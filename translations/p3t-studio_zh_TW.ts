@@ -230,10 +230,6 @@ JPEG 圖片組成的背景組，以及五個音效（每個音效各有一個左
         <source>Could not load POINTER %1. Make sure the dimensions are correct and it&apos;s RGBA</source>
         <translation>無法載入指標 %1。請確認其尺寸正確且為 RGBA 格式</translation>
     </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -502,6 +498,74 @@ picture is shown.&lt;/li&gt;
         <source>Copy Texts</source>
         <translation>複製文字</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>正在取消…</translation>
+    </message>
+    <message>
+        <source>The selected slot has no picture to copy.</source>
+        <translation>所選欄位沒有可複製的圖片。</translation>
+    </message>
+    <message>
+        <source>Copied the picture of %1.</source>
+        <translation>已複製 %1 的圖片。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste: copy a picture, or a picture file, first.</source>
+        <translation>剪貼簿中沒有可貼上的圖片：請先複製一張圖片或一個圖片檔案。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Exporting the theme into %1…</source>
+        <translation>正在將主題匯出到 %1…</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is as it was.</source>
+        <translation>匯出已取消；%1 保持原樣。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>還原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Original</source>
+        <translation>開啟原始檔案(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>還原未儲存的變更</translation>
+    </message>
+    <message>
+        <source>P3T Theme Studio ended without saving the changes to %1. A copy of them from %2 was kept: restore it, or let the changes go.</source>
+        <translation>P3T Theme Studio 結束時未儲存對 %1 的變更。保留了一份 %2 的副本：還原它，或捨棄這些變更。</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read: %2. It is kept; open it with File &gt; Open to try again, or remove it.</source>
+        <translation>無法讀取還原副本 %1：%2。它仍被保留；用「檔案 &gt; 開啟」開啟它再試一次，或移除它。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Saving writes the theme over those changes; Save As keeps both.</source>
+        <translation>%1 在開啟後已被其他程式變更。儲存會用主題覆寫這些變更；「另存為」可同時保留兩者。</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program since it was opened. Saving writes the theme there again.</source>
+        <translation>%1 在開啟後已被其他程式移除或重新命名。儲存會將主題再次寫到那裡。</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>磁碟上的檔案已變更</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>仍然儲存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Making a sound of %1…</source>
+        <translation>正在用 %1 製作聲音…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -701,6 +765,18 @@ picture is shown.&lt;/li&gt;
         <source>it is empty</source>
         <translation>檔案是空的</translation>
     </message>
+    <message>
+        <source>a symbolic link, which an import does not follow</source>
+        <translation>符號連結，匯入不會跟隨它</translation>
+    </message>
+    <message>
+        <source>not a plain file (a pipe, a socket or a device)</source>
+        <translation>不是一般檔案（管道、通訊端或裝置）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>iconView</name>
@@ -719,6 +795,22 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>No part of this picture is transparent, so it will cover everything behind it. Use it as it is?</source>
         <translation>此圖片沒有任何透明部分，因此會遮住其後方的一切。是否按原樣使用？</translation>
+    </message>
+    <message>
+        <source>Picture well</source>
+        <translation>圖片框</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1：空</translation>
+    </message>
+    <message>
+        <source>%1: a picture of %2</source>
+        <translation>%1：%2 的圖片</translation>
+    </message>
+    <message>
+        <source>the pasted picture</source>
+        <translation>貼上的圖片</translation>
     </message>
 </context>
 <context>
@@ -825,6 +917,10 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>不符合其欄位的圖片 (%1)：縮放以符合後匯入(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Skipped, not plain files (%1)</source>
+        <translation>已略過，不是一般檔案（%1）</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1376,46 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Slots</source>
         <translation>欄位</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close the theme and start an empty one</source>
+        <translation>關閉主題並開始一個空白主題</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the picture of the selected slot</source>
+        <translation>複製所選欄位的圖片</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼上(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Put the copied picture into the selected slot</source>
+        <translation>將複製的圖片放入所選欄位</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新載入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>保留我的(&amp;K)</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. Keep your theme and save it again, or save it elsewhere with Save As.</source>
+        <translation>%1 已被其他程式移除或重新命名。保留您的主題並再次儲存，或用「另存為」儲存到別處。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
+        <translation>%1 已被其他程式變更。重新載入以檢視這些變更（您的變更將捨棄），或保留您的。</translation>
+    </message>
 </context>
 <context>
     <name>menuSounds</name>
@@ -1432,6 +1568,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>它不是可讀取的向量圖：%1（第 %2 行）</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>它是空的</translation>
+    </message>
+    <message>
+        <source>%1x%2 is more than the %3x%3 that a picture can be made from</source>
+        <translation>%1x%2 超過了可製成圖片的 %3x%3</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1458,6 +1602,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it was cut short while it was read</source>
         <translation>讀取時它被截斷了</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>其符號連結形成迴圈</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1977,25 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>方向鍵移動；Enter、Backspace 和 Tab 播放主題的聲音；Page Up 和 Page Down 切換背景；Escape 結束</translation>
+    </message>
+</context>
+<context>
+    <name>RenderView</name>
+    <message>
+        <source>Menu preview</source>
+        <translation>選單預覽</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s menu as the console shows it: its slots are the categories of the row and the items of the selected one. The arrow keys move the selection; Enter changes the icon of the selected slot, Delete clears it.</source>
+        <translation>主題選單在主機上的樣子：它的欄位是這一列的類別和所選類別的項目。方向鍵移動選取；Enter 變更所選欄位的圖示，Delete 清除它。</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>filled: an icon of %1x%2</source>
+        <translation>已填入：%1x%2 的圖示</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
 #include <utility>
 
 // Runs `work` on Qt's pool behind a window-modal progress dialog on `parent` that says
-// `label` and has Cancel, which sets `cancel` for the work to read; the window goes on
+// `label` and has Cancel, which sets `*cancel` for the work to read; the window goes on
 // drawing meanwhile, and its commands wait. The dialog shows after `show_after_ms`, so that
 // short work ends before it would flash up. Returns what the work returned.
 // How long work that is usually quick may take before its progress dialog shows.
@@ -21,7 +21,7 @@ constexpr int quick_work_ms = 200;
 
 template <class Work>
 std::invoke_result_t<Work> runCancellable(QWidget *parent, const QString &title, const QString &label,
-                                          std::atomic<bool> &cancel, Work work, int show_after_ms = 0) {
+                                          std::atomic<bool> *cancel, Work work, int show_after_ms = 0) {
     using result = std::invoke_result_t<Work>;
     QProgressDialog progress(label, QCoreApplication::translate("themeEditor", "Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("work_progress"));
@@ -30,12 +30,17 @@ std::invoke_result_t<Work> runCancellable(QWidget *parent, const QString &title,
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    // The button and Escape alike; the dialog stays until the work has stopped.
-    const auto stop = [&cancel, &progress] {
-        cancel = true;
-        progress.setLabelText(QCoreApplication::translate("themeEditor", "Cancelling…"));
+    // The button and Escape alike; the dialog stays until the work has stopped. Work that
+    // cannot stop (`cancel` null) has no button, and Escape leaves the dialog up.
+    const auto stop = [cancel, &progress] {
+        if (cancel) {
+            *cancel = true;
+            progress.setLabelText(QCoreApplication::translate("themeEditor", "Cancelling…"));
+        }
         progress.show();
     };
+    if (!cancel)
+        progress.setCancelButton(nullptr);
     QObject::connect(&progress, &QProgressDialog::canceled, &progress, stop);
     QObject::connect(&progress, &QDialog::rejected, &progress, stop);
     QFutureWatcher<result> watcher;

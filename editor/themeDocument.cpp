@@ -59,13 +59,18 @@ void themeDocument::adopt(p3tTheme &read) {
 }
 
 int themeDocument::write(const QString &path, std::string &reason) {
-    const int status = p3tBuild(filePath(path), theme, reason);
-    if (status == 0) {
-        takePath(path);
-        stamp_ = stampOf(path_);
-        history_->setClean();
-    }
+    const int status = build(path, reason);
+    if (status == 0)
+        saved(path);
     return status;
+}
+
+int themeDocument::build(const QString &path, std::string &reason) { return p3tBuild(filePath(path), theme, reason); }
+
+void themeDocument::saved(const QString &path) {
+    takePath(path);
+    stamp_ = stampOf(path_);
+    history_->setClean();
 }
 
 void themeDocument::startHistory() { history_->clear(); }

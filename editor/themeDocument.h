@@ -42,6 +42,10 @@ public:
     // Writes the theme to `path` and, when that succeeded, makes it the document's file,
     // saved as it is now. Returns the writer's status (0 for success) and its reason.
     int write(const QString &path, std::string &reason);
+    // The two halves of write: the writer, which only reads the theme and may run on
+    // another thread, and what the document takes once it succeeded.
+    static int build(const QString &path, std::string &reason);
+    void saved(const QString &path);
     // A fresh history: what was done before can no longer be undone.
     void startHistory();
     // Makes the theme, just read from a recovery copy, stand for `original` (its file,

@@ -295,6 +295,8 @@ private:
     // Watches the document's file, and what is done when it changes.
     void watchDocumentFile();
     void documentFileChanged();
+    // A change of the file that came while work on the pool read the theme waits for its end.
+    void followDiskChange();
     // Asks before a save writes over a file that changed since it was read; false to keep it.
     bool mayOverwriteChangedFile(const QString &path);
     // Replaces the theme with an empty one, with a fresh history.
@@ -378,4 +380,7 @@ private:
     bool recovery_again_ = false;
     int steps_since_copy_ = 0;
     QFileSystemWatcher *file_watcher_ = nullptr;
+    // Work on the pool reads the theme (a save, an export): nothing may change it meanwhile.
+    bool theme_read_elsewhere_ = false;
+    bool disk_change_waiting_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "editor/themeEditor.h"
 
+#include "editor/backgroundWork.h"
 #include "editor/busyState.h"
 #include "editor/session.h"
 #include "editor/themeDocument.h"
@@ -238,7 +239,15 @@ bool themeEditor::saveTo(const QString &path) {
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
         getImageAsGIM(renderPreview(sessionScene()), info.preview);
         info.previewsize = info.preview.size;
-        status = document_->write(path, reason);
+        // On the pool, so that the window goes on drawing; the writer cannot stop halfway,
+        // so there is no Cancel.
+        theme_read_elsewhere_ = true;
+        status = runCancellable(view_, tr("Save"), tr("Saving the theme to %1…").arg(QDir::toNativeSeparators(path)),
+                                nullptr, [&path, &reason] { return themeDocument::build(path, reason); }, quick_work_ms);
+        theme_read_elsewhere_ = false;
+        if (status == 0)
+            document_->saved(path);
+        followDiskChange();
     }
     if (status != 0) {
         // The file is written beside the target and renamed over it only when complete.

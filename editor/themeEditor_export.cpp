@@ -50,8 +50,11 @@ void themeEditor::ripTheme() {
     folderReport report;
     {
         const busyState busy = this->busy();
-        report = runCancellable(view_, tr("Export"), tr("Exporting the theme into %1…").arg(shown), cancel,
+        theme_read_elsewhere_ = true;
+        report = runCancellable(view_, tr("Export"), tr("Exporting the theme into %1…").arg(shown), &cancel,
                                 [&folder, &cancel] { return exportThemeFolder(folder.toStdString(), theme, &cancel); });
+        theme_read_elsewhere_ = false;
+        followDiskChange();
     }
     if (report.cancelled) {
         emit statusMessage(tr("The export was cancelled; %1 is as it was.").arg(shown));

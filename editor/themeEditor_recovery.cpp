@@ -21,6 +21,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
+#include <utility>
 
 namespace {
 // Besides the timer, every this many edit steps write a copy.
@@ -59,7 +60,8 @@ void themeEditor::followSteps() {
 bool themeEditor::recoveryWriting() const { return recovery_writer_->isRunning(); }
 
 void themeEditor::writeRecoveryCopy() {
-    if (recoveryInterval() == 0 || document_->isClean())
+    // One theme is written at a time: during a save the copy waits for the next turn.
+    if (recoveryInterval() == 0 || document_->isClean() || theme_read_elsewhere_)
         return;
     if (recovery_writer_->isRunning()) {
         recovery_again_ = true;
@@ -133,7 +135,16 @@ void themeEditor::watchDocumentFile() {
         file_watcher_->addPath(document_->path());
 }
 
+void themeEditor::followDiskChange() {
+    if (std::exchange(disk_change_waiting_, false))
+        documentFileChanged();
+}
+
 void themeEditor::documentFileChanged() {
+    if (theme_read_elsewhere_) {
+        disk_change_waiting_ = true;
+        return;
+    }
     // The streams are in memory before anyone hears of it, so that a save never reads
     // the file that came in its place.
     if (!document_->holdStreamsIfChanged())

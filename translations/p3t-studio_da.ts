@@ -572,6 +572,14 @@ vises.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>Laver en lyd af %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Gemmer temaet i %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

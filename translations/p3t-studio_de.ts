@@ -573,6 +573,14 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>Making a sound of %1…</source>
         <translation>Aus %1 wird ein Ton gemacht…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Das Design wird in %1 gespeichert…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

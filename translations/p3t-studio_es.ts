@@ -572,6 +572,14 @@ imagen SD.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>Haciendo un sonido de %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Guardando el tema en %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

@@ -571,6 +571,14 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>Making a sound of %1…</source>
         <translation>Tehdään ääntä tiedostosta %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Tallennetaan teemaa tiedostoon %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

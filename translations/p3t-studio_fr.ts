@@ -572,6 +572,14 @@ est affichée.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>Création d&apos;un son à partir de %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Enregistrement du thème dans %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

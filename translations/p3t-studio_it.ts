@@ -572,6 +572,14 @@ SD.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>Creazione di un suono da %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Salvataggio del tema in %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

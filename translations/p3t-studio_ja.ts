@@ -568,6 +568,14 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>Making a sound of %1…</source>
         <translation>%1 からサウンドを作成しています…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>テーマを %1 に保存しています…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

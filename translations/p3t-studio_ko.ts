@@ -569,6 +569,14 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>Making a sound of %1…</source>
         <translation>%1(으)로 사운드를 만드는 중…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>테마를 %1에 저장하는 중…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

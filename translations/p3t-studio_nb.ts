@@ -572,6 +572,14 @@ vises.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>Lager en lyd av %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Lagrer temaet i %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

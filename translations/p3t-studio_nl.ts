@@ -572,6 +572,14 @@ wordt getoond.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>Er wordt een geluid gemaakt van %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Het thema wordt bewaard in %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

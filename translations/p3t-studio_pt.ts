@@ -572,6 +572,14 @@ SD.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>A criar um som a partir de %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>A guardar o tema em %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

@@ -574,6 +574,14 @@ HD или SD.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>Создание звука из %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Сохранение темы в %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

@@ -572,6 +572,14 @@ visas.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>Gör ett ljud av %1…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>Sparar temat i %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

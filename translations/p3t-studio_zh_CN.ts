@@ -566,6 +566,14 @@ picture is shown.&lt;/li&gt;
         <source>Making a sound of %1…</source>
         <translation>正在用 %1 制作声音…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Saving the theme to %1…</source>
+        <translation>正在将主题保存到 %1…</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>

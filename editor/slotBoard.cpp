@@ -62,6 +62,7 @@ slotBoard::slotBoard(themeEditor *editor, QWidget *parent) : QWidget(parent), ed
     filters->addWidget(empty_only);
     layout->addLayout(filters);
     entries = new QTreeWidget(this);
+    entries->setAccessibleName(tr("Slots"));
     entries->setObjectName(QStringLiteral("slot_entries"));
     entries->setColumnCount(3);
     entries->setHeaderLabels({tr("Slot"), tr("Size"), tr("State")});

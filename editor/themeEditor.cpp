@@ -7,6 +7,7 @@
 #include "editor/busyState.h"
 #include "editor/editHistory.h"
 #include "editor/menuSounds.h"
+#include "editor/panelPlaces.h"
 #include "editor/session.h"
 #include "editor/themeDocument.h"
 #include "editor/themeEdit.h"
@@ -16,7 +17,9 @@
 #include "panels/errorWindow.h"
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
+#include "panels/infoWindow.h"
 #include "panels/platform.h"
+#include "panels/soundWindow.h"
 #include "preview/menuOrder.h"
 #include "preview/render.h"
 
@@ -96,6 +99,10 @@ themeEditor::themeEditor(RenderView *view) : QObject(view), view_(view) {
     createTryTheme();
     connectView();
     startRecovery();
+    auto *places = new panelPlaces(this);
+    for (QWidget *panel :
+         std::initializer_list<QWidget *>{info_window, icon_window, sound_window, crop_window, about_box, help_box})
+        places->follow(panel);
     view_->setScene(sessionScene);
     made_for_zoom_ = view_->zoom();
 }

@@ -21,6 +21,16 @@ cropView::cropView(QWidget *parent) : QWidget(parent), shapes_{background_hd_siz
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumSize(320, 200);
+    setAccessibleName(tr("Crop frames"));
+    // What a screen reader says follows the frames as they move.
+    connect(this, &cropView::framesChanged, this, [this] {
+        const auto place = [this](int index) {
+            const QRect &frame = frames_[index];
+            return tr("%1x%2 at %3, %4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y());
+        };
+        setAccessibleDescription(tr("The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.")
+                                     .arg(place(0), place(1)));
+    });
 }
 
 QSize cropView::sizeHint() const { return QSize(800, 520); }

@@ -28,6 +28,7 @@ soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWin
         const QString stem = QString::fromLatin1(name.data(), qsizetype(name.size()));
         side shown;
         shown.waveform = findChild<waveformView *>("waveform_" + stem);
+        shown.waveform->setAccessibleName(tr("Waveform of %1").arg(stem));
         shown.length = findChild<QLabel *>("duration_" + stem);
         shown.size = findChild<QLabel *>(stem);
         shown.play = findChild<QAbstractButton *>("play_" + stem);
@@ -50,6 +51,7 @@ void soundWindow::showSound(int side, const std::vector<std::int16_t> &samples, 
                             const QString &details, const QString &size) {
     const struct side &shown = sides_[std::size_t(side)];
     shown.waveform->setSamples(samples);
+    shown.waveform->setAccessibleDescription(samples.empty() ? tr("no sound") : tr("%1, %2").arg(length, size));
     shown.length->setText(length);
     shown.length->setToolTip(details);
     shown.size->setText(size);

@@ -667,6 +667,18 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Zuschnittrahmen</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 bei %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>Der HD-Rahmen ist %1, der SD-Rahmen %2; die Pfeiltasten bewegen den gewählten Rahmen.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1692,6 +1704,10 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <source>Backgrounds</source>
         <translation>Hintergründe</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Plätze</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1985,6 +2001,18 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Wellenform von %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>kein Ton</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,18 @@ imagen SD.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Marcos de recorte</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 en %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>El marco HD es %1 y el SD %2; las flechas mueven el marco elegido.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1691,6 +1703,10 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <source>Backgrounds</source>
         <translation>Fondos</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Huecos</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1984,6 +2000,18 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Forma de onda de %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>sin sonido</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -665,6 +665,18 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Rajauskehykset</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 kohdassa %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>HD-kehys on %1, SD-kehys %2; nuolinäppäimet siirtävät valittua kehystä.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1690,6 +1702,10 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <source>Backgrounds</source>
         <translation>Taustat</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Paikat</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1983,6 +1999,18 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>Stop</source>
         <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Aaltomuoto: %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>ei ääntä</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,18 @@ est affichée.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Cadres de recadrage</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 à %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>Le cadre HD est %1, le cadre SD %2 ; les flèches déplacent le cadre choisi.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1691,6 +1703,10 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <source>Backgrounds</source>
         <translation>Arrière-plans</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Emplacements</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1984,6 +2000,18 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Forme d&apos;onde de %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>aucun son</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

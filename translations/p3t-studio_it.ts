@@ -666,6 +666,18 @@ SD.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Riquadri di ritaglio</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 in %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>Il riquadro HD è %1, quello SD %2; le frecce spostano il riquadro scelto.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1691,6 +1703,10 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <source>Backgrounds</source>
         <translation>Sfondi</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Posti</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1984,6 +2000,18 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>Stop</source>
         <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Forma d&apos;onda di %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>nessun suono</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

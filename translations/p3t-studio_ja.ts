@@ -658,6 +658,18 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>切り抜き枠</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%3, %4 の %1x%2</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>HD の枠は %1、SD の枠は %2 です。矢印キーで選択中の枠を移動します。</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1683,6 +1695,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Backgrounds</source>
         <translation>背景</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>スロット</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1976,6 +1992,18 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>%1 の波形</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>サウンドなし</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,18 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>자르기 틀</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%3, %4 위치의 %1x%2</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>HD 틀은 %1, SD 틀은 %2입니다. 화살표 키로 선택한 틀을 옮깁니다.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1684,6 +1696,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Backgrounds</source>
         <translation>배경</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>슬롯</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1977,6 +1993,18 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>정지</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>%1의 파형</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>사운드 없음</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

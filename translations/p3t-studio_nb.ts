@@ -666,6 +666,18 @@ vises.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Beskjæringsrammer</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 ved %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>HD-rammen er %1, SD-rammen %2; piltastene flytter den valgte rammen.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1691,6 +1703,10 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <source>Backgrounds</source>
         <translation>Bakgrunner</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Plasser</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1984,6 +2000,18 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Bølgeform for %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>ingen lyd</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

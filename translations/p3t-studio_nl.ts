@@ -666,6 +666,18 @@ wordt getoond.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Uitsnedekaders</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 op %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>Het HD-kader is %1, het SD-kader %2; de pijltjestoetsen verplaatsen het gekozen kader.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1691,6 +1703,10 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <source>Backgrounds</source>
         <translation>Achtergronden</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Plaatsen</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1984,6 +2000,18 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>Stop</source>
         <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Golfvorm van %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>geen geluid</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,18 @@ SD.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Molduras de recorte</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 em %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>A moldura HD é %1, a SD %2; as setas movem a moldura escolhida.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1691,6 +1703,10 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <source>Backgrounds</source>
         <translation>Fundos</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Lugares</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1984,6 +2000,18 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Forma de onda de %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>sem som</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

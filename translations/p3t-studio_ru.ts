@@ -672,6 +672,18 @@ HD или SD.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Рамки обрезки</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 в точке %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>Рамка HD — %1, рамка SD — %2; стрелки перемещают выбранную рамку.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1697,6 +1709,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Backgrounds</source>
         <translation>Фоны</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Ячейки</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1990,6 +2006,18 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Форма волны %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>нет звука</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

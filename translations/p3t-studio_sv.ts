@@ -666,6 +666,18 @@ visas.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>Beskärningsramar</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2 vid %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>HD-ramen är %1, SD-ramen %2; piltangenterna flyttar den valda ramen.</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1691,6 +1703,10 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <source>Backgrounds</source>
         <translation>Bakgrunder</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>Platser</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1984,6 +2000,18 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>Stop</source>
         <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>Vågform för %1</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>inget ljud</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,18 @@ picture is shown.&lt;/li&gt;
         <source>SD</source>
         <translation>SD</translation>
     </message>
+    <message>
+        <source>Crop frames</source>
+        <translation>裁剪框</translation>
+    </message>
+    <message>
+        <source>%1x%2 at %3, %4</source>
+        <translation>%1x%2，位于 %3, %4</translation>
+    </message>
+    <message>
+        <source>The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.</source>
+        <translation>HD 框为 %1，SD 框为 %2；方向键移动所选的框。</translation>
+    </message>
 </context>
 <context>
     <name>cropWindow</name>
@@ -1681,6 +1693,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>Backgrounds</source>
         <translation>背景</translation>
     </message>
+    <message>
+        <source>Slots</source>
+        <translation>槽位</translation>
+    </message>
 </context>
 <context>
     <name>soundPlayer</name>
@@ -1974,6 +1990,18 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Waveform of %1</source>
+        <translation>%1 的波形</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>无声音</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

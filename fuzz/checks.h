@@ -56,3 +56,7 @@ std::string makePrivateFolder(const char *prefix);
 
 // Reading a file prints its diagnostics on standard output; a fuzzer sends them away.
 void silenceDiagnostics();
+
+// parseRecoveryNote of the bytes: no note, or one with a valid time that writes and reads
+// back as itself.
+std::string checkRecoveryNoteBytes(const std::uint8_t *data, std::size_t size);

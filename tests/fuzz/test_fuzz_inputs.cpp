@@ -25,6 +25,7 @@ const fuzzTarget targets[] = {
     {"fuzz_picture", checkPictureBytes},
     {"fuzz_audio", checkAudioBytes},
     {"fuzz_folder", checkFolderFileBytes},
+    {"fuzz_recovery", checkRecoveryNoteBytes},
 };
 
 }  // namespace

@@ -933,7 +933,7 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>L&amp;uk</translation>
+        <translation>&amp;Luk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1156,7 +1156,7 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>&amp;Forrige baggrund</translation>
+        <translation>Forr&amp;ige baggrund</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>

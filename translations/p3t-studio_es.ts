@@ -755,7 +755,7 @@ imagen SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -961,7 +961,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation>Cop&amp;iar textos de…</translation>
+        <translation>C&amp;opiar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
@@ -1148,7 +1148,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fondo &amp;siguiente</translation>
+        <translation>Fondo si&amp;guiente</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1156,7 +1156,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>Fondo &amp;anterior</translation>
+        <translation>Fondo a&amp;nterior</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1228,7 +1228,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Puntero del tema</translation>
+        <translation>Puntero &amp;del tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1280,7 +1280,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation>Abrir &amp;carpeta de tema…</translation>
+        <translation>Abrir carpeta de &amp;tema…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>

@@ -876,7 +876,7 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation>&amp;Kommentti:</translation>
+        <translation>Ko&amp;mmentti:</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -932,7 +932,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Su&amp;lje</translation>
+        <translation>Sul&amp;je</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1091,7 +1091,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>&amp;Vie…</translation>
+        <translation>V&amp;ie…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
@@ -1227,7 +1227,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Teeman &amp;osoitin</translation>
+        <translation>Teeman osoi&amp;tin</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>

@@ -755,7 +755,7 @@ est affichée.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -992,7 +992,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1092,7 +1092,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>&amp;Exporter…</translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
@@ -1140,7 +1140,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation>&amp;Supprimer le fond</translation>
+        <translation>Supprimer le &amp;fond</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
@@ -1148,7 +1148,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fond &amp;suivant</translation>
+        <translation>Fond suiva&amp;nt</translation>
     </message>
     <message>
         <source>Show the next background picture</source>

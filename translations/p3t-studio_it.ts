@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Cancella</translation>
+        <translation>Ca&amp;ncella</translation>
     </message>
     <message>
         <source> pixels</source>
@@ -755,7 +755,7 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -933,7 +933,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Chi&amp;udi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1036,7 +1036,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>Salva &amp;come…</translation>
+        <translation>Sal&amp;va come…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
@@ -1100,7 +1100,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Es&amp;ci</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
@@ -1148,7 +1148,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Sfondo &amp;successivo</translation>
+        <translation>Sfondo su&amp;ccessivo</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1228,7 +1228,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Puntatore del tema</translation>
+        <translation>P&amp;untatore del tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>

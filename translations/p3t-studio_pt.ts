@@ -771,7 +771,7 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation>&amp;Próximo espaço</translation>
+        <translation>Pró&amp;ximo espaço</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
@@ -933,7 +933,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Fe&amp;char</translation>
+        <translation>F&amp;echar</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -961,7 +961,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation>Cop&amp;iar textos de…</translation>
+        <translation>C&amp;opiar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
@@ -1148,7 +1148,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fundo &amp;seguinte</translation>
+        <translation>Fundo se&amp;guinte</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1156,7 +1156,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>Fundo &amp;anterior</translation>
+        <translation>Fundo a&amp;nterior</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1228,7 +1228,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Ponteiro do tema</translation>
+        <translation>Pon&amp;teiro do tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>

@@ -873,7 +873,7 @@ visas.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation>&amp;URL:</translation>
+        <translation>U&amp;RL:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
@@ -988,7 +988,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Öppna &amp;senaste</translation>
+        <translation>Öppna senas&amp;te</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1124,7 +1124,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation>&amp;Lägg till bakgrund…</translation>
+        <translation>Lä&amp;gg till bakgrund…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
@@ -1228,7 +1228,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Temats &amp;pekare</translation>
+        <translation>Temats pe&amp;kare</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1236,7 +1236,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation>Meny&amp;ljud</translation>
+        <translation>Menyl&amp;jud</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>

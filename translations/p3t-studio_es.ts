@@ -809,10 +809,6 @@ imagen SD.&lt;/li&gt;
         <translation>&amp;Ajustar</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Desde %1: %2 huecos que llenar. Nada cambia antes de Aceptar.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Huecos que llenar (%1)</translation>
     </message>
@@ -835,6 +831,13 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imágenes que no caben en su hueco (%1): tomarlas &amp;ajustadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Desde %1: %n hueco que llenar. Nada cambia antes de Aceptar.</numerusform>
+            <numerusform>Desde %1: %n huecos que llenar. Nada cambia antes de Aceptar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -808,10 +808,6 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <translation>&amp;Skaalaa sopivaksi</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Kansiosta %1: täytettäviä paikkoja %2. Mikään ei muutu ennen OK:ta.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Täytettävät paikat (%1)</translation>
     </message>
@@ -834,6 +830,13 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Kuvat, jotka eivät mahdu paikkaansa (%1): ota ne &amp;skaalattuina sopiviksi</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Kansiosta %1: %n täytettävä paikka. Mikään ei muutu ennen OK:ta.</numerusform>
+            <numerusform>Kansiosta %1: %n täytettävää paikkaa. Mikään ei muutu ennen OK:ta.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -809,10 +809,6 @@ est affichée.&lt;/li&gt;
         <translation>&amp;Ajuster</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Depuis %1 : %2 emplacements à remplir. Rien ne change avant OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Emplacements à remplir (%1)</translation>
     </message>
@@ -835,6 +831,13 @@ est affichée.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Images trop grandes pour leur emplacement (%1) : les prendre &amp;ajustées</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Depuis %1 : %n emplacement à remplir. Rien ne change avant OK.</numerusform>
+            <numerusform>Depuis %1 : %n emplacements à remplir. Rien ne change avant OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

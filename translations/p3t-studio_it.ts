@@ -809,10 +809,6 @@ SD.&lt;/li&gt;
         <translation>&amp;Adatta</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Da %1: %2 posizioni da riempire. Nulla cambia prima di OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Posizioni da riempire (%1)</translation>
     </message>
@@ -835,6 +831,13 @@ SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Immagini che non entrano nella loro posizione (%1): prenderle &amp;adattate</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Da %1: %n posizione da riempire. Nulla cambia prima di OK.</numerusform>
+            <numerusform>Da %1: %n posizioni da riempire. Nulla cambia prima di OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -809,10 +809,6 @@ vises.&lt;/li&gt;
         <translation>&amp;Skaler til å passe</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Fra %1: %2 plasser å fylle. Ingenting endres før OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Plasser å fylle (%1)</translation>
     </message>
@@ -835,6 +831,13 @@ vises.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som ikke passer plassen sin (%1): ta dem &amp;skalert til å passe</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Fra %1: %n plass å fylle. Ingenting endres før OK.</numerusform>
+            <numerusform>Fra %1: %n plasser å fylle. Ingenting endres før OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

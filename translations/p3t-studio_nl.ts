@@ -809,10 +809,6 @@ wordt getoond.&lt;/li&gt;
         <translation>&amp;Passend maken</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Uit %1: %2 plaatsen te vullen. Niets verandert vóór OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Te vullen plaatsen (%1)</translation>
     </message>
@@ -835,6 +831,13 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Afbeeldingen die niet in hun plaats passen (%1): &amp;passend gemaakt nemen</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Uit %1: %n plaats te vullen. Niets verandert vóór OK.</numerusform>
+            <numerusform>Uit %1: %n plaatsen te vullen. Niets verandert vóór OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -809,10 +809,6 @@ SD.&lt;/li&gt;
         <translation>&amp;Ajustar</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>De %1: %2 espaços a preencher. Nada muda antes de OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Espaços a preencher (%1)</translation>
     </message>
@@ -835,6 +831,13 @@ SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imagens que não cabem no seu espaço (%1): usá-las &amp;ajustadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>De %1: %n espaço a preencher. Nada muda antes de OK.</numerusform>
+            <numerusform>De %1: %n espaços a preencher. Nada muda antes de OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -809,10 +809,6 @@ visas.&lt;/li&gt;
         <translation>&amp;Anpassa</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Från %1: %2 platser att fylla. Inget ändras före OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Platser att fylla (%1)</translation>
     </message>
@@ -835,6 +831,13 @@ visas.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som inte passar sin plats (%1): ta dem &amp;anpassade</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Från %1: %n plats att fylla. Inget ändras före OK.</numerusform>
+            <numerusform>Från %1: %n platser att fylla. Inget ändras före OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@ if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   cp -a "$source/." "$tree/"
 fi
-(cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -b -us -uc) >"$scratch/package.log" 2>&1 || {
+(cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -b -us -uc) >"$scratch/package.log" 2>&1 || {
   tail -n 60 "$scratch/package.log" >&2
   fail "dpkg-buildpackage"
 }

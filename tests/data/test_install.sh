@@ -73,6 +73,13 @@ mkdir -p "$mime/packages"
 cp "$prefix/share/mime/packages/$app_id.xml" "$mime/packages/"
 update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database"
 grep -q '^application/x-p3t-theme:\*\.p3t$' "$mime/globs" || fail "the glob *.p3t"
+# Its name in file dialogs is in every language the window speaks.
+for ts in "$source"/translations/p3t-studio_*.ts; do
+  language=${ts##*/p3t-studio_}
+  language=${language%.ts}
+  [[ $language == en ]] || grep -q "<comment xml:lang=\"$language\">" "$mime/packages/$app_id.xml" ||
+    fail "the file type has no name in $language"
+done
 grep -q 'application/x-p3t-theme' "$mime/magic" || fail "the magic P3TF"
 head -c 4 "$prefix/share/p3t-studio/sample.p3t" | grep -q '^P3TF$' || fail "the sample begins with P3TF"
 # file(1) names a theme by the installed entry, and nothing else by it.

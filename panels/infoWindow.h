@@ -48,6 +48,29 @@ public:
     void setAuthorIcon(const p3tGIM &gim);
     void setThemeIcon(const p3tGIM &gim);
     void setNotification(const p3tGIM &gim);
+    // Null when the well is empty.
+    QImage getAuthorIconImage() const;
+    QImage getThemeIconImage() const;
+    QImage getNotificationImage() const;
+
+    void setPointerArrow(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerClick(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerHand(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerGrab(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerFinger(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerPen(const p3tGIM &gim, QPointF hot_spot);
+    QImage getPointerArrowImage() const;
+    QImage getPointerClickImage() const;
+    QImage getPointerHandImage() const;
+    QImage getPointerGrabImage() const;
+    QImage getPointerFingerImage() const;
+    QImage getPointerPenImage() const;
+    QPointF getPointerArrowPoint() const;
+    QPointF getPointerClickPoint() const;
+    QPointF getPointerHandPoint() const;
+    QPointF getPointerGrabPoint() const;
+    QPointF getPointerFingerPoint() const;
+    QPointF getPointerPenPoint() const;
 
     // The pointer wells in the order arrow, click, hand, grab, finger, pen.
     std::array<pointerView *, 6> pointerWells() const;

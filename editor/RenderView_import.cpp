@@ -6,6 +6,7 @@
 
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
+#include "media/exportNames.h"
 #include "media/folderImport.h"
 #include "media/picture.h"
 #include "media/tools.h"
@@ -144,7 +145,7 @@ bool RenderView::importFolderPath(const QString &folder) {
                 const p3tVAG *old = soundOf(theme, slot.id, first + int(i));
                 now += old ? old->size : 0;
                 next += file.sounds[i].size;
-                filling.insert(slot.id + (first + int(i) ? "_right" : "_left"));
+                filling.insert(soundSideStem(slot.id, first + int(i)));
             }
             entry.now = now ? bytesText(now) : tr("empty");
             entry.next = bytesText(next);

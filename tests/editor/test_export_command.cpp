@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 #include "editor/session.h"
-#include "media/exportFolder.h"
+#include "folder/exportFolder.h"
 #include "tests/cli/fixture.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"

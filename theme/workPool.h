@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,20 +37,30 @@ public:
     void stop();
 
 private:
-    // Takes the next job and runs it with the lock let go; false when none waits.
-    bool runNext(std::unique_lock<std::mutex> &lock);
+    // Takes the next job, if one waits, and runs it.
+    bool runNext();
+    // Runs jobs here while any waits that is numbered below `before`.
+    void runWhileWaiting(std::size_t before = std::size_t(-1));
+    void wakeSleepers();
     void help();
-    void endHelpers(std::unique_lock<std::mutex> &lock);
+    std::atomic<char> &finished(std::size_t i);
+    void waitUntil(const std::function<bool()> &done);
+    void endHelpers();
 
     std::function<void(std::size_t)> job_;
     std::size_t most_helpers_;
+    // Jobs are taken and marked done without the lock, so that many short ones share the
+    // cores as cheaply as one counter allows; the lock is for sleeping and for adding.
+    std::atomic<std::size_t> added_{0};
+    std::atomic<std::size_t> next_{0};  // the next job to start
+    std::atomic<std::size_t> done_count_{0};  // counted as each thread runs out of jobs
+    std::atomic<std::size_t> sleepers_{0};  // threads waiting for a job to be done
+    // Whether each job is done, in blocks of 1024, 2048, 4096 ... flags that never move.
+    static constexpr std::size_t first_block = 1024;
+    std::unique_ptr<std::atomic<char>[]> blocks_[48];
     std::mutex mutex_;
     std::condition_variable waiting_;  // jobs were added, or the helpers are to end
     std::condition_variable done_;     // a job is done
-    std::vector<char> finished_;       // of each job added
-    std::size_t added_ = 0;
-    std::size_t next_ = 0;             // the next job to start
-    std::size_t running_ = 0;
     bool ending_ = false;
     std::vector<std::thread> helpers_;
 };

@@ -128,7 +128,8 @@ void workPool::endHelpers() {
 }
 
 void p3tParallelFor(std::size_t count, const std::function<void(std::size_t)> &job, std::size_t most_threads) {
-    const std::size_t threads = std::min({std::size_t(p3tUsableCores()), count, std::max<std::size_t>(most_threads, 1)});
+    const std::size_t threads =
+        std::min({std::size_t(p3tUsableCores()), count, std::max<std::size_t>(most_threads, 1)});
     workPool pool(job, threads ? threads - 1 : 0);
     pool.add(count);
     pool.finish();

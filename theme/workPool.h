@@ -52,9 +52,9 @@ private:
     // Jobs are taken and marked done without the lock, so that many short ones share the
     // cores as cheaply as one counter allows; the lock is for sleeping and for adding.
     std::atomic<std::size_t> added_{0};
-    std::atomic<std::size_t> next_{0};  // the next job to start
+    std::atomic<std::size_t> next_{0};        // the next job to start
     std::atomic<std::size_t> done_count_{0};  // counted as each thread runs out of jobs
-    std::atomic<std::size_t> sleepers_{0};  // threads waiting for a job to be done
+    std::atomic<std::size_t> sleepers_{0};    // threads waiting for a job to be done
     // Whether each job is done, in blocks of 1024, 2048, 4096 ... flags that never move.
     static constexpr std::size_t first_block = 1024;
     std::unique_ptr<std::atomic<char>[]> blocks_[48];

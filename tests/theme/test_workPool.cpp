@@ -11,6 +11,21 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
+// Once a job has begun (`runs` above 0), lets `go` loose a moment later from a thread of
+// its own, so that the job is still running when the test's next call comes.
+std::thread releaseOnceBegun(const std::atomic<int> &runs, std::atomic<bool> &go) {
+    while (runs.load() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::thread([&go] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        go.store(true);
+    });
+}
+
+}  // namespace
+
 class TestWorkPool : public QObject {
     Q_OBJECT
 
@@ -75,12 +90,7 @@ private slots:
             1);
         pool.add(1);
         // The helper holds job 0 until it is let go; the wait below must not run it again.
-        while (runs.load() == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::thread release([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            go.store(true);
-        });
+        std::thread release = releaseOnceBegun(runs, go);
         pool.waitFor(0);
         QCOMPARE(made[0], 10);
         pool.add(1);
@@ -103,12 +113,7 @@ private slots:
             },
             1);
         pool.add(50);
-        while (runs.load() == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::thread release([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            go.store(true);
-        });
+        std::thread release = releaseOnceBegun(runs, go);
         pool.stop();
         release.join();
         QCOMPARE(runs.load(), 1);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/themeInfo.h"
-#include "media/folderReport.h"
+#include "folder/folderReport.h"
 
 #include <string>
 #include <string_view>

@@ -3,11 +3,11 @@
 // whatever command line it does not take apart itself (help texts, options it does not
 // know), and it runs every command as it always has.
 #include "cli/commands.h"
-#include "cli/manifest.h"
 #include "cli/soundCommands.h"
 #include "cli/terminalText.h"
-#include "media/files.h"
+#include "folder/manifest.h"
 #include "media/libraryMessages.h"
+#include "theme/files.h"
 #include "theme/p3t.h"
 
 #include <QCommandLineParser>

@@ -3,9 +3,10 @@
 
 #include "cli/commands.h"
 
-#include "media/audio.h"
-#include "media/files.h"
-#include "media/vag.h"
+#include "media/exportNames.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
 
 #include <cstdint>
@@ -60,7 +61,7 @@ std::vector<std::string> encodedSoundPaths(const std::string &out, std::size_t c
     if (channels < 2)
         return {out};
     const std::string stem = hasVAGSuffix(out) ? out.substr(0, out.size() - 4) : out;
-    return {stem + "_left.vag", stem + "_right.vag"};
+    return {soundSideStem(stem, 0) + ".vag", soundSideStem(stem, 1) + ".vag"};
 }
 
 soundReport encodeSoundCommand(const std::string &in, const std::string &out, std::uint32_t rate) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "media/folderReport.h"
+#include "folder/folderReport.h"
 
 #include <cstdint>
 #include <optional>

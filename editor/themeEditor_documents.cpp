@@ -9,7 +9,7 @@
 #include "editor/themeDocument.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
-#include "cli/manifest.h"
+#include "folder/manifest.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"

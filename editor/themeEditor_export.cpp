@@ -6,7 +6,7 @@
 
 #include "editor/busyState.h"
 #include "editor/session.h"
-#include "media/exportFolder.h"
+#include "folder/exportFolder.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "app/mainWindow.h"
-#include "media/audio.h"
 #include "media/picture.h"
 #include "media/reasons.h"
+#include "sound/audio.h"
 #include "tests/support/support.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "media/audio.h"
-#include "media/vag.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
 #include "tests/cli/fixture.h"
-#include "tests/media/audioFiles.h"
+#include "tests/sound/audioFiles.h"
 #include "tests/support/support.h"
 
 #include <QDir>

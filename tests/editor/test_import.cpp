@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "cli/manifest.h"
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "folder/manifest.h"
 #include "media/export.h"
 #include "media/tools.h"
 #include "panels/importSummary.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "media/files.h"
+#include "theme/files.h"
 
-#include "media/reasons.h"
 #include "theme/atomicFile.h"
 #include "theme/plainFile.h"
 
@@ -40,20 +39,4 @@ p3tStatus makeFolder(const std::string &path) {
 
 std::string joinPath(const std::string &folder, const std::string &file) {
     return folder + "/" + file;
-}
-
-std::string filledReason(const char *text, const std::vector<std::string> &values, long long count) {
-    std::string out;
-    for (const char *at = text; *at; ++at) {
-        if (at[0] == '%' && at[1] == 'n') {
-            out += std::to_string(count);
-            ++at;
-        } else if (at[0] == '%' && at[1] >= '1' && at[1] <= '9' && std::size_t(at[1] - '1') < values.size()) {
-            out += values[std::size_t(at[1] - '1')];
-            ++at;
-        } else {
-            out += *at;
-        }
-    }
-    return out;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "media/vag.h"
+#include "sound/vag.h"
 
 #include "theme/bytes.h"
-#include "theme/cores.h"
 #include "theme/textFormat.h"
+#include "theme/workPool.h"
 
 #include <algorithm>
 #include <array>

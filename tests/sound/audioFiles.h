@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "tests/media/signals.h"
+#include "tests/sound/signals.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "media/audio.h"
-#include "media/vag.h"
-#include "tests/media/audioFiles.h"
-#include "tests/media/signals.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
+#include "tests/sound/audioFiles.h"
+#include "tests/sound/signals.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,34 +1,30 @@
 // SPDX-License-Identifier: MIT
-#include "cli/manifest.h"
+#include "folder/manifest.h"
 
-#include "media/audio.h"
+#include "folder/exportFolder.h"
+#include "folder/manifestText.h"
+#include "folder/pictureMaker.h"
+#include "folder/themeFields.h"
 #include "media/background.h"
-#include "media/files.h"
 #include "media/libraryMessages.h"
 #include "media/picture.h"
-#include "media/themeFields.h"
 #include "media/tools.h"
-#include "theme/compressionPool.h"
-#include "theme/cores.h"
-#include "theme/diagnostics.h"
+#include "sound/audio.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
+#include "theme/workPool.h"
 
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <deque>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -48,81 +44,6 @@ p3tStatus readFolderFile(const std::string &path, std::uint64_t limit, const std
     if (read)
         return read;
     return p3tError{read.error().kind, path, folderReadProblem(read.error(), too_large)};
-}
-
-// What the decoder's library printed while a picture failed, in our own words around it.
-std::string decoderSaid(const libraryMessagesCapture &said) {
-    const std::string text = said.text();
-    return text.empty() ? std::string() : " (the decoder says: " + text + ")";
-}
-
-}  // namespace
-
-std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset) {
-    offset = std::clamp<qsizetype>(offset, 0, text.size());
-    const QByteArray before = text.left(offset);
-    const int line = int(before.count('\n')) + 1;
-    const qsizetype start = before.lastIndexOf('\n') + 1;
-    const int column = int(QString::fromUtf8(before.mid(start)).size()) + 1;
-    return {line, column};
-}
-
-namespace {
-
-// A key that an object of the JSON text holds twice: the parser keeps the last silently,
-// so a manifest edited by hand could lose a field without a word.
-struct repeatedKey {
-    std::string where;  // as the reader names places: "info.name", "icon[0].id", "theme.info"
-    qsizetype offset = -1;  // of the second one; -1 when there is none
-};
-
-// Scans `json`, which the parser has taken as valid, for the first repeated key.
-repeatedKey firstRepeatedKey(const QByteArray &json) {
-    struct level {
-        bool object;
-        std::string where;
-        std::set<QString> keys;
-        qsizetype items = 0;
-        bool expect_key = true;
-    };
-    std::vector<level> open;
-    std::string next = "theme";  // the place of the value that comes next
-    const auto childOf = [](const std::string &parent, const std::string &key) {
-        return parent == "theme" ? key : parent + "." + key;
-    };
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (c == '{' || c == '[') {
-            open.push_back({c == '{', next, {}, 0, true});
-            if (c == '[')
-                next = open.back().where + "[0]";
-        } else if (c == '}' || c == ']') {
-            open.pop_back();
-        } else if (c == ',' && !open.empty()) {
-            level &in = open.back();
-            in.expect_key = in.object;
-            if (!in.object)
-                next = in.where + "[" + std::to_string(++in.items) + "]";
-        } else if (c == '"') {
-            const qsizetype start = i;
-            for (++i; i < json.size() && json[i] != '"'; ++i)
-                if (json[i] == '\\')
-                    ++i;
-            if (open.empty() || !open.back().object || !open.back().expect_key)
-                continue;
-            level &in = open.back();
-            in.expect_key = false;
-            const QByteArray raw = json.mid(start, i - start + 1);
-            // Escapes are read as the parser reads them, so "\u0061" and "a" are one key.
-            const QString key = raw.contains('\\')
-                                    ? QJsonDocument::fromJson("[" + raw + "]").array().first().toString()
-                                    : QString::fromUtf8(raw.mid(1, raw.size() - 2));
-            if (!in.keys.insert(key).second)
-                return {in.where + "." + key.toStdString(), start};
-            next = childOf(in.where, key.toStdString());
-        }
-    }
-    return {};
 }
 
 // The names of a table of text fields, with `others` beside them.
@@ -384,7 +305,7 @@ public:
                 gim = p3tBuffer::copyOf(original.data(), original.size());
             return;
         }
-        maker_.add({path, std::move(bytes), fit, &gim, report_.warnings.size()}, pictures);
+        maker_.add({path, std::move(bytes), fit, &gim, report_.warnings.size(), pictures});
     }
 
     // `field` takes the number at `key`; without one, the byte count of `gim` once it is
@@ -447,123 +368,6 @@ public:
     }
 
 private:
-    struct pictureJob {
-        std::string path;
-        std::vector<std::uint8_t> bytes;
-        std::optional<QSize> fit;
-        p3tGIM *gim;
-        std::size_t warnings_before;
-    };
-
-    // Decodes and converts one picture, and deflates its GIM at once so that the build
-    // writes the stream as it is: the same stream that the writer would make of it. Returns
-    // why the picture cannot be used, empty when it could.
-    static std::string makePicture(pictureJob &job, folderPictures held) {
-        const libraryMessagesCapture said;
-        const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
-            reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
-        if (source.isNull())
-            return "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said);
-        const p3tResult<QImage> taken = intakePicture(source, job.fit);
-        job.bytes = {};
-        const QSize size = source.size();
-        if (!taken && !job.fit && !gimHeaderTemplate(size.width(), size.height()))
-            return "is " + sizeText(size).toStdString() +
-                   ", a size that has no GIM header template (\"fit\": [width, height] scales it to one)";
-        if (!taken)
-            return "cannot be made into a picture of the theme: " + taken.error().reason;
-        if (!getImageAsGIM(*taken, *job.gim))
-            return "cannot be made into a picture of the theme: " + gimRefusal(*taken).error().reason;
-        const p3tGIM &made = *job.gim;
-        const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
-        p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
-        if (!exact.empty()) {
-            job.gim->keepStoredStream(std::move(exact.data), exact.size);
-            // Only what is written is kept: hundreds of large pictures stay small.
-            if (held == folderPictures::deflatedOnly)
-                job.gim->keepOnlyStoredStream();
-        }
-        return {};
-    }
-
-    // Makes the pictures on every core from the moment the manifest names them, while the
-    // manifest's reading goes on with the folder's other files.
-    class pictureMaker {
-    public:
-        pictureMaker() = default;
-        pictureMaker(const pictureMaker &) = delete;
-        pictureMaker &operator=(const pictureMaker &) = delete;
-        ~pictureMaker() { finish(); }
-
-        void add(pictureJob job, folderPictures held) {
-            {
-                const std::lock_guard lock(mutex_);
-                jobs_.push_back(std::move(job));
-                problems_.emplace_back();
-                held_ = held;
-            }
-            if (!started_)
-                start();
-            ready_.notify_one();
-        }
-
-        // Waits until every picture added is made; they stay in the order they were added.
-        const std::deque<pictureJob> &finish() {
-            {
-                const std::lock_guard lock(mutex_);
-                closed_ = true;
-            }
-            ready_.notify_all();
-            // This thread, done with reading the folder, takes its share of what is left.
-            work();
-            for (std::thread &thread : threads_)
-                thread.join();
-            threads_.clear();
-            return jobs_;
-        }
-        // Why each picture cannot be used, empty where it could; after finish().
-        const std::deque<std::string> &problems() const { return problems_; }
-
-    private:
-        void start() {
-            started_ = true;
-            try {
-                // One core is left to the thread that reads the folder's files meanwhile.
-                for (unsigned i = 1; i < p3tUsableCores(); ++i)
-                    threads_.emplace_back([this] { work(); });
-            } catch (const std::system_error &) {
-                // Fewer threads only make the pictures later.
-            }
-        }
-
-        void work() {
-            const diagnosticsQuietHere quiet;
-            std::unique_lock lock(mutex_);
-            for (;;) {
-                ready_.wait(lock, [&] { return next_ < jobs_.size() || closed_; });
-                if (next_ >= jobs_.size())
-                    return;
-                const std::size_t i = next_++;
-                pictureJob &job = jobs_[i];  // a deque keeps it in place while others are added
-                const folderPictures held = held_;
-                lock.unlock();
-                std::string problem = makePicture(job, held);
-                lock.lock();
-                problems_[i] = std::move(problem);
-            }
-        }
-
-        std::mutex mutex_;
-        std::condition_variable ready_;
-        std::deque<pictureJob> jobs_;
-        std::deque<std::string> problems_;
-        std::size_t next_ = 0;
-        folderPictures held_ = folderPictures::whole;
-        bool closed_ = false;
-        bool started_ = false;
-        std::vector<std::thread> threads_;
-    };
-
     std::string encoded_path_;  // the sound file that encoded_ holds
     std::vector<p3tVAG> encoded_;
     pictureMaker maker_;
@@ -577,35 +381,11 @@ private:
 
 }  // namespace
 
-namespace {
-
-// The image readers learn which plugins there are the first time a picture is read, each
-// thread waiting for that; it is done on a thread of its own while the manifest is read.
-class imageFormatsWarmUp {
-public:
-    imageFormatsWarmUp() {
-        try {
-            thread_ = std::thread([] { QImageReader::supportedImageFormats(); });
-        } catch (const std::system_error &) {
-            // The first picture then learns them, as it would have.
-        }
-    }
-    ~imageFormatsWarmUp() { done(); }
-    imageFormatsWarmUp(const imageFormatsWarmUp &) = delete;
-    imageFormatsWarmUp &operator=(const imageFormatsWarmUp &) = delete;
-    void done() {
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-private:
-    std::thread thread_;
-};
-
-}  // namespace
-
 folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderPictures pictures) {
-    imageFormatsWarmUp formats;
+    // The image readers learn which plugins there are the first time a picture is read, each
+    // thread waiting for that; it is done beside the manifest's reading.
+    workPool formats([](std::size_t) { QImageReader::supportedImageFormats(); }, 1);
+    formats.add();
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
     std::vector<std::uint8_t> bytes;
@@ -723,7 +503,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
     if (root.contains("color"))
         theme.color_selection =
             in.number(in.object(root.value("color"), "color", {"selection"}), "selection", "color");
-    formats.done();
+    formats.finish();
     in.finishPictures();
     return report;
 }

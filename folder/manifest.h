@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "folder/exportFolder.h"
 #include "media/export.h"
-#include "media/exportFolder.h"
 #include "theme/p3t.h"
 #include "theme/result.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-// The folder that exportThemeFolder (media/exportFolder.h) writes is read back here.
+// The folder that exportThemeFolder (folder/exportFolder.h) writes is read back here.
 
 // How the pictures of a folder are held once made into GIMs: deflated alone, for a build
 // that only writes them, or whole beside their stream, for an editor that shows them.
@@ -24,6 +22,3 @@ enum class folderPictures { deflatedOnly, whole };
 // theme may be partly filled and must be discarded.
 folderReport readThemeFolder(const std::string &folder, p3tTheme &theme,
                              folderPictures pictures = folderPictures::deflatedOnly);
-
-// Line and column (both from 1) of byte `offset` in `text`, counting characters.
-std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset);

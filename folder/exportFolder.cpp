@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "media/exportFolder.h"
+#include "folder/exportFolder.h"
 
+#include "folder/themeFields.h"
 #include "media/export.h"
-#include "media/files.h"
-#include "media/themeFields.h"
 #include "media/tools.h"
 #include "theme/diagnostics.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
 
 #include <QCryptographicHash>

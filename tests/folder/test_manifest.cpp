@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "cli/manifest.h"
+#include "folder/manifest.h"
+#include "folder/manifestText.h"
 #include "media/export.h"
 #include "media/picture.h"
 #include "media/tools.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "media/audio.h"
+#include "sound/audio.h"
 
-#include "media/reasons.h"
-#include "media/vag.h"
+#include "sound/audioReasons.h"
+#include "sound/vag.h"
 #include "theme/plainFile.h"
 
 #include <samplerate.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "media/vag.h"
-#include "tests/media/signals.h"
+#include "sound/vag.h"
+#include "tests/sound/signals.h"
 #include "theme/bytes.h"
 #include "theme/cores.h"
 

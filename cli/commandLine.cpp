@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandLine.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdio>
+
+#include <CLI/CLI.hpp>
 
 namespace {
 
@@ -90,10 +90,10 @@ commandLineOutcome readCommand(const commandEntry &command, int argc, char *argv
     }
     commandCall call{&command, {}, std::move(positional)};
     for (const CLI::Option *option : options)
-        call.options.push_back(option->count() == 0 ? std::nullopt
-                                                    : std::optional<std::string>(option->results().empty()
-                                                                                     ? std::string()
-                                                                                     : option->results().back()));
+        call.options.push_back(
+            option->count() == 0
+                ? std::nullopt
+                : std::optional<std::string>(option->results().empty() ? std::string() : option->results().back()));
     return {std::move(call), exitOk};
 }
 

@@ -33,57 +33,75 @@ constexpr argumentEntry buildArguments[] = {{"DIR", "The folder that holds theme
 constexpr argumentEntry soundArguments[] = {
     {"ACTION", "decode or encode."}, {"IN", "The file to read."}, {"OUT", "The file to write."}};
 constexpr optionEntry soundOptions[] = {
-    {"rate", "HZ",
-     "encode: the sample rate of the VAG, from 4000 to 96000 (default: IN's own rate, at most 48000)."}};
+    {"rate", "HZ", "encode: the sample rate of the VAG, from 4000 to 96000 (default: IN's own rate, at most 48000)."}};
 
 // A new command is one entry here and a file of its own that registers its work (see
 // commandRunner in commandLine.h) in the program of its part.
 constexpr commandEntry commands[] = {
-    {"info", "show what a theme holds", "FILE [--json]",
-     "Shows what the theme FILE holds: the header words, the texts of info and of each\n"
-     "locale, every sound effect, icon, pointer, background pair and the notification with\n"
-     "their ids, byte sizes, GIM width and height and hot spots, the font and colour\n"
-     "selections, and the reader's diagnostics.",
-     infoArguments, infoOptions, commandPart::plain},
-    {"check", "list where themes' layouts depart from the writer's", "FILE...",
-     "Reads each theme FILE and lists, one line each with its byte offset, every way in which\n"
-     "its layout departs from the one the editor's writer gives the same content: header\n"
-     "words, table alignment and zero padding, element order and tree links, attribute order,\n"
-     "string table order and uniqueness, id owner words, payload order and alignment, and GIM\n"
-     "streams with their sizes. Several files are checked side by side on every core and\n"
-     "reported in the order given; each line then begins with its file's name.\n"
-     "Exit status: 0 when there is none, 1 when there are some, 2 when FILE cannot be read;\n"
-     "with several files, the worst of them.",
-     checkArguments, checkOptions, commandPart::plain},
-    {"export", "write a theme's media and its manifest into a folder", "FILE DIR",
-     "Writes the media of the theme FILE into the folder DIR, with the same names and bytes\n"
-     "as the editor's export (PNG pictures, VAG sounds, JPEG backgrounds), and theme.json,\n"
-     "the manifest of everything else: texts per locale, theme-wide texts, mtime, ids and\n"
-     "order of every element, hot spots, selections and the file of each payload. A size\n"
-     "attribute is kept only where it is not its image's byte count, so that a picture\n"
-     "replaced in DIR brings its own size. DIR is created when missing; each file is\n"
-     "replaced only once it is complete, and theme.json is written last, only when every\n"
-     "media file was.",
-     exportArguments, {}, commandPart::pictures},
-    {"build", "build a theme from an exported folder", "DIR OUT.p3t",
-     "Builds the theme OUT from the folder DIR: reads DIR/theme.json and the files it names\n"
-     "(pictures of any format converted to GIM images as the editor converts them, an icon,\n"
-     "pointer or notification scaled or drawn into \"fit\": [W, H] when given; a background\n"
-     "pair's \"hd\" and \"sd\" JPEG files taken as they are, or cut from one \"picture\" with\n"
-     "optional \"hd_crop\" and \"sd_crop\" [x, y, w, h] and \"quality\"; VAG files as they\n"
-     "are) and writes the theme. The export of a theme written by the editor\n"
-     "builds back into the same bytes. OUT is replaced only once it is complete.",
-     buildArguments, {}, commandPart::pictures, true},
-    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT",
-     "Converts sounds between VAG files, which themes hold, and ordinary audio files.\n"
-     "  p3t sound decode IN.vag OUT.wav   writes the VAG file IN as a 16-bit mono WAV file at\n"
-     "                                    its own rate; a damaged IN is decoded as far as it\n"
-     "                                    goes, with a warning that says where it stopped.\n"
-     "  p3t sound encode IN OUT.vag       encodes the audio file IN (WAV, FLAC, Ogg Vorbis,\n"
-     "                                    AIFF, ...) as a VAG file; a stereo IN gives\n"
-     "                                    OUT_left.vag and OUT_right.vag.\n"
-     "Each output file is replaced only once it is complete.",
-     soundArguments, soundOptions, commandPart::sound},
+    {.name = "info",
+     .summary = "show what a theme holds",
+     .arguments = "FILE [--json]",
+     .description = "Shows what the theme FILE holds: the header words, the texts of info and of each\n"
+                    "locale, every sound effect, icon, pointer, background pair and the notification with\n"
+                    "their ids, byte sizes, GIM width and height and hot spots, the font and colour\n"
+                    "selections, and the reader's diagnostics.",
+     .positional = infoArguments,
+     .options = infoOptions,
+     .part = commandPart::plain},
+    {.name = "check",
+     .summary = "list where themes' layouts depart from the writer's",
+     .arguments = "FILE...",
+     .description = "Reads each theme FILE and lists, one line each with its byte offset, every way in which\n"
+                    "its layout departs from the one the editor's writer gives the same content: header\n"
+                    "words, table alignment and zero padding, element order and tree links, attribute order,\n"
+                    "string table order and uniqueness, id owner words, payload order and alignment, and GIM\n"
+                    "streams with their sizes. Several files are checked side by side on every core and\n"
+                    "reported in the order given; each line then begins with its file's name.\n"
+                    "Exit status: 0 when there is none, 1 when there are some, 2 when FILE cannot be read;\n"
+                    "with several files, the worst of them.",
+     .positional = checkArguments,
+     .options = checkOptions,
+     .part = commandPart::plain},
+    {.name = "export",
+     .summary = "write a theme's media and its manifest into a folder",
+     .arguments = "FILE DIR",
+     .description = "Writes the media of the theme FILE into the folder DIR, with the same names and bytes\n"
+                    "as the editor's export (PNG pictures, VAG sounds, JPEG backgrounds), and theme.json,\n"
+                    "the manifest of everything else: texts per locale, theme-wide texts, mtime, ids and\n"
+                    "order of every element, hot spots, selections and the file of each payload. A size\n"
+                    "attribute is kept only where it is not its image's byte count, so that a picture\n"
+                    "replaced in DIR brings its own size. DIR is created when missing; each file is\n"
+                    "replaced only once it is complete, and theme.json is written last, only when every\n"
+                    "media file was.",
+     .positional = exportArguments,
+     .part = commandPart::pictures},
+    {.name = "build",
+     .summary = "build a theme from an exported folder",
+     .arguments = "DIR OUT.p3t",
+     .description = "Builds the theme OUT from the folder DIR: reads DIR/theme.json and the files it names\n"
+                    "(pictures of any format converted to GIM images as the editor converts them, an icon,\n"
+                    "pointer or notification scaled or drawn into \"fit\": [W, H] when given; a background\n"
+                    "pair's \"hd\" and \"sd\" JPEG files taken as they are, or cut from one \"picture\" with\n"
+                    "optional \"hd_crop\" and \"sd_crop\" [x, y, w, h] and \"quality\"; VAG files as they\n"
+                    "are) and writes the theme. The export of a theme written by the editor\n"
+                    "builds back into the same bytes. OUT is replaced only once it is complete.",
+     .positional = buildArguments,
+     .part = commandPart::pictures,
+     .draws = true},
+    {.name = "sound",
+     .summary = "convert sounds: decode a VAG file to WAV, encode an audio file as VAG",
+     .arguments = "ACTION IN OUT",
+     .description = "Converts sounds between VAG files, which themes hold, and ordinary audio files.\n"
+                    "  p3t sound decode IN.vag OUT.wav   writes the VAG file IN as a 16-bit mono WAV file at\n"
+                    "                                    its own rate; a damaged IN is decoded as far as it\n"
+                    "                                    goes, with a warning that says where it stopped.\n"
+                    "  p3t sound encode IN OUT.vag       encodes the audio file IN (WAV, FLAC, Ogg Vorbis,\n"
+                    "                                    AIFF, ...) as a VAG file; a stereo IN gives\n"
+                    "                                    OUT_left.vag and OUT_right.vag.\n"
+                    "Each output file is replaced only once it is complete.",
+     .positional = soundArguments,
+     .options = soundOptions,
+     .part = commandPart::sound},
 };
 
 constexpr optionEntry helpOption = {"help", nullptr, "Shows this help."};

@@ -41,8 +41,8 @@ struct commandEntry {
     const char *summary;    // its line of the overview
     const char *arguments;  // the arguments in the overview and in the message of a wrong count
     const char *description;
-    std::span<const argumentEntry> positional;
-    std::span<const optionEntry> options;  // besides -h, --help, which every command has
+    std::span<const argumentEntry> positional = {};
+    std::span<const optionEntry> options = {};  // besides -h, --help, which every command has
     commandPart part;
     bool draws = false;  // draws pictures (SVG text needs fonts): runs on the offscreen platform
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "cli/commands.h"
 #include "tests/cli/fixture.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void argumentBytesUnchanged();
     void partsTakeOnlyHandedCommands_data();
     void partsTakeOnlyHandedCommands();
+    void documentedAsDeclared_data();
+    void documentedAsDeclared();
     void loadsQtOnlyForPictures_data();
     void loadsQtOnlyForPictures();
 };
@@ -101,22 +105,23 @@ void TestCommands::usageErrors_data() {
                                     << "p3t check: Unknown option 'json' (see \"p3t check --help\")";
     QTest::newRow("unknown options") << QStringList{"check", "--json", "x.p3t", "--frob=1"}
                                      << "p3t check: Unknown options: json, frob (see \"p3t check --help\")";
-    QTest::newRow("short options, each a letter") << QStringList{"check", "-sq", "x.p3t"}
-                                                  << "p3t check: Unknown options: s, q (see \"p3t check --help\")";
+    QTest::newRow("short options, each a letter")
+        << QStringList{"check", "-sq", "x.p3t"} << "p3t check: Unknown options: s, q (see \"p3t check --help\")";
     QTest::newRow("a letter after -h") << QStringList{"info", "-hx", "x.p3t"}
                                        << "p3t info: Unknown option 'x' (see \"p3t info --help\")";
     QTest::newRow("an option of another command") << QStringList{"export", "--rate", "8000", "x.p3t", "d"}
                                                   << "p3t export: Unknown option 'rate' (see \"p3t export --help\")";
-    QTest::newRow("a wrong option before --help") << QStringList{"check", "--json", "--help"}
-                                                  << "p3t check: Unknown option 'json' (see \"p3t check --help\")";
+    QTest::newRow("a wrong option before --help")
+        << QStringList{"check", "--json", "--help"} << "p3t check: Unknown option 'json' (see \"p3t check --help\")";
     QTest::newRow("a value of a flag") << QStringList{"info", "--json=1", "x.p3t"}
                                        << "p3t info: Unexpected value after '--json' (see \"p3t info --help\")";
     QTest::newRow("no value at the end") << QStringList{"sound", "encode", "a.wav", "b.vag", "--rate"}
                                          << "p3t sound: Missing value after '--rate' (see \"p3t sound --help\")";
     QTest::newRow("-- and then nothing") << QStringList{"check", "--"}
                                          << "p3t check: expects FILE... (see \"p3t check --help\")";
-    QTest::newRow("an option value taking an argument") << QStringList{"sound", "encode", "--rate", "a.wav", "b.vag"}
-                                                        << "p3t sound: expects ACTION IN OUT (see \"p3t sound --help\")";
+    QTest::newRow("an option value taking an argument")
+        << QStringList{"sound", "encode", "--rate", "a.wav", "b.vag"}
+        << "p3t sound: expects ACTION IN OUT (see \"p3t sound --help\")";
     // Checked by the sound command itself, once handed to p3t-sound.
     QTest::newRow("--rate of decode") << QStringList{"sound", "decode", "--rate=8000", "a.vag", "b.wav"}
                                       << "p3t sound: --rate is for encode, a whole number from 4000 to 96000 (see "
@@ -197,6 +202,44 @@ void TestCommands::partsTakeOnlyHandedCommands() {
     QVERIFY2(run.err.endsWith(": is a part of p3t that runs only what p3t hands it; run \"p3t help\"\n"),
              run.err.constData());
     QCOMPARE(run.out, QByteArray());
+}
+
+void TestCommands::documentedAsDeclared_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("options");
+    for (const commandEntry &command : commandTable()) {
+        QStringList options;
+        for (const optionEntry &option : command.options)
+            options << QString("--") + option.name;
+        QTest::newRow(command.name) << QString(command.name) << options;
+    }
+}
+
+// The manual page and the bash completion name every command of the table with its options,
+// and the completion offers no option that the command does not take.
+void TestCommands::documentedAsDeclared() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, options);
+    QFile manual(P3T_SOURCE_DIR "/data/p3t.1");
+    QFile completion(P3T_SOURCE_DIR "/data/p3t.bash-completion");
+    QVERIFY(manual.open(QIODevice::ReadOnly) && completion.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    const QString script = QString::fromUtf8(completion.readAll());
+    QVERIFY2(page.contains(QRegularExpression("^\\.B p3t " + command + "\\b", QRegularExpression::MultilineOption)),
+             "no synopsis in the manual page");
+    const QRegularExpressionMatch commands = QRegularExpression("local commands=\"([^\"]*)\"").match(script);
+    QVERIFY(commands.captured(1).split(' ').contains(command));
+    QStringList offered;
+    const QRegularExpression offer("^\\s*([a-z |]+)\\) COMPREPLY=\\(\\$\\(compgen -W \"(-[^\"]*)\"",
+                                   QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &line : offer.globalMatch(script))
+        if (line.captured(1).split(" | ").contains(command))
+            offered = line.captured(2).split(' ');
+    offered.removeAll("--help");
+    offered.removeAll("--");
+    QCOMPARE(offered, options);
+    for (const QString &option : options)
+        QVERIFY2(page.contains(QString(option).replace("-", "\\-")), qPrintable(option));
 }
 
 void TestCommands::loadsQtOnlyForPictures_data() {

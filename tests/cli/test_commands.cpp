@@ -20,6 +20,8 @@ class TestCommands : public QObject {
 private slots:
     void overview_data();
     void overview();
+    void version_data();
+    void version();
     void commandHelp_data();
     void commandHelp();
     void usageErrors_data();
@@ -51,6 +53,21 @@ void TestCommands::overview() {
     QVERIFY2(out.startsWith("Usage: p3t COMMAND [options] ARGUMENTS\n"), qPrintable(out));
     for (const char *line : {"  info    FILE [--json]", "  check   FILE... ", "  export  FILE DIR ", "  build   DIR OUT.p3t "})
         QVERIFY2(out.contains(QString("\n") + line), line);
+}
+
+void TestCommands::version_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--version") << QStringList{"--version"};
+    QTest::newRow("-v") << QStringList{"-v"};
+    QTest::newRow("-v, whatever follows") << QStringList{"-v", "info", "--frob"};
+}
+
+void TestCommands::version() {
+    QFETCH(QStringList, arguments);
+    const cliResult run = runCli(arguments);
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("p3t " P3T_VERSION "\n"));
 }
 
 void TestCommands::commandHelp_data() {

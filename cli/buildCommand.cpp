@@ -45,6 +45,6 @@ int runBuild(const commandCall &call) {
     return exitOk;
 }
 
-const commandRunner build("build", runBuild);
+const commandRunner buildRunner("build", runBuild);
 
 }  // namespace

@@ -22,6 +22,6 @@ int runCheck(const commandCall &call) {
     });
 }
 
-const commandRunner check("check", runCheck);
+const commandRunner checkRunner("check", runCheck);
 
 }  // namespace

@@ -19,6 +19,6 @@ int runInfo(const commandCall &call) {
     return exitOk;
 }
 
-const commandRunner info("info", runInfo);
+const commandRunner infoRunner("info", runInfo);
 
 }  // namespace

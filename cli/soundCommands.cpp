@@ -139,6 +139,6 @@ int runSound(const commandCall &call) {
     return soundCommand(call.arguments.at(0), call.arguments.at(1), call.arguments.at(2), call.value("rate"));
 }
 
-const commandRunner sound("sound", runSound);
+const commandRunner soundRunner("sound", runSound);
 
 }  // namespace

@@ -31,6 +31,8 @@ private slots:
     void argumentBytesUnchanged();
     void partsTakeOnlyHandedCommands_data();
     void partsTakeOnlyHandedCommands();
+    void everyCommandHasItsWork_data();
+    void everyCommandHasItsWork();
     void documentedAsDeclared_data();
     void documentedAsDeclared();
     void loadsQtOnlyForPictures_data();
@@ -219,6 +221,26 @@ void TestCommands::partsTakeOnlyHandedCommands() {
     QVERIFY2(run.err.endsWith(": is a part of p3t that runs only what p3t hands it; run \"p3t help\"\n"),
              run.err.constData());
     QCOMPARE(run.out, QByteArray());
+}
+
+void TestCommands::everyCommandHasItsWork_data() {
+    QTest::addColumn<QStringList>("arguments");
+    for (const commandEntry &command : commandTable()) {
+        QStringList arguments{command.name};
+        for (std::size_t i = 0; i < command.positional.size(); ++i)
+            arguments << "/nonexistent/p3t-argument";
+        QTest::newRow(command.name) << arguments;
+    }
+}
+
+// Each command of the table reaches its work in the program of its part, which refuses the
+// missing file in its own words.
+void TestCommands::everyCommandHasItsWork() {
+    QFETCH(QStringList, arguments);
+    const cliResult run = runCli(arguments);
+    QVERIFY2(run.exit_code > 0 && !run.err.isEmpty(), run.err.constData());
+    QVERIFY2(!run.err.contains("is no command of this part"), run.err.constData());
+    QVERIFY2(!run.err.contains("cannot be started"), run.err.constData());
 }
 
 void TestCommands::documentedAsDeclared_data() {

@@ -95,6 +95,28 @@ private slots:
             QVERIFY(std::abs(sample) < 64);
     }
 
+    // The forms of --rate that the command line has always taken, handed to p3t-sound as given.
+    void rateForms_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("last");  // the options follow the arguments
+        QTest::newRow("--rate=HZ") << QStringList{"--rate=24000"} << false;
+        QTest::newRow("--rate HZ after the arguments") << QStringList{"--rate", "24000"} << true;
+        QTest::newRow("with a plus sign") << QStringList{"--rate=+24000"} << false;
+        QTest::newRow("spaces around") << QStringList{"--rate= 24000 "} << false;
+        QTest::newRow("the last of two counts") << QStringList{"--rate=8000", "--rate", "24000"} << false;
+    }
+    void rateForms() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, last);
+        QVERIFY(writeAudio(path("tone.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, {sine(2205, 440, 8000, 22050)}));
+        QFile::remove(path("rate.vag"));
+        const QStringList files{path("tone.wav"), path("rate.vag")};
+        const cliResult run = runCli(QStringList{"sound", "encode"} + (last ? files + options : options + files));
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(decodedFile(path("rate.vag")).header.sample_rate, 24000u);
+    }
+
     // A damaged VAG is written as far as it decodes, with warnings that say where.
     void decodeDamaged() {
         byteVector vag = vagBytes(sine(280, 440, 8000, 48000), 48000);

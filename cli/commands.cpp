@@ -91,7 +91,7 @@ int infoCommand(const std::string &path, bool json) {
         document.insert("file", jsonValue::text(path));
         printOut(document.document());
     } else {
-        printOut("file " + path + "\n" + themeInfoText(result));
+        printOut("file " + terminalText(path) + "\n" + themeInfoText(result));
     }
     return exitOk;
 }

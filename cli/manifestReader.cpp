@@ -276,8 +276,9 @@ public:
     }
 
     // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
-    // the side taking its own channel of a stereo file.
-    p3tVAG sound(const std::string &path, bool right) {
+    // the side taking its own channel of a stereo file. `asked_again`: the other side of
+    // the effect names the same file next.
+    p3tVAG sound(const std::string &path, bool right, bool asked_again) {
         if (path.empty() || failed())
             return {};
         // Both sides of an effect usually name one stereo file: it is read and encoded once.
@@ -287,16 +288,25 @@ public:
             p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
             if (!payloads) {
                 const p3tError &error = payloads.error();
-                report_.failures.push_back({error.kind, path, error.kind == p3tErrorKind::unusable
-                                                                  ? "cannot be used as a sound: " + error.reason
-                                                                  : folderReadProblem(error, mediaTooLarge)});
+                const bool unusable = error.kind == p3tErrorKind::unusable || error.kind == p3tErrorKind::tooLarge;
+                report_.failures.push_back({error.kind, path, unusable ? "cannot be used as a sound: " + error.reason
+                                                                       : folderReadProblem(error, mediaTooLarge)});
                 return {};
             }
             encoded_ = std::move(*payloads);
             encoded_path_ = path;
         }
-        const p3tVAG &vag = right ? encoded_.back() : encoded_.front();
-        return p3tBuffer::copyOf(vag.bytes(), vag.size);
+        p3tVAG &vag = right ? encoded_.back() : encoded_.front();
+        // Each side holds a payload of its own: one file for both is copied once, and
+        // otherwise the payload moves into the theme.
+        if (asked_again && encoded_.size() == 1)
+            return p3tBuffer::copyOf(vag.bytes(), vag.size);
+        p3tVAG taken = std::move(vag);
+        if (!asked_again) {
+            encoded_path_.clear();
+            encoded_.clear();
+        }
+        return taken;
     }
 
     // Whole numbers at `key`: `count` of them from `least` to `most`, or none when the key
@@ -402,12 +412,12 @@ public:
     // what the manifest's reading found after it does not count.
     void finishPictures() {
         const std::deque<pictureJob> &made = maker_.finish();
-        const std::deque<std::string> &problems = maker_.problems();
+        const std::deque<p3tError> &problems = maker_.problems();
         for (std::size_t i = 0; i < made.size(); ++i) {
-            if (problems[i].empty())
+            if (problems[i].reason.empty())
                 continue;
             report_.warnings.resize(made[i].warnings_before);
-            report_.failures = {{p3tErrorKind::unusable, made[i].path, problems[i]}};
+            report_.failures = {problems[i]};
             break;
         }
         for (const auto &[field, gim] : sizes_)
@@ -521,8 +531,8 @@ private:
             threads_.clear();
             return jobs_;
         }
-        // Why each picture cannot be used, empty where it could; after finish().
-        const std::deque<std::string> &problems() const { return problems_; }
+        // Why each picture cannot be used, its reason empty where it could; after finish().
+        const std::deque<p3tError> &problems() const { return problems_; }
 
     private:
         void start() {
@@ -547,7 +557,13 @@ private:
                 pictureJob &job = jobs_[i];  // a deque keeps it in place while others are added
                 const folderPictures held = held_;
                 lock.unlock();
-                std::string problem = makePicture(job, held);
+                p3tError problem{p3tErrorKind::unusable, job.path, {}};
+                try {
+                    problem.reason = makePicture(job, held);
+                } catch (const std::bad_alloc &) {
+                    problem = {p3tErrorKind::outOfMemory, job.path,
+                               "cannot be made into a picture of the theme: there is not enough memory"};
+                }
                 lock.lock();
                 problems_[i] = std::move(problem);
             }
@@ -556,7 +572,7 @@ private:
         std::mutex mutex_;
         std::condition_variable ready_;
         std::deque<pictureJob> jobs_;
-        std::deque<std::string> problems_;
+        std::deque<p3tError> problems_;
         std::size_t next_ = 0;
         folderPictures held_ = folderPictures::whole;
         bool closed_ = false;
@@ -677,8 +693,10 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
     in.each(root, "se", {"id", "left", "right"}, [&](const QJsonObject &object, const std::string &where) {
         p3tSoundEffectElement record;
         record.id = in.text(object, "id", where);
-        record.left = in.sound(in.file(object, "left", where), false);
-        record.right = in.sound(in.file(object, "right", where), true);
+        const std::string left = in.file(object, "left", where);
+        const std::string right = in.file(object, "right", where);
+        record.left = in.sound(left, false, !left.empty() && left == right);
+        record.right = in.sound(right, true, false);
         theme.setable.sound_effects.push_back(std::move(record));
     });
     in.each(root, "icon", {"id", "size", "src", "fit"}, [&](const QJsonObject &object, const std::string &where) {

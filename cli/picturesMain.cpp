@@ -6,6 +6,7 @@
 #include "cli/manifest.h"
 #include "cli/soundCommands.h"
 #include "cli/terminalText.h"
+#include "media/filePath.h"
 #include "media/files.h"
 #include "media/libraryMessages.h"
 #include "theme/p3t.h"
@@ -13,7 +14,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -25,6 +25,9 @@
 #include <string>
 
 namespace {
+
+// A FILE or DIR of the command line as the system's bytes.
+std::string argumentPath(const QString &argument) { return filePathBytes(argument); }
 
 // How a command of the table takes its command line apart and runs.
 struct command {
@@ -44,7 +47,7 @@ void setUpInfo(QCommandLineParser &parser) {
 }
 
 int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
-    return infoCommand(positional.at(0).toStdString(), parser.isSet("json"));
+    return infoCommand(argumentPath(positional.at(0)), parser.isSet("json"));
 }
 
 void setUpCheck(QCommandLineParser &parser) {
@@ -72,7 +75,7 @@ void setUpCheck(QCommandLineParser &parser) {
 int runCheck(const QStringList &positional, const QCommandLineParser &parser) {
     std::vector<std::string> paths;
     for (const QString &file : positional)
-        paths.push_back(file.toStdString());
+        paths.push_back(argumentPath(file));
     return checkCommand(paths, parser.isSet("summary"), parser.isSet("quiet"));
 }
 
@@ -91,8 +94,8 @@ void setUpExport(QCommandLineParser &parser) {
 }
 
 int runExport(const QStringList &positional, const QCommandLineParser &) {
-    const std::string path = positional.at(0).toStdString();
-    const std::string folder = positional.at(1).toStdString();
+    const std::string path = argumentPath(positional.at(0));
+    const std::string folder = argumentPath(positional.at(1));
     p3tReadResult result;
     if (!readNamedTheme(path, result))
         return exitUnreadable;
@@ -116,9 +119,16 @@ void setUpBuild(QCommandLineParser &parser) {
     parser.addPositionalArgument("OUT", "The theme to write (a .p3t file).");
 }
 
-int runBuild(const QStringList &positional, const QCommandLineParser &) {
-    const std::string folder = positional.at(0).toStdString();
-    const std::string path = positional.at(1).toStdString();
+// A folder whose files pass their bounds, or that memory cannot hold, cannot be read as
+// it is: status 2, as for a theme FILE that cannot be read.
+int buildStatus(const folderReport &report) {
+    for (const folderProblem &failure : report.failures)
+        if (failure.kind == p3tErrorKind::tooLarge || failure.kind == p3tErrorKind::outOfMemory)
+            return exitUnreadable;
+    return exitFailure;
+}
+
+int buildTheme(const std::string &folder, const std::string &path) {
     // The theme would replace the manifest or a file the folder holds, or become part of
     // the folder's next build.
     std::error_code ignored;
@@ -133,11 +143,11 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
     const folderReport report = readThemeFolder(folder, theme);
     reportFolder(report);
     if (!report.failures.empty())
-        return exitFailure;
+        return buildStatus(report);
     // A missing folder of OUT is made, as export makes its DIR.
-    const QString out_folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    if (const p3tStatus made = makeFolder(out_folder.toStdString()); !made) {
-        complain(out_folder.toStdString(), "cannot create the folder: " + made.error().reason);
+    const std::string out_folder = std::filesystem::absolute(path, ignored).lexically_normal().parent_path();
+    if (const p3tStatus made = makeFolder(out_folder); !made) {
+        complain(out_folder, "cannot create the folder: " + made.error().reason);
         return exitFailure;
     }
     std::string reason;
@@ -146,6 +156,16 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
         return exitFailure;
     }
     return exitOk;
+}
+
+int runBuild(const QStringList &positional, const QCommandLineParser &) {
+    const std::string folder = argumentPath(positional.at(0));
+    try {
+        return buildTheme(folder, argumentPath(positional.at(1)));
+    } catch (const std::bad_alloc &) {
+        complain(folder, "cannot be built: there is not enough memory");
+        return exitUnreadable;
+    }
 }
 
 void setUpSound(QCommandLineParser &parser) {
@@ -174,8 +194,8 @@ int runSound(const QStringList &positional, const QCommandLineParser &parser) {
         const uint value = parser.value("rate").toUInt(&number);
         rate.emplace(number ? std::optional<std::uint32_t>(value) : std::nullopt);
     }
-    return soundCommand(positional.at(0).toLocal8Bit().toStdString(), positional.at(1).toStdString(),
-                        positional.at(2).toStdString(), rate);
+    return soundCommand(positional.at(0).toLocal8Bit().toStdString(), argumentPath(positional.at(1)),
+                        argumentPath(positional.at(2)), rate);
 }
 
 const command commands[] = {
@@ -249,7 +269,10 @@ int main(int argc, char *argv[]) {
     takeOverLibraryMessages();
     const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
     QCoreApplication::setApplicationName("p3t");
-    const QStringList arguments = QCoreApplication::arguments();
+    // As QCoreApplication::arguments() but for names that are no UTF-8, kept as their bytes.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << filePathText(argv[i]);
     if (arguments.size() < 2) {
         std::fputs(overview().c_str(), stderr);
         return exitUsage;

@@ -31,8 +31,8 @@ QString problemLines(const QString &folder, const std::vector<folderProblem> &pr
     for (std::size_t i = 0; i < problems.size() && i < listed_problems; ++i) {
         const QString file = filePathText(problems[i].file);
         const QString why = QString::fromStdString(problems[i].reason);
-        lines << (file == folder ? why
-                                 : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(into.relativeFilePath(file)), why));
+        const QString shown = QDir::toNativeSeparators(filePathShown(filePathBytes(into.relativeFilePath(file))));
+        lines << (file == folder ? why : QStringLiteral("%1: %2").arg(shown, why));
     }
     if (problems.size() > listed_problems)
         lines << RenderView::tr("and %n more", nullptr, int(problems.size() - listed_problems));

@@ -75,7 +75,14 @@ bool writeSparseVAG(const QString &path, qint64 size) {
 }
 
 // The limit that a build of the tests below must keep within: anything it allocates
-// counts (RLIMIT_DATA), the mapped libraries do not.
+// counts (RLIMIT_DATA), the mapped libraries do not. AddressSanitizer's shadow memory
+// alone is more, so a sanitized build is not measured.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool data_limit_holds = false;
+#else
+constexpr bool data_limit_holds = true;
+#endif
+
 void limitDataTo64MiB() {
     const rlimit limit{rlim_t(64) << 20, rlim_t(64) << 20};
     setrlimit(RLIMIT_DATA, &limit);
@@ -933,8 +940,8 @@ void TestManifest::hugeSoundIsRefusedBeforeItIsRead() {
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(writeText(folder + "/theme.json", R"({"se": [{"id": "se_cursor", "left": "huge.vag", "right": "huge.vag"}]})"));
     QVERIFY(writeSparseVAG(folder + "/huge.vag", qint64(2) << 30));
-    const cliResult run =
-        runCliBytes({"build", QFile::encodeName(folder), QFile::encodeName(path("huge-sound.p3t"))}, limitDataTo64MiB);
+    const cliResult run = runCliBytes({"build", QFile::encodeName(folder), QFile::encodeName(path("huge-sound.p3t"))},
+                                      data_limit_holds ? limitDataTo64MiB : std::function<void()>());
     QCOMPARE(run.exit_code, 2);
     QCOMPARE(QString::fromUtf8(run.err), "p3t: " + folder +
                                              "/huge.vag: cannot be used as a sound: it lasts longer than the 10 minutes "
@@ -946,6 +953,8 @@ void TestManifest::hugeSoundIsRefusedBeforeItIsRead() {
 // its bound, named by both sides of an effect, needs a second copy that the limit does not
 // leave room for.
 void TestManifest::runningOutOfMemoryIsAMessage() {
+    if (!data_limit_holds)
+        QSKIP("a sanitized program takes more than the limit to start");
     const QString folder = path("large-sound");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(writeText(folder + "/theme.json", R"({"se": [{"id": "se_cursor", "left": "s.vag", "right": "s.vag"}]})"));

@@ -14,7 +14,7 @@ int runInfo(const commandCall &call) {
         document.insert("file", jsonValue::text(path));
         printOut(document.document());
     } else {
-        printOut("file " + path + "\n" + themeInfoText(result));
+        printOut("file " + terminalText(path) + "\n" + themeInfoText(result));
     }
     return exitOk;
 }

@@ -4,6 +4,7 @@
 #include "media/libraryMessages.h"
 #include "media/picture.h"
 #include "media/tools.h"
+#include "theme/result.h"
 #include "theme/compressionPool.h"
 #include "theme/cores.h"
 #include "theme/diagnostics.h"
@@ -11,6 +12,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <new>
 #include <utility>
 
 // What the decoder's library printed while a picture failed, in our own words around it.
@@ -64,7 +66,13 @@ pictureMaker::pictureMaker()
                   const std::lock_guard lock(mutex_);
                   job = &jobs_[i];  // a deque keeps it in place while others are added
               }
-              std::string problem = makePicture(*job);
+              p3tError problem{p3tErrorKind::unusable, job->path, {}};
+              try {
+                  problem.reason = makePicture(*job);
+              } catch (const std::bad_alloc &) {
+                  problem = {p3tErrorKind::outOfMemory, job->path,
+                             "cannot be made into a picture of the theme: there is not enough memory"};
+              }
               const std::lock_guard lock(mutex_);
               problems_[i] = std::move(problem);
           },

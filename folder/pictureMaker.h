@@ -3,6 +3,7 @@
 
 #include "folder/manifest.h"
 #include "theme/p3t.h"
+#include "theme/result.h"
 #include "theme/workPool.h"
 
 #include <QSize>
@@ -43,12 +44,12 @@ public:
     // Waits until every picture added is made, this thread taking its share of what is
     // left; they stay in the order they were added.
     const std::deque<pictureJob> &finish();
-    // Why each picture cannot be used, empty where it could; after finish().
-    const std::deque<std::string> &problems() const { return problems_; }
+    // Why each picture cannot be used, its reason empty where it could; after finish().
+    const std::deque<p3tError> &problems() const { return problems_; }
 
 private:
     std::mutex mutex_;  // over the two lists, which grow while pictures are made
     std::deque<pictureJob> jobs_;
-    std::deque<std::string> problems_;
+    std::deque<p3tError> problems_;
     workPool pool_;
 };

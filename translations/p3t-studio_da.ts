@@ -1378,6 +1378,14 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <translation>det er en tegning større end %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det er en tegning med mere end %1 elementer</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>at tegne den ville kræve mere end %1 MiB hukommelse</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>det er ikke et billede, der kan læses</translation>
     </message>

@@ -1379,6 +1379,14 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>es ist eine Zeichnung größer als %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>es ist eine Zeichnung mit mehr als %1 Elementen</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>sie zu zeichnen bräuchte mehr als %1 MiB Speicher</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>es ist kein Bild, das gelesen werden kann</translation>
     </message>

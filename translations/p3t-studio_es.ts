@@ -1378,6 +1378,14 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <translation>es un dibujo de más de %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>es un dibujo de más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>dibujarlo necesitaría más de %1 MiB de memoria</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>no es una imagen que se pueda leer</translation>
     </message>

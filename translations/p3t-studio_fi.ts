@@ -1377,6 +1377,14 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <translation>se on yli %1 MiB:n piirros</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>se on piirros, jossa on yli %1 elementtiä</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>sen piirtäminen veisi yli %1 MiB muistia</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>se ei ole luettava kuva</translation>
     </message>

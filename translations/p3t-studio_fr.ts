@@ -1378,6 +1378,14 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <translation>c&apos;est un dessin de plus de %1 Mio</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>c&apos;est un dessin de plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>le dessiner demanderait plus de %1 Mio de mémoire</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>ce n&apos;est pas une image lisible</translation>
     </message>

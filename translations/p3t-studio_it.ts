@@ -1378,6 +1378,14 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <translation>è un disegno più grande di %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>è un disegno di più di %1 elementi</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>disegnarlo richiederebbe più di %1 MiB di memoria</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>non è un&apos;immagine leggibile</translation>
     </message>

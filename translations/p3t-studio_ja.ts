@@ -1369,6 +1369,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>%1 MiB より大きい図形です</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>%1 個を超える要素を含む図形です</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>描画には %1 MiB を超えるメモリが必要です</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>読み込める画像ではありません</translation>
     </message>

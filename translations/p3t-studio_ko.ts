@@ -1370,6 +1370,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>%1 MiB보다 큰 드로잉입니다</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>%1개가 넘는 요소로 된 그림입니다</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>그리려면 %1MiB가 넘는 메모리가 필요합니다</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>읽을 수 있는 그림이 아닙니다</translation>
     </message>

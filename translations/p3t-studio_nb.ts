@@ -1378,6 +1378,14 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <translation>det er en tegning større enn %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det er en tegning med mer enn %1 elementer</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>å tegne den ville kreve mer enn %1 MiB minne</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>det er ikke et bilde som kan leses</translation>
     </message>

@@ -1378,6 +1378,14 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <translation>het is een tekening groter dan %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>het is een tekening met meer dan %1 elementen</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>het tekenen zou meer dan %1 MiB geheugen vergen</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>het is geen afbeelding die kan worden gelezen</translation>
     </message>

@@ -1378,6 +1378,14 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <translation>é um desenho com mais de %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>é um desenho com mais de %1 elementos</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>desenhá-lo exigiria mais de %1 MiB de memória</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>não é uma imagem que possa ser lida</translation>
     </message>

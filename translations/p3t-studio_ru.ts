@@ -1385,6 +1385,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>это рисунок размером больше %1 МиБ</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>это рисунок из более чем %1 элементов</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>для его отрисовки потребовалось бы более %1 МиБ памяти</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>это не изображение, которое можно прочитать</translation>
     </message>

@@ -1378,6 +1378,14 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <translation>det är en teckning större än %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det är en teckning med fler än %1 element</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>att rita den skulle kräva mer än %1 MiB minne</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>det är ingen bild som kan läsas</translation>
     </message>

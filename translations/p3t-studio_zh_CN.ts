@@ -1367,6 +1367,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>它是大于 %1 MiB 的矢量图</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>这是一个包含超过 %1 个元素的绘图</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>绘制它需要超过 %1 MiB 的内存</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>它不是可读取的图片</translation>
     </message>

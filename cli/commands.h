@@ -36,6 +36,8 @@ inline constexpr commandEntry commandTable[] = {
     {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, true, true},
     {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3, false,
      false},
+    {"render", "draw a theme's menu, or all its slots, into a PNG file", "FILE OUT.png", 2, true, true},
+    {"diff", "show what differs between two themes, slot by slot", "OLD NEW", anyNumber, true, false},
 };
 
 // The command called `name`, or null.

@@ -3,7 +3,9 @@
 // whatever command line it does not take apart itself (help texts, options it does not
 // know), and it runs every command as it always has.
 #include "cli/commands.h"
+#include "cli/diffCommand.h"
 #include "cli/manifest.h"
+#include "cli/renderCommand.h"
 #include "cli/soundCommands.h"
 #include "cli/terminalText.h"
 #include "media/files.h"
@@ -41,9 +43,14 @@ void setUpInfo(QCommandLineParser &parser) {
         "selections, and the reader's diagnostics.");
     parser.addPositionalArgument("FILE", "The theme to read (a .p3t file).");
     parser.addOption({"json", "Prints the same as one JSON document."});
+    parser.addOption({"text",
+                      "Prints instead what \"p3t diff\" compares, one line a slot (for git's textconv): "
+                      "texts, pictures and sounds by their content, hot spots and settings."});
 }
 
 int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
+    if (parser.isSet("text"))
+        return themeTextCommand(positional.at(0).toStdString());
     return infoCommand(positional.at(0).toStdString(), parser.isSet("json"));
 }
 
@@ -178,10 +185,98 @@ int runSound(const QStringList &positional, const QCommandLineParser &parser) {
                         positional.at(2).toStdString(), rate);
 }
 
+void setUpRender(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        "Draws the menu of the theme FILE as the console shows it, with the preview's own\n"
+        "drawing, into the PNG file OUT: the category row and the column of the selected\n"
+        "category over the background picture (pixels that nothing covers stay transparent).\n"
+        "With --sheet, every slot of the theme with its name beneath instead. With --thumbnail,\n"
+        "a file manager's thumbnail: the theme's stored preview picture, or the menu drawn when\n"
+        "it has none, reading only what that needs. OUT is replaced only once it is complete.");
+    parser.addPositionalArgument("FILE", "The theme to draw (a .p3t file).");
+    parser.addPositionalArgument("OUT", "The PNG file to write.");
+    parser.addOption({"size", "The picture's size, of the menu's proportions 16:9 (default: 1920x1080).", "WxH"});
+    parser.addOption({"hd", "Draws the background pair's HD picture (the default)."});
+    parser.addOption({"sd", "Draws the background pair's SD picture, stretched to the menu."});
+    parser.addOption({"select",
+                      "The selected category by its slot name (default: the first, icon_user), with one "
+                      "of its items after a comma, or an item alone: icon_game,icon_trophy.",
+                      "CATEGORY[,ITEM]"});
+    parser.addOption({"background", "The background pair N, from 1 (default: 1; 0: none).", "N"});
+    parser.addOption({"frames", "Draws the editor's slot frames, as Save's preview picture has them."});
+    parser.addOption({"sheet",
+                      "Draws every slot with its name beneath, grouped by category as the slot board is, "
+                      "then the pointers, the information pictures and the backgrounds."});
+    parser.addOption({"thumbnail", "A thumbnail that fits SIZE x SIZE, as a file manager asks for one.", "SIZE"});
+    parser.addOption({"time-limit", "--thumbnail gives up after SECONDS (default: 10).", "SECONDS"});
+}
+
+int runRender(const QStringList &positional, const QCommandLineParser &parser) {
+    renderOptions options;
+    options.file = positional.at(0).toStdString();
+    options.out = positional.at(1).toStdString();
+    if (parser.isSet("size"))
+        options.size = parser.value("size").toStdString();
+    options.hd = parser.isSet("hd");
+    options.sd = parser.isSet("sd");
+    options.select = parser.value("select").toStdString();
+    options.background = parser.value("background").toStdString();
+    options.frames = parser.isSet("frames");
+    options.sheet = parser.isSet("sheet");
+    options.thumbnail = parser.value("thumbnail").toStdString();
+    if (parser.isSet("time-limit")) {
+        bool number = false;
+        options.time_limit = parser.value("time-limit").toDouble(&number);
+        if (!number)
+            options.time_limit = 0;
+    }
+    return renderCommand(options);
+}
+
+void setUpDiff(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        "Shows what differs between the themes OLD and NEW, one line a slot: texts per locale\n"
+        "(old and new), icons, pointers and information pictures (size, and how many pixels\n"
+        "differ), sounds (length, and whether the samples differ), background pictures, hot\n"
+        "spots and the settings. Themes are compared by what they hold: two files laid out\n"
+        "differently compare as the same theme; the stored preview picture is left out, as\n"
+        "Save draws it anew from the rest.\n"
+        "Exit status: 0 when they are the same theme, 1 when they differ, 2 on an error.\n"
+        "Given git's seven arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE),\n"
+        "it works as git's external diff: the report is headed by PATH, a missing side is an\n"
+        "empty theme, and the exit status is 0 for themes that differ too.");
+    parser.addPositionalArgument("OLD", "The theme before (a .p3t file).");
+    parser.addPositionalArgument("NEW", "The theme after.");
+    parser.addOption({"json", "Prints the same as one JSON document."});
+    parser.addOption({"pictures", "Writes each changed picture into DIR as a PNG file: old and new side by side, "
+                                  "then the new one with the changed pixels in magenta.",
+                      "DIR"});
+}
+
+int runDiff(const QStringList &positional, const QCommandLineParser &parser) {
+    if (positional.size() == 7) {
+        std::string arguments[7];
+        for (int i = 0; i < 7; ++i)
+            arguments[i] = positional.at(i).toStdString();
+        return gitDiffCommand(arguments, parser.isSet("json"));
+    }
+    if (positional.size() != 2) {
+        std::fprintf(stderr, "p3t diff: expects OLD NEW, or git's seven arguments (see \"p3t diff --help\")\n");
+        return exitUsage;
+    }
+    diffOptions options;
+    options.old_file = positional.at(0).toStdString();
+    options.new_file = positional.at(1).toStdString();
+    options.json = parser.isSet("json");
+    options.pictures = parser.value("pictures").toStdString();
+    return diffCommand(options);
+}
+
 const command commands[] = {
     {findCommandEntry("info"), setUpInfo, runInfo},       {findCommandEntry("check"), setUpCheck, runCheck},
     {findCommandEntry("export"), setUpExport, runExport}, {findCommandEntry("build"), setUpBuild, runBuild},
-    {findCommandEntry("sound"), setUpSound, runSound},
+    {findCommandEntry("sound"), setUpSound, runSound},   {findCommandEntry("render"), setUpRender, runRender},
+    {findCommandEntry("diff"), setUpDiff, runDiff},
 };
 
 const command *findCommand(const QString &name) {

@@ -206,7 +206,10 @@ std::optional<slotChange> compare(const themeEntry *a, const themeEntry *b) {
     case entryKind::value: {
         if (a && b && a->value == b->value)
             return std::nullopt;
-        change.detail = (a ? quoted(a->value) : std::string("(none)")) + " -> " + (b ? quoted(b->value) : "(none)");
+        const auto shown = [](const themeEntry *side) {
+            return !side ? std::string("(none)") : side->kind == entryKind::text ? quoted(side->value) : side->value;
+        };
+        change.detail = shown(a) + " -> " + shown(b);
         change.json.insert("old", a ? jsonValue::text(a->value) : jsonValue());
         change.json.insert("new", b ? jsonValue::text(b->value) : jsonValue());
         return change;

@@ -355,6 +355,11 @@ bool writePictures(const std::string &folder, const std::vector<slotChange> &cha
     return ok;
 }
 
+std::string changeLine(const slotChange &change) {
+    const themeEntry &entry = either(change);
+    return entry.group + " " + terminalText(entry.slot) + ": " + change.detail;
+}
+
 // Reads one side; git names a side that does not exist /dev/null.
 bool readSide(const std::string &path, bool missing_allowed, p3tReadResult &result) {
     if (missing_allowed && path == "/dev/null")
@@ -387,10 +392,8 @@ int report(const diffOptions &options, bool git) {
         std::string text;
         if (git)
             text += "p3t diff " + terminalText(options.label) + "\n";
-        for (const slotChange &change : changes) {
-            const themeEntry &entry = either(change);
-            text += entry.group + " " + terminalText(entry.slot) + ": " + change.detail + "\n";
-        }
+        for (const slotChange &change : changes)
+            text += changeLine(change) + "\n";
         if (git && changes.empty())
             text += "the same theme: only the files' layout differs\n";
         printOut(text);
@@ -441,34 +444,51 @@ int gitDiffCommand(const std::string arguments[7], bool json) {
     return report(options, true);
 }
 
+std::vector<std::string> themeDifferenceLines(p3tTheme &old_theme, p3tTheme &new_theme) {
+    // The changes point into the entries, which must outlive them.
+    const std::vector<themeEntry> old_entries = entriesOf(old_theme);
+    const std::vector<themeEntry> new_entries = entriesOf(new_theme);
+    std::vector<std::string> lines;
+    for (const slotChange &change : differences(old_entries, new_entries))
+        lines.push_back(changeLine(change));
+    return lines;
+}
+
+std::vector<std::string> themeTextLines(p3tTheme &theme) {
+    std::vector<std::string> lines;
+    for (const themeEntry &entry : entriesOf(theme)) {
+        std::string line = entry.group + " " + terminalText(entry.slot) + ": ";
+        switch (entry.kind) {
+        case entryKind::text:
+            line += quoted(entry.value);
+            break;
+        case entryKind::value:
+            line += entry.value;
+            break;
+        case entryKind::picture:
+        case entryKind::background:
+            line += pixelsText(pictureOf(entry));
+            break;
+        case entryKind::sound:
+            if (const std::optional<vagSound> sound = soundOf(entry))
+                line += secondsText(*sound) + " at " + std::to_string(sound->header.sample_rate) + " Hz, samples " +
+                        crcText(sound->samples.data(), sound->samples.size() * sizeof(std::int16_t));
+            else
+                line += "not a sound";
+            break;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 int themeTextCommand(const std::string &path) {
     p3tReadResult result;
     if (!readNamedTheme(path, result))
         return exitUnreadable;
     std::string text;
-    for (const themeEntry &entry : entriesOf(result.theme)) {
-        text += entry.group + " " + terminalText(entry.slot) + ": ";
-        switch (entry.kind) {
-        case entryKind::text:
-            text += quoted(entry.value);
-            break;
-        case entryKind::value:
-            text += entry.value;
-            break;
-        case entryKind::picture:
-        case entryKind::background:
-            text += pixelsText(pictureOf(entry));
-            break;
-        case entryKind::sound:
-            if (const std::optional<vagSound> sound = soundOf(entry))
-                text += secondsText(*sound) + " at " + std::to_string(sound->header.sample_rate) + " Hz, samples " +
-                        crcText(sound->samples.data(), sound->samples.size() * sizeof(std::int16_t));
-            else
-                text += "not a sound";
-            break;
-        }
-        text += "\n";
-    }
+    for (const std::string &line : themeTextLines(result.theme))
+        text += line + "\n";
     printOut(text);
     return exitOk;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/p3t.h"
+
 #include <string>
+#include <vector>
 
 // `p3t diff`: what differs between two themes, slot by slot, by what they hold rather than
 // by how their files lay it out.
@@ -26,3 +29,9 @@ int gitDiffCommand(const std::string arguments[7], bool json);
 // `p3t info --text`: what the diff compares, one line a text, picture, sound, hot spot and
 // setting, each with its slot's name, for git's textconv.
 int themeTextCommand(const std::string &path);
+
+// The lines `p3t diff` prints for `old_theme` against `new_theme` (none for the same theme)
+// and the lines of `p3t info --text` for `theme`. Only read, though taken as they are
+// bound to the slots.
+std::vector<std::string> themeDifferenceLines(p3tTheme &old_theme, p3tTheme &new_theme);
+std::vector<std::string> themeTextLines(p3tTheme &theme);

@@ -2,6 +2,7 @@
 #include "cli/renderCommand.h"
 
 #include "cli/commands.h"
+#include "cli/terminalText.h"
 #include "cli/themeThumbnail.h"
 #include "media/files.h"
 #include "media/tools.h"
@@ -31,7 +32,8 @@ constexpr int largest_width = 7680;
 constexpr int largest_thumbnail = 4096;
 
 int usage(const std::string &message) {
-    std::fprintf(stderr, "p3t render: %s (see \"p3t render --help\")\n", message.c_str());
+    // The message may quote a slot name as the command line gave it.
+    std::fprintf(stderr, "p3t render: %s (see \"p3t render --help\")\n", terminalText(message).c_str());
     return exitUsage;
 }
 

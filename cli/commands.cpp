@@ -17,7 +17,8 @@ const commandEntry *findCommandEntry(std::string_view name) {
 std::string overview() {
     std::string text =
         "Usage: p3t COMMAND [options] ARGUMENTS\n"
-        "Inspects, checks, exports and builds the P3T menu themes of P3T Theme Studio.\n\n"
+        "Inspects, checks, exports, builds, draws and compares the P3T menu themes of P3T Theme\n"
+        "Studio.\n\n"
         "Commands:\n";
     for (const commandEntry &c : commandTable) {
         char line[160];
@@ -28,8 +29,9 @@ std::string overview() {
         "  help    [COMMAND]       show this text, or the help of COMMAND\n\n"
         "Run \"p3t COMMAND --help\" for the options of a command.\n"
         "Exit status: 0 when the command did its work; 1 when it failed (check: when the theme\n"
-        "departs from the writer's layout); 2 when the command line is wrong or the theme FILE\n"
-        "cannot be read. Every failure is one line on standard error that names its file.\n";
+        "departs from the writer's layout; diff: when the themes differ); 2 when the command line\n"
+        "is wrong or the theme FILE cannot be read. Every failure is one line on standard error\n"
+        "that names its file.\n";
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "theme/slots.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QColor>
 #include <QImage>
 
@@ -126,7 +127,8 @@ std::vector<themeEntry> entriesOf(p3tTheme &theme) {
 
 QImage pictureOf(const themeEntry &entry) {
     if (entry.kind == entryKind::background)
-        return QImage::fromData(reinterpret_cast<const uchar *>(entry.payload->bytes()), int(entry.payload->size))
+        return QImage::fromData(QByteArrayView(reinterpret_cast<const char *>(entry.payload->bytes()),
+                                               qsizetype(entry.payload->size)))
             .convertToFormat(QImage::Format_RGBA8888);
     return createImageFromGIM(*entry.payload);
 }

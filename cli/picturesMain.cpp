@@ -49,6 +49,10 @@ void setUpInfo(QCommandLineParser &parser) {
 }
 
 int runInfo(const QStringList &positional, const QCommandLineParser &parser) {
+    if (parser.isSet("text") && parser.isSet("json")) {
+        std::fprintf(stderr, "p3t info: --json and --text exclude each other (see \"p3t info --help\")\n");
+        return exitUsage;
+    }
     if (parser.isSet("text"))
         return themeTextCommand(positional.at(0).toStdString());
     return infoCommand(positional.at(0).toStdString(), parser.isSet("json"));

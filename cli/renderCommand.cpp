@@ -25,6 +25,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -207,8 +208,14 @@ int renderCommand(const renderOptions &options) {
     if (!readNamedTheme(path, result))
         return exitUnreadable;
     p3tTheme &theme = result.theme;
-    if (options.sheet)
-        return writePNGFile(options.out, drawContactSheet(theme).image) ? exitOk : exitFailure;
+    if (options.sheet) {
+        QImage sheet = drawContactSheet(theme).image;
+        if (sheet.isNull()) {
+            complain(path, "has too many slots for one sheet");
+            return exitFailure;
+        }
+        return writePNGFile(options.out, std::move(sheet)) ? exitOk : exitFailure;
+    }
 
     xmbBinding binding(theme);
     int category = 0;

@@ -92,7 +92,13 @@ contactSheet drawContactSheet(p3tTheme &theme) {
     const int width = 2 * margin + columns * cell_width - gap;
 
     contactSheet sheet;
+    // A theme of very many background pairs would need a picture taller than a painter
+    // draws on.
+    if (height > contact_sheet_tallest)
+        return sheet;
     sheet.image = QImage(width, height, QImage::Format_RGBA8888);
+    if (sheet.image.isNull())
+        return sheet;
     sheet.image.fill(sheet_colour);
     QPainter painter(&sheet.image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

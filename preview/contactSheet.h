@@ -27,5 +27,9 @@ struct contactSheet {
 // at its own size.
 inline constexpr int contact_sheet_side = 128;
 
-// The sheet of `theme`. Needs a QGuiApplication for the names' font.
+// The tallest sheet drawn: about 900 background pairs.
+inline constexpr int contact_sheet_tallest = 32000;
+
+// The sheet of `theme`; a null image (and no cells) when it would be taller than
+// contact_sheet_tallest or cannot be held. Needs a QGuiApplication for the names' font.
 contactSheet drawContactSheet(p3tTheme &theme);

@@ -14,6 +14,7 @@
 #include "theme/diagnostics.h"
 #include "theme/slots.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -221,6 +222,32 @@ private slots:
         check("notification", theme.notification, false);
         check("bg_hd01", theme.bgimagetable.bgimages.front().hd, true);
         check("bg_sd02", theme.bgimagetable.bgimages.back().sd, true);
+    }
+
+    // A sheet that no picture could hold is refused, and nothing is written.
+    void sheetOfTooManyPairsIsRefused() {
+        const QString many = path("many-pairs.p3t");
+        {
+            p3tTheme theme;
+            const p3tJPEG tiny = [] {
+                QImage picture(4, 3, QImage::Format_RGB32);
+                picture.fill(Qt::blue);
+                QByteArray bytes;
+                QBuffer device(&bytes);
+                device.open(QIODevice::WriteOnly);
+                picture.save(&device, "JPG");
+                return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size()));
+            }();
+            for (int i = 0; i < 1000; ++i)
+                theme.bgimagetable.bgimages.push_back(
+                    {p3tJPEG::copyOf(tiny.bytes(), tiny.size), p3tJPEG::copyOf(tiny.bytes(), tiny.size)});
+            QCOMPARE(p3tBuild(many.toStdString(), theme), 0);
+        }
+        const QString out = path("many.png");
+        const cliResult run = runCli({"render", "--sheet", many, out});
+        QCOMPARE(run.exit_code, 1);
+        QVERIFY2(run.err.contains("has too many slots for one sheet"), run.err.constData());
+        QVERIFY(!QFileInfo::exists(out));
     }
 
     // A thumbnail reads the stored preview alone when there is one, else what the menu

@@ -183,8 +183,8 @@ const themeEntry &either(const slotChange &change) { return change.old_entry ? *
 jsonValue pictureJson(const QImage &picture) {
     if (picture.isNull())
         return jsonValue();
-    return jsonValue::object({{"width", jsonValue::integer(picture.width())},
-                              {"height", jsonValue::integer(picture.height())}});
+    return jsonValue::object(
+        {{"width", jsonValue::integer(picture.width())}, {"height", jsonValue::integer(picture.height())}});
 }
 
 jsonValue soundJson(const std::optional<vagSound> &sound) {
@@ -380,8 +380,8 @@ int report(const diffOptions &options, bool git) {
     const std::vector<themeEntry> new_entries = entriesOf(new_theme.theme);
     const std::vector<slotChange> changes = differences(old_entries, new_entries);
     if (options.json) {
-        jsonValue document = jsonValue::object({{"old", jsonValue::text(options.old_file)},
-                                                {"new", jsonValue::text(options.new_file)}});
+        jsonValue document =
+            jsonValue::object({{"old", jsonValue::text(options.old_file)}, {"new", jsonValue::text(options.new_file)}});
         if (!options.label.empty())
             document.insert("path", jsonValue::text(options.label));
         document.insert("same", jsonValue::boolean(changes.empty()));

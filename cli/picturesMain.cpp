@@ -252,8 +252,9 @@ void setUpDiff(QCommandLineParser &parser) {
     parser.addPositionalArgument("OLD", "The theme before (a .p3t file).");
     parser.addPositionalArgument("NEW", "The theme after.");
     parser.addOption({"json", "Prints the same as one JSON document."});
-    parser.addOption({"pictures", "Writes each changed picture into DIR as a PNG file: old and new side by side, "
-                                  "then the new one with the changed pixels in magenta.",
+    parser.addOption({"pictures",
+                      "Writes each changed picture into DIR as a PNG file: old and new side by side, "
+                      "then the new one with the changed pixels in magenta.",
                       "DIR"});
 }
 
@@ -279,7 +280,7 @@ int runDiff(const QStringList &positional, const QCommandLineParser &parser) {
 const command commands[] = {
     {findCommandEntry("info"), setUpInfo, runInfo},       {findCommandEntry("check"), setUpCheck, runCheck},
     {findCommandEntry("export"), setUpExport, runExport}, {findCommandEntry("build"), setUpBuild, runBuild},
-    {findCommandEntry("sound"), setUpSound, runSound},   {findCommandEntry("render"), setUpRender, runRender},
+    {findCommandEntry("sound"), setUpSound, runSound},    {findCommandEntry("render"), setUpRender, runRender},
     {findCommandEntry("diff"), setUpDiff, runDiff},
 };
 

@@ -197,8 +197,10 @@ int renderCommand(const renderOptions &options) {
         return usage("--hd and --sd exclude each other");
     const std::optional<QSize> size = menuSize(options.size);
     if (!size)
-        return usage("--size takes WIDTHxHEIGHT of the menu's proportions, 16:9 (480x270, 960x540, 1920x1080, "
-                     "...), at most " + std::to_string(largest_width) + " wide");
+        return usage(
+            "--size takes WIDTHxHEIGHT of the menu's proportions, 16:9 (480x270, 960x540, 1920x1080, "
+            "...), at most " +
+            std::to_string(largest_width) + " wide");
     std::optional<int> pair;
     if (!options.background.empty() && !(pair = wholeNumber(options.background, 0, 1 << 20)))
         return usage("--background takes the number of a background pair, from 1 (0: none)");

@@ -41,9 +41,7 @@ struct sheetGroup {
 std::vector<sheetGroup> groupsOf(p3tTheme &theme) {
     std::vector<sheetGroup> groups;
     const xmbBinding binding(theme);
-    const auto iconOf = [](const p3tIconPosition *cursor) {
-        return cursor && *cursor ? &(**cursor)->src : nullptr;
-    };
+    const auto iconOf = [](const p3tIconPosition *cursor) { return cursor && *cursor ? &(**cursor)->src : nullptr; };
     for (const horizontalIcon &row : binding.layout) {
         sheetGroup &group = groups.emplace_back();
         group.title = "Category " + row.id;
@@ -87,7 +85,8 @@ contactSheet drawContactSheet(p3tTheme &theme) {
     const std::vector<sheetGroup> groups = groupsOf(theme);
     int height = margin;
     for (const sheetGroup &group : groups)
-        height += heading_height + cell_height * int((std::max<std::size_t>(group.entries.size(), 1) + columns - 1) / columns);
+        height += heading_height +
+                  cell_height * int((std::max<std::size_t>(group.entries.size(), 1) + columns - 1) / columns);
     height += margin - gap;
     const int width = 2 * margin + columns * cell_width - gap;
 

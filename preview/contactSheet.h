@@ -13,9 +13,9 @@
 // board groups them: each category with its items in menu order, then the pointers, the
 // information pictures and the background pictures. Empty slots keep their place.
 struct contactSheetCell {
-    std::string name;    // the slot's name: "icon_user", "pointer_arrow", "bg_hd01"
-    QRect picture;       // where its picture is drawn, centred in the cell's square
-    bool filled = false; // whether the theme has a picture for it
+    std::string name;     // the slot's name: "icon_user", "pointer_arrow", "bg_hd01"
+    QRect picture;        // where its picture is drawn, centred in the cell's square
+    bool filled = false;  // whether the theme has a picture for it
 };
 
 struct contactSheet {

@@ -14,7 +14,8 @@ QImage slotThumbnail(const p3tBuffer &payload, bool jpeg, QSize side) {
         const QImage picture = wrapGIMPixels(payload);
         return picture.isNull() ? QImage() : picture.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(payload.bytes()), qsizetype(payload.size));
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(payload.bytes()), qsizetype(payload.size));
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     QImageReader reader(&device);

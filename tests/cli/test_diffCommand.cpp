@@ -103,49 +103,78 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("slot");
         QTest::newRow("French text") << themeBuilder([](p3tTheme &t) { (**t.findLocalizedInfo("fr")).name = "Autre"; })
-                                     << "text fr name: \"Essai\" -> \"Autre\"" << "text" << "fr name";
+                                     << "text fr name: \"Essai\" -> \"Autre\""
+                                     << "text"
+                                     << "fr name";
         QTest::newRow("theme-wide text") << themeBuilder([](p3tTheme &t) { t.infotable.info.url.clear(); })
-                                         << "text info url: \"https://example.org/fixture\" -> (none)" << "text"
+                                         << "text info url: \"https://example.org/fixture\" -> (none)"
+                                         << "text"
                                          << "info url";
-        QTest::newRow("locale added")
-            << themeBuilder([](p3tTheme &t) { t.infotable.localized_infos.push_back({"de", "", "Name", "", "", "", ""}); })
-            << "text de name: (none) -> \"Name\"" << "text" << "de name";
+        QTest::newRow("locale added") << themeBuilder([](p3tTheme &t) {
+            t.infotable.localized_infos.push_back({"de", "", "Name", "", "", "", ""});
+        }) << "text de name: (none) -> \"Name\""
+                                      << "text"
+                                      << "de name";
         QTest::newRow("icon pixel") << themeBuilder([](p3tTheme &t) { touch(icon(t, "icon_user").src); })
-                                    << "icon icon_user: 64x64, 1 of 4096 pixels differ" << "icon" << "icon_user";
-        QTest::newRow("icon resized") << themeBuilder([](p3tTheme &t) { icon(t, "icon_game").src = fixtureGIM(32, 32, 5); })
-                                      << "icon icon_game: 30x30 -> 32x32" << "icon" << "icon_game";
-        QTest::newRow("icon added")
-            << themeBuilder([](p3tTheme &t) { t.icontable.icons.push_back({fixtureGIM(16, 16, 9), "icon_tv", 0}); })
-            << "icon icon_tv: added, 16x16" << "icon" << "icon_tv";
+                                    << "icon icon_user: 64x64, 1 of 4096 pixels differ"
+                                    << "icon"
+                                    << "icon_user";
+        QTest::newRow("icon resized") << themeBuilder([](p3tTheme &t) {
+            icon(t, "icon_game").src = fixtureGIM(32, 32, 5);
+        }) << "icon icon_game: 30x30 -> 32x32"
+                                      << "icon"
+                                      << "icon_game";
+        QTest::newRow("icon added") << themeBuilder([](p3tTheme &t) {
+            t.icontable.icons.push_back({fixtureGIM(16, 16, 9), "icon_tv", 0});
+        }) << "icon icon_tv: added, 16x16"
+                                    << "icon"
+                                    << "icon_tv";
         QTest::newRow("icon removed") << themeBuilder([](p3tTheme &t) { t.icontable.icons.pop_back(); })
-                                      << "icon icon_game: removed (was 30x30)" << "icon" << "icon_game";
+                                      << "icon icon_game: removed (was 30x30)"
+                                      << "icon"
+                                      << "icon_game";
         QTest::newRow("pointer") << themeBuilder([](p3tTheme &t) { touch(t.pointertable.pointers.front().src); })
-                                 << "pointer pointer_arrow: 32x32, 1 of 1024 pixels differ" << "pointer"
+                                 << "pointer pointer_arrow: 32x32, 1 of 1024 pixels differ"
+                                 << "pointer"
                                  << "pointer_arrow";
         QTest::newRow("hot spot") << themeBuilder([](p3tTheme &t) { t.pointertable.pointers.front().base_x = 4; })
-                                  << "hot spot pointer_arrow: 3,5 -> 4,5" << "hot spot" << "pointer_arrow";
+                                  << "hot spot pointer_arrow: 3,5 -> 4,5"
+                                  << "hot spot"
+                                  << "pointer_arrow";
         QTest::newRow("author icon") << themeBuilder([](p3tTheme &t) { touch(t.infotable.info.authoricon); })
-                                     << "picture authoricon: 64x64, 1 of 4096 pixels differ" << "picture"
+                                     << "picture authoricon: 64x64, 1 of 4096 pixels differ"
+                                     << "picture"
                                      << "authoricon";
         QTest::newRow("notification") << themeBuilder([](p3tTheme &t) { touch(t.notification); })
-                                      << "picture notification: 60x20, 1 of 1200 pixels differ" << "picture"
+                                      << "picture notification: 60x20, 1 of 1200 pixels differ"
+                                      << "picture"
                                       << "notification";
-        QTest::newRow("sound samples")
-            << themeBuilder([](p3tTheme &t) { (**t.findSoundEffect("se_cursor")).left = vag(4760, 4); })
-            << "sound se_cursor_left: 0.100 s, samples differ" << "sound" << "se_cursor_left";
-        QTest::newRow("sound length")
-            << themeBuilder([](p3tTheme &t) { (**t.findSoundEffect("se_cursor")).right = vag(9576, 5); })
-            << "sound se_cursor_right: 0.100 s -> 0.200 s, samples differ" << "sound" << "se_cursor_right";
+        QTest::newRow("sound samples") << themeBuilder([](p3tTheme &t) {
+            (**t.findSoundEffect("se_cursor")).left = vag(4760, 4);
+        }) << "sound se_cursor_left: 0.100 s, samples differ"
+                                       << "sound"
+                                       << "se_cursor_left";
+        QTest::newRow("sound length") << themeBuilder([](p3tTheme &t) {
+            (**t.findSoundEffect("se_cursor")).right = vag(9576, 5);
+        }) << "sound se_cursor_right: 0.100 s -> 0.200 s, samples differ"
+                                      << "sound"
+                                      << "se_cursor_right";
         QTest::newRow("background picture")
             << themeBuilder([](p3tTheme &t) { t.bgimagetable.bgimages.front().hd = jpeg(64, 36, Qt::darkRed); })
-            << "background bg_hd01: 64x36, 2304 of 2304 pixels differ" << "background" << "bg_hd01";
+            << "background bg_hd01: 64x36, 2304 of 2304 pixels differ"
+            << "background"
+            << "bg_hd01";
         QTest::newRow("background pair added") << themeBuilder([](p3tTheme &t) {
             t.bgimagetable.bgimages.push_back({{}, jpeg(32, 24, Qt::white)});
-        }) << "background bg_sd03: added, 32x24" << "background" << "bg_sd03";
+        }) << "background bg_sd03: added, 32x24"
+                                               << "background"
+                                               << "bg_sd03";
         QTest::newRow("font") << themeBuilder([](p3tTheme &t) { t.font_selection = 3; }) << "setting font: 2 -> 3"
-                              << "setting" << "font";
-        QTest::newRow("colour") << themeBuilder([](p3tTheme &t) { t.color_selection = 1; })
-                                << "setting color: 7 -> 1" << "setting" << "color";
+                              << "setting"
+                              << "font";
+        QTest::newRow("colour") << themeBuilder([](p3tTheme &t) { t.color_selection = 1; }) << "setting color: 7 -> 1"
+                                << "setting"
+                                << "color";
     }
     void namesEachSingleChange() {
         QFETCH(themeBuilder, change);
@@ -178,10 +207,10 @@ private slots:
             t.setable.sound_effects.reverse();
             t.infotable.localized_infos.reverse();
         });
-        QTest::newRow("another GIM header") << themeBuilder([](p3tTheme &t) { icon(t, "icon_user").src.bytes()[120] = 0x33; });
-        QTest::newRow("another VAG name") << themeBuilder([](p3tTheme &t) {
-            (**t.findSoundEffect("se_cursor")).left = vag(4760, 3, "renamed");
-        });
+        QTest::newRow("another GIM header")
+            << themeBuilder([](p3tTheme &t) { icon(t, "icon_user").src.bytes()[120] = 0x33; });
+        QTest::newRow("another VAG name")
+            << themeBuilder([](p3tTheme &t) { (**t.findSoundEffect("se_cursor")).left = vag(4760, 3, "renamed"); });
         QTest::newRow("a new preview") << themeBuilder([](p3tTheme &t) { touch(t.infotable.info.preview); });
     }
     void layoutAloneIsTheSameTheme() {
@@ -310,12 +339,14 @@ private slots:
         QVERIFY(tempTheme{file}.write([](p3tTheme &t) { touch(icon(t, "icon_game").src); }));
         const auto [status, shown] = run({"diff"});
         QCOMPARE(status, 0);
-        QVERIFY2(shown.contains("p3t diff theme.p3t\nicon icon_game: 30x30, 1 of 900 pixels differ"), qPrintable(shown));
+        QVERIFY2(shown.contains("p3t diff theme.p3t\nicon icon_game: 30x30, 1 of 900 pixels differ"),
+                 qPrintable(shown));
 
         const auto [text_status, text] = run({"diff", "--no-ext-diff"});
         QCOMPARE(text_status, 0);
-        QVERIFY2(text.contains("\n-icon icon_game: 30x30, pixels ") && text.contains("\n+icon icon_game: 30x30, pixels "),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains("\n-icon icon_game: 30x30, pixels ") && text.contains("\n+icon icon_game: 30x30, pixels "),
+            qPrintable(text));
 
         // A theme added: the old side is /dev/null, an empty theme.
         QVERIFY(QFile::copy(before, repository.filePath("new.p3t")));

@@ -115,8 +115,8 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::newRow("first category, SD") << 0 << 0 << 0 << QStringList{"--sd"};
         QTest::newRow("HD picture") << 0 << 1 << 1 << QStringList{"--select", "icon_user,icon_newuser"};
-        QTest::newRow("second pair, an item") << 5 << 2 << 2
-                                              << QStringList{"--sd", "--background", "2", "--select", "icon_trophy"};
+        QTest::newRow("second pair, an item")
+            << 5 << 2 << 2 << QStringList{"--sd", "--background", "2", "--select", "icon_trophy"};
     }
     void framesAtThePreviewSizeAreSavesCapture() {
         QFETCH(int, category);
@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(captured.size(), QSize(480, 270));
 
         const QString out = path("capture.png");
-        const cliResult run = runCli(QStringList{"render", "--size", "480x270", "--frames"} << options << sample << out);
+        const cliResult run =
+            runCli(QStringList{"render", "--size", "480x270", "--frames"} << options << sample << out);
         QCOMPARE(run.exit_code, 0);
         QCOMPARE(pngAt(out), captured);
     }
@@ -156,13 +157,13 @@ private slots:
         QTest::newRow("no number") << QStringList{"--size", "wide", file} << 2 << "--size";
         QTest::newRow("both pictures") << QStringList{"--hd", "--sd", file} << 2 << "--hd and --sd";
         QTest::newRow("no such slot") << QStringList{"--select", "icon_nothing", file} << 2 << "icon_nothing";
-        QTest::newRow("item of another category") << QStringList{"--select", "icon_user,icon_trophy", file} << 2
-                                                  << "icon_user,icon_trophy";
+        QTest::newRow("item of another category")
+            << QStringList{"--select", "icon_user,icon_trophy", file} << 2 << "icon_user,icon_trophy";
         QTest::newRow("sheet with a selection") << QStringList{"--sheet", "--frames", file} << 2 << "--sheet";
         QTest::newRow("thumbnail of no size") << QStringList{"--thumbnail", "0", file} << 2 << "--thumbnail";
         QTest::newRow("no pair number") << QStringList{"--background", "x", file} << 2 << "--background";
-        QTest::newRow("a pair the theme lacks") << QStringList{"--background", "9", file} << 1
-                                                << "has 2 background pairs";
+        QTest::newRow("a pair the theme lacks")
+            << QStringList{"--background", "9", file} << 1 << "has 2 background pairs";
         QTest::newRow("no theme") << QStringList{"/nonexistent/theme.p3t"} << 2 << "/nonexistent/theme.p3t";
     }
     void refusesWhatItCannotDraw() {
@@ -327,8 +328,8 @@ private slots:
             argument.replace("%s", QString::number(side)).replace("%i", theme).replace("%o", out);
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PATH", QFileInfo(QStringLiteral(P3T_CLI_PATH)).absolutePath() + ":" +
-                                       environment.value("PATH"));
+        environment.insert("PATH",
+                           QFileInfo(QStringLiteral(P3T_CLI_PATH)).absolutePath() + ":" + environment.value("PATH"));
         environment.remove("QT_QPA_PLATFORM");  // a file manager's thumbnailer has no display
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
@@ -346,8 +347,8 @@ private slots:
             p3tTheme read;
             QCOMPARE(p3tRip(theme.toStdString(), read), 0);
             const xmbBinding binding(read);
-            const QImage drawn = renderPreview({binding.layout, 0, previewBackground()}, {false, false},
-                                               thumbnail.size());
+            const QImage drawn =
+                renderPreview({binding.layout, 0, previewBackground()}, {false, false}, thumbnail.size());
             // The fixture's background is no picture, so the menu stands over nothing.
             QCOMPARE(thumbnail, drawn);
         }

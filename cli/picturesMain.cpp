@@ -228,12 +228,7 @@ int runRender(const QStringList &positional, const QCommandLineParser &parser) {
     options.frames = parser.isSet("frames");
     options.sheet = parser.isSet("sheet");
     options.thumbnail = parser.value("thumbnail").toStdString();
-    if (parser.isSet("time-limit")) {
-        bool number = false;
-        options.time_limit = parser.value("time-limit").toDouble(&number);
-        if (!number)
-            options.time_limit = 0;
-    }
+    options.time_limit = parser.value("time-limit").toStdString();
     return renderCommand(options);
 }
 

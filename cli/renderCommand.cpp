@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int largest_width = 7680;
 constexpr int largest_thumbnail = 4096;
+constexpr double default_time_limit = 10;
 
 int usage(const std::string &message) {
     // The message may quote a slot name as the command line gave it.
@@ -137,8 +139,14 @@ int thumbnailCommand(const renderOptions &options) {
     const std::optional<int> side = wholeNumber(options.thumbnail, 1, largest_thumbnail);
     if (!side)
         return usage("--thumbnail takes a SIZE from 1 to " + std::to_string(largest_thumbnail));
-    if (!(options.time_limit > 0))
-        return usage("--time-limit takes a number of seconds above 0");
+    double seconds = default_time_limit;
+    if (!options.time_limit.empty()) {
+        // Read the same in every locale.
+        const std::string &text = options.time_limit;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (error != std::errc() || end != text.data() + text.size() || !(seconds > 0 && seconds <= 3600))
+            return usage("--time-limit takes a number of seconds above 0, at most 3600");
+    }
     const std::string &path = options.file;
     if (const p3tStatus plain = themeFileProblem(path); !plain) {
         complain(path, plain.error().reason);
@@ -146,7 +154,7 @@ int thumbnailCommand(const renderOptions &options) {
     }
     QImage thumbnail;
     {
-        deadline limit(path, options.time_limit);
+        deadline limit(path, seconds);
         p3tTheme theme;
         diagnosticsCapture quiet;
         if (int status = readThumbnailTheme(path, theme)) {
@@ -190,6 +198,8 @@ int renderCommand(const renderOptions &options) {
             return usage("--thumbnail takes no other option than --time-limit");
         return thumbnailCommand(options);
     }
+    if (!options.time_limit.empty())
+        return usage("--time-limit is for --thumbnail");
     if (options.sheet && (options.frames || options.hd || options.sd || !options.select.empty() ||
                           !options.background.empty() || options.size != renderOptions().size))
         return usage("--sheet draws every slot and takes no other option");

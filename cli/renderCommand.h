@@ -18,7 +18,7 @@ struct renderOptions {
     bool frames = false;             // the editor's slot frames, as Save's capture draws them
     bool sheet = false;              // every slot with its name instead of the menu
     std::string thumbnail;           // a file manager's SIZE: the stored preview, else the menu
-    double time_limit = 10;          // seconds a thumbnail may take before it gives up
+    std::string time_limit;          // seconds a thumbnail may take before it gives up; empty: 10
 };
 
 // Runs the command; its exit status (exitUsage for options that do not fit together).

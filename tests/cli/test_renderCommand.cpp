@@ -161,6 +161,9 @@ private slots:
             << QStringList{"--select", "icon_user,icon_trophy", file} << 2 << "icon_user,icon_trophy";
         QTest::newRow("sheet with a selection") << QStringList{"--sheet", "--frames", file} << 2 << "--sheet";
         QTest::newRow("thumbnail of no size") << QStringList{"--thumbnail", "0", file} << 2 << "--thumbnail";
+        QTest::newRow("time limit of a menu") << QStringList{"--time-limit", "5", file} << 2 << "--time-limit";
+        QTest::newRow("no time limit") << QStringList{"--thumbnail", "64", "--time-limit", "soon", file} << 2
+                                       << "--time-limit";
         QTest::newRow("no pair number") << QStringList{"--background", "x", file} << 2 << "--background";
         QTest::newRow("a pair the theme lacks")
             << QStringList{"--background", "9", file} << 1 << "has 2 background pairs";

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The ways `p3t render --thumbnail` and `p3t diff` read and look at a theme.
-#include "cli/diffCommand.h"
+#include "cli/themeDiff.h"
 #include "cli/themeThumbnail.h"
 #include "fuzz/checks.h"
 #include "preview/render.h"

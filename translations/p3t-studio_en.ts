@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message numerus="yes">
         <source>%1 Hz, %n frames</source>
         <translation>
@@ -46,6 +46,16 @@
         <translation>
             <numerusform>it lasts %n second, longer than the %1 a sound may last</numerusform>
             <numerusform>it lasts %n seconds, longer than the %1 a sound may last</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>importSummary</name>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>From %1: %n slot to fill. Nothing changes before OK.</numerusform>
+            <numerusform>From %1: %n slots to fill. Nothing changes before OK.</numerusform>
         </translation>
     </message>
 </context>

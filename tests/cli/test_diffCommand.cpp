@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "editor/RenderView.h"
 #include "editor/session.h"
 #include "media/tools.h"
-#include "media/vag.h"
 #include "panels/infoWindow.h"
+#include "sound/vag.h"
 #include "tests/cli/fixture.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -28,16 +26,6 @@
 #include <vector>
 
 namespace {
-
-p3tJPEG jpeg(int width, int height, QColor colour) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    picture.save(&device, "JPG", 95);
-    return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size()));
-}
 
 p3tVAG vag(std::size_t count, int pitch, const std::string &name = {}) {
     std::vector<std::int16_t> samples(count);
@@ -62,8 +50,8 @@ void base(p3tTheme &theme) {
     p3tSoundEffectElement &cursor = **theme.findSoundEffect("se_cursor");
     cursor.left = vag(4760, 3);
     cursor.right = vag(4760, 5);
-    theme.bgimagetable.bgimages.front().hd = jpeg(64, 36, Qt::darkBlue);
-    theme.bgimagetable.bgimages.front().sd = jpeg(32, 24, Qt::darkGreen);
+    theme.bgimagetable.bgimages.front().hd = makeJPEG(64, 36, Qt::darkBlue, 95);
+    theme.bgimagetable.bgimages.front().sd = makeJPEG(32, 24, Qt::darkGreen, 95);
 }
 
 struct tempTheme {
@@ -160,12 +148,12 @@ private slots:
                                       << "sound"
                                       << "se_cursor_right";
         QTest::newRow("background picture")
-            << themeBuilder([](p3tTheme &t) { t.bgimagetable.bgimages.front().hd = jpeg(64, 36, Qt::darkRed); })
+            << themeBuilder([](p3tTheme &t) { t.bgimagetable.bgimages.front().hd = makeJPEG(64, 36, Qt::darkRed, 95); })
             << "background bg_hd01: 64x36, 2304 of 2304 pixels differ"
             << "background"
             << "bg_hd01";
         QTest::newRow("background pair added") << themeBuilder([](p3tTheme &t) {
-            t.bgimagetable.bgimages.push_back({{}, jpeg(32, 24, Qt::white)});
+            t.bgimagetable.bgimages.push_back({{}, makeJPEG(32, 24, Qt::white, 95)});
         }) << "background bg_sd03: added, 32x24"
                                                << "background"
                                                << "bg_sd03";
@@ -276,9 +264,9 @@ private slots:
             viewHost host;
             scriptedPlatform dialogs;
             dialogs.answers.push_back({before});
-            host.view->openFile();
+            host.editor->openFile();
             QVERIFY(dialogs.errors.isEmpty());
-            host.view->alterIcon(true, 0, 0, picture);
+            host.editor->alterIcon(true, 0, 0, picture);
             dialogs.panels.push_back([](QDialog *panel) {
                 infoWindow *info = asInfoWindow(panel);
                 info->locale_box->setCurrentIndex(2);
@@ -287,9 +275,9 @@ private slots:
                 info->locale_box->setCurrentIndex(0);
                 emit info->locale_box->activated(0);
             });
-            host.view->editInfo();
+            host.editor->editInfo();
             QCOMPARE(dialogs.stuck, 0);
-            QVERIFY(host.view->saveTo(after));
+            QVERIFY(host.editor->saveTo(after));
         }
         const cliResult run = runCli({"diff", before, after});
         QCOMPARE(run.exit_code, 1);

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "cli/themeThumbnail.h"
-#include "editor/RenderView.h"
 #include "editor/session.h"
 #include "media/tools.h"
 #include "preview/contactSheet.h"
@@ -128,13 +127,13 @@ private slots:
             viewHost host;
             scriptedPlatform dialogs;
             dialogs.answers.push_back({sample});
-            host.view->openFile();
+            host.editor->openFile();
             QVERIFY(dialogs.errors.isEmpty());
             for (int i = 0; i < steps; ++i)
-                host.view->nextBGImage();
+                host.editor->nextBGImage();
             selected_horizontal_icon = category;
             horizontal_icons[std::size_t(category)].selected_vertical_icon = item;
-            QVERIFY(host.view->saveTo(saved));
+            QVERIFY(host.editor->saveTo(saved));
         }
         p3tTheme theme;
         QCOMPARE(p3tRip(saved.toStdString(), theme), 0);
@@ -311,7 +310,7 @@ private slots:
             const qsizetype equals = line.indexOf('=');
             QVERIFY2(equals > 0 && entry.emplace(line.left(equals), line.mid(equals + 1)).second, qPrintable(line));
         }
-        QFile mime(QStringLiteral(P3T_SOURCE_DIR "/data/io.github.p3tstudio.P3TThemeStudio.xml"));
+        QFile mime(QStringLiteral(P3T_SOURCE_DIR "/data/" P3T_APP_ID ".xml"));
         QVERIFY(mime.open(QIODevice::ReadOnly));
         const QRegularExpressionMatch type =
             QRegularExpression("<mime-type type=\"([^\"]+)\"").match(QString::fromUtf8(mime.readAll()));

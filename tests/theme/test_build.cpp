@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <set>
+#include <thread>
 #include <utility>
 
 #include <sys/resource.h>
@@ -111,6 +113,8 @@ class TestBuild : public QObject {
 private slots:
     void roundTripGivesBackTheTheme();
     void savingTwiceGivesTheSameBytes();
+    void everyTextIsWrittenOnce();
+    void layoutsOnThreadsAgree();
     void previewOnlyThemeLayout();
     void tablesArePaddedAndPayloadsAligned();
     void incompressibleImagesAreStillStored();
@@ -204,6 +208,87 @@ void TestBuild::savingTwiceGivesTheSameBytes() {
     const byteVector first = build(t, "first.p3t");
     QVERIFY(!first.empty());
     QCOMPARE(build(t, "second.p3t"), first);
+}
+
+namespace {
+// Many records whose texts are their own, beside texts that every record shares and one
+// that is also an attribute's name.
+void fillLocalized(p3tTheme &t, std::size_t records) {
+    for (std::size_t i = 0; i < records; ++i) {
+        const std::string n = std::to_string(i);
+        t.infotable.localized_infos.push_back(
+            {"l" + n, "comment " + n, "name", "author " + n, "", "1.0", i % 2 ? "Art" : "genre " + n});
+    }
+}
+}  // namespace
+
+// The string table holds each text once, at the offset where the one before it ends, however
+// many records name it.
+void TestBuild::everyTextIsWrittenOnce() {
+    p3tTheme t;
+    constexpr std::size_t records = 5000;
+    fillLocalized(t, records);
+    const byteVector file = build(t, "texts.p3t");
+    QVERIFY(!file.empty());
+    const p3tHeader h = headerOf(file);
+    std::vector<std::string> written;
+    for (std::uint32_t at = 0; at < h.string_table_size;) {
+        const auto *text = reinterpret_cast<const char *>(file.data() + h.string_table_offset + at);
+        written.emplace_back(text);
+        at += std::uint32_t(written.back().size()) + 1;
+    }
+    std::set<std::string> expected = {"theme", "infotable", "info", "localizedinfo", "setable", "icontable",
+                                      "pointertable", "bgimagetable", "font", "color", "selection", "locale",
+                                      "comment", "name", "author", "version", "genre", "1.0", "Art"};
+    for (std::size_t i = 0; i < records; ++i) {
+        expected.insert("comment " + std::to_string(i));
+        expected.insert("author " + std::to_string(i));
+        if (i % 2 == 0)
+            expected.insert("genre " + std::to_string(i));
+    }
+    QCOMPARE(std::set<std::string>(written.begin(), written.end()), expected);
+    QCOMPARE(written.size(), expected.size());
+
+    // Every text attribute names the text it was given.
+    p3tTheme back;
+    QCOMPARE(p3tRip(scratchPath("texts.p3t"), back), 0);
+    QCOMPARE(back.infotable.localized_infos.size(), records);
+    auto record = t.infotable.localized_infos.begin();
+    for (const p3tLocalizedInfoElement &read : back.infotable.localized_infos) {
+        const p3tLocalizedInfoElement &given = *record++;
+        QCOMPARE(read.locale + "|" + read.comment + "|" + read.name + "|" + read.author + "|" + read.genre,
+                 given.locale + "|" + given.comment + "|" + given.name + "|" + given.author + "|" + given.genre);
+    }
+}
+
+// Each build has a writer of its own: layouts made side by side are those made one at a time.
+void TestBuild::layoutsOnThreadsAgree() {
+    p3tTheme t;
+    fillLocalized(t, 2000);
+    fill(t);
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    p3tBuildLayout(t, strings, ids, elements);
+    constexpr int threads = 6;
+    std::vector<p3tStringTable> side_strings(threads), side_ids(threads);
+    std::vector<p3tElementTable> side_elements(threads);
+    std::vector<std::thread> running;
+    for (int i = 0; i < threads; ++i)
+        running.emplace_back([&, i] { p3tBuildLayout(t, side_strings[i], side_ids[i], side_elements[i]); });
+    for (std::thread &thread : running)
+        thread.join();
+    for (int i = 0; i < threads; ++i) {
+        QVERIFY(side_strings[i] == strings);
+        QVERIFY(side_ids[i] == ids);
+        QCOMPARE(side_elements[i].size(), elements.size());
+        auto other = side_elements[i].begin();
+        for (const auto &[offset, element] : elements) {
+            const auto &[other_offset, other_element] = *other++;
+            QCOMPARE(other_offset, offset);
+            QCOMPARE(other_element.name, element.name);
+            QCOMPARE(other_element.attribute_count, element.attribute_count);
+        }
+    }
 }
 
 void TestBuild::previewOnlyThemeLayout() {

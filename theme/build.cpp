@@ -4,8 +4,6 @@
 #include "theme/container.h"
 #include "theme/writer.h"
 
-#include <zlib.h>
-
 #include <cerrno>
 #include <cstring>
 #include <list>
@@ -38,7 +36,7 @@ p3tBuffer rereadStream(const p3tStreamPlace &place) {
             return {};
         done += std::uint32_t(got);
     }
-    if (std::uint32_t(crc32(crc32(0, nullptr, 0), std::as_const(stream).bytes(), place.count)) != place.crc)
+    if (sha256(std::as_const(stream).bytes(), place.count) != place.digest)
         return {};
     return stream;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/sha256.h"
 #include "theme/stringTable.h"
 
 #include <cstddef>
@@ -35,13 +36,14 @@ struct p3tStreamFile {
     const int fd;
 };
 
-// Where a stored stream lies in its file: `count` bytes at `offset`, whose CRC-32 was `crc`
-// when they were read.
+// Where a stored stream lies in its file: `count` bytes at `offset`, whose SHA-256 was
+// `digest` when they were read, so that a stream written over since, even one that keeps
+// its length and its CRC-32, is never taken for the one the image was inflated from.
 struct p3tStreamPlace {
     std::shared_ptr<const p3tStreamFile> file;
     std::uint64_t offset = 0;
     std::uint32_t count = 0;
-    std::uint32_t crc = 0;
+    sha256Digest digest{};
 };
 
 // One payload held in memory: the complete bytes of a GIM, VAG or JPEG file.

@@ -7,8 +7,6 @@
 #include "theme/payloadArena.h"
 #include "theme/plainFile.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -97,7 +95,7 @@ struct payloadJob {
     bool streamed = false;
     std::size_t head_at = 0;
     std::uint32_t head_size = 0;
-    std::uint32_t crc = 0;  // of the stored bytes of an inflated GIM whose stream stays in the file
+    sha256Digest digest{};  // of the stored bytes of an inflated GIM whose stream stays in the file
 };
 
 bool readAllAt(int fd, std::uint8_t *out, std::size_t count, std::uint64_t offset) {
@@ -233,7 +231,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         std::uint8_t *image = arenas.images->base() + job.image_at;
         job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
         if (job.inflated && streams_in_file)
-            job.crc = std::uint32_t(crc32(crc32(0, nullptr, 0), stored, job.attribute->length));
+            job.digest = sha256(stored, job.attribute->length);
     }, threads);
     return arenas;
 }
@@ -299,9 +297,9 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         }
         attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
         if (streams_file) {
-            // The stream stays in the file, known by its place and checksum; its bytes
+            // The stream stays in the file, known by its place and digest; its bytes
             // here go back at once.
-            attribute.owned.keepStoredStreamInFile({streams_file, job.at, attribute.length, job.crc});
+            attribute.owned.keepStoredStreamInFile({streams_file, job.at, attribute.length, job.digest});
             stored.release();
         } else {
             attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);

@@ -65,20 +65,6 @@ void fill(p3tTheme &t) {
 p3tHeader headerOf(const byteVector &file) {
     return file.size() < p3tHeaderSize ? p3tHeader{} : p3tHeaderFromBytes(file.data());
 }
-// The GIM streams of a file as stored, in file order.
-std::vector<byteVector> storedStreams(const std::string &path) {
-    p3tHeader header;
-    p3tStringTable strings, ids;
-    p3tElementTable elements;
-    std::vector<byteVector> streams;
-    if (p3tReadTables(path, header, strings, ids, elements, false) != 0)
-        return streams;
-    for (const auto &[offset, element] : elements)
-        for (const auto &a : element.attributes)
-            if (a.type == p3tFileType && a.payload_kind == p3tCompressedGIM)
-                streams.emplace_back(a.data, a.data + a.data_size);
-    return streams;
-}
 
 // The bytes at a stream's place in its file.
 byteVector fileBytesAt(const p3tStreamPlace &place) {
@@ -596,6 +582,7 @@ void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved_data() {
     QTest::newRow("saved over itself") << 0;
     QTest::newRow("one stream overwritten in place") << 1;
     QTest::newRow("cut short") << 2;
+    QTest::newRow("forged with its length and CRC-32") << 3;
 }
 
 void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved() {
@@ -623,6 +610,16 @@ void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved() {
             const std::uint64_t at = place->offset + place->count / 2;
             QCOMPARE(std::fseek(out, long(at), SEEK_SET), 0);
             QCOMPARE(std::fputc(0x5A ^ file[at], out), 0x5A ^ file[at]);
+            expected.back() = zlibCompress(images.back());
+        } else if (change == 3) {
+            byteVector forged(file.begin() + std::ptrdiff_t(place->offset),
+                              file.begin() + std::ptrdiff_t(place->offset + place->count));
+            const std::uint32_t crc = crc32Of(forged);
+            std::fill(forged.begin() + 2, forged.end() - 8, std::uint8_t(0x33));
+            keepCrc32(forged, forged.size() - 8, crc);
+            QCOMPARE(crc32Of(forged), crc);
+            QCOMPARE(std::fseek(out, long(place->offset), SEEK_SET), 0);
+            QCOMPARE(std::fwrite(forged.data(), 1, forged.size(), out), forged.size());
             expected.back() = zlibCompress(images.back());
         } else {
             QCOMPARE(ftruncate(fileno(out), off_t(place->offset + 4)), 0);

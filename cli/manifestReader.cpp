@@ -12,6 +12,7 @@
 #include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
+#include "theme/storedStreams.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -141,6 +142,8 @@ public:
         : folder_(folder), manifest_(joinPath(folder, manifestFileName)), report_(report) {}
 
     folderPictures pictures = folderPictures::deflatedOnly;
+    // Receives the stream each picture was deflated to, for the build to write as it is.
+    p3tStoredStreams *streams = nullptr;
 
     bool failed() const { return !report_.failures.empty(); }
 
@@ -401,8 +404,14 @@ public:
     // manifest's order is the build's failure, as if it had been made where it was read:
     // what the manifest's reading found after it does not count.
     void finishPictures() {
-        const std::deque<pictureJob> &made = maker_.finish();
+        std::deque<pictureJob> &made = maker_.finish();
         const std::deque<std::string> &problems = maker_.problems();
+        std::unordered_map<const p3tGIM *, std::uint32_t> lengths;
+        for (pictureJob &job : made) {
+            lengths[job.gim] = job.length;
+            if (streams && !job.stream.empty())
+                streams->keep(*job.gim, std::move(job.stream));
+        }
         for (std::size_t i = 0; i < made.size(); ++i) {
             if (problems[i].empty())
                 continue;
@@ -410,8 +419,10 @@ public:
             report_.failures = {{p3tErrorKind::unusable, made[i].path, problems[i]}};
             break;
         }
-        for (const auto &[field, gim] : sizes_)
-            *field = gim->size;
+        for (const auto &[field, gim] : sizes_) {
+            const auto made_here = lengths.find(gim);
+            *field = made_here != lengths.end() ? made_here->second : gim->size;
+        }
         sizes_.clear();
     }
 
@@ -453,6 +464,8 @@ private:
         std::optional<QSize> fit;
         p3tGIM *gim;
         std::size_t warnings_before;
+        p3tBuffer stream = {};       // what the picture deflated to
+        std::uint32_t length = 0;  // the GIM's length, whether or not its bytes are kept
     };
 
     // Decodes and converts one picture, and deflates its GIM at once so that the build
@@ -475,14 +488,12 @@ private:
         if (!getImageAsGIM(*taken, *job.gim))
             return "cannot be made into a picture of the theme: " + gimRefusal(*taken).error().reason;
         const p3tGIM &made = *job.gim;
+        job.length = made.size;
         const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
-        p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
-        if (!exact.empty()) {
-            job.gim->keepStoredStream(std::move(exact.data), exact.size);
-            // Only what is written is kept: hundreds of large pictures stay small.
-            if (held == folderPictures::deflatedOnly)
-                job.gim->keepOnlyStoredStream();
-        }
+        job.stream = p3tBuffer::copyOf(stream.bytes(), stream.size);
+        // Only what is written is kept: hundreds of large pictures stay small.
+        if (!job.stream.empty() && held == folderPictures::deflatedOnly)
+            job.gim->release();
         return {};
     }
 
@@ -508,7 +519,7 @@ private:
         }
 
         // Waits until every picture added is made; they stay in the order they were added.
-        const std::deque<pictureJob> &finish() {
+        std::deque<pictureJob> &finish() {
             {
                 const std::lock_guard lock(mutex_);
                 closed_ = true;
@@ -604,7 +615,8 @@ private:
 
 }  // namespace
 
-folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderPictures pictures) {
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStoredStreams &streams,
+                             folderPictures pictures) {
     imageFormatsWarmUp formats;
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
@@ -638,6 +650,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
 
     manifestReader in(folder, report);
     in.pictures = pictures;
+    in.streams = &streams;
     const QJsonObject root = in.object(document.object(), "theme",
                                        {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
                                         "notification", "bgimage", "font", "color", storedGIMKey, keptGIMKey});

@@ -9,6 +9,7 @@
 #include "media/files.h"
 #include "media/libraryMessages.h"
 #include "theme/p3t.h"
+#include "theme/storedStreams.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -130,7 +131,8 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
         return exitFailure;
     }
     p3tTheme theme;
-    const folderReport report = readThemeFolder(folder, theme);
+    p3tStoredStreams streams;
+    const folderReport report = readThemeFolder(folder, theme, streams);
     reportFolder(report);
     if (!report.failures.empty())
         return exitFailure;
@@ -141,7 +143,7 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
         return exitFailure;
     }
     std::string reason;
-    if (p3tBuild(path, theme, reason) != 0) {
+    if (p3tBuild(path, theme, reason, &streams) != 0) {
         complain(path, "cannot be written: " + reason);
         return exitFailure;
     }

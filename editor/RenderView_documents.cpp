@@ -152,10 +152,11 @@ bool RenderView::openThemeFolderPath(const QString &folder) { return maybeSave()
 bool RenderView::loadThemeFolder(const QString &folder) {
     // The folder is read as the command line's build reads it, into a theme of its own.
     p3tTheme read;
+    p3tStoredStreams streams;
     folderReport report;
     {
         busyState busy(progress_indicator);
-        report = readThemeFolder(folder.toUtf8().toStdString(), read, folderPictures::whole);
+        report = readThemeFolder(folder.toUtf8().toStdString(), read, streams, folderPictures::whole);
     }
     if (!report.failures.empty()) {
         QStringList lines;
@@ -166,7 +167,7 @@ bool RenderView::loadThemeFolder(const QString &folder) {
         return false;
     }
     // The theme has no file yet: the first Save asks for one.
-    document_->adopt(read);
+    document_->adopt(read, streams);
     sample_copy_ = false;
     opened_folder_ = QDir(folder).absolutePath();
     setupThemeData();

@@ -2,6 +2,7 @@
 #include "theme/atomicFile.h"
 #include "theme/compressionPool.h"
 #include "theme/container.h"
+#include "theme/storedStreams.h"
 #include "theme/writer.h"
 
 #include <cerrno>
@@ -16,38 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The stream at `place`, when its file still holds it as it was read; empty otherwise (the
-// file was changed or cut short since), and the image is then deflated anew.
-p3tBuffer rereadStream(const p3tStreamPlace &place) {
-    p3tBuffer stream;
-    try {
-        stream = p3tBuffer::allocate(place.count);
-    } catch (const std::bad_alloc &) {
-        return {};
-    }
-    std::uint32_t done = 0;
-    while (done < place.count) {
-        const ssize_t got =
-            pread(place.file->fd, stream.bytes() + done, place.count - done, off_t(place.offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return {};
-        done += std::uint32_t(got);
-    }
-    if (sha256(std::as_const(stream).bytes(), place.count) != place.digest)
-        return {};
-    return stream;
-}
-
-void rereadStreams(p3tWriter &writer, const p3tTheme &theme) {
-    writer.reread.clear();
-    for (const p3tGIM *gim : themeGIMs(theme))
-        if (const p3tStreamPlace *place = gim->storedStreamPlace(); place && !writer.reread.count(gim))
-            if (p3tBuffer stream = rereadStream(*place); !stream.empty())
-                writer.reread.emplace(gim, std::move(stream));
-}
 
 // Links `child` as the last child of `parent`, after `previous` when there is one.
 void linkUnder(p3tElement &parent, p3tElement *previous, p3tElement &child) {
@@ -92,19 +61,19 @@ void p3tWriter::appendAttribute(p3tElement &element, p3tAttribute attribute) {
     element_offset += p3tAttributeRecordSize;
 }
 
-// The stored stream that `payload` is written with, null when it is deflated anew.
-const p3tBuffer *p3tWriter::storedStreamOf(const p3tBuffer &payload) const {
-    const auto found = reread.find(&payload);
-    return found == reread.end() ? nullptr : &found->second;
+const p3tBuffer *p3tWriter::storedStreamOf(const p3tGIM &gim) const {
+    return streams ? streams->of(gim) : nullptr;
 }
 
-// A GIM that still holds the stream it was read with is stored with that stream as it
-// is; every other payload goes through buildFileAttribute (a GIM to be deflated).
+bool p3tWriter::present(const p3tGIM &gim) const { return !gim.empty() || storedStreamOf(gim); }
+
+// A GIM whose stored stream the build was given is stored with that stream as it is;
+// every other payload goes through buildFileAttribute (a GIM to be deflated).
 void p3tWriter::buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
     const auto element_name = strings.find(element.name);
     const bool raw = element_name != strings.end() && p3tPayloadKindOf(element_name->second) != p3tCompressedGIM;
-    const p3tBuffer *reread_stream = raw || layout_only ? nullptr : storedStreamOf(payload);
-    if (raw || layout_only || (!payload.storedStream() && !reread_stream)) {
+    const p3tBuffer *stream = raw || layout_only ? nullptr : storedStreamOf(payload);
+    if (!stream) {
         buildFileAttribute(element, name, payload.bytes(), payload.size);
         return;
     }
@@ -112,8 +81,8 @@ void p3tWriter::buildFile(p3tElement &element, const char *name, const p3tBuffer
     attribute.name = buildString(name);
     attribute.type = p3tFileType;
     attribute.payload_kind = p3tCompressedGIM;
-    attribute.data = reread_stream ? std::as_const(*reread_stream).bytes() : payload.storedStream();
-    attribute.data_size = reread_stream ? reread_stream->size : payload.storedStreamSize();
+    attribute.data = stream->bytes();
+    attribute.data_size = stream->size;
     attribute.value = file_offset;
     attribute.length = attribute.data_size;
     file_offset = align16(file_offset + attribute.data_size);
@@ -129,23 +98,23 @@ void p3tWriter::buildTree(const p3tTheme &theme) {
 
     const p3tInfoElement &info = theme.infotable.info;
     buildStringAttribute(info_element, "comment", info.comment);
-    if (!info.preview.empty())
+    if (present(info.preview))
         buildIntegerAttribute(info_element, "previewsize", info.previewsize);
     buildStringAttribute(info_element, "name", info.name);
     buildStringAttribute(info_element, "author", info.author);
     buildStringAttribute(info_element, "url", info.url);
-    if (!info.authoricon.empty()) {
+    if (present(info.authoricon)) {
         buildIntegerAttribute(info_element, "authoriconsize", info.authoriconsize);
         buildFile(info_element, "authoricon", info.authoricon);
     }
-    if (!info.icon.empty())
+    if (present(info.icon))
         buildIntegerAttribute(info_element, "iconsize", info.iconsize);
     buildStringAttribute(info_element, "version", info.version);
     buildStringAttribute(info_element, "mtime", info.mtime);
     buildStringAttribute(info_element, "genre", info.genre);
-    if (!info.preview.empty())
+    if (present(info.preview))
         buildFile(info_element, "preview", info.preview);
-    if (!info.icon.empty())
+    if (present(info.icon))
         buildFile(info_element, "icon", info.icon);
 
     buildChildren(*this, infotable, &info_element, "localizedinfo", theme.infotable.localized_infos,
@@ -179,7 +148,7 @@ void p3tWriter::buildTree(const p3tTheme &theme) {
     setable.next_sibling = icontable.offset;
     buildChildren(
         *this, icontable, nullptr, "icon", theme.icontable.icons,
-        [](const p3tIconElement &icon) { return !icon.src.empty(); },
+        [this](const p3tIconElement &icon) { return present(icon.src); },
         [this](p3tElement &e, const p3tIconElement &icon) {
             buildFile(e, "src", icon.src);
             buildIdAttribute(e, "id", icon.id);
@@ -190,7 +159,7 @@ void p3tWriter::buildTree(const p3tTheme &theme) {
     icontable.next_sibling = pointertable.offset;
     buildChildren(
         *this, pointertable, nullptr, "pointer", theme.pointertable.pointers,
-        [](const p3tPointerElement &pointer) { return !pointer.src.empty(); },
+        [this](const p3tPointerElement &pointer) { return present(pointer.src); },
         [this](p3tElement &e, const p3tPointerElement &pointer) {
             buildIntegerAttribute(e, "base_x", pointer.base_x);
             buildFile(e, "src", pointer.src);
@@ -200,7 +169,7 @@ void p3tWriter::buildTree(const p3tTheme &theme) {
         });
 
     p3tElement *before_backgrounds = &pointertable;
-    if (!theme.notification.empty()) {
+    if (present(theme.notification)) {
         p3tElement &n = buildElement("notification", root.offset, pointertable.offset);
         pointertable.next_sibling = n.offset;
         buildFile(n, "src", theme.notification);
@@ -410,7 +379,8 @@ int p3tBuild(const std::string &path, const p3tTheme &theme) {
     return p3tBuild(path, theme, reason);
 }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason) {
+int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason,
+             const p3tStoredStreams *streams) {
     reason.clear();
     // Sounds and backgrounds are stored as they are: when they alone pass 4 GiB, the file
     // cannot hold them, and nothing need be compressed or written to find that out.
@@ -424,8 +394,8 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
     int status;
     {
         p3tWriter writer;
-        rereadStreams(writer, theme);
-        writer.compressions.start(theme, [&](const p3tGIM &gim) { return writer.reread.count(&gim) != 0; });
+        writer.streams = streams;
+        writer.compressions.start(theme, [&](const p3tGIM &gim) { return writer.storedStreamOf(gim) != nullptr; });
         writer.buildTree(theme);
         status = writer.writeFile(path, reason);
         writer.compressions.finish();
@@ -434,6 +404,7 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
     }
     // A stream could not be made: build again on this core, leaving out what fails.
     p3tWriter writer;
+    writer.streams = streams;
     writer.buildTree(theme);
     return writer.writeFile(path, reason);
 }

@@ -44,13 +44,16 @@ public:
     static constexpr int streamMissing = 2;
 
     compressionPool compressions;
-    // The streams that GIMs left in the file they were read from, read again for this build.
-    std::unordered_map<const p3tGIM *, p3tBuffer> reread;
+    // The streams that GIMs were stored as, written as they are; none when null.
+    const p3tStoredStreams *streams = nullptr;
+    // The stored stream that `gim` is written with, null when it is deflated anew.
+    const p3tBuffer *storedStreamOf(const p3tGIM &gim) const;
+    // Whether `gim` has a picture to write: its bytes, or the stream alone.
+    bool present(const p3tGIM &gim) const;
 
 private:
     void appendAttribute(p3tElement &element, p3tAttribute attribute);
     void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload);
-    const p3tBuffer *storedStreamOf(const p3tBuffer &payload) const;
 
     // The offset of each text of the string table, by a view of the text the table holds
     // (its texts keep their place), so that a text is found without a walk over the table.

@@ -10,6 +10,7 @@
 #ifdef P3T_RUNS_SOUND
 #include "cli/soundCommands.h"
 #endif
+#include "theme/textFormat.h"
 
 #include <cerrno>
 #include <clocale>
@@ -24,40 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Whether `text` is UTF-8 as Qt reads it back unchanged: no overlong forms, no surrogates,
-// nothing beyond U+10FFFF. Another command line is left to the half with Qt, which reads
-// it its own way.
-bool plainUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = std::uint8_t(text[i]);
-        std::size_t length = 1;
-        std::uint32_t lowest = 0;
-        if (byte >= 0xf0 && byte <= 0xf4)
-            length = 4, lowest = 0x10000;
-        else if (byte >= 0xe0)
-            length = 3, lowest = 0x800;
-        else if (byte >= 0xc2 && byte < 0xe0)
-            length = 2, lowest = 0x80;
-        else if (byte >= 0x80)
-            return false;
-        if (length > 1) {
-            if (byte > 0xf4 || i + length > text.size())
-                return false;
-            std::uint32_t point = byte & (0x7f >> length);
-            for (std::size_t k = 1; k < length; ++k) {
-                const auto next = std::uint8_t(text[i + k]);
-                if ((next & 0xc0) != 0x80)
-                    return false;
-                point = point << 6 | (next & 0x3f);
-            }
-            if (point < lowest || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
 
 // A command line taken apart: the positional arguments after the command's name and the
 // options given. Empty when it holds anything this parser does not know for certain.
@@ -123,7 +90,7 @@ struct outcome {
 
 outcome runPlain(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i)
-        if (!plainUtf8(argv[i]))
+        if (!isUtf8(argv[i]))
             return {outcome::pictures};
     if (argc < 2) {
         std::fputs(overview().c_str(), stderr);

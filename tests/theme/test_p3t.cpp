@@ -2,6 +2,7 @@
 #include "tests/support/support.h"
 #include "theme/p3t.h"
 #include "theme/sha256.h"
+#include "theme/textFormat.h"
 
 #include <QtTest>
 
@@ -9,6 +10,8 @@ class TestP3t : public QObject {
     Q_OBJECT
 
 private slots:
+    void utf8SequencesAreJudgedByTheirCodePoint_data();
+    void utf8SequencesAreJudgedByTheirCodePoint();
     void sha256GivesTheKnownDigests_data();
     void sha256GivesTheKnownDigests();
     void lookupsFindTheFirstExactMatch();
@@ -155,6 +158,38 @@ void TestP3t::sha256GivesTheKnownDigests() {
     QFETCH(QByteArray, digest);
     const sha256Digest got = sha256(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(got.data()), int(got.size())).toHex(), digest);
+}
+
+// The one judge of UTF-8: each form that is not the shortest, each surrogate and each point
+// past U+10FFFF is refused, as a cut or stray byte is.
+void TestP3t::utf8SequencesAreJudgedByTheirCodePoint_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<uint>("code");
+    QTest::newRow("ASCII") << QByteArray("A") << 1 << 0x41u;
+    QTest::newRow("two bytes") << QByteArray("\xc3\xa9") << 2 << 0xe9u;
+    QTest::newRow("three bytes") << QByteArray("\xe2\x80\xae") << 3 << 0x202eu;
+    QTest::newRow("four bytes") << QByteArray("\xf4\x8f\xbf\xbf") << 4 << 0x10ffffu;
+    QTest::newRow("overlong two") << QByteArray("\xc0\x80") << 0 << 0u;
+    QTest::newRow("overlong three") << QByteArray("\xe0\x9f\xbf") << 0 << 0u;
+    QTest::newRow("overlong four") << QByteArray("\xf0\x8f\xbf\xbf") << 0 << 0u;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << 0 << 0u;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << 0 << 0u;
+    QTest::newRow("cut short") << QByteArray("\xe2\x80") << 0 << 0u;
+    QTest::newRow("stray continuation") << QByteArray("\x80") << 0 << 0u;
+    QTest::newRow("lead without continuation") << QByteArray("\xc3" "A") << 0 << 0u;
+}
+
+void TestP3t::utf8SequencesAreJudgedByTheirCodePoint() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, length);
+    QFETCH(uint, code);
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    std::uint32_t got = 0;
+    QCOMPARE(int(utf8Sequence(text, 0, &got)), length);
+    if (length)
+        QCOMPARE(uint(got), code);
+    QCOMPARE(isUtf8(text), length == bytes.size());
 }
 
 QTEST_APPLESS_MAIN(TestP3t)

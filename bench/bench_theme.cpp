@@ -168,7 +168,7 @@ void prepareCase(themeCase &c, const char *name, bool photo_icons) {
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    if (p3tReadTables(c.path, header, strings, ids, elements, false) != 0)
+    if (p3tReadTables(c.path, header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}) != 0)
         throw std::runtime_error("could not read the " + c.name + " theme's tables");
     for (const auto &[offset, element] : elements)
         for (const auto &attribute : element.attributes)
@@ -210,7 +210,7 @@ bool writeStreamIndex(const std::string &path) {
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    if (p3tReadTables(path, header, strings, ids, elements, false) != 0)
+    if (p3tReadTables(path, header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}) != 0)
         return false;
     std::ofstream index(path + ".streams");
     for (const auto &[offset, element] : elements)

@@ -120,7 +120,8 @@ std::string checkSummary(int status, const p3tTheme &full) {
     p3tStringTable strings, ids;
     p3tElementTable elements;
     p3tImageLengths lengths;
-    const int summary_status = p3tReadSummaryTables(inputPath(), header, strings, ids, elements, lengths);
+    const int summary_status = p3tReadTables(inputPath(), header, strings, ids, elements,
+                                                     {.payloads = p3tPayloadRead::summary, .image_lengths = &lengths});
     if (summary_status != status)
         return "the summary read returned " + std::to_string(summary_status) + " where p3tRip returned " +
                std::to_string(status);
@@ -163,7 +164,7 @@ std::string checkWriterLayout(const std::string &written) {
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    if (const int status = p3tReadLayoutTables(inputPath(), header, strings, ids, elements); status != 0)
+    if (const int status = p3tReadTables(inputPath(), header, strings, ids, elements, {.payloads = p3tPayloadRead::layout}); status != 0)
         return "the layout read returned " + std::to_string(status) + " where p3tRip read the file";
     p3tTheme theme;
     extractRippedElements(theme, strings, ids, elements);
@@ -172,7 +173,7 @@ std::string checkWriterLayout(const std::string &written) {
     p3tBuildLayout(theme, laid_strings, laid_ids, laid);
     p3tStringTable file_strings, file_ids;
     p3tElementTable file;
-    if (p3tReadRecords(written, header, file_strings, file_ids, file) != 0)
+    if (p3tReadTables(written, header, file_strings, file_ids, file, {.payloads = p3tPayloadRead::records}) != 0)
         return "the records of a file that p3tBuild wrote cannot be read";
     if (!sameTexts(laid_strings, file_strings) || !sameTexts(laid_ids, file_ids))
         return "the laid-out text tables differ from the written ones";

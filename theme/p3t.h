@@ -257,13 +257,44 @@ struct p3tHeader;
 struct p3tElement;
 class p3tElementTable;
 
+// The lengths of the images that a summary read holds as their headers alone, by the
+// address of those header bytes, which a handle keeps wherever it is moved.
+using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
+
+// What p3tReadTables makes of the file's payloads.
+enum class p3tPayloadRead {
+    // Every payload, each GIM inflated, as p3tRip reads them.
+    inflated,
+    // Every payload, each GIM as stored (its zlib stream, payload kind 0).
+    stored,
+    // None: every file attribute keeps its offset, length and kind, with no bytes, and
+    // nothing is read or inflated beyond the tables.
+    records,
+    // For a report of what a file holds, which keeps only the sounds: the same statuses,
+    // diagnostics and budget as when inflating (every GIM is inflated, one at a time on
+    // each core into memory the core reuses, to learn its length). A GIM handle holds the
+    // image's header alone (its first gimHeaderSize bytes), and `image_lengths` gives the
+    // image's length for it; a stream only zlib takes is held whole. Background handles
+    // are of their true size and read as zeros, taking no memory.
+    summary,
+    // A summary for a layout alone: the sounds' handles too are of their true size and
+    // read as zeros, so that no payload takes memory of its own size, however many
+    // elements name one slot. What is read, left out and printed is as for every other read.
+    layout,
+};
+
+struct p3tReadOptions {
+    p3tPayloadRead payloads = p3tPayloadRead::inflated;
+    // Receives what was left out, as for p3tRip.
+    p3tRipReport *report = nullptr;
+    // A summary's image lengths (p3tPayloadRead::summary).
+    p3tImageLengths *image_lengths = nullptr;
+};
+
 // The first stage of reading on its own, for tools that look at the file's layout: the
 // header, both text tables and every element whole, with the same statuses as p3tRip.
-// With `inflate` false, GIM payloads stay as stored (zlib streams, payload kind 0).
-// `report`, when given, receives what was left out, as for p3tRip.
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
-                  p3tRipReport *report = nullptr);
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, const p3tReadOptions &options = {});
 
 // The tables that p3tBuild would write for `theme`, laid out without a payload being
 // deflated or written: file attributes stand in their places with no bytes, so their
@@ -272,27 +303,3 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
 void p3tBuildLayout(const p3tTheme &theme, p3tStringTable &layout_strings, p3tStringTable &layout_ids,
                     p3tElementTable &layout_elements);
 
-// p3tReadTables without any payload: every file attribute keeps its offset, length and
-// kind, with no bytes, and nothing is read or inflated beyond the tables.
-int p3tReadRecords(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);
-
-// The lengths of the images that a summary read holds as their headers alone, by the
-// address of those header bytes, which a handle keeps wherever it is moved.
-using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
-
-// p3tReadTables for a report of what a file holds, which keeps only the sounds: the same
-// statuses, diagnostics and budget as when inflating (every GIM is inflated, one at a time
-// on each core into memory the core reuses, to learn its length). A GIM handle holds the
-// image's header alone (its first gimHeaderSize bytes), and `image_lengths` gives the
-// image's length for it; a stream only zlib takes is held whole. Background handles are of
-// their true size and read as zeros, taking no memory.
-int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                         p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
-                         p3tImageLengths &image_lengths, p3tRipReport *report = nullptr);
-
-// p3tReadSummaryTables for a layout alone: the sounds' handles too are of their true size
-// and read as zeros, so that no payload takes memory of its own size, however many
-// elements name one slot. What is read, left out and printed is as for every other read.
-int p3tReadLayoutTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                        p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);

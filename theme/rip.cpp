@@ -548,30 +548,15 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
 }  // namespace
 
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate,
-                  p3tRipReport *report) {
-    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements,
-                      inflate ? readMode::inflated : readMode::stored, report);
-}
-
-int p3tReadRecords(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
-    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::records, nullptr);
-}
-
-int p3tReadLayoutTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                        p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, const p3tReadOptions &options) {
+    constexpr readMode modes[] = {readMode::inflated, readMode::stored, readMode::records, readMode::summary,
+                                  readMode::layout};
+    const readMode mode = modes[std::size_t(options.payloads)];
     p3tImageLengths image_lengths;
-    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::layout, nullptr,
-                      &image_lengths);
-}
-
-int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                         p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
-                         p3tImageLengths &image_lengths, p3tRipReport *report) {
-    image_lengths.clear();
-    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::summary,
-                      report, &image_lengths);
+    p3tImageLengths &lengths = options.image_lengths ? *options.image_lengths : image_lengths;
+    lengths.clear();
+    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, mode,
+                      mode == readMode::records ? nullptr : options.report, summarizes(mode) ? &lengths : nullptr);
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme, const p3tRipOptions &options) {

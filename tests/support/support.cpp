@@ -85,7 +85,7 @@ std::vector<byteVector> storedStreams(const std::string &path) {
     p3tStringTable strings, ids;
     p3tElementTable elements;
     std::vector<byteVector> streams;
-    if (p3tReadTables(path, header, strings, ids, elements, false) != 0)
+    if (p3tReadTables(path, header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}) != 0)
         return streams;
     for (const auto &[offset, element] : elements)
         for (const auto &a : element.attributes)

@@ -379,7 +379,7 @@ void TestBuild::tablesArePaddedAndPayloadsAligned() {
     p3tHeader header;
     p3tStringTable texts, entries;
     p3tElementTable table;
-    QCOMPARE(p3tReadTables(scratchPath("build.p3t"), header, texts, entries, table, false), 0);
+    QCOMPARE(p3tReadTables(scratchPath("build.p3t"), header, texts, entries, table, {.payloads = p3tPayloadRead::stored}), 0);
     std::uint32_t next_payload = 0;
     int id_count = 0;
     for (const auto &[offset, element] : table) {

@@ -5,16 +5,10 @@
 #include "theme/storedStreams.h"
 #include "theme/writer.h"
 
-#include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <list>
-#include <map>
-#include <new>
-#include <unordered_map>
+#include <string>
 #include <utility>
-#include <vector>
-
-#include <unistd.h>
 
 namespace {
 

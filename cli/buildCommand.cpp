@@ -4,6 +4,7 @@
 #include "folder/manifest.h"
 #include "theme/files.h"
 #include "theme/p3t.h"
+#include "theme/storedStreams.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +33,8 @@ int buildTheme(const std::string &folder, const std::string &path) {
         return exitFailure;
     }
     p3tTheme theme;
-    const folderReport report = readThemeFolder(folder, theme);
+    p3tStoredStreams streams;
+    const folderReport report = readThemeFolder(folder, theme, streams);
     reportFolder(report);
     if (!report.failures.empty())
         return buildStatus(report);
@@ -43,7 +45,7 @@ int buildTheme(const std::string &folder, const std::string &path) {
         return exitFailure;
     }
     std::string reason;
-    if (p3tBuild(path, theme, reason) != 0) {
+    if (p3tBuild(path, theme, reason, &streams) != 0) {
         complain(path, "cannot be written: " + reason);
         return exitFailure;
     }

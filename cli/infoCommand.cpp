@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // `p3t info FILE [--json]`, run by `p3t` itself.
 #include "cli/commandLine.h"
+#include "cli/terminalText.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "cli/terminalText.h"
 #include "cli/themeInfo.h"
 #include "theme/cores.h"
+#include "theme/workPool.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -204,7 +204,7 @@ void slotBoard::refresh() {
         auto *item = new QTreeWidgetItem(group, {QString::fromStdString(name), size});
         item->setData(0, slot_role, QString::fromStdString(name));
         const bool filled = payload && !payload->empty();
-        item->setText(2, !filled ? tr("empty") : view_->document().keepsStoredStream(*payload) ? tr("kept as read") : tr("filled"));
+        item->setText(2, !filled ? tr("empty") : editor_->document().keepsStoredStream(*payload) ? tr("kept as read") : tr("filled"));
         QImage thumbnail;
         if (filled && payload->size) {
             thumbnail = thumbnailOf(*payload, jpeg);

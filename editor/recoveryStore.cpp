@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/recoveryStore.h"
 
-#include "media/files.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
 
 #include <QDir>
@@ -23,17 +23,7 @@ QString recoveryFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
 }
 
-p3tBuffer bufferCopy(const p3tBuffer &from) {
-    p3tBuffer copy = p3tBuffer::copyOf(from.bytes(), from.bytes() ? from.size : 0);
-    copy.size = from.size;
-    if (const p3tStreamPlace *place = from.storedStreamPlace())
-        copy.keepStoredStreamInFile(*place);
-    else if (const std::uint8_t *stream = from.storedStream()) {
-        p3tBuffer kept = p3tBuffer::copyOf(stream, from.storedStreamSize());
-        copy.keepStoredStream(std::move(kept.data), from.storedStreamSize());
-    }
-    return copy;
-}
+p3tBuffer bufferCopy(const p3tBuffer &from) { return p3tBuffer::copyOf(from.bytes(), from.size); }
 }  // namespace
 
 QByteArray recoveryNoteBytes(const recoveryNote &note) {

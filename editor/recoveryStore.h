@@ -38,5 +38,5 @@ int recoveryInterval();
 void setRecoveryInterval(int seconds);
 
 // A copy of every field and payload of `theme`, for work on another thread while the
-// theme itself goes on being edited. Stored streams go with their pictures.
+// theme itself goes on being edited; its pictures are deflated anew when it is written.
 p3tTheme themeCopy(const p3tTheme &theme);

@@ -4,19 +4,16 @@
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "editor/session.h"
+#include "media/filePath.h"
 
 #include <QFileInfo>
 
-#include <zlib.h>
-
-#include <cerrno>
 #include <utility>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
+std::string filePath(const QString &path) { return filePathBytes(path); }
 }  // namespace
 
 themeDocument::themeDocument(QObject *parent) : QObject(parent), history_(new editHistory(this)) {}
@@ -28,6 +25,8 @@ void themeDocument::makeEmpty() {
     theme.clear();
     path_.clear();
     stamp_.reset();
+    streams_in_file_ = {};
+    streams_.clear();
 }
 
 int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy) {
@@ -36,11 +35,15 @@ int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy)
     // The editor holds every image already: the streams they were stored as stay in the
     // file, for a save to write again while the file still holds them.
     p3tTheme read;
-    if (const int status = p3tRip(filePath(path), read, report, p3tStreams::inFile); status != p3tOk)
+    p3tStreamsInFile places;
+    if (const int status = p3tRip(filePath(path), read, {.report = &report, .streams_in_file = &places});
+        status != p3tOk)
         return status;
     clearIterators();
     // The lists' nodes change hands with their contents: nothing is copied.
     std::swap(theme, read);
+    streams_in_file_ = std::move(places);
+    streams_.clear();
     if (as_copy)
         path_.clear();
     else
@@ -49,13 +52,15 @@ int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy)
     return p3tOk;
 }
 
-void themeDocument::adopt(p3tTheme &read) {
+void themeDocument::adopt(p3tTheme &read, p3tStoredStreams &streams) {
     clearIterators();
     // The lists' nodes change hands with their contents: nothing is copied.
     std::swap(theme, read);
     read.clear();
     path_.clear();
     stamp_.reset();
+    streams_in_file_ = {};
+    streams_ = std::move(streams);
 }
 
 int themeDocument::write(const QString &path, std::string &reason) {
@@ -65,7 +70,11 @@ int themeDocument::write(const QString &path, std::string &reason) {
     return status;
 }
 
-int themeDocument::build(const QString &path, std::string &reason) { return p3tBuild(filePath(path), theme, reason); }
+int themeDocument::build(const QString &path, std::string &reason) const {
+    // Only a stream that the opened file still holds as it was read is written again.
+    const p3tStoredStreams reread = streams_in_file_.reread(theme);
+    return p3tBuild(filePath(path), theme, reason, streams_.empty() ? &reread : &streams_);
+}
 
 void themeDocument::saved(const QString &path) {
     takePath(path);
@@ -74,6 +83,10 @@ void themeDocument::saved(const QString &path) {
 }
 
 void themeDocument::startHistory() { history_->clear(); }
+
+bool themeDocument::keepsStoredStream(const p3tGIM &gim) const {
+    return streams_in_file_.of(gim) || streams_.of(gim);
+}
 
 void themeDocument::restoredFor(const QString &original) {
     path_ = original.isEmpty() ? QString() : QFileInfo(original).absoluteFilePath();
@@ -96,30 +109,10 @@ bool themeDocument::holdStreamsIfChanged() {
     if (!fileChanged())
         return false;
     // The descriptor still reads what was opened when the file was replaced or removed; a
-    // file rewritten in place fails the CRC, and its pictures are deflated anew at a save.
-    for (const p3tGIM *held : themeGIMs(theme)) {
-        const p3tStreamPlace *place = held->storedStreamPlace();
-        if (!place)
-            continue;
-        p3tGIM &gim = const_cast<p3tGIM &>(*held);
-        p3tBuffer stream = p3tBuffer::allocate(place->count);
-        std::uint32_t done = 0;
-        while (done < place->count) {
-            const ssize_t got = ::pread(place->file->fd, stream.bytes() + done, place->count - done,
-                                        off_t(place->offset + done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            done += std::uint32_t(got);
-        }
-        const bool same = done == place->count &&
-                          std::uint32_t(crc32(crc32(0, nullptr, 0), std::as_const(stream).bytes(), done)) == place->crc;
-        if (same)
-            gim.keepStoredStream(std::move(stream.data), place->count);
-        else
-            gim.keepStoredStreamInFile({});
-    }
+    // stream rewritten in place no longer matches, and its picture is deflated anew.
+    if (!streams_in_file_.empty())
+        streams_ = streams_in_file_.reread(theme);
+    streams_in_file_ = {};
     return true;
 }
 

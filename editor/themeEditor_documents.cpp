@@ -10,7 +10,8 @@
 #include "editor/themeDocument.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
-#include "cli/manifest.h"
+#include "folder/manifest.h"
+#include "media/filePath.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -122,7 +123,7 @@ bool themeEditor::loadTheme(const QString &path, loadAs as) {
     if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
         std::string reason = p3tStatusText(status);
         if (status == p3tCannotOpen) {
-            if (const p3tStatus plain = checkPlainFile(path.toUtf8().toStdString()); !plain)
+            if (const p3tStatus plain = checkPlainFile(filePathBytes(path)); !plain)
                 reason += ": " + plain.error().reason;
         }
         error_window->setText(tr("Could not load theme\n%1: %2")
@@ -162,10 +163,11 @@ bool themeEditor::openThemeFolderPath(const QString &folder) { return maybeSave(
 bool themeEditor::loadThemeFolder(const QString &folder) {
     // The folder is read as the command line's build reads it, into a theme of its own.
     p3tTheme read;
+    p3tStoredStreams streams;
     folderReport report;
     {
         const busyState busy = this->busy();
-        report = readThemeFolder(folder.toUtf8().toStdString(), read, folderPictures::whole);
+        report = readThemeFolder(filePathBytes(folder), read, streams, folderPictures::whole);
     }
     if (!report.failures.empty()) {
         QStringList lines;
@@ -177,7 +179,7 @@ bool themeEditor::loadThemeFolder(const QString &folder) {
     }
     // The theme has no file yet: the first Save asks for one.
     dropRecoveryCopy();
-    document_->adopt(read);
+    document_->adopt(read, streams);
     sample_copy_ = false;
     opened_folder_ = QDir(folder).absolutePath();
     setupThemeData();
@@ -243,7 +245,7 @@ bool themeEditor::saveTo(const QString &path) {
         // so there is no Cancel.
         theme_read_elsewhere_ = true;
         status = runCancellable(view_, tr("Save"), tr("Saving the theme to %1…").arg(QDir::toNativeSeparators(path)),
-                                nullptr, [&path, &reason] { return themeDocument::build(path, reason); }, quick_work_ms);
+                                nullptr, [this, &path, &reason] { return document_->build(path, reason); }, quick_work_ms);
         theme_read_elsewhere_ = false;
         if (status == 0)
             document_->saved(path);

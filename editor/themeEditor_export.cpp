@@ -7,7 +7,8 @@
 #include "editor/backgroundWork.h"
 #include "editor/busyState.h"
 #include "editor/session.h"
-#include "media/exportFolder.h"
+#include "folder/exportFolder.h"
+#include "media/filePath.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
@@ -29,10 +30,10 @@ QString problemLines(const QString &folder, const std::vector<folderProblem> &pr
     const QDir into(folder);
     QStringList lines;
     for (std::size_t i = 0; i < problems.size() && i < listed_problems; ++i) {
-        const QString file = QString::fromStdString(problems[i].file);
+        const QString file = filePathText(problems[i].file);
         const QString why = QString::fromStdString(problems[i].reason);
-        lines << (file == folder ? why
-                                 : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(into.relativeFilePath(file)), why));
+        const QString shown = QDir::toNativeSeparators(filePathShown(filePathBytes(into.relativeFilePath(file))));
+        lines << (file == folder ? why : QStringLiteral("%1: %2").arg(shown, why));
     }
     if (problems.size() > listed_problems)
         lines << themeEditor::tr("and %n more", nullptr, int(problems.size() - listed_problems));
@@ -52,7 +53,7 @@ void themeEditor::ripTheme() {
         const busyState busy = this->busy();
         theme_read_elsewhere_ = true;
         report = runCancellable(view_, tr("Export"), tr("Exporting the theme into %1…").arg(shown), &cancel,
-                                [&folder, &cancel] { return exportThemeFolder(folder.toStdString(), theme, &cancel); });
+                                [&folder, &cancel] { return exportThemeFolder(filePathBytes(folder), theme, &cancel); });
         theme_read_elsewhere_ = false;
         followDiskChange();
     }

@@ -7,6 +7,7 @@
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
+#include "media/exportNames.h"
 #include "media/folderImport.h"
 #include "media/picture.h"
 #include "media/tools.h"
@@ -82,7 +83,7 @@ void describeSound(const preparedFile &file, importSummary::fill &entry, std::se
         const p3tVAG *old = soundOf(theme, slot.id, first + int(i));
         now += old ? old->size : 0;
         next += file.sounds[i].size;
-        filling.insert(slot.id + (first + int(i) ? "_right" : "_left"));
+        filling.insert(soundSideStem(slot.id, first + int(i)));
     }
     entry.now = now ? bytesText(now) : themeEditor::tr("empty");
     entry.next = bytesText(next);

@@ -9,12 +9,12 @@
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
-#include "media/audio.h"
 #include "media/reasons.h"
-#include "media/vag.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "panels/soundWindow.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
 
 #include <QFileInfo>
 #include <QLocale>

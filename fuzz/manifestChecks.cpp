@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "folder/manifest.h"
 #include "fuzz/checks.h"
-#include "cli/manifest.h"
 #include "theme/p3t.h"
+#include "theme/storedStreams.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,8 @@ std::string checkManifestBytes(const std::uint8_t *data, std::size_t size) {
     }
     const std::string before = listing(folder);
     p3tTheme theme;
-    const folderReport report = readThemeFolder(folder.string(), theme);
+    p3tStoredStreams streams;
+    const folderReport report = readThemeFolder(folder.string(), theme, streams);
     if (listing(folder) != before)
         return "reading the folder changed what it holds";
     for (const folderProblem &problem : report.failures)
@@ -55,7 +57,7 @@ std::string checkManifestBytes(const std::uint8_t *data, std::size_t size) {
         return {};
     const std::string out = (root / "built.p3t").string();
     std::string reason;
-    if (p3tBuild(out, theme, reason) != 0)
+    if (p3tBuild(out, theme, reason, &streams) != 0)
         return "a folder that was read did not build: " + reason;
     p3tTheme back;
     if (p3tRip(out, back) != 0)

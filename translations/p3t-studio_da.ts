@@ -921,10 +921,6 @@ vises.&lt;/li&gt;
         <translation>&amp;Skalér til at passe</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Fra %1: %2 pladser at udfylde. Intet ændres før OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Pladser at udfylde (%1)</translation>
     </message>
@@ -947,6 +943,13 @@ vises.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Billeder, der ikke passer til deres plads (%1): tag dem &amp;skaleret til at passe</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Fra %1: %n plads at udfylde. Intet ændres før OK.</numerusform>
+            <numerusform>Fra %1: %n pladser at udfylde. Intet ændres før OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1049,7 +1052,7 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>L&amp;uk</translation>
+        <translation>&amp;Luk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1272,7 +1275,7 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>&amp;Forrige baggrund</translation>
+        <translation>Forr&amp;ige baggrund</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1529,6 +1532,14 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>det er en tegning større end %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det er en tegning med mere end %1 elementer</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>at tegne den ville kræve mere end %1 MiB hukommelse</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -922,10 +922,6 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <translation>&amp;Einpassen</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Aus %1: %2 Plätze zu füllen. Vor OK ändert sich nichts.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Zu füllende Plätze (%1)</translation>
     </message>
@@ -948,6 +944,13 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder, die nicht in ihren Platz passen (%1): &amp;eingepasst übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Aus %1: %n Platz zu füllen. Vor OK ändert sich nichts.</numerusform>
+            <numerusform>Aus %1: %n Plätze zu füllen. Vor OK ändert sich nichts.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1530,6 +1533,14 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>es ist eine Zeichnung größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>es ist eine Zeichnung mit mehr als %1 Elementen</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>sie zu zeichnen bräuchte mehr als %1 MiB Speicher</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -49,4 +49,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>importSummary</name>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>From %1: %n slot to fill. Nothing changes before OK.</numerusform>
+            <numerusform>From %1: %n slots to fill. Nothing changes before OK.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

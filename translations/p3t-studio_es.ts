@@ -867,7 +867,7 @@ imagen SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -921,10 +921,6 @@ imagen SD.&lt;/li&gt;
         <translation>&amp;Ajustar</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Desde %1: %2 huecos que llenar. Nada cambia antes de Aceptar.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Huecos que llenar (%1)</translation>
     </message>
@@ -947,6 +943,13 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imágenes que no caben en su hueco (%1): tomarlas &amp;ajustadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Desde %1: %n hueco que llenar. Nada cambia antes de Aceptar.</numerusform>
+            <numerusform>Desde %1: %n huecos que llenar. Nada cambia antes de Aceptar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1077,7 +1080,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation>Cop&amp;iar textos de…</translation>
+        <translation>C&amp;opiar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
@@ -1264,7 +1267,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fondo &amp;siguiente</translation>
+        <translation>Fondo si&amp;guiente</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1272,7 +1275,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>Fondo &amp;anterior</translation>
+        <translation>Fondo a&amp;nterior</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1344,7 +1347,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Puntero del tema</translation>
+        <translation>Puntero &amp;del tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1396,7 +1399,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation>Abrir &amp;carpeta de tema…</translation>
+        <translation>Abrir carpeta de &amp;tema…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
@@ -1408,7 +1411,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Cerrar &amp;tema</translation>
+        <translation>Cerrar te&amp;ma</translation>
     </message>
     <message>
         <source>Close the theme and start an empty one</source>
@@ -1529,6 +1532,14 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>es un dibujo de más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>es un dibujo de más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>dibujarlo necesitaría más de %1 MiB de memoria</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -867,7 +867,7 @@ est affichée.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -921,10 +921,6 @@ est affichée.&lt;/li&gt;
         <translation>&amp;Ajuster</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Depuis %1 : %2 emplacements à remplir. Rien ne change avant OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Emplacements à remplir (%1)</translation>
     </message>
@@ -947,6 +943,13 @@ est affichée.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Images trop grandes pour leur emplacement (%1) : les prendre &amp;ajustées</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Depuis %1 : %n emplacement à remplir. Rien ne change avant OK.</numerusform>
+            <numerusform>Depuis %1 : %n emplacements à remplir. Rien ne change avant OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1108,7 +1111,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1208,7 +1211,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>&amp;Exporter…</translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
@@ -1256,7 +1259,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation>&amp;Supprimer le fond</translation>
+        <translation>Supprimer le &amp;fond</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
@@ -1264,7 +1267,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fond &amp;suivant</translation>
+        <translation>Fond suiva&amp;nt</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1529,6 +1532,14 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>c&apos;est un dessin de plus de %1 Mio</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>c&apos;est un dessin de plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>le dessiner demanderait plus de %1 Mio de mémoire</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Cancella</translation>
+        <translation>Ca&amp;ncella</translation>
     </message>
     <message>
         <source> pixels</source>
@@ -867,7 +867,7 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -921,10 +921,6 @@ SD.&lt;/li&gt;
         <translation>&amp;Adatta</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Da %1: %2 posizioni da riempire. Nulla cambia prima di OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Posizioni da riempire (%1)</translation>
     </message>
@@ -947,6 +943,13 @@ SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Immagini che non entrano nella loro posizione (%1): prenderle &amp;adattate</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Da %1: %n posizione da riempire. Nulla cambia prima di OK.</numerusform>
+            <numerusform>Da %1: %n posizioni da riempire. Nulla cambia prima di OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1049,7 +1052,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Chi&amp;udi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1152,7 +1155,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>Salva &amp;come…</translation>
+        <translation>Sal&amp;va come…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
@@ -1216,7 +1219,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Es&amp;ci</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
@@ -1264,7 +1267,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Sfondo &amp;successivo</translation>
+        <translation>Sfondo su&amp;ccessivo</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1344,7 +1347,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Puntatore del tema</translation>
+        <translation>P&amp;untatore del tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1529,6 +1532,14 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>è un disegno più grande di %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>è un disegno di più di %1 elementi</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>disegnarlo richiederebbe più di %1 MiB di memoria</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

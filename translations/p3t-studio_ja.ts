@@ -913,10 +913,6 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <translation>収まるように縮小(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>%1 から: 埋めるスロットは %2 個です。OK を押すまで何も変わりません。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>埋めるスロット (%1)</translation>
     </message>
@@ -939,6 +935,12 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>スロットに収まらない画像 (%1): 収まるように縮小して取り込む(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>%1 から: 埋めるスロットは %n 個です。OK を押すまで何も変わりません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1521,6 +1523,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>%1 MiB より大きい図形です</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>%1 個を超える要素を含む図形です</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>描画には %1 MiB を超えるメモリが必要です</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

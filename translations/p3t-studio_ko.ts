@@ -914,10 +914,6 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <translation>맞게 축소(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>%1에서: 채울 슬롯 %2개. 확인을 누르기 전에는 아무것도 바뀌지 않습니다.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>채울 슬롯 (%1)</translation>
     </message>
@@ -940,6 +936,12 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>슬롯에 맞지 않는 그림 (%1): 맞게 축소해 가져오기(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>%1에서: 채울 슬롯 %n개. 확인을 누르기 전에는 아무것도 바뀌지 않습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1522,6 +1524,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>%1 MiB보다 큰 드로잉입니다</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>%1개가 넘는 요소로 된 그림입니다</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>그리려면 %1MiB가 넘는 메모리가 필요합니다</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

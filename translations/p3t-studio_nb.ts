@@ -711,7 +711,7 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Centre Frames</source>
-        <translation>&amp;Sentrer rammer</translation>
+        <translation>Sen&amp;trer rammer</translation>
     </message>
     <message>
         <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
@@ -867,7 +867,7 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Lukk</translation>
+        <translation>Luk&amp;k</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -921,10 +921,6 @@ vises.&lt;/li&gt;
         <translation>&amp;Skaler til å passe</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Fra %1: %2 plasser å fylle. Ingenting endres før OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Plasser å fylle (%1)</translation>
     </message>
@@ -947,6 +943,13 @@ vises.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som ikke passer plassen sin (%1): ta dem &amp;skalert til å passe</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Fra %1: %n plass å fylle. Ingenting endres før OK.</numerusform>
+            <numerusform>Fra %1: %n plasser å fylle. Ingenting endres før OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -985,7 +988,7 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation>&amp;Sjanger:</translation>
+        <translation>S&amp;janger:</translation>
     </message>
     <message>
         <source>&amp;URL:</source>
@@ -1049,7 +1052,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>L&amp;ukk</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1104,7 +1107,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Åpne &amp;nylige</translation>
+        <translation>Åpne n&amp;ylige</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1240,7 +1243,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation>&amp;Legg til bakgrunn…</translation>
+        <translation>Le&amp;gg til bakgrunn…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
@@ -1272,7 +1275,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>&amp;Forrige bakgrunn</translation>
+        <translation>F&amp;orrige bakgrunn</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1344,7 +1347,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Temaets &amp;peker</translation>
+        <translation>Temaets pe&amp;ker</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1529,6 +1532,14 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>det er en tegning større enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det er en tegning med mer enn %1 elementer</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>å tegne den ville kreve mer enn %1 MiB minne</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

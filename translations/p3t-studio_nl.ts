@@ -883,7 +883,7 @@ wordt getoond.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation>&amp;Volgende plaats</translation>
+        <translation>Vol&amp;gende plaats</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
@@ -921,10 +921,6 @@ wordt getoond.&lt;/li&gt;
         <translation>&amp;Passend maken</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Uit %1: %2 plaatsen te vullen. Niets verandert vóór OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Te vullen plaatsen (%1)</translation>
     </message>
@@ -947,6 +943,13 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Afbeeldingen die niet in hun plaats passen (%1): &amp;passend gemaakt nemen</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Uit %1: %n plaats te vullen. Niets verandert vóór OK.</numerusform>
+            <numerusform>Uit %1: %n plaatsen te vullen. Niets verandert vóór OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1049,7 +1052,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Slui&amp;ten</translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1096,7 +1099,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation>&amp;Taal:</translation>
+        <translation>T&amp;aal:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1216,7 +1219,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>Afsl&amp;uiten</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
@@ -1272,7 +1275,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>V&amp;orige achtergrond</translation>
+        <translation>Vo&amp;rige achtergrond</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1332,7 +1335,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation>Thema &amp;uitproberen</translation>
+        <translation>Thema ui&amp;tproberen</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
@@ -1529,6 +1532,14 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>het is een tekening groter dan %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>het is een tekening met meer dan %1 elementen</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>het tekenen zou meer dan %1 MiB geheugen vergen</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

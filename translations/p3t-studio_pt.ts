@@ -883,7 +883,7 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation>&amp;Próximo espaço</translation>
+        <translation>Pró&amp;ximo espaço</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
@@ -921,10 +921,6 @@ SD.&lt;/li&gt;
         <translation>&amp;Ajustar</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>De %1: %2 espaços a preencher. Nada muda antes de OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Espaços a preencher (%1)</translation>
     </message>
@@ -947,6 +943,13 @@ SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imagens que não cabem no seu espaço (%1): usá-las &amp;ajustadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>De %1: %n espaço a preencher. Nada muda antes de OK.</numerusform>
+            <numerusform>De %1: %n espaços a preencher. Nada muda antes de OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1049,7 +1052,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Fe&amp;char</translation>
+        <translation>F&amp;echar</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1077,7 +1080,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation>Cop&amp;iar textos de…</translation>
+        <translation>C&amp;opiar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
@@ -1264,7 +1267,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fundo &amp;seguinte</translation>
+        <translation>Fundo se&amp;guinte</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1272,7 +1275,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>Fundo &amp;anterior</translation>
+        <translation>Fundo a&amp;nterior</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1344,7 +1347,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Ponteiro do tema</translation>
+        <translation>Pon&amp;teiro do tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1529,6 +1532,14 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>é um desenho com mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>é um desenho com mais de %1 elementos</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>desenhá-lo exigiria mais de %1 MiB de memória</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

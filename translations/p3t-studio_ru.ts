@@ -927,10 +927,6 @@ HD или SD.&lt;/li&gt;
         <translation>&amp;Вписать</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Из %1: ячеек для заполнения: %2. До OK ничего не меняется.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Ячейки для заполнения (%1)</translation>
     </message>
@@ -953,6 +949,14 @@ HD или SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Изображения, не помещающиеся в ячейку (%1): взять &amp;вписанными</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Из %1: %n ячейка для заполнения. До OK ничего не меняется.</numerusform>
+            <numerusform>Из %1: %n ячейки для заполнения. До OK ничего не меняется.</numerusform>
+            <numerusform>Из %1: %n ячеек для заполнения. До OK ничего не меняется.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1535,6 +1539,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>это рисунок размером больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>это рисунок из более чем %1 элементов</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>для его отрисовки потребовалось бы более %1 МиБ памяти</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

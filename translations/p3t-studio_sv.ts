@@ -921,10 +921,6 @@ visas.&lt;/li&gt;
         <translation>&amp;Anpassa</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Från %1: %2 platser att fylla. Inget ändras före OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Platser att fylla (%1)</translation>
     </message>
@@ -947,6 +943,13 @@ visas.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som inte passar sin plats (%1): ta dem &amp;anpassade</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Från %1: %n plats att fylla. Inget ändras före OK.</numerusform>
+            <numerusform>Från %1: %n platser att fylla. Inget ändras före OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -989,7 +992,7 @@ visas.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation>&amp;URL:</translation>
+        <translation>U&amp;RL:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
@@ -1104,7 +1107,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Öppna &amp;senaste</translation>
+        <translation>Öppna senas&amp;te</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1240,7 +1243,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation>&amp;Lägg till bakgrund…</translation>
+        <translation>Lä&amp;gg till bakgrund…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
@@ -1344,7 +1347,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Temats &amp;pekare</translation>
+        <translation>Temats pe&amp;kare</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1352,7 +1355,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation>Meny&amp;ljud</translation>
+        <translation>Menyl&amp;jud</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
@@ -1408,7 +1411,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>S&amp;täng</translation>
+        <translation>Stän&amp;g</translation>
     </message>
     <message>
         <source>Close the theme and start an empty one</source>
@@ -1529,6 +1532,14 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>det är en teckning större än %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det är en teckning med fler än %1 element</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>att rita den skulle kräva mer än %1 MiB minne</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -911,10 +911,6 @@ picture is shown.&lt;/li&gt;
         <translation>缩放以适合(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>来自 %1：要填入 %2 个槽位。按“确定”之前不会有任何更改。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>要填入的槽位 (%1)</translation>
     </message>
@@ -937,6 +933,12 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>不适合其槽位的图片 (%1)：缩放以适合后导入(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>来自 %1：要填入 %n 个槽位。按“确定”之前不会有任何更改。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1519,6 +1521,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>它是大于 %1 MiB 的矢量图</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>这是一个包含超过 %1 个元素的绘图</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>绘制它需要超过 %1 MiB 的内存</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

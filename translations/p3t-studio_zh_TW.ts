@@ -911,10 +911,6 @@ picture is shown.&lt;/li&gt;
         <translation>縮放以符合(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>來自 %1：要填入 %2 個欄位。按「確定」之前不會有任何變更。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>要填入的欄位 (%1)</translation>
     </message>
@@ -937,6 +933,12 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>不符合其欄位的圖片 (%1)：縮放以符合後匯入(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>來自 %1：要填入 %n 個欄位。按「確定」之前不會有任何變更。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped, not plain files (%1)</source>
@@ -1519,6 +1521,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>它是大於 %1 MiB 的向量圖</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>這是一個包含超過 %1 個元素的繪圖</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>繪製它需要超過 %1 MiB 的記憶體</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -12,6 +12,7 @@
 #include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/plainFile.h"
+#include "theme/reasons.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -35,8 +36,9 @@ namespace {
 constexpr const char *mediaTooLarge = "is larger than a theme can hold (4 GiB)";
 
 // Why a file of the folder could not be read, as the report says it.
-std::string folderReadProblem(const p3tError &error, const std::string &too_large) {
-    return error.kind == p3tErrorKind::tooLarge ? too_large : "cannot be read: " + error.reason;
+p3tMessage folderReadProblem(const p3tError &error, const std::string &too_large) {
+    return error.kind == p3tErrorKind::tooLarge ? p3tMessage(p3tReason::said, {too_large})
+                                                : p3tMessage(p3tReason::cannotBeRead, {error.reason});
 }
 
 // Reads a file that the folder holds, as a build takes it: a plain file, not a link, of
@@ -146,7 +148,7 @@ public:
 
     void fail(const std::string &where, const std::string &message) {
         if (!failed())
-            report_.failures.push_back({p3tErrorKind::invalid, manifest_, "\"" + where + "\" " + message});
+            report_.failures.push_back({p3tErrorKind::invalid, manifest_, {p3tReason::said, {"\"" + where + "\" " + message}}});
     }
 
     // The object at `where`, which may hold only `keys`.
@@ -287,9 +289,11 @@ public:
             p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
             if (!payloads) {
                 const p3tError &error = payloads.error();
-                report_.failures.push_back({error.kind, path, error.kind == p3tErrorKind::unusable
-                                                                  ? "cannot be used as a sound: " + error.reason
-                                                                  : folderReadProblem(error, mediaTooLarge)});
+                report_.failures.push_back(
+                    {error.kind, path,
+                     error.kind == p3tErrorKind::unusable
+                         ? p3tMessage(p3tReason::said, {"cannot be used as a sound: " + reasonText(error.reason)})
+                         : folderReadProblem(error, mediaTooLarge)});
                 return {};
             }
             encoded_ = std::move(*payloads);
@@ -357,7 +361,8 @@ public:
         if (source.isNull())
             report_.failures.push_back(
                 {p3tErrorKind::unusable, path,
-                 "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said)});
+                 {p3tReason::said,
+                  {"cannot be decoded as a picture: " + reasonText(source.error().reason) + decoderSaid(said)}}});
         return source;
     }
 
@@ -407,7 +412,7 @@ public:
             if (problems[i].empty())
                 continue;
             report_.warnings.resize(made[i].warnings_before);
-            report_.failures = {{p3tErrorKind::unusable, made[i].path, problems[i]}};
+            report_.failures = {{p3tErrorKind::unusable, made[i].path, {p3tReason::said, {problems[i]}}}};
             break;
         }
         for (const auto &[field, gim] : sizes_)
@@ -439,7 +444,8 @@ public:
         const p3tResult<backgroundJPEGs> jpegs = makeBackgroundPair(source, crops);
         if (!jpegs) {
             report_.failures.push_back(
-                {p3tErrorKind::unusable, path, "cannot be made into a background pair: " + jpegs.error().reason});
+                {p3tErrorKind::unusable, path,
+                 {p3tReason::said, {"cannot be made into a background pair: " + reasonText(jpegs.error().reason)}}});
             return;
         }
         pair.hd = p3tBuffer::copyOf(jpegs->hd.constData(), std::size_t(jpegs->hd.size()));
@@ -463,7 +469,7 @@ private:
         const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
             reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
         if (source.isNull())
-            return "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said);
+            return "cannot be decoded as a picture: " + reasonText(source.error().reason) + decoderSaid(said);
         const p3tResult<QImage> taken = intakePicture(source, job.fit);
         job.bytes = {};
         const QSize size = source.size();
@@ -471,9 +477,9 @@ private:
             return "is " + sizeText(size).toStdString() +
                    ", a size that has no GIM header template (\"fit\": [width, height] scales it to one)";
         if (!taken)
-            return "cannot be made into a picture of the theme: " + taken.error().reason;
+            return "cannot be made into a picture of the theme: " + reasonText(taken.error().reason);
         if (!getImageAsGIM(*taken, *job.gim))
-            return "cannot be made into a picture of the theme: " + gimRefusal(*taken).error().reason;
+            return "cannot be made into a picture of the theme: " + reasonText(gimRefusal(*taken).error().reason);
         const p3tGIM &made = *job.gim;
         const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
         p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
@@ -624,7 +630,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
         const auto [line, column] = lineAndColumn(json, error.offset);
         report.failures.push_back({p3tErrorKind::invalid,
                                    manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
-                                   "JSON error: " + error.errorString().toStdString()});
+                                   {p3tReason::said, {"JSON error: " + error.errorString().toStdString()}}});
         return report;
     }
 
@@ -632,7 +638,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
         const auto [line, column] = lineAndColumn(json, twice.offset);
         report.failures.push_back({p3tErrorKind::invalid,
                                    manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
-                                   "\"" + twice.where + "\" is given twice: each key may appear once"});
+                                   {p3tReason::said, {"\"" + twice.where + "\" is given twice: each key may appear once"}}});
         return report;
     }
 

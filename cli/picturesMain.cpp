@@ -9,6 +9,7 @@
 #include "media/files.h"
 #include "media/libraryMessages.h"
 #include "theme/p3t.h"
+#include "theme/reasons.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -137,7 +138,7 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
     // A missing folder of OUT is made, as export makes its DIR.
     const QString out_folder = QFileInfo(QString::fromStdString(path)).absolutePath();
     if (const p3tStatus made = makeFolder(out_folder.toStdString()); !made) {
-        complain(out_folder.toStdString(), "cannot create the folder: " + made.error().reason);
+        complain(out_folder.toStdString(), reasonText({p3tReason::cannotCreateFolder, {made.error().reason}}));
         return exitFailure;
     }
     std::string reason;

@@ -9,6 +9,7 @@
 #include "editor/themeEdit.h"
 #include "media/background.h"
 #include "media/picture.h"
+#include "media/reasons.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -229,7 +230,7 @@ bool RenderView::addBGImageCut(const pictureSource &picture, const backgroundCro
     }();
     if (!jpegs) {
         error_window->setText(
-            tr("Could not make the background pair: %1.").arg(QString::fromStdString(jpegs.error().reason)));
+            tr("Could not make the background pair: %1.").arg(windowReason(jpegs.error().reason)));
         return false;
     }
     p3tBGImageElement pair;

@@ -10,6 +10,7 @@
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "cli/manifest.h"
+#include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -112,13 +113,12 @@ QString RenderView::documentTitle() const {
 bool RenderView::loadTheme(const QString &path, loadAs as) {
     p3tRipReport report;
     if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
-        std::string reason = p3tStatusText(status);
+        QString reason = windowStatusText(status);
         if (status == p3tCannotOpen) {
             if (const p3tStatus plain = checkPlainFile(path.toUtf8().toStdString()); !plain)
-                reason += ": " + plain.error().reason;
+                reason = windowReason({p3tReason::themeCannotBeRead, {plain.error().reason}});
         }
-        error_window->setText(tr("Could not load theme\n%1: %2")
-                                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+        error_window->setText(tr("Could not load theme\n%1: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     sample_copy_ = as == loadAs::copy;
@@ -160,7 +160,7 @@ bool RenderView::loadThemeFolder(const QString &folder) {
     if (!report.failures.empty()) {
         QStringList lines;
         for (const folderProblem &problem : report.failures)
-            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), QString::fromStdString(problem.reason));
+            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), windowReason(problem.reason));
         error_window->setText(tr("Could not open the theme folder %1:\n%2")
                                   .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n'))));
         return false;

@@ -7,6 +7,7 @@
 #include "editor/busyState.h"
 #include "editor/session.h"
 #include "media/exportFolder.h"
+#include "media/reasons.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
@@ -29,7 +30,7 @@ QString problemLines(const QString &folder, const std::vector<folderProblem> &pr
     QStringList lines;
     for (std::size_t i = 0; i < problems.size() && i < listed_problems; ++i) {
         const QString file = QString::fromStdString(problems[i].file);
-        const QString why = QString::fromStdString(problems[i].reason);
+        const QString why = windowReason(problems[i].reason);
         lines << (file == folder ? why
                                  : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(into.relativeFilePath(file)), why));
     }

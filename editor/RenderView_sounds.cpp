@@ -145,7 +145,7 @@ void RenderView::loadSoundEffectFile(int tag, const QString &path) {
         switch (loaded.error().kind) {
         case p3tErrorKind::unusable:
             error_window->setText(tr("Could not make a sound of %1: %2")
-                                      .arg(QFileInfo(path).fileName(), QString::fromStdString(windowReason(loaded.error().reason))));
+                                      .arg(QFileInfo(path).fileName(), windowReason(loaded.error().reason)));
             break;
         case p3tErrorKind::tooLarge:
         case p3tErrorKind::outOfMemory:

@@ -2,6 +2,7 @@
 #include "fuzz/checks.h"
 #include "cli/manifest.h"
 #include "theme/p3t.h"
+#include "theme/reasons.h"
 
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,7 @@ std::string checkManifestBytes(const std::uint8_t *data, std::size_t size) {
     if (listing(folder) != before)
         return "reading the folder changed what it holds";
     for (const folderProblem &problem : report.failures)
-        if (problem.file.empty() || problem.reason.empty())
+        if (problem.file.empty() || reasonText(problem.reason).empty())
             return "a failure names no file or gives no reason";
     if (!report.failures.empty())
         return {};

@@ -112,7 +112,7 @@ p3tStatus runExportJob(const std::string &folder, const exportJob &job, atomicBa
                                    &batch);
     const QByteArray png = encodeGIMAsPNG(*job.payload);
     if (png.isEmpty())
-        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+        return p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
     return writeFileAtomically(path, png.constData(), png.size(), &batch);
 }
 
@@ -241,7 +241,7 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
                 at->second = i;
         } else if (const std::string reason = batch.linkCommitted(joinPath(folder, first.file), path);
                    !reason.empty()) {
-            jobs[i].written = p3tError{p3tErrorKind::unwritable, path, reason};
+            jobs[i].written = p3tError{p3tErrorKind::unwritable, path, {p3tReason::said, {reason}}};
         }
     }
     std::map<std::string, std::string> not_renamed;
@@ -250,7 +250,7 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
     for (exportJob &job : jobs) {
         const std::string path = joinPath(folder, job.file);
         if (const auto found = not_renamed.find(path); job.written && found != not_renamed.end())
-            job.written = p3tError{p3tErrorKind::unwritable, path, found->second};
+            job.written = p3tError{p3tErrorKind::unwritable, path, {p3tReason::said, {found->second}}};
     }
 
     std::vector<p3tError> failed;

@@ -141,7 +141,7 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
             continue;
         if (unlink(path.c_str()) != 0)
             kept.push_back({p3tErrorKind::unwritable, path,
-                            "is left from an earlier export: it cannot be removed: " + systemReason(errno)});
+                            {p3tReason::leftFromEarlierExport, {systemMessage(errno)}}});
     }
     return kept;
 }
@@ -151,10 +151,10 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
 // mix of the old theme and the new.
 std::optional<folderProblem> prepareFolder(const std::string &folder) {
     if (const p3tStatus made = makeFolder(folder); !made)
-        return folderProblem{p3tErrorKind::unwritable, folder, "cannot create the folder: " + made.error().reason};
+        return folderProblem{p3tErrorKind::unwritable, folder, {p3tReason::cannotCreateFolder, {made.error().reason}}};
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT)
-        return folderProblem{p3tErrorKind::unwritable, manifest_path, "cannot be removed: " + systemReason(errno)};
+        return folderProblem{p3tErrorKind::unwritable, manifest_path, {p3tReason::cannotBeRemoved, {systemMessage(errno)}}};
     return std::nullopt;
 }
 
@@ -231,7 +231,7 @@ QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFi
             continue;
         std::vector<std::uint8_t> png;
         if (const p3tStatus read = readPlainFile(joinPath(folder, name), UINT32_MAX, false, png); !read) {
-            failed.push_back({read.error().kind, joinPath(folder, name), "cannot be read back: " + read.error().reason});
+            failed.push_back({read.error().kind, joinPath(folder, name), {p3tReason::cannotBeReadBack, {read.error().reason}}});
             continue;
         }
         if (buildsBack(png, *payload))
@@ -254,9 +254,9 @@ std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p
     });
     if (alike && failed.size() > 1)
         return {{failed.front().kind, folder,
-                 "cannot be written: " + failed.front().reason + " (" + std::to_string(failed.size()) + " files)"}};
+                 {p3tReason::cannotBeWrittenFiles, {failed.front().reason}, (long long)failed.size()}}};
     for (p3tError &error : failed)
-        error.reason = "cannot be written: " + error.reason;
+        error.reason = {p3tReason::cannotBeWritten, {error.reason}};
     return failed;
 }
 
@@ -380,6 +380,6 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (p3tStatus written = writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
         !written)
-        report.failures.push_back({written.error().kind, manifest_path, "cannot be written: " + written.error().reason});
+        report.failures.push_back({written.error().kind, manifest_path, {p3tReason::cannotBeWritten, {written.error().reason}}});
     return report;
 }

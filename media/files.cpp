@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "media/files.h"
 
-#include "media/reasons.h"
 #include "theme/atomicFile.h"
 #include "theme/plainFile.h"
 
@@ -16,11 +15,11 @@ p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::i
         file.write(bytes, std::size_t(count));
     if (file.commit())
         return {};
-    return p3tError{p3tErrorKind::unwritable, path, file.problem()};
+    return p3tError{p3tErrorKind::unwritable, path, {p3tReason::said, {file.problem()}}};
 }
 
 p3tStatus makeFolder(const std::string &path) {
-    const auto failed = [&path](int code) { return p3tError{p3tErrorKind::unwritable, path, systemReason(code)}; };
+    const auto failed = [&path](int code) { return p3tError{p3tErrorKind::unwritable, path, systemMessage(code)}; };
     struct stat status {};
     if (path.empty())
         return {};
@@ -40,20 +39,4 @@ p3tStatus makeFolder(const std::string &path) {
 
 std::string joinPath(const std::string &folder, const std::string &file) {
     return folder + "/" + file;
-}
-
-std::string filledReason(const char *text, const std::vector<std::string> &values, long long count) {
-    std::string out;
-    for (const char *at = text; *at; ++at) {
-        if (at[0] == '%' && at[1] == 'n') {
-            out += std::to_string(count);
-            ++at;
-        } else if (at[0] == '%' && at[1] >= '1' && at[1] <= '9' && std::size_t(at[1] - '1') < values.size()) {
-            out += values[std::size_t(at[1] - '1')];
-            ++at;
-        } else {
-            out += *at;
-        }
-    }
-    return out;
 }

@@ -264,7 +264,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         // Links were left out of the folder's names already; none is followed here either.
         p3tResult<std::vector<p3tVAG>> loaded = soundFilePayloads(file, audio_rate, false);
         if (!loaded) {
-            prepared.error = fromStd(windowReason(loaded.error().reason));
+            prepared.error = windowReason(loaded.error().reason);
             return prepared;
         }
         std::vector<p3tVAG> &sounds = *loaded;
@@ -288,7 +288,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
     }
     case kind::background: {
         if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
-            prepared.error = fromStd(windowReason(read.error().reason));
+            prepared.error = windowReason(read.error().reason);
             return prepared;
         }
         const QImage picture = QImage::fromData(QByteArray::fromRawData(
@@ -322,12 +322,12 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         prepared.fit = plan.fit;
         const p3tResult<QImage> intake = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
         if (!intake) {
-            prepared.error = fromStd(intake.error().reason);
+            prepared.error = windowReason(intake.error().reason);
             return prepared;
         }
         const QImage &taken = *intake;
         if (const p3tStatus takes = gimRefusal(taken); !takes) {
-            prepared.error = fromStd(takes.error().reason);
+            prepared.error = windowReason(takes.error().reason);
             return prepared;
         }
         prepared.taken_size = taken.size();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/result.h"
 #include "theme/stringTable.h"
 
 #include <cstddef>
@@ -282,8 +283,10 @@ constexpr int p3tShortIdTable = 5;
 constexpr int p3tNotATheme = 6;
 constexpr int p3tBuildFailed = 1;
 
-// What a status of the reader means, as words that follow a file's name
+// What a status of the reader means, as a reason whose words follow a file's name
 // ("cannot be opened for reading"); a status it does not know is given with its number.
+p3tMessage p3tStatusReason(int status);
+// The same in English, as `p3t` says it.
 std::string p3tStatusText(int status);
 
 // Reads the file at `path` into `theme`, which must be empty. Returns p3tOk on success,

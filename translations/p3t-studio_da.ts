@@ -583,6 +583,14 @@ vises.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>der er ikke nok hukommelse til at kode den</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>der er ikke nok hukommelse til at skrive den</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>en samplingfrekvens på %1 Hz kan ikke skrives i en WAV-fil</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -659,6 +667,64 @@ vises.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Fejl</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kan ikke skrives: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kan ikke skrives: %1 (%n fil)</numerusform>
+            <numerusform>kan ikke skrives: %1 (%n filer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kan ikke læses tilbage: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kan ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>er tilbage fra en tidligere eksport: den kan ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>mappen kan ikke oprettes: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan ikke afkodes: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kan ikke kodes: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>er allerede en VAG-fil; &quot;p3t sound decode&quot; laver en WAV-fil af den</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>er en mappe, ikke en temafil</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kan ikke åbnes til læsning: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kan ikke afkodes: den er større end den længste lyd (%1 minutter ved %2 Hz, %3 byte)</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1508,26 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det er ikke en tegning, der kan læses: %1 (linje %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>temaets GIM-billede til den er beskadiget</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1-udsnittet %2 ligger ikke inden for billedet (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG-kvaliteten %1 er ikke fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG-billederne kunne ikke laves (for lidt hukommelse?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>det er ikke et billede, der kan læses: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1828,6 +1914,37 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kan ikke åbnes til læsning</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>dens tabeller er for store til at holdes i hukommelsen</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>er kortere end et temas 64-byte-hoved</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>dens strengtabel er afkortet</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>dens id-tabel er afkortet</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>er ikke en temafil (den begynder ikke med &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kan ikke læses (status %1)</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,14 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>not enough memory to encode it</source>
         <translation>es ist nicht genug Speicher frei, um es zu kodieren</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>es ist nicht genug Speicher frei, um es zu schreiben</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>eine Abtastrate von %1 Hz kann nicht in eine WAV-Datei geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -660,6 +668,64 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kann nicht geschrieben werden: %1 (%n Datei)</numerusform>
+            <numerusform>kann nicht geschrieben werden: %1 (%n Dateien)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kann nicht zurückgelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kann nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>ist von einem früheren Export übrig: es kann nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>der Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kann nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kann nicht kodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>ist bereits eine VAG-Datei; &quot;p3t sound decode&quot; macht eine WAV-Datei daraus</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>ist ein Ordner, keine Design-Datei</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kann nicht zum Lesen geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kann nicht dekodiert werden: es ist größer als der längste Ton (%1 Minuten bei %2 Hz, %3 Byte)</translation>
     </message>
 </context>
 <context>
@@ -1443,6 +1509,26 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>es ist keine Zeichnung, die gelesen werden kann: %1 (Zeile %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>das GIM-Bild des Designs dafür ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>der %1-Ausschnitt %2 liegt nicht innerhalb des Bildes (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>die JPEG-Qualität %1 liegt nicht zwischen 1 und 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>die JPEG-Bilder konnten nicht erstellt werden (zu wenig Speicher?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>es ist kein lesbares Bild: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1829,6 +1915,37 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kann nicht zum Lesen geöffnet werden</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>seine Tabellen sind zu groß, um im Speicher gehalten zu werden</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>ist kürzer als der 64 Byte lange Kopf eines Designs</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>seine Zeichenkettentabelle ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>seine ID-Tabelle ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>ist keine Design-Datei (sie beginnt nicht mit &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kann nicht gelesen werden (Status %1)</translation>
     </message>
 </context>
 <context>

@@ -49,4 +49,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>fileReason</name>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>cannot be written: %1 (%n file)</numerusform>
+            <numerusform>cannot be written: %1 (%n files)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

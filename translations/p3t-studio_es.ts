@@ -583,6 +583,14 @@ imagen SD.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>no hay memoria suficiente para codificarlo</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>no hay memoria suficiente para escribirlo</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>una frecuencia de muestreo de %1 Hz no se puede escribir en un archivo WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -659,6 +667,64 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>no se puede escribir: %1 (%n archivo)</numerusform>
+            <numerusform>no se puede escribir: %1 (%n archivos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>no se puede volver a leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>no se puede eliminar: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>queda de una exportación anterior: no se puede eliminar: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>no se puede crear la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>no se puede decodificar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>no se puede codificar: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>ya es un archivo VAG; &quot;p3t sound decode&quot; hace de él un archivo WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>es una carpeta, no un archivo de tema</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>no se puede abrir para leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>no se puede decodificar: es más grande que el sonido más largo (%1 minutos a %2 Hz, %3 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1508,26 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>no es un dibujo que se pueda leer: %1 (línea %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>la imagen GIM del tema para esto está dañada</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>el recorte %1 %2 no está dentro de la imagen (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>la calidad JPEG %1 no está entre 1 y 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>no se pudieron crear las imágenes JPEG (¿falta memoria?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>no es una imagen que se pueda leer: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1828,6 +1914,37 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>no se puede abrir para leer</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>sus tablas son demasiado grandes para caber en la memoria</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>es más corto que la cabecera de 64 bytes de un tema</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>su tabla de cadenas está cortada</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>su tabla de identificadores está cortada</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>no es un archivo de tema (no empieza por &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>no se puede leer (estado %1)</translation>
     </message>
 </context>
 <context>

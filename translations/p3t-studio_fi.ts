@@ -582,6 +582,14 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>not enough memory to encode it</source>
         <translation>muisti ei riitä sen koodaamiseen</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>muisti ei riitä sen kirjoittamiseen</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>näytteenottotaajuutta %1 Hz ei voi kirjoittaa WAV-tiedostoon</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -658,6 +666,64 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     <message>
         <source>Error</source>
         <translation>Virhe</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>ei voi kirjoittaa: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>ei voi kirjoittaa: %1 (%n tiedosto)</numerusform>
+            <numerusform>ei voi kirjoittaa: %1 (%n tiedostoa)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ei voi lukea: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>ei voi lukea takaisin: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>ei voi poistaa: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>on jäänyt aiemmasta viennistä: sitä ei voi poistaa: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>kansiota ei voi luoda: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>ei voi purkaa: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>ei voi koodata: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>on jo VAG-tiedosto; &quot;p3t sound decode&quot; tekee siitä WAV-tiedoston</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>on kansio eikä teematiedosto</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>ei voi avata luettavaksi: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>ei voi purkaa: se on suurempi kuin pisin ääni (%1 minuuttia taajuudella %2 Hz, %3 tavua)</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1507,26 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>se ei ole luettava piirros: %1 (rivi %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>teeman GIM-kuva sille on vioittunut</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1-rajaus %2 ei ole kuvan sisällä (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG-laatu %1 ei ole väliltä 1–100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG-kuvia ei voitu tehdä (muisti loppui?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>se ei ole luettava kuva: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1827,6 +1913,37 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>Stop</source>
         <translation>Pysäytä</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>ei voi avata luettavaksi</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>sen taulukot ovat liian suuria muistiin</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>on lyhyempi kuin teeman 64 tavun otsake</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>sen merkkijonotaulukko katkeaa kesken</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>sen tunnistetaulukko katkeaa kesken</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>ei ole teematiedosto (se ei ala merkeillä &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>ei voi lukea (tila %1)</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,14 @@ est affichée.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>la mémoire est insuffisante pour l’encoder</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>pas assez de mémoire pour l’écrire</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>une fréquence d’échantillonnage de %1 Hz ne peut pas être écrite dans un fichier WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -659,6 +667,64 @@ est affichée.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>ne peut pas être écrit : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>ne peut pas être écrit : %1 (%n fichier)</numerusform>
+            <numerusform>ne peut pas être écrit : %1 (%n fichiers)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>ne peut pas être relu : %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>ne peut pas être supprimé : %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>reste d’un export précédent : il ne peut pas être supprimé : %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>ne peut pas être décodé : %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>ne peut pas être encodé : %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>est déjà un fichier VAG ; « p3t sound decode » en fait un fichier WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>est un dossier, pas un fichier de thème</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>ne peut pas être ouvert en lecture : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>ne peut pas être décodé : il dépasse le son le plus long (%1 minutes à %2 Hz, %3 octets)</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1508,26 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>ce n’est pas un dessin lisible : %1 (ligne %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>l’image GIM du thème pour cet élément est endommagée</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>le cadrage %1 %2 ne se trouve pas dans l’image (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>la qualité JPEG %1 n’est pas comprise entre 1 et 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>les images JPEG n’ont pas pu être créées (mémoire insuffisante ?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>ce n’est pas une image lisible : %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1828,6 +1914,37 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>ne peut pas être ouvert en lecture</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>ses tables sont trop grandes pour tenir en mémoire</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>est plus court que l’en-tête de 64 octets d’un thème</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>sa table des chaînes est tronquée</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>sa table des identifiants est tronquée</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>n’est pas un fichier de thème (il ne commence pas par « P3TF »)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>ne peut pas être lu (statut %1)</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,14 @@ SD.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>non c’è memoria sufficiente per codificarlo</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>memoria insufficiente per scriverlo</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>una frequenza di campionamento di %1 Hz non può essere scritta in un file WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -659,6 +667,64 @@ SD.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>non può essere scritto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>non può essere scritto: %1 (%n file)</numerusform>
+            <numerusform>non può essere scritto: %1 (%n file)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>non può essere riletto: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>non può essere rimosso: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>è rimasto da un’esportazione precedente: non può essere rimosso: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>impossibile creare la cartella: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>non può essere decodificato: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>non può essere codificato: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>è già un file VAG; &quot;p3t sound decode&quot; ne fa un file WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>è una cartella, non un file di tema</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>non può essere aperto in lettura: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>non può essere decodificato: è più grande del suono più lungo (%1 minuti a %2 Hz, %3 byte)</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1508,26 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>non è un disegno leggibile: %1 (riga %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>l’immagine GIM del tema per questo elemento è danneggiata</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>il ritaglio %1 %2 non è all’interno dell’immagine (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>la qualità JPEG %1 non è compresa tra 1 e 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>non è stato possibile creare le immagini JPEG (memoria esaurita?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>non è un’immagine leggibile: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1828,6 +1914,37 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>Stop</source>
         <translation>Ferma</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>non può essere aperto in lettura</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>le sue tabelle sono troppo grandi per stare in memoria</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>è più corto dell’intestazione di 64 byte di un tema</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>la sua tabella delle stringhe è troncata</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>la sua tabella degli id è troncata</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>non è un file di tema (non inizia con &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>non può essere letto (stato %1)</translation>
     </message>
 </context>
 <context>

@@ -575,6 +575,14 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>not enough memory to encode it</source>
         <translation>エンコードするためのメモリが足りません</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>書き込むためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>%1 Hz のサンプルレートは WAV ファイルに書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -651,6 +659,63 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>書き込めません: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>書き込めません: %1 (%n 個のファイル)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>読み戻せません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>削除できません: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>以前の書き出しの残りです: 削除できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>フォルダーを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>デコードできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>エンコードできません: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>すでに VAG ファイルです。&quot;p3t sound decode&quot; で WAV ファイルにできます</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>フォルダーであり、テーマファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>読み取り用に開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>デコードできません: 最長のサウンドより大きいです (%2 Hz で %1 分、%3 バイト)</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1499,26 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>読み込める図形ではありません: %1 (%2 行目)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>これに対応するテーマの GIM 画像が壊れています</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1 の切り抜き %2 が画像 (%3) の内側にありません</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG 品質 %1 は 1 から 100 の範囲にありません</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG 画像を作成できませんでした (メモリ不足?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>読み込める画像ではありません: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1820,6 +1905,37 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>読み取り用に開けません</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>テーブルが大きすぎてメモリに保持できません</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>テーマの 64 バイトのヘッダーより短いです</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>文字列テーブルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>ID テーブルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>テーマファイルではありません (&quot;P3TF&quot; で始まっていません)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>読み取れません (ステータス %1)</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,14 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>not enough memory to encode it</source>
         <translation>인코딩할 메모리가 부족합니다</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>쓰기에 필요한 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>%1 Hz 샘플링 속도는 WAV 파일에 쓸 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -652,6 +660,63 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     <message>
         <source>Error</source>
         <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>쓸 수 없습니다: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>쓸 수 없습니다: %1 (파일 %n개)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>다시 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>지울 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>이전 내보내기에서 남은 파일입니다: 지울 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>폴더를 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>디코딩할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>인코딩할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>이미 VAG 파일입니다. &quot;p3t sound decode&quot;로 WAV 파일을 만들 수 있습니다</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>테마 파일이 아니라 폴더입니다</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>읽기용으로 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>디코딩할 수 없습니다: 가장 긴 사운드보다 큽니다(%2 Hz에서 %1분, %3바이트)</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1500,26 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>읽을 수 있는 드로잉이 아닙니다: %1(%2번째 줄)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>이에 해당하는 테마의 GIM 이미지가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1 자르기 %2가 그림(%3) 안에 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG 품질 %1이 1에서 100 사이가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG 그림을 만들 수 없습니다(메모리 부족?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>읽을 수 있는 그림이 아닙니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1821,6 +1906,37 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>정지</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>읽기용으로 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>표가 너무 커서 메모리에 담을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>테마의 64바이트 헤더보다 짧습니다</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>문자열 표가 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>ID 표가 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>테마 파일이 아닙니다(&quot;P3TF&quot;로 시작하지 않음)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>읽을 수 없습니다(상태 %1)</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,14 @@ vises.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>det er ikke nok minne til å kode den</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>det er ikke nok minne til å skrive den</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>en samplingsfrekvens på %1 Hz kan ikke skrives i en WAV-fil</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -659,6 +667,64 @@ vises.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Feil</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kan ikke skrives: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kan ikke skrives: %1 (%n fil)</numerusform>
+            <numerusform>kan ikke skrives: %1 (%n filer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kan ikke leses tilbake: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kan ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>er igjen fra en tidligere eksport: den kan ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>mappen kan ikke opprettes: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan ikke dekodes: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kan ikke kodes: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>er allerede en VAG-fil; &quot;p3t sound decode&quot; lager en WAV-fil av den</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>er en mappe, ikke en temafil</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kan ikke åpnes for lesing: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kan ikke dekodes: den er større enn den lengste lyden (%1 minutter ved %2 Hz, %3 byte)</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1508,26 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det er ikke en tegning som kan leses: %1 (linje %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>temaets GIM-bilde for den er skadet</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1-utsnittet %2 ligger ikke innenfor bildet (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG-kvaliteten %1 er ikke fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG-bildene kunne ikke lages (for lite minne?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>det er ikke et bilde som kan leses: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1828,6 +1914,37 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kan ikke åpnes for lesing</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>tabellene er for store til å holdes i minnet</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>er kortere enn et temas 64-byte-hode</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>strengtabellen er avkortet</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>id-tabellen er avkortet</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>er ikke en temafil (den begynner ikke med &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kan ikke leses (status %1)</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,14 @@ wordt getoond.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>er is niet genoeg geheugen om het te coderen</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>niet genoeg geheugen om het te schrijven</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>een samplefrequentie van %1 Hz kan niet in een WAV-bestand worden geschreven</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -659,6 +667,64 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kan niet worden geschreven: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kan niet worden geschreven: %1 (%n bestand)</numerusform>
+            <numerusform>kan niet worden geschreven: %1 (%n bestanden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kan niet worden teruggelezen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kan niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>is over van een eerdere export: het kan niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>kan de map niet aanmaken: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan niet worden gedecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kan niet worden gecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>is al een VAG-bestand; &quot;p3t sound decode&quot; maakt er een WAV-bestand van</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>is een map, geen themabestand</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kan niet worden geopend om te lezen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kan niet worden gedecodeerd: het is groter dan het langste geluid (%1 minuten bij %2 Hz, %3 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1508,26 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>het is geen tekening die kan worden gelezen: %1 (regel %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>de GIM-afbeelding van het thema hiervoor is beschadigd</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>de %1-uitsnede %2 ligt niet binnen de afbeelding (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>de JPEG-kwaliteit %1 ligt niet tussen 1 en 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>de JPEG-afbeeldingen konden niet worden gemaakt (geen geheugen meer?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>het is geen leesbare afbeelding: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1828,6 +1914,37 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>Stop</source>
         <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kan niet worden geopend om te lezen</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>de tabellen zijn te groot om in het geheugen te houden</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>is korter dan de kop van 64 bytes van een thema</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>de tekenreekstabel is afgekapt</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>de id-tabel is afgekapt</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>is geen themabestand (het begint niet met &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kan niet worden gelezen (status %1)</translation>
     </message>
 </context>
 <context>

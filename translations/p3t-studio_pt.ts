@@ -583,6 +583,14 @@ SD.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>não há memória suficiente para o codificar</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>não há memória suficiente para o escrever</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>uma frequência de amostragem de %1 Hz não pode ser escrita num ficheiro WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -659,6 +667,64 @@ SD.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>não pode ser escrito: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>não pode ser escrito: %1 (%n ficheiro)</numerusform>
+            <numerusform>não pode ser escrito: %1 (%n ficheiros)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>não pode ser lido de volta: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>não pode ser removido: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>sobrou de uma exportação anterior: não pode ser removido: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>não é possível criar a pasta: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>não pode ser descodificado: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>não pode ser codificado: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>já é um ficheiro VAG; &quot;p3t sound decode&quot; faz dele um ficheiro WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>é uma pasta, não um ficheiro de tema</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>não pode ser aberto para leitura: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>não pode ser descodificado: é maior do que o som mais longo (%1 minutos a %2 Hz, %3 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1508,26 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>não é um desenho que possa ser lido: %1 (linha %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>a imagem GIM do tema para isto está danificada</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>o recorte %1 %2 não está dentro da imagem (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>a qualidade JPEG %1 não está entre 1 e 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>não foi possível criar as imagens JPEG (falta de memória?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>não é uma imagem que possa ser lida: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1828,6 +1914,37 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>não pode ser aberto para leitura</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>as suas tabelas são demasiado grandes para caber na memória</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>é mais curto do que o cabeçalho de 64 bytes de um tema</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>a sua tabela de cadeias está cortada</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>a sua tabela de identificadores está cortada</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>não é um ficheiro de tema (não começa por &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>não pode ser lido (estado %1)</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,14 @@ HD или SD.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>недостаточно памяти, чтобы закодировать его</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>недостаточно памяти, чтобы записать его</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>частоту дискретизации %1 Гц нельзя записать в файл WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -665,6 +673,65 @@ HD или SD.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>не удаётся записать: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>не удаётся записать: %1 (%n файл)</numerusform>
+            <numerusform>не удаётся записать: %1 (%n файла)</numerusform>
+            <numerusform>не удаётся записать: %1 (%n файлов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>не удаётся прочитать обратно: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>не удаётся удалить: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>остался от прежнего экспорта: его не удаётся удалить: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>не удаётся создать папку: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>не удаётся декодировать: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>не удаётся закодировать: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>уже является файлом VAG; &quot;p3t sound decode&quot; делает из него файл WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>это папка, а не файл темы</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>не удаётся открыть для чтения: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>не удаётся декодировать: он больше самого длинного звука (%1 минут при %2 Гц, %3 байт)</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1515,26 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>это не рисунок, который можно прочитать: %1 (строка %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>изображение GIM темы для него повреждено</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>кадр %1 %2 не лежит внутри изображения (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>качество JPEG %1 не входит в диапазон от 1 до 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>не удалось создать изображения JPEG (не хватает памяти?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>это не читаемое изображение: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1834,6 +1921,37 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>не удаётся открыть для чтения</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>его таблицы слишком велики, чтобы держать их в памяти</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>короче 64-байтового заголовка темы</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>его таблица строк обрывается</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>его таблица идентификаторов обрывается</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>это не файл темы (он не начинается с &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>не удаётся прочитать (состояние %1)</translation>
     </message>
 </context>
 <context>

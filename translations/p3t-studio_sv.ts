@@ -583,6 +583,14 @@ visas.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>det finns inte tillräckligt med minne för att koda det</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>det finns inte tillräckligt med minne för att skriva den</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>en samplingsfrekvens på %1 Hz kan inte skrivas i en WAV-fil</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -659,6 +667,64 @@ visas.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Fel</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kan inte skrivas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kan inte skrivas: %1 (%n fil)</numerusform>
+            <numerusform>kan inte skrivas: %1 (%n filer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kan inte läsas tillbaka: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kan inte tas bort: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>är kvar från en tidigare export: den kan inte tas bort: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>mappen kan inte skapas: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan inte avkodas: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kan inte kodas: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>är redan en VAG-fil; &quot;p3t sound decode&quot; gör en WAV-fil av den</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>är en mapp, inte en temafil</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kan inte öppnas för läsning: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kan inte avkodas: den är större än det längsta ljudet (%1 minuter vid %2 Hz, %3 byte)</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1508,26 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det är ingen teckning som kan läsas: %1 (rad %2)</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>temats GIM-bild för den är skadad</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1-beskärningen %2 ligger inte inom bilden (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG-kvaliteten %1 är inte från 1 till 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG-bilderna kunde inte skapas (slut på minne?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>det är ingen bild som kan läsas: %1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1828,6 +1914,37 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>Stop</source>
         <translation>Stoppa</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kan inte öppnas för läsning</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>dess tabeller är för stora för att hållas i minnet</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>är kortare än ett temas 64-byteshuvud</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>dess strängtabell är avkortad</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>dess id-tabell är avkortad</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>är ingen temafil (den börjar inte med &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kan inte läsas (status %1)</translation>
     </message>
 </context>
 <context>

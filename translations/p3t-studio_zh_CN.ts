@@ -573,6 +573,14 @@ picture is shown.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>内存不足，无法对它编码</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>内存不足，无法写入</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>%1 Hz 的采样率无法写入 WAV 文件</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -649,6 +657,63 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>无法写入：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>无法写入：%1（%n 个文件）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>无法读回：%1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>无法删除：%1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>是之前导出留下的：无法删除：%1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>无法创建文件夹：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>无法解码：%1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>无法编码：%1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>已经是 VAG 文件；&quot;p3t sound decode&quot; 可将其转为 WAV 文件</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>是文件夹，不是主题文件</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>无法打开以读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>无法解码：它比最长的声音还大（%2 Hz 下 %1 分钟，%3 字节）</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1497,26 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>它不是可读取的矢量图：%1（第 %2 行）</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>主题中它的 GIM 图像已损坏</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1 裁剪区域 %2 不在图片（%3）之内</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG 质量 %1 不在 1 到 100 之间</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>无法生成 JPEG 图片（内存不足？）</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>这不是可读取的图片：%1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1818,6 +1903,37 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>无法打开以读取</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>其表太大，无法放入内存</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>比主题的 64 字节文件头还短</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>其字符串表被截断</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>其 ID 表被截断</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>不是主题文件（不以 &quot;P3TF&quot; 开头）</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>无法读取（状态 %1）</translation>
     </message>
 </context>
 <context>

@@ -573,6 +573,14 @@ picture is shown.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>記憶體不足，無法對它編碼</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>記憶體不足，無法寫入</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>%1 Hz 的取樣率無法寫入 WAV 檔案</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -649,6 +657,63 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>無法寫入：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>無法寫入：%1（%n 個檔案）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>無法讀回：%1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>無法刪除：%1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>是先前匯出留下的：無法刪除：%1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>無法建立資料夾：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>無法解碼：%1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>無法編碼：%1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>已經是 VAG 檔案；&quot;p3t sound decode&quot; 可將其轉為 WAV 檔案</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>是資料夾，不是主題檔案</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>無法開啟以讀取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>無法解碼：它比最長的聲音還大（%2 Hz 下 %1 分鐘，%3 位元組）</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1497,26 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>它不是可讀取的向量圖：%1（第 %2 行）</translation>
     </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>主題中它的 GIM 圖像已損壞</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1 裁切區域 %2 不在圖片（%3）之內</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG 品質 %1 不在 1 到 100 之間</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>無法產生 JPEG 圖片（記憶體不足？）</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>這不是可讀取的圖片：%1</translation>
+    </message>
 </context>
 <context>
     <name>plainFile</name>
@@ -1818,6 +1903,37 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>無法開啟以讀取</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>其表格太大，無法放入記憶體</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>比主題的 64 位元組檔頭還短</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>其字串表被截斷</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>其 ID 表被截斷</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>不是主題檔案（不以 &quot;P3TF&quot; 開頭）</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>無法讀取（狀態 %1）</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,13 @@
 #include "media/audio.h"
 #include "media/picture.h"
 #include "media/reasons.h"
+#include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
+#include "theme/plainFile.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +19,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 // The window in another language: its own texts and Qt's come from the translations
 // compiled into the program.
@@ -154,12 +159,14 @@ private slots:
         QTest::newRow("no audio, Russian") << "ru" << "audio"
                                            << "это не аудиофайл, который можно прочитать (libsndfile: ";
         // A count and a value that is a reason of its own.
-        QTest::newRow("too long, German") << "de" << "it lasts 700 seconds, longer than the 10 minutes a sound may last"
+        QTest::newRow("too long, German") << "de" << "long"
                                           << "es dauert 700 Sekunden, länger als die 10 Minuten, die ein Ton dauern darf";
-        QTest::newRow("channels, Russian") << "ru" << "it has 5 channels; a sound is made of one (mono) or two (stereo)"
+        QTest::newRow("channels, Russian") << "ru" << "channels"
                                            << "в нём 5 каналов; звук состоит из одного (моно) или двух (стерео)";
-        QTest::newRow("too long, English") << "" << "it lasts 700 seconds, longer than the 10 minutes a sound may last"
+        QTest::newRow("too long, English") << "" << "long"
                                            << "it lasts 700 seconds, longer than the 10 minutes a sound may last";
+        // The system's words stay as the system gives them, inside the translated ones.
+        QTest::newRow("removal, German") << "de" << "removal" << "kann nicht entfernt werden: %1";
     }
     void intakeReasonsSpeakTheLanguage() {
         QFETCH(QString, language);
@@ -171,19 +178,64 @@ private slots:
                                R"(width="8" height="8"><image xlink:href="/etc/x.png" width="8" height="8"/></svg>)";
         const QByteArray noise(64, 'x');
         QTemporaryDir folder;
-        std::string said;
+        QString said;
         if (intake == "svg")
-            said = pictureSource::fromData(svg).error().reason;
+            said = pictureSource::fromData(svg).errorText();
         else if (intake == "folder")
-            said = pictureSource::fromFile(folder.path()).error().reason;
+            said = pictureSource::fromFile(folder.path()).errorText();
         else if (intake == "rate" || intake == "audio")
             said = windowReason(readAudioBytes(reinterpret_cast<const std::uint8_t *>(noise.constData()),
                                                std::size_t(noise.size()), intake == "rate" ? 1 : 0)
                                     .error()
                                     .reason);
-        else
-            said = windowReason(intake.toStdString());
-        QVERIFY2(QString::fromStdString(said).startsWith(reason), said.c_str());
+        else if (intake == "long")
+            said = windowReason({p3tReason::lasts, {p3tMessage(p3tReason::minutes, {}, 10)}, 700});
+        else if (intake == "channels")
+            said = windowReason({p3tReason::channels, {}, 5});
+        else {
+            said = windowReason({p3tReason::cannotBeRemoved, {p3tValue::system(EACCES)}});
+            reason = reason.arg(QString::fromStdString(systemReason(EACCES)));
+        }
+        QVERIFY2(said.startsWith(reason), qPrintable(said));
+    }
+
+    // A failed Open says why in the window's language: the reader's status, and the
+    // plain-file reason within it.
+    void failedOpenSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("damaged, German") << "de" << "short.p3t" << "ist kürzer als der 64 Byte lange Kopf eines Designs"
+                                         << "is shorter than the 64-byte header of a theme";
+        QTest::newRow("missing, German") << "de" << "missing.p3t"
+                                         << "kann nicht zum Lesen geöffnet werden: keine solche Datei"
+                                         << "cannot be opened for reading: no such file";
+        QTest::newRow("folder, Japanese") << "ja" << "folder.p3t" << "読み取り用に開けません: フォルダーです"
+                                          << "cannot be opened for reading: it is a folder";
+    }
+    void failedOpenSpeaksTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(QString, english);
+        QCOMPARE(installTranslations(QLocale(language)), language);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(name);
+        if (name == "short.p3t")
+            QVERIFY(writeBytes(file.toStdString(), byteVector(20, std::uint8_t(0x50))));
+        else if (name == "folder.p3t")
+            QVERIFY(QDir(folder.path()).mkdir(name));
+        scriptedPlatform dialogs;
+        mainWindow window;
+        dialogs.answers.push_back({file});
+        QAction *open = window.findChild<QAction *>("action_openFile");
+        QVERIFY(open);
+        open->trigger();
+        QCOMPARE(dialogs.errors.size(), 1);
+        const QString shown = dialogs.errors.front();
+        QVERIFY2(shown.endsWith(QDir::toNativeSeparators(file) + QStringLiteral(": ") + reason), qPrintable(shown));
+        QVERIFY2(!shown.contains(english), qPrintable(shown));
     }
 
     void languageMenuKeepsTheChoice() {

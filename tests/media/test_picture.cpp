@@ -4,6 +4,7 @@
 #include "tests/media/pictures.h"
 #include "tests/support/support.h"
 #include "theme/diagnostics.h"
+#include "theme/reasons.h"
 
 #include <QColorSpace>
 #include <QColorTransform>
@@ -276,7 +277,7 @@ void TestPicture::hugeDeclaredSizeIsNeverDrawn() {
         const p3tResult<QImage> whole = intakePicture(huge, std::nullopt);
         QVERIFY(!whole);
         QCOMPARE(whole.error().kind, p3tErrorKind::unsupported);
-        QCOMPARE(QString::fromStdString(whole.error().reason), QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels")
+        QCOMPARE(QString::fromStdString(reasonText(whole.error().reason)), QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels")
                           .arg(side));
         const QImage fitted = intakePicture(huge, QSize(128, 128)).value();
         QCOMPARE(fitted.size(), QSize(128, 128));
@@ -450,7 +451,7 @@ void TestPicture::refusalSaysWhy() {
     const p3tStatus takes = gimRefusal(image);
     QCOMPARE(takes.ok(), why.isEmpty());
     if (!takes)
-        QCOMPARE(QString::fromStdString(takes.error().reason), why);
+        QCOMPARE(QString::fromStdString(reasonText(takes.error().reason)), why);
     p3tGIM gim;
     diagnosticsCapture quiet;
     const int converted = getImageAsGIM(image, gim);

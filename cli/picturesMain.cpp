@@ -141,9 +141,8 @@ int runBuild(const QStringList &positional, const QCommandLineParser &) {
         complain(out_folder.toStdString(), reasonText({p3tReason::cannotCreateFolder, {made.error().reason}}));
         return exitFailure;
     }
-    std::string reason;
-    if (p3tBuild(path, theme, reason) != 0) {
-        complain(path, "cannot be written: " + reason);
+    if (const p3tStatus built = writeTheme(path, theme); !built) {
+        complain(path, reasonText({p3tReason::cannotBeWritten, {built.error().reason}}));
         return exitFailure;
     }
     return exitOk;

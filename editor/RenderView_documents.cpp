@@ -216,21 +216,21 @@ void RenderView::saveFileAs() {
 
 bool RenderView::saveTo(const QString &path) {
     const bool existed = QFileInfo(path).isFile();
-    int status = 0;
-    std::string reason;
+    p3tStatus status;
     {
         busyState busy(progress_indicator);
         p3tInfoElement &info = theme.infotable.info;
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
         getImageAsGIM(renderPreview(sessionScene()), info.preview);
         info.previewsize = info.preview.size;
-        status = document_->write(path, reason);
+        status = document_->write(path);
     }
-    if (status != 0) {
+    if (!status) {
+        const QString reason = windowReason(status.error().reason);
         // The file is written beside the target and renamed over it only when complete.
         const QString file = QDir::toNativeSeparators(path);
         QString message;
-        if (reason.empty())
+        if (reason.isEmpty())
             message = existed ? tr("Could not save theme correctly. The theme could not be written to %1. The "
                                    "earlier file is unchanged.").arg(file)
                               : tr("Could not save theme correctly. The theme could not be written to %1. No file "
@@ -240,7 +240,7 @@ bool RenderView::saveTo(const QString &path) {
                                     "earlier file is unchanged.")
                                : tr("Could not save theme correctly. The theme could not be written to %1: %2. No "
                                     "file was written."))
-                          .arg(file, QString::fromStdString(reason));
+                          .arg(file, reason);
         error_window->setText(message);
         return false;
     }

@@ -49,9 +49,9 @@ void themeDocument::adopt(p3tTheme &read) {
     path_.clear();
 }
 
-int themeDocument::write(const QString &path, std::string &reason) {
-    const int status = p3tBuild(filePath(path), theme, reason);
-    if (status == 0) {
+p3tStatus themeDocument::write(const QString &path) {
+    p3tStatus status = writeTheme(filePath(path), theme);
+    if (status) {
         takePath(path);
         history_->setClean();
     }

@@ -38,8 +38,8 @@ public:
     // session's theme, without a file: its first Save asks for one. `read` is left empty.
     void adopt(p3tTheme &read);
     // Writes the theme to `path` and, when that succeeded, makes it the document's file,
-    // saved as it is now. Returns the writer's status (0 for success) and its reason.
-    int write(const QString &path, std::string &reason);
+    // saved as it is now. Fails with the writer's reason.
+    p3tStatus write(const QString &path);
     // A fresh history: what was done before can no longer be undone.
     void startHistory();
 

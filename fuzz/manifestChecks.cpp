@@ -55,9 +55,8 @@ std::string checkManifestBytes(const std::uint8_t *data, std::size_t size) {
     if (!report.failures.empty())
         return {};
     const std::string out = (root / "built.p3t").string();
-    std::string reason;
-    if (p3tBuild(out, theme, reason) != 0)
-        return "a folder that was read did not build: " + reason;
+    if (const p3tStatus built = writeTheme(out, theme); !built)
+        return "a folder that was read did not build: " + reasonText(built.error().reason);
     p3tTheme back;
     if (p3tRip(out, back) != 0)
         return "a theme built from a folder cannot be read";

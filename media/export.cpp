@@ -239,18 +239,17 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
             jobs[i].written = runExportJob(folder, jobs[i], batch);
             if (jobs[i].written)
                 at->second = i;
-        } else if (const std::string reason = batch.linkCommitted(joinPath(folder, first.file), path);
-                   !reason.empty()) {
-            jobs[i].written = p3tError{p3tErrorKind::unwritable, path, {p3tReason::said, {reason}}};
+        } else if (p3tStatus linked = batch.linkCommitted(joinPath(folder, first.file), path); !linked) {
+            jobs[i].written = linked.error();
         }
     }
-    std::map<std::string, std::string> not_renamed;
+    std::map<std::string, p3tMessage> not_renamed;
     for (const atomicBatch::failure &failure : batch.commit())
         not_renamed.try_emplace(failure.target, failure.reason);
     for (exportJob &job : jobs) {
         const std::string path = joinPath(folder, job.file);
         if (const auto found = not_renamed.find(path); job.written && found != not_renamed.end())
-            job.written = p3tError{p3tErrorKind::unwritable, path, {p3tReason::said, {found->second}}};
+            job.written = p3tError{p3tErrorKind::unwritable, path, found->second};
     }
 
     std::vector<p3tError> failed;

@@ -15,7 +15,7 @@ p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::i
         file.write(bytes, std::size_t(count));
     if (file.commit())
         return {};
-    return p3tError{p3tErrorKind::unwritable, path, {p3tReason::said, {file.problem()}}};
+    return p3tError{p3tErrorKind::unwritable, path, file.problem()};
 }
 
 p3tStatus makeFolder(const std::string &path) {

@@ -263,7 +263,7 @@ void buildTree(const p3tTheme &theme) {
 
 // Every offset and size of the file is a 32-bit word.
 constexpr std::uint64_t p3tLargestFile = 0xFFFFFFFFu;
-const char *const tooLarge = "the theme needs more than 4 GiB, more than a theme file can address";
+constexpr p3tReason tooLarge = p3tReason::themeTooLarge;
 
 // What writeFile gives when a stream still being made could not be made: the tree has
 // a place for it, so the build starts again without it.
@@ -271,7 +271,7 @@ constexpr int streamMissing = 2;
 
 // Writes the payloads first, each as soon as it is ready, then the header and tables in
 // front of them; their sizes do not depend on the payloads' compressed lengths.
-int writeFile(const std::string &path, std::string &reason) {
+int writeFile(const std::string &path, p3tMessage &reason) {
     atomicFile out(path);
     if (!out.open()) {
         reason = out.problem();
@@ -453,22 +453,17 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
     appendAttribute(element, std::move(attribute));
 }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme) {
-    std::string reason;
-    return p3tBuild(path, theme, reason);
-}
+int p3tBuild(const std::string &path, const p3tTheme &theme) { return writeTheme(path, theme) ? p3tOk : p3tBuildFailed; }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason) {
-    reason.clear();
+p3tStatus writeTheme(const std::string &path, const p3tTheme &theme) {
+    p3tMessage reason;
     // Sounds and backgrounds are stored as they are: when they alone pass 4 GiB, the file
     // cannot hold them, and nothing need be compressed or written to find that out.
     std::uint64_t raw = 0;
     for (const p3tBuffer *payload : themeRawPayloads(theme))
         raw += align16(std::uint64_t(payload->size));
-    if (raw > p3tLargestFile) {
-        reason = tooLarge;
-        return 1;
-    }
+    if (raw > p3tLargestFile)
+        return p3tError{p3tErrorKind::tooLarge, path, tooLarge};
     resetWriter();
     rereadStreams(theme);
     compressions.start(theme, [](const p3tGIM &gim) { return storedStreamOf(gim) != nullptr; });
@@ -490,7 +485,9 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
                 attribute.owned.release();
                 attribute.data = nullptr;
             }
-    return status;
+    if (status != 0)
+        return p3tError{p3tErrorKind::unwritable, path, reason};
+    return {};
 }
 
 void p3tBuildLayout(const p3tTheme &theme, p3tStringTable &layout_strings, p3tStringTable &layout_ids,

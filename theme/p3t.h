@@ -329,9 +329,9 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size);
 // complete, so a failed build leaves any earlier file at `path` untouched. The theme is
 // only read.
 int p3tBuild(const std::string &path, const p3tTheme &theme);
-// The same, with the reason of a failure as words that follow "cannot be written: " (the
+// The same, with the reason of a failure, whose words follow "cannot be written: " (the
 // system's reason, "it is a folder", or that the theme needs more than 4 GiB).
-int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason);
+p3tStatus writeTheme(const std::string &path, const p3tTheme &theme);
 
 // The records of the file's tables (theme/container.h) that p3tReadTables fills.
 struct p3tHeader;

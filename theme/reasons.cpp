@@ -88,6 +88,8 @@ constexpr worded wording[] = {
         {vagTooLarge,
          QT_TRANSLATE_NOOP("fileReason",
                            "cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)")},
+        {themeTooLarge,
+         QT_TRANSLATE_NOOP("themeFile", "the theme needs more than 4 GiB, more than a theme file can address")},
     // clang-format on
 };
 constexpr std::size_t first_worded = std::size_t(p3tReason::noSuchFile);
@@ -96,7 +98,7 @@ constexpr bool inOrder() {
     for (std::size_t i = 0; i < std::size(wording); ++i)
         if (std::size_t(wording[i].id) != first_worded + i)
             return false;
-    return std::size(wording) == std::size_t(p3tReason::vagTooLarge) - first_worded + 1;
+    return std::size(wording) == std::size_t(p3tReason::themeTooLarge) - first_worded + 1;
 }
 static_assert(inOrder(), "one wording for each id, in the order of p3tReason");
 

@@ -94,6 +94,7 @@ enum class p3tReason {
     folderNotTheme,
     themeCannotBeRead,
     vagTooLarge,
+    themeTooLarge,
 };
 
 struct p3tMessage;

@@ -1946,6 +1946,10 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <source>cannot be read (status %1)</source>
         <translation>kan ikke læses (status %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>temaet kræver mere end 4 GiB, mere end en temafil kan adressere</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

@@ -1947,6 +1947,10 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <source>cannot be read (status %1)</source>
         <translation>kann nicht gelesen werden (Status %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>das Design braucht mehr als 4 GiB, mehr als eine Design-Datei adressieren kann</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

@@ -1946,6 +1946,10 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <source>cannot be read (status %1)</source>
         <translation>no se puede leer (estado %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>el tema necesita más de 4 GiB, más de lo que un archivo de tema puede direccionar</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

@@ -1945,6 +1945,10 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <source>cannot be read (status %1)</source>
         <translation>ei voi lukea (tila %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>teema tarvitsee yli 4 GiB, enemmän kuin teematiedosto voi osoittaa</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

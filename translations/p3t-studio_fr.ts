@@ -1946,6 +1946,10 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <source>cannot be read (status %1)</source>
         <translation>ne peut pas être lu (statut %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>le thème a besoin de plus de 4 Gio, plus qu’un fichier de thème ne peut adresser</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

@@ -1946,6 +1946,10 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <source>cannot be read (status %1)</source>
         <translation>non può essere letto (stato %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>il tema richiede più di 4 GiB, più di quanto un file di tema possa indirizzare</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

@@ -1937,6 +1937,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>cannot be read (status %1)</source>
         <translation>読み取れません (ステータス %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>テーマに 4 GiB を超える容量が必要です。テーマファイルで扱える量を超えています</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

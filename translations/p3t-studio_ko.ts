@@ -1938,6 +1938,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>cannot be read (status %1)</source>
         <translation>읽을 수 없습니다(상태 %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>테마에 4GiB보다 많은 공간이 필요합니다. 테마 파일이 다룰 수 있는 크기를 넘습니다</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

@@ -1946,6 +1946,10 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <source>cannot be read (status %1)</source>
         <translation>kan ikke leses (status %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>temaet trenger mer enn 4 GiB, mer enn en temafil kan adressere</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

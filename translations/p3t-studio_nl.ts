@@ -1946,6 +1946,10 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <source>cannot be read (status %1)</source>
         <translation>kan niet worden gelezen (status %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>het thema heeft meer dan 4 GiB nodig, meer dan een themabestand kan adresseren</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

@@ -1946,6 +1946,10 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <source>cannot be read (status %1)</source>
         <translation>não pode ser lido (estado %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>o tema precisa de mais de 4 GiB, mais do que um ficheiro de tema consegue endereçar</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

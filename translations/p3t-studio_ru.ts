@@ -1953,6 +1953,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>cannot be read (status %1)</source>
         <translation>не удаётся прочитать (состояние %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>теме нужно больше 4 ГиБ — больше, чем может адресовать файл темы</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

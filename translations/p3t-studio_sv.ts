@@ -1946,6 +1946,10 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <source>cannot be read (status %1)</source>
         <translation>kan inte läsas (status %1)</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>temat behöver mer än 4 GiB, mer än en temafil kan adressera</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

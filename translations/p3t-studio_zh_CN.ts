@@ -1935,6 +1935,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>cannot be read (status %1)</source>
         <translation>无法读取（状态 %1）</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>主题需要超过 4 GiB，超出主题文件可寻址的范围</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

@@ -1935,6 +1935,10 @@ removes its picture; right-click a well to load or clear it.</source>
         <source>cannot be read (status %1)</source>
         <translation>無法讀取（狀態 %1）</translation>
     </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>主題需要超過 4 GiB，超出主題檔案可定址的範圍</translation>
+    </message>
 </context>
 <context>
     <name>tryThemeWindow</name>

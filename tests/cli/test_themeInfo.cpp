@@ -122,8 +122,7 @@ void TestThemeInfo::controlCharactersAreEscaped() {
     theme.icontable.icons.front().id = id;
     theme.infotable.info.name = "tab\there\xc2\x9b\xff back\\slash Zo\xc3\xab";
     const QString file = path("escapes.p3t");
-    std::string reason;
-    QCOMPARE(p3tBuild(file.toStdString(), theme, reason), 0);
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
 
     const cliResult run = runCli({"info", file});
     QCOMPARE(run.exit_code, 0);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 #include <cstring>
 
@@ -30,13 +31,16 @@ QString windowReason(const p3tMessage &reason) {
     const int count = std::strstr(words.text, "%n") ? int(reason.count) : -1;
     QString said = words.context ? QCoreApplication::translate(words.context, words.text, nullptr, count)
                                  : QString::fromUtf8(words.text);
-    // One pass over all values, so that a value holding "%1" stays as it is.
-    switch (reason.values.size()) {
+    // All values in one pass, so that a value holding "%1" stays as it is.
+    QStringList values;
+    for (const p3tValue &value : reason.values)
+        values.append(valueText(value));
+    switch (values.size()) {
     case 0: return said;
-    case 1: return said.arg(valueText(reason.values[0]));
-    case 2: return said.arg(valueText(reason.values[0]), valueText(reason.values[1]));
-    default:
-        return said.arg(valueText(reason.values[0]), valueText(reason.values[1]), valueText(reason.values[2]));
+    case 1: return said.arg(values[0]);
+    case 2: return said.arg(values[0], values[1]);
+    case 3: return said.arg(values[0], values[1], values[2]);
+    default: return said.arg(values[0], values[1], values[2], values[3]);
     }
 }
 

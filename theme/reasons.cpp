@@ -90,6 +90,50 @@ constexpr worded wording[] = {
                            "cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)")},
         {themeTooLarge,
          QT_TRANSLATE_NOOP("themeFile", "the theme needs more than 4 GiB, more than a theme file can address")},
+
+        {mustBeObject, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" must be an object")},
+        {notAKey, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" is not a key of the manifest")},
+        {mustBeArray, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" must be an array")},
+        {mustBeText,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "\"%1\" must be a text, or an object holding its bytes as \"base64\"")},
+        {zeroByte, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" holds a zero byte, which a text of a theme cannot hold")},
+        {mustBeNumber, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" must be a whole number from 0 to 4294967295")},
+        {mustBeFileName, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" must be a file name")},
+        {notAFileInside,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "\"%1\" names \"%2\", which is not a file name inside the folder")},
+        {storedGIMEntry,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "\"%1\" must name its \"gim\" file and the \"png_sha256\" of its picture")},
+        {numbersShape, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" must be %2, each a whole number from %3 to %4")},
+        {cropTooFar,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "\"%1\" reaches beyond the largest picture (x + width and y + height at most %2)")},
+        {pictureAndPair,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "\"%1\" holds \"picture\" beside \"hd\" or \"sd\": a pair comes from one or the other")},
+        {jpegQualityKey, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" must be a JPEG quality from 1 to 100")},
+        {unknownVersion,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "\"%1\" is a manifest version this program does not know (it knows 1)")},
+        {cropWithoutPicture,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "\"%1\" holds a crop or a quality without the \"picture\" they apply to")},
+        {givenTwice, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" is given twice: each key may appear once")},
+        {jsonError, QT_TRANSLATE_NOOP("themeFolder", "JSON error: %1")},
+        {mediaTooLarge, QT_TRANSLATE_NOOP("themeFolder", "is larger than a theme can hold (4 GiB)")},
+        {manifestTooLarge, QT_TRANSLATE_NOOP("themeFolder", "is larger than a manifest can be (%1 MiB)")},
+        {notASound, QT_TRANSLATE_NOOP("themeFolder", "cannot be used as a sound: %1")},
+        {notDecodedPicture, QT_TRANSLATE_NOOP("themeFolder", "cannot be decoded as a picture: %1")},
+        {notDecodedPictureSaid,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "cannot be decoded as a picture: %1 (the decoder says: %2)")},
+        {noGIMTemplate,
+         QT_TRANSLATE_NOOP("themeFolder",
+                           "is %1, a size that has no GIM header template (\"fit\": [width, height] scales it to one)")},
+        {notThemePicture, QT_TRANSLATE_NOOP("themeFolder", "cannot be made into a picture of the theme: %1")},
+        {notBackgroundPair, QT_TRANSLATE_NOOP("themeFolder", "cannot be made into a background pair: %1")},
     // clang-format on
 };
 constexpr std::size_t first_worded = std::size_t(p3tReason::noSuchFile);
@@ -98,7 +142,7 @@ constexpr bool inOrder() {
     for (std::size_t i = 0; i < std::size(wording); ++i)
         if (std::size_t(wording[i].id) != first_worded + i)
             return false;
-    return std::size(wording) == std::size_t(p3tReason::themeTooLarge) - first_worded + 1;
+    return std::size(wording) == std::size_t(p3tReason::end) - first_worded;
 }
 static_assert(inOrder(), "one wording for each id, in the order of p3tReason");
 

@@ -95,6 +95,36 @@ enum class p3tReason {
     themeCannotBeRead,
     vagTooLarge,
     themeTooLarge,
+
+    // A theme folder and its manifest; %1 of those that begin with it is the place in the
+    // manifest ("icon[3].src").
+    mustBeObject,
+    notAKey,
+    mustBeArray,
+    mustBeText,
+    zeroByte,
+    mustBeNumber,
+    mustBeFileName,
+    notAFileInside,
+    storedGIMEntry,
+    numbersShape,
+    cropTooFar,
+    pictureAndPair,
+    jpegQualityKey,
+    unknownVersion,
+    cropWithoutPicture,
+    givenTwice,
+    jsonError,
+    mediaTooLarge,
+    manifestTooLarge,
+    notASound,
+    notDecodedPicture,
+    notDecodedPictureSaid,
+    noGIMTemplate,
+    notThemePicture,
+    notBackgroundPair,
+
+    end  // past the last id
 };
 
 struct p3tMessage;

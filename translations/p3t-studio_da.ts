@@ -1952,6 +1952,109 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; skal være et objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; er ikke en nøgle i manifestet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; skal være et array</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; skal være en tekst eller et objekt, der holder dens byte som &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; indeholder en nulbyte, som en tekst i et tema ikke kan indeholde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; skal være et helt tal fra 0 til 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; skal være et filnavn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nævner &quot;%2&quot;, som ikke er et filnavn inde i mappen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; skal nævne sin &quot;gim&quot;-fil og sit billedes &quot;png_sha256&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; skal være %2, hver et helt tal fra %3 til %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; rækker ud over det største billede (x + bredde og y + højde højst %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; indeholder &quot;picture&quot; ved siden af &quot;hd&quot; eller &quot;sd&quot;: et par kommer fra det ene eller det andet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; skal være en JPEG-kvalitet fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; er en manifestversion, som dette program ikke kender (det kender 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; indeholder et udsnit eller en kvalitet uden det &quot;picture&quot;, de gælder for</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; er angivet to gange: hver nøgle må kun forekomme én gang</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON-fejl: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>er større, end et tema kan rumme (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>er større, end et manifest må være (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>kan ikke bruges som lyd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>kan ikke afkodes som billede: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>kan ikke afkodes som billede: %1 (afkoderen siger: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>er %1, en størrelse uden GIM-hovedskabelon (&quot;fit&quot;: [bredde, højde] skalerer den til en)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>kan ikke gøres til et billede i temaet: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>kan ikke gøres til et baggrundspar: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

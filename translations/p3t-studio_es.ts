@@ -1952,6 +1952,109 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; no es una clave del manifiesto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; debe ser una matriz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; debe ser un texto, o un objeto que guarde sus bytes como &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; contiene un byte cero, que un texto de un tema no puede contener</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; debe ser un número entero de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; debe ser un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nombra &quot;%2&quot;, que no es un nombre de archivo dentro de la carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; debe nombrar su archivo &quot;gim&quot; y el &quot;png_sha256&quot; de su imagen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; debe ser %2, cada uno un número entero de %3 a %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; va más allá de la imagen más grande (x + ancho e y + alto como máximo %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; contiene &quot;picture&quot; junto a &quot;hd&quot; o &quot;sd&quot;: un par viene de uno o de otro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; debe ser una calidad JPEG de 1 a 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; es una versión de manifiesto que este programa no conoce (conoce la 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; contiene un recorte o una calidad sin la &quot;picture&quot; a la que se aplican</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; aparece dos veces: cada clave puede aparecer una sola vez</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>error de JSON: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>es más grande de lo que cabe en un tema (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>es más grande de lo que puede ser un manifiesto (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>no se puede usar como sonido: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>no se puede decodificar como imagen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>no se puede decodificar como imagen: %1 (el decodificador dice: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>es de %1, un tamaño sin plantilla de cabecera GIM (&quot;fit&quot;: [ancho, alto] lo escala a una)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>no se puede convertir en una imagen del tema: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>no se puede convertir en un par de fondos: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

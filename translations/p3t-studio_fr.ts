@@ -1952,6 +1952,109 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>« %1 » doit être un objet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>« %1 » n’est pas une clé du manifeste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>« %1 » doit être un tableau</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>« %1 » doit être un texte, ou un objet contenant ses octets sous &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>« %1 » contient un octet nul, qu’un texte de thème ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>« %1 » doit être un nombre entier de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>« %1 » doit être un nom de fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>« %1 » nomme « %2 », qui n’est pas un nom de fichier dans le dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>« %1 » doit nommer son fichier &quot;gim&quot; et le &quot;png_sha256&quot; de son image</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>« %1 » doit être %2, chacun un nombre entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>« %1 » dépasse la plus grande image (x + largeur et y + hauteur au plus %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>« %1 » contient &quot;picture&quot; à côté de &quot;hd&quot; ou &quot;sd&quot; : une paire vient de l’un ou de l’autre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>« %1 » doit être une qualité JPEG de 1 à 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>« %1 » est une version de manifeste que ce programme ne connaît pas (il connaît la 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>« %1 » contient un cadrage ou une qualité sans le &quot;picture&quot; auquel ils s’appliquent</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>« %1 » est donné deux fois : chaque clé ne peut apparaître qu’une fois</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>erreur JSON : %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>est plus grand que ce qu’un thème peut contenir (4 Gio)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>est plus grand que ce qu’un manifeste peut être (%1 Mio)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>ne peut pas servir de son : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>ne peut pas être décodé comme image : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>ne peut pas être décodé comme image : %1 (le décodeur dit : %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>fait %1, une taille sans modèle d’en-tête GIM (&quot;fit&quot;: [largeur, hauteur] le met à une telle taille)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>ne peut pas devenir une image du thème : %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>ne peut pas devenir une paire de fonds : %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

@@ -1952,6 +1952,109 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; deve essere un oggetto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; non è una chiave del manifesto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; deve essere un array</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; deve essere un testo, o un oggetto che ne contiene i byte come &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; contiene un byte zero, che un testo di un tema non può contenere</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; deve essere un numero intero da 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; deve essere un nome di file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nomina &quot;%2&quot;, che non è un nome di file all’interno della cartella</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; deve nominare il suo file &quot;gim&quot; e il &quot;png_sha256&quot; della sua immagine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; deve essere %2, ciascuno un numero intero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; va oltre l’immagine più grande (x + larghezza e y + altezza al massimo %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; contiene &quot;picture&quot; accanto a &quot;hd&quot; o &quot;sd&quot;: una coppia viene dall’uno o dall’altro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; deve essere una qualità JPEG da 1 a 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; è una versione del manifesto che questo programma non conosce (conosce la 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; contiene un ritaglio o una qualità senza la &quot;picture&quot; a cui si applicano</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; è indicato due volte: ogni chiave può comparire una volta sola</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>errore JSON: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>è più grande di quanto un tema possa contenere (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>è più grande di quanto possa essere un manifesto (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>non può essere usato come suono: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>non può essere decodificato come immagine: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>non può essere decodificato come immagine: %1 (il decodificatore dice: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>è %1, una dimensione senza modello di intestazione GIM (&quot;fit&quot;: [larghezza, altezza] la porta a una)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>non può diventare un’immagine del tema: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>non può diventare una coppia di sfondi: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

@@ -1943,6 +1943,109 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; はオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; はマニフェストのキーではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; は配列でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; はテキストか、そのバイトを &quot;base64&quot; として持つオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; にはゼロバイトが含まれています。テーマのテキストには含められません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; は 0 から 4294967295 までの整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; はファイル名でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; が指す &quot;%2&quot; はフォルダー内のファイル名ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; には &quot;gim&quot; ファイルと画像の &quot;png_sha256&quot; を指定する必要があります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; は %2 でなければなりません (それぞれ %3 から %4 までの整数)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; が最大の画像を超えています (x + 幅と y + 高さは最大 %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; に &quot;hd&quot; または &quot;sd&quot; と並んで &quot;picture&quot; があります。ペアはどちらか一方から作られます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; は 1 から 100 までの JPEG 品質でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; はこのプログラムが知らないマニフェストのバージョンです (知っているのは 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; に、適用先の &quot;picture&quot; がないまま切り抜きまたは品質があります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; が 2 回指定されています。各キーは 1 回だけ指定できます</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON エラー: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>テーマに収まる大きさ (4 GiB) を超えています</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>マニフェストの上限 (%1 MiB) を超えています</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>サウンドとして使えません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>画像としてデコードできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>画像としてデコードできません: %1 (デコーダーの出力: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>%1 です。GIM ヘッダーのテンプレートがないサイズです (&quot;fit&quot;: [幅, 高さ] で対応するサイズに拡大縮小できます)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>テーマの画像にできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>背景ペアにできません: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

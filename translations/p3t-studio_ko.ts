@@ -1944,6 +1944,109 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot;은(는) 객체여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot;은(는) 매니페스트의 키가 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot;은(는) 배열이어야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot;은(는) 텍스트이거나 바이트를 &quot;base64&quot;로 담은 객체여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot;에 0 바이트가 있습니다. 테마의 텍스트에는 담을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot;은(는) 0에서 4294967295 사이의 정수여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot;은(는) 파일 이름이어야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot;이(가) 가리키는 &quot;%2&quot;은(는) 폴더 안의 파일 이름이 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot;에는 &quot;gim&quot; 파일과 그림의 &quot;png_sha256&quot;이 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot;은(는) %2여야 하며, 각각 %3에서 %4 사이의 정수여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot;이(가) 가장 큰 그림을 벗어납니다(x + 너비와 y + 높이는 최대 %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot;에 &quot;hd&quot; 또는 &quot;sd&quot;와 함께 &quot;picture&quot;가 있습니다. 쌍은 둘 중 하나에서 만들어집니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot;은(는) 1에서 100 사이의 JPEG 품질이어야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot;은(는) 이 프로그램이 모르는 매니페스트 버전입니다(아는 버전은 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot;에 적용할 &quot;picture&quot; 없이 자르기나 품질이 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot;이(가) 두 번 나옵니다. 각 키는 한 번만 쓸 수 있습니다</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON 오류: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>테마에 담을 수 있는 크기(4GiB)보다 큽니다</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>매니페스트의 최대 크기(%1MiB)보다 큽니다</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>사운드로 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>그림으로 디코딩할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>그림으로 디코딩할 수 없습니다: %1(디코더 메시지: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>%1입니다. GIM 헤더 템플릿이 없는 크기입니다(&quot;fit&quot;: [너비, 높이]로 맞는 크기로 조절할 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>테마의 그림으로 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>배경 쌍으로 만들 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

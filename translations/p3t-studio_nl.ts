@@ -1952,6 +1952,109 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; moet een object zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; is geen sleutel van het manifest</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; moet een array zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; moet een tekst zijn, of een object dat de bytes als &quot;base64&quot; bevat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; bevat een nulbyte, die een tekst van een thema niet kan bevatten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; moet een geheel getal van 0 tot 4294967295 zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; moet een bestandsnaam zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; noemt &quot;%2&quot;, wat geen bestandsnaam binnen de map is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; moet zijn &quot;gim&quot;-bestand en de &quot;png_sha256&quot; van zijn afbeelding noemen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; moet %2 zijn, elk een geheel getal van %3 tot %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; reikt verder dan de grootste afbeelding (x + breedte en y + hoogte hoogstens %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; bevat &quot;picture&quot; naast &quot;hd&quot; of &quot;sd&quot;: een paar komt uit het een of het ander</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; moet een JPEG-kwaliteit van 1 tot 100 zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; is een manifestversie die dit programma niet kent (het kent 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; bevat een uitsnede of een kwaliteit zonder de &quot;picture&quot; waarvoor ze gelden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; staat er twee keer: elke sleutel mag één keer voorkomen</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON-fout: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>is groter dan een thema kan bevatten (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>is groter dan een manifest mag zijn (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>kan niet als geluid worden gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>kan niet als afbeelding worden gedecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>kan niet als afbeelding worden gedecodeerd: %1 (de decoder zegt: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>is %1, een grootte zonder GIM-kopsjabloon (&quot;fit&quot;: [breedte, hoogte] schaalt het naar een)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>kan geen afbeelding van het thema worden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>kan geen achtergrondpaar worden: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

@@ -1959,6 +1959,109 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; должен быть объектом</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; не является ключом манифеста</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; должен быть массивом</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; должен быть текстом или объектом, хранящим его байты как &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; содержит нулевой байт, которого не может быть в тексте темы</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; должен быть целым числом от 0 до 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; должен быть именем файла</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; называет &quot;%2&quot;, а это не имя файла внутри папки</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; должен называть свой файл &quot;gim&quot; и &quot;png_sha256&quot; своего изображения</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; должен быть %2, каждое — целое число от %3 до %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; выходит за пределы самого большого изображения (x + ширина и y + высота не больше %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; содержит &quot;picture&quot; рядом с &quot;hd&quot; или &quot;sd&quot;: пара берётся либо из одного, либо из другого</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; должен быть качеством JPEG от 1 до 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; — версия манифеста, которую эта программа не знает (она знает 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; содержит кадр или качество без &quot;picture&quot;, к которому они относятся</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; указан дважды: каждый ключ может встречаться только один раз</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>ошибка JSON: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>больше, чем может вместить тема (4 ГиБ)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>больше, чем может быть манифест (%1 МиБ)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>нельзя использовать как звук: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>не удаётся декодировать как изображение: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>не удаётся декодировать как изображение: %1 (декодер сообщает: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>имеет размер %1, для которого нет шаблона заголовка GIM (&quot;fit&quot;: [ширина, высота] приводит его к такому)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>не удаётся превратить в изображение темы: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>не удаётся превратить в пару фонов: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

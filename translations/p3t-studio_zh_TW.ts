@@ -1941,6 +1941,109 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; 必須是物件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; 不是清單的鍵</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; 必須是陣列</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; 必須是文字，或以 &quot;base64&quot; 保存其位元組的物件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; 含有零位元組，主題的文字不能含有零位元組</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; 必須是 0 到 4294967295 之間的整數</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; 必須是檔案名稱</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; 指向的 &quot;%2&quot; 不是資料夾內的檔案名稱</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; 必須指明其 &quot;gim&quot; 檔案及其圖片的 &quot;png_sha256&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; 必須是 %2，每個都是 %3 到 %4 之間的整數</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; 超出了最大圖片的範圍（x + 寬度和 y + 高度最多為 %2）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; 在 &quot;hd&quot; 或 &quot;sd&quot; 旁還含有 &quot;picture&quot;：一對背景只能來自其中之一</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; 必須是 1 到 100 之間的 JPEG 品質</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; 是本程式不認識的清單版本（它認識 1）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; 含有裁切或品質，卻沒有它們所適用的 &quot;picture&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; 出現了兩次：每個鍵只能出現一次</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON 錯誤：%1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>超出主題所能容納的大小（4 GiB）</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>超出清單所能達到的大小（%1 MiB）</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>無法用作聲音：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>無法解碼為圖片：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>無法解碼為圖片：%1（解碼器提示：%2）</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>尺寸為 %1，沒有對應的 GIM 檔頭範本（&quot;fit&quot;: [寬度, 高度] 可將其縮放到合適尺寸）</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>無法做成主題的圖片：%1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>無法做成背景對：%1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <optional>
 #include <set>
 
 #include <sys/stat.h>
@@ -149,13 +148,13 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
 // Creates the folder and removes its manifest: the manifest goes first and comes back
 // last, so a folder whose export failed half way holds none and cannot be built into a
 // mix of the old theme and the new.
-std::optional<folderProblem> prepareFolder(const std::string &folder) {
+p3tStatus prepareFolder(const std::string &folder) {
     if (const p3tStatus made = makeFolder(folder); !made)
-        return folderProblem{p3tErrorKind::unwritable, folder, {p3tReason::cannotCreateFolder, {made.error().reason}}};
+        return p3tError{p3tErrorKind::unwritable, folder, {p3tReason::cannotCreateFolder, {made.error().reason}}};
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT)
-        return folderProblem{p3tErrorKind::unwritable, manifest_path, {p3tReason::cannotBeRemoved, {systemMessage(errno)}}};
-    return std::nullopt;
+        return p3tError{p3tErrorKind::unwritable, manifest_path, {p3tReason::cannotBeRemoved, {systemMessage(errno)}}};
+    return {};
 }
 
 // The file that holds each payload, and the payloads that go to spare names.
@@ -350,8 +349,8 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     const std::vector<exportFile> plan = exportPlan(theme);
     const std::set<std::string> earlier = earlierExport(folder);
 
-    if (const std::optional<folderProblem> problem = prepareFolder(folder)) {
-        report.failures.push_back(*problem);
+    if (const p3tStatus prepared = prepareFolder(folder); !prepared) {
+        report.failures.push_back(prepared.error());
         return report;
     }
 

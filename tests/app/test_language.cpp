@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "app/mainWindow.h"
+#include "cli/manifest.h"
 #include "media/audio.h"
 #include "media/picture.h"
 #include "media/reasons.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,6 +169,7 @@ private slots:
                                            << "it lasts 700 seconds, longer than the 10 minutes a sound may last";
         // The system's words stay as the system gives them, inside the translated ones.
         QTest::newRow("removal, German") << "de" << "removal" << "kann nicht entfernt werden: %1";
+        QTest::newRow("manifest, German") << "de" << "manifest" << "\"theme\" muss ein Objekt sein";
     }
     void intakeReasonsSpeakTheLanguage() {
         QFETCH(QString, language);
@@ -190,7 +193,15 @@ private slots:
                                     .reason);
         else if (intake == "long")
             said = windowReason({p3tReason::lasts, {p3tMessage(p3tReason::minutes, {}, 10)}, 700});
-        else if (intake == "channels")
+        else if (intake == "manifest") {
+            QFile manifest(folder.filePath("theme.json"));
+            QVERIFY(manifest.open(QIODevice::WriteOnly) && manifest.write("[]") == 2);
+            manifest.close();
+            p3tTheme read;
+            const folderReport report = readThemeFolder(folder.path().toStdString(), read);
+            QCOMPARE(report.failures.size(), std::size_t(1));
+            said = windowReason(report.failures.front().reason);
+        } else if (intake == "channels")
             said = windowReason({p3tReason::channels, {}, 5});
         else {
             said = windowReason({p3tReason::cannotBeRemoved, {p3tValue::system(EACCES)}});

@@ -35,7 +35,7 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     vagSound sound;
     const bool decoded = decodeVAG(bytes.data(), bytes.size(), sound);
     if (!decoded) {
-        report.failures.push_back({p3tErrorKind::damaged, in, {p3tReason::cannotBeDecoded, {sound.problems.front().message}}});
+        report.failures.push_back({p3tErrorKind::damaged, in, {p3tReason::cannotBeDecoded, {sound.problems.front().reason}}});
         return report;
     }
     for (const std::string &line : vagProblemLines(sound))

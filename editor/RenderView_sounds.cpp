@@ -98,15 +98,15 @@ void RenderView::updateSoundEffectDetails() {
         if (!side.playable) {
             sound_window->showSound(tag, {}, QStringLiteral("?"),
                                     tr("These bytes are no VAG sound: %1")
-                                        .arg(QString::fromStdString(side.sound.problems.front().message)),
+                                        .arg(windowReason(side.sound.problems.front().reason)),
                                     size);
             sound_window->showPlayable(tag, false, tr("These bytes are no VAG sound and cannot be played"));
             continue;
         }
         const vagSound &sound = side.sound;
         QString details = tr("%1 Hz, %n frames", nullptr, int(sound.frames)).arg(sound.header.sample_rate);
-        for (const std::string &line : vagProblemLines(sound))
-            details += QLatin1Char('\n') + QString::fromStdString(line);
+        for (const vagProblem &problem : sound.problems)
+            details += QLatin1Char('\n') + windowReason(vagProblemReason(problem));
         const QString length = tr("%1 s").arg(twoDecimals(sound.duration())) +
                                (sound.problems.empty() ? QString() : QStringLiteral(" (!)"));
         sound_window->showSound(tag, sound.samples, length, details, size);

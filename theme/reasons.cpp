@@ -134,6 +134,21 @@ constexpr worded wording[] = {
                            "is %1, a size that has no GIM header template (\"fit\": [width, height] scales it to one)")},
         {notThemePicture, QT_TRANSLATE_NOOP("themeFolder", "cannot be made into a picture of the theme: %1")},
         {notBackgroundPair, QT_TRANSLATE_NOOP("themeFolder", "cannot be made into a background pair: %1")},
+
+        {vagShort, QT_TRANSLATE_NOOP("vagSound", "it is shorter than the 48-byte header of a VAG file")},
+        {vagNoMagic, QT_TRANSLATE_NOOP("vagSound", "it does not begin with \"VAGp\", so it is no VAG file")},
+        {vagDataSize,
+         QT_TRANSLATE_NOOP("vagSound", "the header gives %1 bytes of data where %2 follow it; %3 are decoded")},
+        {vagRateZero, QT_TRANSLATE_NOOP("vagSound", "the sample rate is 0")},
+        {vagNoMemory, QT_TRANSLATE_NOOP("vagSound", "there is not enough memory to decode it")},
+        {vagBadFilter,
+         QT_TRANSLATE_NOOP("vagSound", "frame %1 has filter %2, which does not exist; it is played as silence")},
+        {vagBadShift, QT_TRANSLATE_NOOP("vagSound", "frame %1 has shift %2, which is played as shift 9")},
+        {vagMoreLikeThis, QT_TRANSLATE_NOOP("vagSound", "... and %1 more like this")},
+        {vagEndsInFrame, QT_TRANSLATE_NOOP("vagSound", "the data ends inside a frame; decoding stopped here")},
+        {vagNoLastFrame,
+         QT_TRANSLATE_NOOP("vagSound", "the data ends without a last frame (flags 1 or 7); decoding stopped here")},
+        {vagAtOffset, QT_TRANSLATE_NOOP("vagSound", "offset %1: %2")},
     // clang-format on
 };
 constexpr std::size_t first_worded = std::size_t(p3tReason::noSuchFile);

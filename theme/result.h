@@ -124,6 +124,19 @@ enum class p3tReason {
     notThemePicture,
     notBackgroundPair,
 
+    // A VAG sound that is not decoded as it came.
+    vagShort,
+    vagNoMagic,
+    vagDataSize,
+    vagRateZero,
+    vagNoMemory,
+    vagBadFilter,
+    vagBadShift,
+    vagMoreLikeThis,
+    vagEndsInFrame,
+    vagNoLastFrame,
+    vagAtOffset,
+
     end  // past the last id
 };
 

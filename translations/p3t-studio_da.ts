@@ -2065,4 +2065,51 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <translation>Piletasterne flytter; Enter, Tilbage og Tab afspiller temaets lyde; Page Up og Page Down skifter baggrund; Esc afslutter</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>den er kortere end en VAG-fils hoved på 48 byte</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>den begynder ikke med &quot;VAGp&quot;, så den er ingen VAG-fil</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>hovedet angiver %1 byte data, hvor %2 følger; %3 afkodes</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>samplingfrekvensen er 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>der er ikke nok hukommelse til at afkode den</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>ramme %1 har filter %2, som ikke findes; den afspilles som stilhed</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>ramme %1 har skift %2, som afspilles som skift 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… og %1 mere af samme slags</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>dataene slutter inde i en ramme; afkodningen stoppede her</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>dataene slutter uden en sidste ramme (flag 1 eller 7); afkodningen stoppede her</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>position %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -2066,4 +2066,51 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>Pfeiltasten bewegen; Eingabe, Rücktaste und Tab spielen die Töne des Designs; Bild auf und Bild ab wechseln den Hintergrund; Escape kehrt zurück</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>sie ist kürzer als der 48 Byte lange Kopf einer VAG-Datei</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>sie beginnt nicht mit &quot;VAGp&quot; und ist daher keine VAG-Datei</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>der Kopf gibt %1 Byte Daten an, wo %2 folgen; %3 werden dekodiert</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>die Abtastrate ist 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>es ist nicht genug Speicher frei, um sie zu dekodieren</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>Frame %1 hat den Filter %2, den es nicht gibt; er wird als Stille abgespielt</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>Frame %1 hat die Verschiebung %2, die als Verschiebung 9 abgespielt wird</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… und %1 weitere dieser Art</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>die Daten enden innerhalb eines Frames; die Dekodierung hat hier aufgehört</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>die Daten enden ohne letzten Frame (Flags 1 oder 7); die Dekodierung hat hier aufgehört</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>Offset %1: %2</translation>
+    </message>
+</context>
 </TS>

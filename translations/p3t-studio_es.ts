@@ -2065,4 +2065,51 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <translation>Las flechas mueven; Intro, Retroceso y Tab reproducen los sonidos del tema; Re Pág y Av Pág cambian el fondo; Esc sale</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>es más corto que la cabecera de 48 bytes de un archivo VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>no empieza por &quot;VAGp&quot;, así que no es un archivo VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>la cabecera indica %1 bytes de datos donde siguen %2; se decodifican %3</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>la frecuencia de muestreo es 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>no hay memoria suficiente para decodificarlo</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>el bloque %1 tiene el filtro %2, que no existe; se reproduce como silencio</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>el bloque %1 tiene el desplazamiento %2, que se reproduce como desplazamiento 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… y %1 más como este</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>los datos terminan dentro de un bloque; la decodificación se detuvo aquí</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>los datos terminan sin un último bloque (indicadores 1 o 7); la decodificación se detuvo aquí</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>posición %1: %2</translation>
+    </message>
+</context>
 </TS>

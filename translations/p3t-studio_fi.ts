@@ -2064,4 +2064,51 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <translation>Nuolinäppäimet liikuttavat; Enter, askelpalautin ja sarkain toistavat teeman ääniä; Page Up ja Page Down vaihtavat taustaa; Esc poistuu</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>se on lyhyempi kuin VAG-tiedoston 48 tavun otsake</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>se ei ala merkeillä &quot;VAGp&quot;, joten se ei ole VAG-tiedosto</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>otsake ilmoittaa %1 tavua dataa, vaikka sitä seuraa %2; %3 puretaan</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>näytteenottotaajuus on 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>muisti ei riitä sen purkamiseen</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>kehyksellä %1 on suodin %2, jota ei ole; se soitetaan hiljaisuutena</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>kehyksellä %1 on siirto %2, joka soitetaan siirtona 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… ja %1 muuta samanlaista</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>data päättyy kesken kehyksen; purku pysähtyi tähän</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>data päättyy ilman viimeistä kehystä (liput 1 tai 7); purku pysähtyi tähän</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>kohta %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -2065,4 +2065,51 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <translation>Les flèches déplacent ; Entrée, Retour arrière et Tab jouent les sons du thème ; Page préc. et Page suiv. changent le fond ; Échap quitte</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>il est plus court que l’en-tête de 48 octets d’un fichier VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>il ne commence pas par « VAGp », ce n’est donc pas un fichier VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>l’en-tête annonce %1 octets de données là où %2 suivent ; %3 sont décodés</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>la fréquence d’échantillonnage est 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>pas assez de mémoire pour le décoder</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>la trame %1 a le filtre %2, qui n’existe pas ; elle est jouée comme un silence</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>la trame %1 a le décalage %2, joué comme le décalage 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… et %1 autres du même genre</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>les données se terminent au milieu d’une trame ; le décodage s’est arrêté ici</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>les données se terminent sans dernière trame (drapeaux 1 ou 7) ; le décodage s’est arrêté ici</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>position %1 : %2</translation>
+    </message>
+</context>
 </TS>

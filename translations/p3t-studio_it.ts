@@ -2065,4 +2065,51 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <translation>I tasti freccia spostano; Invio, Backspace e Tab riproducono i suoni del tema; Pag Su e Pag Giù cambiano lo sfondo; Esc esce</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>è più corto dell’intestazione di 48 byte di un file VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>non inizia con &quot;VAGp&quot;, quindi non è un file VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>l’intestazione indica %1 byte di dati dove ne seguono %2; ne vengono decodificati %3</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>la frequenza di campionamento è 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>memoria insufficiente per decodificarlo</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>il frame %1 ha il filtro %2, che non esiste; viene riprodotto come silenzio</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>il frame %1 ha lo spostamento %2, riprodotto come spostamento 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… e altri %1 simili</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>i dati finiscono dentro un frame; la decodifica si è fermata qui</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>i dati finiscono senza un ultimo frame (flag 1 o 7); la decodifica si è fermata qui</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>posizione %1: %2</translation>
+    </message>
+</context>
 </TS>

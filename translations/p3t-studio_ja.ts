@@ -2056,4 +2056,51 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>矢印キーで移動、Enter、Backspace、Tab でテーマのサウンドを再生、Page Up と Page Down で背景を切り替え、Escape で戻ります</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>VAG ファイルの 48 バイトのヘッダーより短いです</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>&quot;VAGp&quot; で始まっていないため、VAG ファイルではありません</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>ヘッダーでは %1 バイトのデータとされていますが、続くのは %2 バイトです。%3 バイトをデコードします</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>サンプルレートが 0 です</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>デコードするためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>フレーム %1 のフィルター %2 は存在しません。無音として再生されます</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>フレーム %1 のシフト %2 はシフト 9 として再生されます</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… ほかに同様のものが %1 件</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>データがフレームの途中で終わっています。ここでデコードを止めました</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>最後のフレーム (フラグ 1 または 7) がないままデータが終わっています。ここでデコードを止めました</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>オフセット %1: %2</translation>
+    </message>
+</context>
 </TS>

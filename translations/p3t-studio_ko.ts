@@ -2057,4 +2057,51 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>방향 키로 이동, Enter, Backspace, Tab으로 테마의 사운드 재생, Page Up과 Page Down으로 배경 전환, Escape로 나갑니다</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>VAG 파일의 48바이트 헤더보다 짧습니다</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>&quot;VAGp&quot;로 시작하지 않으므로 VAG 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>헤더에는 데이터가 %1바이트라고 되어 있지만 뒤따르는 것은 %2바이트입니다. %3바이트를 디코딩합니다</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>샘플링 속도가 0입니다</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>디코딩할 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>프레임 %1의 필터 %2는 존재하지 않습니다. 무음으로 재생됩니다</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>프레임 %1의 시프트 %2는 시프트 9로 재생됩니다</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… 그리고 같은 종류 %1개 더</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>데이터가 프레임 도중에 끝납니다. 여기서 디코딩을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>마지막 프레임(플래그 1 또는 7) 없이 데이터가 끝납니다. 여기서 디코딩을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>오프셋 %1: %2</translation>
+    </message>
+</context>
 </TS>

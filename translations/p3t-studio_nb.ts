@@ -2065,4 +2065,51 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <translation>Piltastene flytter; Enter, Tilbake og Tab spiller temaets lyder; Page Up og Page Down bytter bakgrunn; Esc avslutter</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>den er kortere enn hodet på 48 byte i en VAG-fil</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>den begynner ikke med &quot;VAGp&quot;, så den er ingen VAG-fil</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>hodet oppgir %1 byte data der %2 følger; %3 dekodes</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>samplingsfrekvensen er 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>det er ikke nok minne til å dekode den</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>ramme %1 har filter %2, som ikke finnes; den spilles som stillhet</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>ramme %1 har skift %2, som spilles som skift 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… og %1 til av samme slag</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>dataene slutter inne i en ramme; dekodingen stoppet her</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>dataene slutter uten en siste ramme (flagg 1 eller 7); dekodingen stoppet her</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>posisjon %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -2065,4 +2065,51 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <translation>Pijltoetsen bewegen; Enter, Backspace en Tab spelen de geluiden van het thema; Page Up en Page Down wisselen de achtergrond; Escape sluit af</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>het is korter dan de kop van 48 bytes van een VAG-bestand</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>het begint niet met &quot;VAGp&quot;, dus het is geen VAG-bestand</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>de kop noemt %1 bytes aan gegevens waar er %2 volgen; %3 worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>de samplefrequentie is 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>niet genoeg geheugen om het te decoderen</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>frame %1 heeft filter %2, dat niet bestaat; het wordt als stilte afgespeeld</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>frame %1 heeft verschuiving %2, die als verschuiving 9 wordt afgespeeld</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… en nog %1 van dit soort</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>de gegevens eindigen midden in een frame; het decoderen stopte hier</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>de gegevens eindigen zonder laatste frame (vlaggen 1 of 7); het decoderen stopte hier</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>positie %1: %2</translation>
+    </message>
+</context>
 </TS>

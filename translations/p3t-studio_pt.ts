@@ -2065,4 +2065,51 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <translation>As setas movem; Enter, Retrocesso e Tab reproduzem os sons do tema; Page Up e Page Down mudam o fundo; Esc sai</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>é mais curto do que o cabeçalho de 48 bytes de um ficheiro VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>não começa por &quot;VAGp&quot;, portanto não é um ficheiro VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>o cabeçalho indica %1 bytes de dados onde se seguem %2; são descodificados %3</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>a frequência de amostragem é 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>não há memória suficiente para o descodificar</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>o bloco %1 tem o filtro %2, que não existe; é reproduzido como silêncio</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>o bloco %1 tem o deslocamento %2, reproduzido como deslocamento 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… e mais %1 deste tipo</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>os dados terminam a meio de um bloco; a descodificação parou aqui</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>os dados terminam sem um último bloco (indicadores 1 ou 7); a descodificação parou aqui</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>posição %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -2072,4 +2072,51 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>Стрелки — перемещение; Enter, Backspace и Tab воспроизводят звуки темы; Page Up и Page Down меняют фон; Escape — выход</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>он короче 48-байтового заголовка файла VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>он не начинается с &quot;VAGp&quot;, значит, это не файл VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>заголовок указывает %1 байт данных, а за ним следует %2; декодируется %3</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>частота дискретизации равна 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>недостаточно памяти, чтобы декодировать его</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>у кадра %1 фильтр %2, которого не существует; кадр звучит как тишина</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>у кадра %1 сдвиг %2, который воспроизводится как сдвиг 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… и ещё таких: %1</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>данные обрываются внутри кадра; декодирование остановлено здесь</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>данные кончаются без последнего кадра (флаги 1 или 7); декодирование остановлено здесь</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>смещение %1: %2</translation>
+    </message>
+</context>
 </TS>

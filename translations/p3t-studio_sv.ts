@@ -2065,4 +2065,51 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <translation>Piltangenterna flyttar; Retur, Backsteg och Tabb spelar temats ljud; Page Up och Page Down byter bakgrund; Esc avslutar</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>den är kortare än en VAG-fils huvud på 48 byte</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>den börjar inte med &quot;VAGp&quot;, så den är ingen VAG-fil</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>huvudet anger %1 byte data där %2 följer; %3 avkodas</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>samplingsfrekvensen är 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>det finns inte tillräckligt med minne för att avkoda den</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>ram %1 har filter %2, som inte finns; den spelas som tystnad</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>ram %1 har skift %2, som spelas som skift 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… och %1 till av samma slag</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>data slutar inuti en ram; avkodningen stannade här</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>data slutar utan en sista ram (flaggor 1 eller 7); avkodningen stannade här</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>position %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -2054,4 +2054,51 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>方向键移动；Enter、Backspace 和 Tab 播放主题的声音；Page Up 和 Page Down 切换背景；Escape 退出</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>比 VAG 文件 48 字节的文件头还短</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>不以 &quot;VAGp&quot; 开头，因此不是 VAG 文件</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>文件头声明有 %1 字节数据，实际后面有 %2 字节；解码 %3 字节</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>采样率为 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>内存不足，无法解码</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>第 %1 帧的滤波器 %2 不存在；按静音播放</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>第 %1 帧的移位 %2 按移位 9 播放</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>……另有 %1 处类似问题</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>数据在一帧中间结束；解码在此停止</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>数据结束时没有最后一帧（标志 1 或 7）；解码在此停止</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>偏移 %1：%2</translation>
+    </message>
+</context>
 </TS>

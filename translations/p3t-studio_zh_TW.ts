@@ -2054,4 +2054,51 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>方向鍵移動；Enter、Backspace 和 Tab 播放主題的聲音；Page Up 和 Page Down 切換背景；Escape 結束</translation>
     </message>
 </context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>比 VAG 檔案 48 位元組的檔頭還短</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>不以 &quot;VAGp&quot; 開頭，因此不是 VAG 檔案</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>檔頭宣告有 %1 位元組資料，實際後面有 %2 位元組；解碼 %3 位元組</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>取樣率為 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>記憶體不足，無法解碼</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>第 %1 幀的濾波器 %2 不存在；以靜音播放</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>第 %1 幀的位移 %2 以位移 9 播放</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>……另有 %1 處類似問題</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>資料在一幀中間結束；解碼在此停止</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>資料結束時沒有最後一幀（旗標 1 或 7）；解碼在此停止</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>偏移 %1：%2</translation>
+    </message>
+</context>
 </TS>

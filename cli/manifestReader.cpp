@@ -291,11 +291,10 @@ public:
             p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
             if (!payloads) {
                 const p3tError &error = payloads.error();
-                report_.failures.push_back(
-                    {error.kind, path,
-                     error.kind == p3tErrorKind::unusable
-                         ? p3tMessage(p3tReason::notASound, {error.reason})
-                         : folderReadProblem(error, mediaTooLarge)});
+                report_.failures.push_back({error.kind, path,
+                                            error.kind == p3tErrorKind::unusable
+                                                ? p3tMessage(p3tReason::notASound, {error.reason})
+                                                : folderReadProblem(error, mediaTooLarge)});
                 return {};
             }
             encoded_ = std::move(*payloads);
@@ -344,8 +343,7 @@ public:
         const std::int64_t right = std::int64_t((*values)[0]) + (*values)[2];
         const std::int64_t bottom = std::int64_t((*values)[1]) + (*values)[3];
         if (right > std::numeric_limits<int>::max() || bottom > std::numeric_limits<int>::max()) {
-            fail(where + "." + key,
-                 {p3tReason::cropTooFar, {std::to_string(std::numeric_limits<int>::max())}});
+            fail(where + "." + key, {p3tReason::cropTooFar, {std::to_string(std::numeric_limits<int>::max())}});
             return std::nullopt;
         }
         return QRect((*values)[0], (*values)[1], (*values)[2], (*values)[3]);
@@ -360,8 +358,7 @@ public:
         pictureSource source = pictureSource::fromData(
             QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
         if (source.isNull())
-            report_.failures.push_back(
-                {p3tErrorKind::unusable, path, notDecoded(source.error().reason, said)});
+            report_.failures.push_back({p3tErrorKind::unusable, path, notDecoded(source.error().reason, said)});
         return source;
     }
 
@@ -472,12 +469,13 @@ private:
         job.bytes = {};
         const QSize size = source.size();
         if (!taken && !job.fit && !gimHeaderTemplate(size.width(), size.height()))
-            return p3tError{p3tErrorKind::unusable, job.path, {p3tReason::noGIMTemplate, {sizeText(size).toStdString()}}};
+            return p3tError{
+                p3tErrorKind::unusable, job.path, {p3tReason::noGIMTemplate, {sizeText(size).toStdString()}}};
         if (!taken)
             return p3tError{p3tErrorKind::unusable, job.path, {p3tReason::notThemePicture, {taken.error().reason}}};
         if (!getImageAsGIM(*taken, *job.gim))
-            return p3tError{p3tErrorKind::unusable, job.path,
-                            {p3tReason::notThemePicture, {gimRefusal(*taken).error().reason}}};
+            return p3tError{
+                p3tErrorKind::unusable, job.path, {p3tReason::notThemePicture, {gimRefusal(*taken).error().reason}}};
         const p3tGIM &made = *job.gim;
         const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
         p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
@@ -613,9 +611,9 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readFolderFile(
-            manifest_path, largestManifest,
-            {p3tReason::manifestTooLarge, {std::to_string(largestManifest >> 20)}}, bytes);
+    if (const p3tStatus read =
+            readFolderFile(manifest_path, largestManifest,
+                           {p3tReason::manifestTooLarge, {std::to_string(largestManifest >> 20)}}, bytes);
         !read) {
         report.failures.push_back(read.error());
         return report;

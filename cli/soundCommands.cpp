@@ -35,11 +35,12 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     vagSound sound;
     const bool decoded = decodeVAG(bytes.data(), bytes.size(), sound);
     if (!decoded) {
-        report.failures.push_back({p3tErrorKind::damaged, in, {p3tReason::cannotBeDecoded, {sound.problems.front().reason}}});
+        report.failures.push_back(
+            {p3tErrorKind::damaged, in, {p3tReason::cannotBeDecoded, {sound.problems.front().reason}}});
         return report;
     }
-    for (const std::string &line : vagProblemLines(sound))
-        report.warnings.push_back({p3tErrorKind::damaged, in, {p3tReason::said, {line}}});
+    for (const vagProblem &problem : sound.problems)
+        report.warnings.push_back({p3tErrorKind::damaged, in, vagProblemReason(problem)});
     const p3tResult<std::vector<std::uint8_t>> wav = wavFileBytes(sound.samples, sound.header.sample_rate);
     if (!wav) {
         report.failures.push_back({wav.error().kind, in, {p3tReason::cannotBeDecoded, {wav.error().reason}}});
@@ -48,7 +49,8 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     if (const p3tStatus written =
             writeFileAtomically(out, reinterpret_cast<const char *>(wav->data()), std::int64_t(wav->size()));
         !written) {
-        report.failures.push_back({p3tErrorKind::unwritable, out, {p3tReason::cannotBeWritten, {written.error().reason}}});
+        report.failures.push_back(
+            {p3tErrorKind::unwritable, out, {p3tReason::cannotBeWritten, {written.error().reason}}});
         return report;
     }
     report.written.push_back(out);

@@ -229,8 +229,7 @@ bool RenderView::addBGImageCut(const pictureSource &picture, const backgroundCro
         return makeBackgroundPair(picture, crops);
     }();
     if (!jpegs) {
-        error_window->setText(
-            tr("Could not make the background pair: %1.").arg(windowReason(jpegs.error().reason)));
+        error_window->setText(tr("Could not make the background pair: %1.").arg(windowReason(jpegs.error().reason)));
         return false;
     }
     p3tBGImageElement pair;

@@ -96,10 +96,9 @@ void RenderView::updateSoundEffectDetails() {
             continue;
         }
         if (!side.playable) {
-            sound_window->showSound(tag, {}, QStringLiteral("?"),
-                                    tr("These bytes are no VAG sound: %1")
-                                        .arg(windowReason(side.sound.problems.front().reason)),
-                                    size);
+            sound_window->showSound(
+                tag, {}, QStringLiteral("?"),
+                tr("These bytes are no VAG sound: %1").arg(windowReason(side.sound.problems.front().reason)), size);
             sound_window->showPlayable(tag, false, tr("These bytes are no VAG sound and cannot be played"));
             continue;
         }

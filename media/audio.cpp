@@ -132,13 +132,11 @@ namespace {
 p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint32_t rate, const std::string &path) {
     const sndfileHandle file(opened);
     if (!file)
-        return audioError(p3tErrorKind::unsupported, path,
-                          p3tMessage(p3tReason::notAudio, {libraryReason(nullptr)}));
+        return audioError(p3tErrorKind::unsupported, path, p3tMessage(p3tReason::notAudio, {libraryReason(nullptr)}));
     if (info.channels < 1 || info.samplerate < 1)
         return audioError(p3tErrorKind::unsupported, path, p3tReason::noChannels);
     if (info.channels > 2)
-        return audioError(p3tErrorKind::unsupported, path,
-                          p3tMessage(p3tReason::channels, {}, info.channels));
+        return audioError(p3tErrorKind::unsupported, path, p3tMessage(p3tReason::channels, {}, info.channels));
     const std::uint32_t file_rate = std::uint32_t(info.samplerate);
     if (!rate)
         rate = defaultSoundRate(file_rate);
@@ -147,13 +145,13 @@ p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint3
     if (ratio > largest_ratio || ratio < 1 / largest_ratio)
         return audioError(p3tErrorKind::unsupported, path,
                           p3tMessage(p3tReason::rateTooFar, {std::to_string(file_rate), std::to_string(rate),
-                                                            std::to_string(int(largest_ratio))}));
+                                                             std::to_string(int(largest_ratio))}));
     if (info.frames == 0)
         return audioError(p3tErrorKind::unusable, path, p3tReason::noSound);
     if (info.frames > 0 && std::uint64_t(info.frames) > std::uint64_t(file_rate) * audioLongestSeconds)
         return audioError(p3tErrorKind::tooLarge, path,
                           p3tMessage(p3tReason::lasts, {minutes(audioLongestSeconds)},
-                                       (long long)(std::uint64_t(info.frames) / file_rate)));
+                                     (long long)(std::uint64_t(info.frames) / file_rate)));
     audioClip clip;
     try {
         if (p3tStatus read = streamFrames(file.get(), info, rate, clip); !read)
@@ -170,7 +168,7 @@ bool rateAllowed(std::uint32_t rate) { return !rate || (rate >= audioLowestRate 
 p3tError rateRefusal(std::uint32_t rate, const std::string &path) {
     return audioError(p3tErrorKind::invalid, path,
                       p3tMessage(p3tReason::rateRefused, {std::to_string(rate), std::to_string(audioLowestRate),
-                                                      std::to_string(audioHighestRate)}));
+                                                          std::to_string(audioHighestRate)}));
 }
 
 // Bytes in memory seen by libsndfile as a read-only file.
@@ -272,8 +270,7 @@ p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t
                                                   std::uint32_t sample_rate) {
     std::vector<std::uint8_t> bytes;
     if (sample_rate == 0 || sample_rate > std::uint32_t(std::numeric_limits<int>::max()))
-        return audioError(p3tErrorKind::invalid, {},
-                          p3tMessage(p3tReason::wavRate, {std::to_string(sample_rate)}));
+        return audioError(p3tErrorKind::invalid, {}, p3tMessage(p3tReason::wavRate, {std::to_string(sample_rate)}));
     SF_INFO info{};
     info.samplerate = int(sample_rate);
     info.channels = 1;

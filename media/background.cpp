@@ -48,9 +48,10 @@ p3tStatus cropRefusal(const backgroundCrops &crops, QSize picture) {
     const QRect whole(QPoint(0, 0), picture);
     const auto frame = [&whole, &picture](const QRect &crop, const char *side) -> p3tStatus {
         if (crop.isEmpty() || !whole.contains(crop))
-            return p3tError{p3tErrorKind::invalid,
-                            {},
-                            {p3tReason::cropOutside, {side, rectText(crop).toStdString(), sizeText(picture).toStdString()}}};
+            return p3tError{
+                p3tErrorKind::invalid,
+                {},
+                {p3tReason::cropOutside, {side, rectText(crop).toStdString(), sizeText(picture).toStdString()}}};
         return {};
     };
     if (p3tStatus fits = frame(crops.hd, "HD"); !fits)

@@ -139,8 +139,8 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
         if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
             continue;
         if (unlink(path.c_str()) != 0)
-            kept.push_back({p3tErrorKind::unwritable, path,
-                            {p3tReason::leftFromEarlierExport, {systemMessage(errno)}}});
+            kept.push_back(
+                {p3tErrorKind::unwritable, path, {p3tReason::leftFromEarlierExport, {systemMessage(errno)}}});
     }
     return kept;
 }
@@ -230,7 +230,8 @@ QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFi
             continue;
         std::vector<std::uint8_t> png;
         if (const p3tStatus read = readPlainFile(joinPath(folder, name), UINT32_MAX, false, png); !read) {
-            failed.push_back({read.error().kind, joinPath(folder, name), {p3tReason::cannotBeReadBack, {read.error().reason}}});
+            failed.push_back(
+                {read.error().kind, joinPath(folder, name), {p3tReason::cannotBeReadBack, {read.error().reason}}});
             continue;
         }
         if (buildsBack(png, *payload))
@@ -252,7 +253,8 @@ std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p
         return e.kind == failed.front().kind && e.reason == failed.front().reason;
     });
     if (alike && failed.size() > 1)
-        return {{failed.front().kind, folder,
+        return {{failed.front().kind,
+                 folder,
                  {p3tReason::cannotBeWrittenFiles, {failed.front().reason}, (long long)failed.size()}}};
     for (p3tError &error : failed)
         error.reason = {p3tReason::cannotBeWritten, {error.reason}};
@@ -379,6 +381,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (p3tStatus written = writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
         !written)
-        report.failures.push_back({written.error().kind, manifest_path, {p3tReason::cannotBeWritten, {written.error().reason}}});
+        report.failures.push_back(
+            {written.error().kind, manifest_path, {p3tReason::cannotBeWritten, {written.error().reason}}});
     return report;
 }

@@ -37,6 +37,4 @@ p3tStatus makeFolder(const std::string &path) {
     return {};
 }
 
-std::string joinPath(const std::string &folder, const std::string &file) {
-    return folder + "/" + file;
-}
+std::string joinPath(const std::string &folder, const std::string &file) { return folder + "/" + file; }

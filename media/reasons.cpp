@@ -15,10 +15,14 @@ namespace {
 
 QString valueText(const p3tValue &value) {
     switch (value.kind) {
-    case p3tValue::type::text: return QString::fromStdString(value.text);
-    case p3tValue::type::number: return QLocale().toString(value.value);
-    case p3tValue::type::system: return QString::fromStdString(systemReason(int(value.value)));
-    case p3tValue::type::reason: return windowReason(value.reason.front());
+    case p3tValue::type::text:
+        return QString::fromStdString(value.text);
+    case p3tValue::type::number:
+        return QLocale().toString(value.value);
+    case p3tValue::type::system:
+        return QString::fromStdString(systemReason(int(value.value)));
+    case p3tValue::type::reason:
+        return windowReason(value.reason.front());
     }
     return {};
 }
@@ -36,11 +40,16 @@ QString windowReason(const p3tMessage &reason) {
     for (const p3tValue &value : reason.values)
         values.append(valueText(value));
     switch (values.size()) {
-    case 0: return said;
-    case 1: return said.arg(values[0]);
-    case 2: return said.arg(values[0], values[1]);
-    case 3: return said.arg(values[0], values[1], values[2]);
-    default: return said.arg(values[0], values[1], values[2], values[3]);
+    case 0:
+        return said;
+    case 1:
+        return said.arg(values[0]);
+    case 2:
+        return said.arg(values[0], values[1]);
+    case 3:
+        return said.arg(values[0], values[1], values[2]);
+    default:
+        return said.arg(values[0], values[1], values[2], values[3]);
     }
 }
 

@@ -68,9 +68,10 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
     const std::size_t present = size - vagHeaderSize;
     const std::size_t data = std::min<std::size_t>(sound.header.data_size, present);
     if (sound.header.data_size != present)
-        sound.problems.push_back({data_size_offset,
-                                  {p3tReason::vagDataSize, {std::to_string(sound.header.data_size),
-                                                            std::to_string(present), std::to_string(data)}}});
+        sound.problems.push_back(
+            {data_size_offset,
+             {p3tReason::vagDataSize,
+              {std::to_string(sound.header.data_size), std::to_string(present), std::to_string(data)}}});
     sound.frames = data / vagFrameSize;
     if (sound.header.sample_rate == 0)
         sound.problems.push_back({rate_offset, p3tReason::vagRateZero});

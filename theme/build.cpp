@@ -453,7 +453,9 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
     appendAttribute(element, std::move(attribute));
 }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme) { return writeTheme(path, theme) ? p3tOk : p3tBuildFailed; }
+int p3tBuild(const std::string &path, const p3tTheme &theme) {
+    return writeTheme(path, theme) ? p3tOk : p3tBuildFailed;
+}
 
 p3tStatus writeTheme(const std::string &path, const p3tTheme &theme) {
     p3tMessage reason;

@@ -109,13 +109,20 @@ std::uint64_t themePayloadBytes(const p3tTheme &theme) {
 
 p3tMessage p3tStatusReason(int status) {
     switch (status) {
-    case p3tCannotOpen: return p3tReason::cannotOpenTheme;
-    case p3tNoMemory: return p3tReason::tablesTooLarge;
-    case p3tShortHeader: return p3tReason::shortHeader;
-    case p3tShortStringTable: return p3tReason::shortStringTable;
-    case p3tShortIdTable: return p3tReason::shortIdTable;
-    case p3tNotATheme: return p3tReason::notATheme;
-    default: return {p3tReason::otherStatus, {p3tValue::number(status)}};
+    case p3tCannotOpen:
+        return p3tReason::cannotOpenTheme;
+    case p3tNoMemory:
+        return p3tReason::tablesTooLarge;
+    case p3tShortHeader:
+        return p3tReason::shortHeader;
+    case p3tShortStringTable:
+        return p3tReason::shortStringTable;
+    case p3tShortIdTable:
+        return p3tReason::shortIdTable;
+    case p3tNotATheme:
+        return p3tReason::notATheme;
+    default:
+        return {p3tReason::otherStatus, {p3tValue::number(status)}};
     }
 }
 

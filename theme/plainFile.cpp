@@ -88,8 +88,8 @@ p3tStatus readWhole(const std::string &path, std::uint64_t limit, bool follow_li
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            error = p3tError{p3tErrorKind::unreadable, path,
-                             got < 0 ? systemMessage(errno) : p3tReason::cutShortWhileRead};
+            error =
+                p3tError{p3tErrorKind::unreadable, path, got < 0 ? systemMessage(errno) : p3tReason::cutShortWhileRead};
         done += got > 0 ? std::size_t(got) : 0;
     }
     close(fd);

@@ -7,8 +7,10 @@
 #include <iterator>
 
 // The same markers as Qt's, so that lupdate finds the templates here without Qt.
-#define QT_TRANSLATE_NOOP(context, text) p3tReasonWords{context, text}
-#define QT_TRANSLATE_N_NOOP(context, text) p3tReasonWords{context, text}
+#define QT_TRANSLATE_NOOP(context, text) \
+    p3tReasonWords { context, text }
+#define QT_TRANSLATE_N_NOOP(context, text) \
+    p3tReasonWords { context, text }
 
 namespace {
 
@@ -180,10 +182,18 @@ std::string reasonText(const p3tMessage &reason) {
         } else if (at[0] == '%' && at[1] >= '1' && at[1] <= '9' && index < reason.values.size()) {
             const p3tValue &value = reason.values[index];
             switch (value.kind) {
-            case p3tValue::type::text: out += value.text; break;
-            case p3tValue::type::number: out += std::to_string(value.value); break;
-            case p3tValue::type::system: out += systemReason(int(value.value)); break;
-            case p3tValue::type::reason: out += reasonText(value.reason.front()); break;
+            case p3tValue::type::text:
+                out += value.text;
+                break;
+            case p3tValue::type::number:
+                out += std::to_string(value.value);
+                break;
+            case p3tValue::type::system:
+                out += systemReason(int(value.value));
+                break;
+            case p3tValue::type::reason:
+                out += reasonText(value.reason.front());
+                break;
             }
             ++at;
         } else {

@@ -161,15 +161,23 @@ private slots:
         QTest::newRow("no audio, Russian") << "ru" << "audio"
                                            << "это не аудиофайл, который можно прочитать (libsndfile: ";
         // A count and a value that is a reason of its own.
-        QTest::newRow("too long, German") << "de" << "long"
-                                          << "es dauert 700 Sekunden, länger als die 10 Minuten, die ein Ton dauern darf";
-        QTest::newRow("channels, Russian") << "ru" << "channels"
+        QTest::newRow("too long, German")
+            << "de"
+            << "long"
+            << "es dauert 700 Sekunden, länger als die 10 Minuten, die ein Ton dauern darf";
+        QTest::newRow("channels, Russian") << "ru"
+                                           << "channels"
                                            << "в нём 5 каналов; звук состоит из одного (моно) или двух (стерео)";
-        QTest::newRow("too long, English") << "" << "long"
+        QTest::newRow("too long, English") << ""
+                                           << "long"
                                            << "it lasts 700 seconds, longer than the 10 minutes a sound may last";
         // The system's words stay as the system gives them, inside the translated ones.
-        QTest::newRow("removal, German") << "de" << "removal" << "kann nicht entfernt werden: %1";
-        QTest::newRow("manifest, German") << "de" << "manifest" << "\"theme\" muss ein Objekt sein";
+        QTest::newRow("removal, German") << "de"
+                                         << "removal"
+                                         << "kann nicht entfernt werden: %1";
+        QTest::newRow("manifest, German") << "de"
+                                          << "manifest"
+                                          << "\"theme\" muss ein Objekt sein";
     }
     void intakeReasonsSpeakTheLanguage() {
         QFETCH(QString, language);
@@ -217,12 +225,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("english");
-        QTest::newRow("damaged, German") << "de" << "short.p3t" << "ist kürzer als der 64 Byte lange Kopf eines Designs"
+        QTest::newRow("damaged, German") << "de"
+                                         << "short.p3t"
+                                         << "ist kürzer als der 64 Byte lange Kopf eines Designs"
                                          << "is shorter than the 64-byte header of a theme";
-        QTest::newRow("missing, German") << "de" << "missing.p3t"
+        QTest::newRow("missing, German") << "de"
+                                         << "missing.p3t"
                                          << "kann nicht zum Lesen geöffnet werden: keine solche Datei"
                                          << "cannot be opened for reading: no such file";
-        QTest::newRow("folder, Japanese") << "ja" << "folder.p3t" << "読み取り用に開けません: フォルダーです"
+        QTest::newRow("folder, Japanese") << "ja"
+                                          << "folder.p3t"
+                                          << "読み取り用に開けません: フォルダーです"
                                           << "cannot be opened for reading: it is a folder";
     }
     void failedOpenSpeaksTheLanguage() {

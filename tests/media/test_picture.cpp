@@ -277,8 +277,9 @@ void TestPicture::hugeDeclaredSizeIsNeverDrawn() {
         const p3tResult<QImage> whole = intakePicture(huge, std::nullopt);
         QVERIFY(!whole);
         QCOMPARE(whole.error().kind, p3tErrorKind::unsupported);
-        QCOMPARE(QString::fromStdString(reasonText(whole.error().reason)), QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels")
-                          .arg(side));
+        QCOMPARE(
+            QString::fromStdString(reasonText(whole.error().reason)),
+            QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels").arg(side));
         const QImage fitted = intakePicture(huge, QSize(128, 128)).value();
         QCOMPARE(fitted.size(), QSize(128, 128));
         QCOMPARE(fitted.pixelColor(64, 64), QColor(Qt::red));

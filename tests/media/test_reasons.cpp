@@ -21,8 +21,8 @@ private slots:
         QTest::addColumn<QString>("english");
         using enum p3tReason;
         QTest::newRow("no values") << p3tMessage(noSuchFile) << "no such file";
-        QTest::newRow("values in order")
-            << p3tMessage(rateRefused, {"1", "4000", "96000"}) << "a rate of 1 Hz cannot be used; choose one from 4000 to 96000 Hz";
+        QTest::newRow("values in order") << p3tMessage(rateRefused, {"1", "4000", "96000"})
+                                         << "a rate of 1 Hz cannot be used; choose one from 4000 to 96000 Hz";
         QTest::newRow("count and a reason within")
             << p3tMessage(lasts, {p3tMessage(minutes, {}, 10)}, 700)
             << "it lasts 700 seconds, longer than the 10 minutes a sound may last";
@@ -32,10 +32,8 @@ private slots:
         QTest::newRow("four values, one holding a marker")
             << p3tMessage(numbersShape, {"icon[%2]", "[x, y]", "0", "9"})
             << "\"icon[%2]\" must be [x, y], each a whole number from 0 to 9";
-        QTest::newRow("a status unknown to the reader")
-            << p3tStatusReason(77) << "cannot be read (status 77)";
-        QTest::newRow("another library's words")
-            << p3tMessage(said, {"libsndfile: %1 50%"}) << "libsndfile: %1 50%";
+        QTest::newRow("a status unknown to the reader") << p3tStatusReason(77) << "cannot be read (status 77)";
+        QTest::newRow("another library's words") << p3tMessage(said, {"libsndfile: %1 50%"}) << "libsndfile: %1 50%";
     }
     void wording() {
         QFETCH(p3tMessage, reason);

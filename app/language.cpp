@@ -4,6 +4,7 @@
 #include "theme/locales.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
@@ -82,9 +83,14 @@ QString installTranslations(const QLocale &locale) {
     QCoreApplication::installTranslator(program.get());
     installed().program = std::move(program);
 
+    // Qt's own texts in exactly the language chosen: a file for another variety (Brazilian
+    // under European Portuguese, Nynorsk under Bokmål) would mix two spellings in one window.
+    // Where the system has none, the program's own translation of the dialogs it shows stands in.
+    const QString qt_file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + found +
+                            QStringLiteral(".qm");
+    const QString extra_file = QStringLiteral(":/i18n/qtbase_extra_") + found + QStringLiteral(".qm");
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QLocale(found), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if ((QFile::exists(qt_file) && qt->load(qt_file)) || (QFile::exists(extra_file) && qt->load(extra_file))) {
         QCoreApplication::installTranslator(qt.get());
         installed().qt = std::move(qt);
     }

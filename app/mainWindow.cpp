@@ -5,10 +5,12 @@
 
 #include "app/language.h"
 #include "editor/RenderView.h"
+#include "editor/busyState.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "editor/session.h"
 #include "editor/slotBoard.h"
+#include "editor/themeEditor.h"
 #include "preview/render.h"
 
 #include <QActionGroup>
@@ -65,41 +67,10 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     setAcceptDrops(true);
     RenderView *view = ui->render_view;
-    view->setControls(ui->definition_text, ui->progress_indicator, ui->localization_box);
-
-    // Each menu entry is named action_<command> after the view's command it runs.
-    connect(ui->action_newFile, &QAction::triggered, view, &RenderView::newFile);
-    connect(ui->action_openFile, &QAction::triggered, view, &RenderView::openFile);
-    connect(ui->action_saveFile, &QAction::triggered, view, &RenderView::saveFile);
-    connect(ui->action_saveFileAs, &QAction::triggered, view, &RenderView::saveFileAs);
-    connect(ui->action_editInfo, &QAction::triggered, view, &RenderView::editInfo);
-    connect(ui->localization_box, &QComboBox::activated, view, &RenderView::localizationChanged);
-    connect(view, &RenderView::documentNameChanged, this, &mainWindow::showTitle);
-    connect(ui->action_showAboutBox, &QAction::triggered, view, &RenderView::showAboutBox);
-    connect(ui->action_showHelptBox, &QAction::triggered, view, &RenderView::showHelptBox);
-    connect(ui->action_addBGImage, &QAction::triggered, view, &RenderView::addBGImage);
-    connect(ui->action_addBGImageFromPicture, &QAction::triggered, view, &RenderView::addBGImageFromPicture);
-    connect(ui->action_removeBGImage, &QAction::triggered, view, &RenderView::removeBGImage);
-    connect(ui->action_nextBGImage, &QAction::triggered, view, &RenderView::nextBGImage);
-    connect(ui->action_previousBGImage, &QAction::triggered, view, &RenderView::previousBGImage);
-    connect(ui->action_editSound, &QAction::triggered, view, &RenderView::editSound);
-    connect(ui->action_ripTheme, &QAction::triggered, view, &RenderView::ripTheme);
-    connect(ui->action_importFolder, &QAction::triggered, view, &RenderView::importFolder);
-    connect(ui->action_openThemeFolder, &QAction::triggered, view, &RenderView::openThemeFolder);
-    connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
-    connect(ui->action_tryTheme, &QAction::triggered, view, &RenderView::tryTheme);
-    connect(ui->action_themePointer, &QAction::toggled, view, &RenderView::setThemePointer);
-    connect(ui->action_menuSounds, &QAction::toggled, view, &RenderView::setMenuSounds);
-
-    QAction *undo = view->history()->createUndoAction(this);
-    undo->setObjectName(QStringLiteral("action_undo"));
-    QAction *redo = view->history()->createRedoAction(this);
-    redo->setObjectName(QStringLiteral("action_redo"));
-    ui->menu_edit->addAction(undo);
-    ui->menu_edit->addAction(redo);
-    // The title's mark and the hint follow the history.
-    connect(view->history(), &editHistory::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-    connect(view->history(), &editHistory::stateChanged, this, &mainWindow::showHint);
+    ui->localization_box->addItems(themeEditor::localeNames());
+    editor_ = new themeEditor(view);
+    connectActions();
+    connectControls();
 
     connect(ui->menu_recent, &QMenu::aboutToShow, this, &mainWindow::fillRecentMenu);
     fillLanguageMenu();
@@ -122,7 +93,7 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     zoom_label_ = new QLabel(this);
     zoom_label_->setObjectName(QStringLiteral("zoom_label"));
     ui->status_bar->addPermanentWidget(zoom_label_);
-    connect(view, &RenderView::hoverTextChanged, this, [this](const QString &text) {
+    connect(editor_, &themeEditor::hoverTextChanged, this, [this](const QString &text) {
         if (text.isEmpty())
             showHint();
         else
@@ -132,20 +103,16 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     // The slot board stands beside the preview, shown from View > Slots.
     auto *slots_dock = new QDockWidget(tr("Slots"), this);
     slots_dock->setObjectName(QStringLiteral("slots_dock"));
-    slots_dock->setWidget(new slotBoard(view, slots_dock));
+    slots_dock->setWidget(new slotBoard(editor_, slots_dock));
     addDockWidget(Qt::RightDockWidgetArea, slots_dock);
     slots_dock->hide();
     connect(ui->action_showSlots, &QAction::toggled, slots_dock, &QDockWidget::setVisible);
     connect(slots_dock, &QDockWidget::visibilityChanged, this, [this, slots_dock] {
         ui->action_showSlots->setChecked(slots_dock->isVisible());
     });
-    connect(ui->action_slotNames, &QAction::toggled, this, [view](bool shown) {
-        view->show_slot_names = shown;
-        view->update();
-    });
-    connect(view, &RenderView::statusMessage, this, [this](const QString &text) {
-        ui->status_bar->showMessage(text, status_message_time);
-    });
+    connect(ui->action_slotNames, &QAction::toggled, view, &RenderView::setSlotNames);
+    connect(editor_, &themeEditor::statusMessage, this,
+            [this](const QString &text) { ui->status_bar->showMessage(text, status_message_time); });
 
     showTitle();
     setZoom(zoom_fit);
@@ -155,9 +122,62 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
 }
 
 mainWindow::~mainWindow() {
-    // The view and its history go with the child widgets, after this part of the window:
-    // what the history says while it is emptied must not reach the window's slots.
-    disconnect(ui->render_view->history(), nullptr, this, nullptr);
+    // The view, its editor and the history go with the child widgets, after this part of
+    // the window: what they say while they are emptied must not reach the window's slots.
+    disconnect(editor_->history(), nullptr, this, nullptr);
+    disconnect(editor_, nullptr, this, nullptr);
+}
+
+void mainWindow::connectActions() {
+    themeEditor *editor = editor_;
+    // Each menu entry is named action_<command> after the editor's command it runs.
+    connect(ui->action_newFile, &QAction::triggered, editor, &themeEditor::newFile);
+    connect(ui->action_openFile, &QAction::triggered, editor, &themeEditor::openFile);
+    connect(ui->action_saveFile, &QAction::triggered, editor, &themeEditor::saveFile);
+    connect(ui->action_saveFileAs, &QAction::triggered, editor, &themeEditor::saveFileAs);
+    connect(ui->action_editInfo, &QAction::triggered, editor, &themeEditor::editInfo);
+    connect(ui->action_showAboutBox, &QAction::triggered, editor, &themeEditor::showAboutBox);
+    connect(ui->action_showHelptBox, &QAction::triggered, editor, &themeEditor::showHelptBox);
+    connect(ui->action_addBGImage, &QAction::triggered, editor, &themeEditor::addBGImage);
+    connect(ui->action_addBGImageFromPicture, &QAction::triggered, editor, &themeEditor::addBGImageFromPicture);
+    connect(ui->action_removeBGImage, &QAction::triggered, editor, &themeEditor::removeBGImage);
+    connect(ui->action_nextBGImage, &QAction::triggered, editor, &themeEditor::nextBGImage);
+    connect(ui->action_previousBGImage, &QAction::triggered, editor, &themeEditor::previousBGImage);
+    connect(ui->action_editSound, &QAction::triggered, editor, &themeEditor::editSound);
+    connect(ui->action_ripTheme, &QAction::triggered, editor, &themeEditor::ripTheme);
+    connect(ui->action_importFolder, &QAction::triggered, editor, &themeEditor::importFolder);
+    connect(ui->action_openThemeFolder, &QAction::triggered, editor, &themeEditor::openThemeFolder);
+    connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
+    connect(ui->action_tryTheme, &QAction::triggered, editor, &themeEditor::tryTheme);
+    connect(ui->action_themePointer, &QAction::toggled, editor, &themeEditor::setThemePointer);
+    connect(ui->action_menuSounds, &QAction::toggled, editor, &themeEditor::setMenuSounds);
+    connect(editor, &themeEditor::documentNameChanged, this, &mainWindow::showTitle);
+
+    QAction *undo = editor->history()->createUndoAction(this);
+    undo->setObjectName(QStringLiteral("action_undo"));
+    QAction *redo = editor->history()->createRedoAction(this);
+    redo->setObjectName(QStringLiteral("action_redo"));
+    ui->menu_edit->addAction(undo);
+    ui->menu_edit->addAction(redo);
+    // The title's mark and the hint follow the history.
+    connect(editor->history(), &editHistory::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(editor->history(), &editHistory::stateChanged, this, &mainWindow::showHint);
+}
+
+void mainWindow::connectControls() {
+    connect(editor_, &themeEditor::backgroundNamed, ui->definition_text, &QLabel::setText);
+    connect(editor_, &themeEditor::busyChanged, this, [this](bool busy) { showBusy(ui->progress_indicator, busy); });
+    QComboBox *box = ui->localization_box;
+    connect(box, &QComboBox::activated, editor_, &themeEditor::localizationChanged);
+    connect(editor_, &themeEditor::localeShown, box, &QComboBox::setCurrentIndex);
+    // The locales that hold texts are in bold.
+    connect(editor_, &themeEditor::localesMarked, box, [box](const std::vector<bool> &has_texts) {
+        for (int i = 0; i < box->count() && i < int(has_texts.size()); ++i) {
+            QFont font = box->font();
+            font.setBold(has_texts[std::size_t(i)]);
+            box->setItemData(i, font, Qt::FontRole);
+        }
+    });
 }
 
 RenderView *mainWindow::renderView() const { return ui->render_view; }
@@ -165,8 +185,8 @@ RenderView *mainWindow::renderView() const { return ui->render_view; }
 void mainWindow::showTitle() {
     // Qt puts the modified mark where "[*]" stands; the program's name ends the title, so
     // the desktop does not add it again.
-    setWindowTitle(ui->render_view->documentTitle() + QStringLiteral("[*] — ") + program);
-    setWindowModified(!ui->render_view->history()->isClean());
+    setWindowTitle(editor_->documentTitle() + QStringLiteral("[*] — ") + program);
+    setWindowModified(!editor_->history()->isClean());
 }
 
 void mainWindow::showHint() {
@@ -192,7 +212,7 @@ void mainWindow::fillRecentMenu() {
         entry->setStatusTip(QDir::toNativeSeparators(file));
         // A file that is gone stays listed, greyed out, until it is removed.
         entry->setEnabled(info.isFile());
-        connect(entry, &QAction::triggered, this, [this, file] { ui->render_view->openPath(file); });
+        connect(entry, &QAction::triggered, this, [this, file] { editor_->openPath(file); });
     }
     if (files.isEmpty())
         menu->addAction(tr("No Recent Files"))->setEnabled(false);
@@ -268,7 +288,7 @@ bool mainWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void mainWindow::closeEvent(QCloseEvent *event) {
-    if (ui->render_view->maybeSave())
+    if (editor_->maybeSave())
         event->accept();
     else
         event->ignore();
@@ -291,8 +311,10 @@ void mainWindow::dropEvent(QDropEvent *event) {
     event->acceptProposedAction();
     const QString path = paths.first();
     if (isFolder(paths)) {
-        QMetaObject::invokeMethod(this, [this, path] { ui->render_view->importFolderPath(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path] { editor_->importFolderPath(path); }, Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, path] { ui->render_view->openPath(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { editor_->openPath(path); }, Qt::QueuedConnection);
 }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class RenderView;
+class themeEditor;
 
 namespace Ui {
 class mainWindow;
@@ -22,11 +23,11 @@ public:
     ~mainWindow() override;
 
     RenderView *renderView() const;
+    themeEditor *editor() const { return editor_; }
 
     // 0 fits the preview to the window in whole steps; 1, 2, 3 are fixed factors.
     static constexpr int zoom_fit = 0;
     void setZoom(int mode);
-    int zoomMode() const { return zoom_mode_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -35,6 +36,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void connectActions();
+    // The label, the busy indicator and the locale box follow the editor.
+    void connectControls();
     void showTitle();
     void showHint();
     void fillRecentMenu();
@@ -43,6 +47,7 @@ private:
     void zoomBy(int step);
 
     std::unique_ptr<Ui::mainWindow> ui;
+    themeEditor *editor_ = nullptr;
     QLabel *zoom_label_ = nullptr;
     int zoom_mode_ = zoom_fit;
 };

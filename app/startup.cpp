@@ -2,7 +2,7 @@
 #include "app/startup.h"
 
 #include "app/mainWindow.h"
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/recentFiles.h"
 
 #include <QCommandLineParser>
@@ -97,7 +97,7 @@ void openAtStart(mainWindow &window, const startTheme &theme) {
     if (theme.path.isEmpty())
         return;
     if (theme.sample)
-        window.renderView()->openSample(theme.path);
+        window.editor()->openSample(theme.path);
     else
-        window.renderView()->openPath(theme.path);
+        window.editor()->openPath(theme.path);
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "bench/folderImport.h"
 
-#include "media/audio.h"
 #include "media/folderImport.h"
+#include "sound/audio.h"
 #include "tests/support/sampleTheme.h"
-#include "theme/cores.h"
 #include "theme/slots.h"
+#include "theme/workPool.h"
 
 #include <QDir>
 #include <QFile>

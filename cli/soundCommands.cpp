@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/soundCommands.h"
 
-#include "cli/commands.h"
-
-#include "media/audio.h"
-#include "media/files.h"
-#include "media/vag.h"
+#include "cli/commandLine.h"
+#include "media/exportNames.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -61,7 +63,7 @@ std::vector<std::string> encodedSoundPaths(const std::string &out, std::size_t c
     if (channels < 2)
         return {out};
     const std::string stem = hasVAGSuffix(out) ? out.substr(0, out.size() - 4) : out;
-    return {stem + "_left.vag", stem + "_right.vag"};
+    return {soundSideStem(stem, 0) + ".vag", soundSideStem(stem, 1) + ".vag"};
 }
 
 soundReport encodeSoundCommand(const std::string &in, const std::string &out, std::uint32_t rate) {
@@ -90,8 +92,29 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
     return report;
 }
 
+namespace {
+
+// The --rate value as a whole number, read as it always was: spaces around it and a leading
+// "+" allowed; none when it is no number.
+std::optional<std::uint32_t> rateValue(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\n\v\f\r") + 1 - first);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const unsigned long long value = std::stoull(std::string(text));
+    if (value > UINT32_MAX)
+        return std::nullopt;
+    return std::uint32_t(value);
+}
+
+}  // namespace
+
 int soundCommand(std::string_view action, const std::string &in, const std::string &out,
-                 std::optional<std::optional<std::uint32_t>> rate) {
+                 const std::optional<std::string> &rate) {
     if (action != "decode" && action != "encode") {
         std::fprintf(stderr, "p3t sound: the ACTION \"%.*s\" is neither decode nor encode (see \"p3t sound --help\")\n",
                      int(action.size()), action.data());
@@ -99,14 +122,25 @@ int soundCommand(std::string_view action, const std::string &in, const std::stri
     }
     std::uint32_t hz = 0;
     if (rate) {
-        if (action != "encode" || !*rate || **rate < audioLowestRate || **rate > audioHighestRate) {
+        const std::optional<std::uint32_t> value = rateValue(*rate);
+        if (action != "encode" || !value || *value < audioLowestRate || *value > audioHighestRate) {
             std::fprintf(stderr, "p3t sound: --rate is for encode, a whole number from %u to %u (see \"p3t sound --help\")\n",
                          unsigned(audioLowestRate), unsigned(audioHighestRate));
             return exitUsage;
         }
-        hz = **rate;
+        hz = *value;
     }
     const soundReport report = action == "decode" ? decodeSoundCommand(in, out) : encodeSoundCommand(in, out, hz);
     reportFolder(report);
     return report.failures.empty() ? exitOk : exitFailure;
 }
+
+namespace {
+
+int runSound(const commandCall &call) {
+    return soundCommand(call.arguments.at(0), call.arguments.at(1), call.arguments.at(2), call.value("rate"));
+}
+
+const commandRunner soundRunner("sound", runSound);
+
+}  // namespace

@@ -2,13 +2,13 @@
 #include "cli/themeInfo.h"
 
 #include "cli/terminalText.h"
-#include "media/vag.h"
+#include "sound/vag.h"
 #include "theme/container.h"
-#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/plainFile.h"
 #include "theme/textFormat.h"
+#include "theme/workPool.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,401 +1,124 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 
-#include "editor/editHistory.h"
-#include "editor/menuSounds.h"
-#include "editor/session.h"
-#include "editor/themeDocument.h"
-#include "editor/themeEdit.h"
-#include "media/tools.h"
-#include "panels/aboutBox.h"
-#include "panels/cropWindow.h"
-#include "panels/errorWindow.h"
-#include "panels/iconView.h"
-#include "panels/iconWindow.h"
-#include "panels/platform.h"
-#include "preview/menuOrder.h"
-#include "preview/render.h"
-
-#include <QComboBox>
-#include <QLabel>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 
 #include <algorithm>
-
-namespace {
-// Translated as RenderView texts where they are shown.
-const char about_text[] = QT_TRANSLATE_NOOP("RenderView", R"(
-<h2>P3T Theme Studio</h2>
-<p>An editor for the menu themes of the game console, stored as P3T files.</p>
-<p>The window shows a 480&times;270 preview of the console's cross-shaped menu: the row of
-ten categories and, under the selected one, the column of its items, drawn with the theme's own
-icons over its background picture.</p>
-<p>Besides the icons, a theme holds its texts in sixteen locales, an author icon, a theme icon,
-a notification template, six pointers with their hot spots, background pairs of one HD
-(1920&times;1080) and one SD (640&times;480) JPEG picture, and five sound effects of one left and
-one right VAG sound each. The editor opens and saves P3T files and exports every picture and
-sound of a theme into a folder.</p>
-)");
-
-const char help_text[] = QT_TRANSLATE_NOOP("RenderView", R"(
-<h2>Using P3T Theme Studio</h2>
-<h3>The preview</h3>
-<ul>
-<li><b>Click</b> a category in the row to select it; its items appear in the column below.
-Each category remembers the item that was selected in it.</li>
-<li><b>Click</b> an item of the column to select it: it moves to just under the row.</li>
-<li><b>Right-click</b>, or <b>Ctrl+click</b>, a category or an item to open its icon. The
-selection does not change.</li>
-<li><b>Drop</b> a picture on a category or an item to replace its icon, two JPEG files for a
-background pair, or a theme file to open it.</li>
-</ul>
-<h3>The icon panel</h3>
-<ul>
-<li><b>Load Picture&hellip;</b> (or a double-click on the picture) replaces the picture with a
-picture file of any format (PNG, JPEG, WebP, TIFF, SVG, ...); the title shows its size.
-<b>Clear</b> empties the well.</li>
-<li>A picture without transparency is offered as an opaque one. A picture of a size the theme
-cannot hold, or larger than the console shows, is offered scaled to fit (an SVG drawing is drawn
-at that size), keeping its shape on transparent padding. Cancel keeps what was there; a file
-that cannot be read is refused at once and the old picture stays.</li>
-<li>Closing the panel stores the picture in the theme. An empty well removes the icon.</li>
-<li>Closing the panel without loading or clearing keeps the icon exactly as it was.</li>
-</ul>
-<h3>Commands</h3>
-<ul>
-<li><b>File</b>: New (Ctrl+N), Open (Ctrl+O), Open Recent, Save (Ctrl+S, to the theme's own
-file), Save As (Ctrl+Shift+S), Export the theme into a folder that <code>p3t build</code> makes
-back into it (Ctrl+E), Quit (Ctrl+Q).
-New, Open and Quit ask first when there are unsaved changes (a <b>*</b> in the title).</li>
-<li><b>Edit</b>: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z or Ctrl+Y) of every change; a panel's changes are
-one step.</li>
-<li><b>View</b>: Fit to Window (Ctrl+0), 1x, 2x, 3x (Ctrl+1 to Ctrl+3), Zoom In and Out
-(Ctrl+plus, Ctrl+minus); Try Theme (F11) shows the theme full screen as the console plays it
-(the arrow keys move, Enter, Backspace and Tab or the Menu key play the theme's sounds, Page Up
-and Page Down change the background pair, Escape leaves); Theme Pointer shows the theme's arrow
-pointer over the preview; Menu Sounds plays the theme's cursor sound as the arrow keys move the
-preview's selection.</li>
-<li><b>Theme</b>: Theme Information (texts per locale, author and theme icons, notification,
-pointers), Sounds, and the background pictures: Add (choose one HD and one SD JPEG together),
-Add from Picture (one picture of any size, cut with a 16:9 and a 4:3 frame), Remove, Next and
-Previous. The label beside the preview names the pair shown and whether its HD or its SD
-picture is shown.</li>
-<li><b>Help</b>: this page (F1) and About.</li>
-</ul>
-)");
-}  // namespace
 
 RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     setFixedSize(preview_width, preview_height);
     setObjectName(QStringLiteral("render_view"));
     setMouseTracking(true);
     setAcceptDrops(true);
-    // The arrows walk the menu as a controller would.
+    // The arrows walk the menu as a controller would, once the view is clicked or tabbed to.
     setFocusPolicy(Qt::StrongFocus);
-    buildXMBLayout();
-    document_ = new themeDocument(this);
-    connect(history(), &editHistory::themeRestored, this, &RenderView::followTheme);
-
-    createInfoWindow();
-    icon_window = new iconWindow(this);
-    about_box = new aboutBox(this);
-    about_box->setObjectName(QStringLiteral("about_box"));
-    about_box->setContent(tr("About P3T Theme Studio"),
-                          tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
-    help_box = new aboutBox(this);
-    help_box->setObjectName(QStringLiteral("help_box"));
-    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text));
-    error_window = new errorWindow(this);
-    crop_window = new cropWindow(this);
-    crop_window->setObjectName(QStringLiteral("crop_window"));
-    createSoundWindow();
-    createTryTheme();
 }
 
 RenderView::~RenderView() = default;
 
-editHistory *RenderView::history() const { return document_->history(); }
-
-const QString &RenderView::documentPath() const { return document_->path(); }
-
-RenderView::editStep::editStep(RenderView &view, const QString &text) : view_(view), edit_(view.open_edit_) {
-    if (edit_)
-        return;
-    own_ = std::make_unique<themeEdit>(text);
-    edit_ = own_.get();
-    view_.open_edit_ = edit_;
-}
-
-RenderView::editStep::~editStep() {
-    if (!own_)
-        return;
-    view_.open_edit_ = nullptr;
-    view_.history()->push(std::move(own_));
-}
-
-void RenderView::setZoom(int factor) {
-    const int before = zoom_;
-    zoom_ = std::max(1, factor);
-    setFixedSize(preview_width * zoom_, preview_height * zoom_);
-    // The background is kept at the view's size only: a new size makes it again.
-    if (zoom_ != before && global_iterators.bgimage_iterator)
-        selectBGImage();
-    showThemePointer();
+void RenderView::setScene(std::function<previewScene()> scene) {
+    scene_ = std::move(scene);
     update();
 }
 
-void RenderView::setControls(QLabel *definition, QProgressBar *progress, QComboBox *localization) {
-    definition_text = definition;
-    progress_indicator = progress;
-    localization_box = localization;
-    if (localization_box) {
-        localization_box->clear();
-        // The entry's index is the index into `locales`.
-        for (std::size_t i = 0; i < theme_locale_count; ++i)
-            localization_box->addItem(QStringLiteral("%1 (%2)").arg(
-                QString::fromUtf8(theme_locales[i].native_name.data(), qsizetype(theme_locales[i].native_name.size())),
-                QString::fromStdString(locales[i])));
-    }
+void RenderView::setZoom(int factor) {
+    zoom_ = std::max(1, factor);
+    setFixedSize(preview_width * zoom_, preview_height * zoom_);
+    update();
+    emit zoomChanged(zoom_);
 }
 
-void RenderView::showAboutBox() { platform().runModal(about_box); }
-
-void RenderView::showHelptBox() { platform().runModal(help_box); }
+void RenderView::setSlotNames(bool shown) {
+    slot_names_ = shown;
+    update();
+}
 
 void RenderView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    if (!scene_) {
+        painter.fillRect(rect(), QColor(92, 108, 146));
+        return;
+    }
+    const previewScene scene = scene_();
     // Without a background the frames stand on a neutral backdrop that shows both colours.
-    if (background_image.isNull())
+    if (scene.background.isNull())
         painter.fillRect(rect(), QColor(92, 108, 146));
     // The menu is drawn in its own units; the painter maps them onto the screen's pixels.
     painter.scale(zoom_, zoom_);
     previewOptions options;
-    options.slot_names = show_slot_names;
-    drawPreview(painter, preview_width, preview_height, sessionScene(), options);
+    options.slot_names = slot_names_;
+    drawPreview(painter, preview_width, preview_height, scene, options);
 }
 
-QPointF RenderView::menuPoint(QPointF at) const {
-    return QPointF(at.x() / zoom_, preview_height - at.y() / zoom_);
-}
-
-QString RenderView::describeSlotAt(QPointF at) const {
-    const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height), sessionScene());
-    if (hit.kind == xmbHit::hitKind::nothing)
+xmbHit RenderView::hitAt(QPointF at) const {
+    if (!scene_)
         return {};
-    return describeSlot(hit.category, hit.kind == xmbHit::hitKind::category ? -1 : hit.item);
-}
-
-QString RenderView::describeSlot(int c, int item) const {
-    if (c < 0 || c >= int(horizontal_icons.size()))
-        return {};
-    const horizontalIcon &row = horizontal_icons[std::size_t(c)];
-    const bool category = item < 0;
-    if (!category && item >= int(row.vertical_icons.size()))
-        return {};
-    const p3tIconPosition *cursor = category ? row.icon_iterator : row.vertical_icons[std::size_t(item)].icon_iterator;
-    const std::string &id = category ? row.id : row.vertical_icons[std::size_t(item)].id;
-    QString size = tr("no icon");
-    if (cursor && *cursor && !(**cursor)->src.empty()) {
-        const QSizeF pixels = getGIMSize((**cursor)->src);
-        size = tr("%1x%2").arg(int(pixels.width())).arg(int(pixels.height()));
-    }
-    const QString action = cursor && *cursor ? tr("right-click to change the icon, or drop a picture on it")
-                                             : tr("right-click to add an icon, or drop a picture on it");
-    return tr("%1 (%2): %3").arg(QString::fromStdString(id), size, action);
+    // The menu's units, y upward from the bottom edge.
+    const QPointF point(at.x() / zoom_, preview_height - at.y() / zoom_);
+    return hitTestPreview(point, QSizeF(preview_width, preview_height), scene_());
 }
 
 void RenderView::mouseMoveEvent(QMouseEvent *event) {
-    emit hoverTextChanged(describeSlotAt(event->position()));
+    const xmbHit hit = hitAt(event->position());
+    if (hit.kind == xmbHit::hitKind::nothing)
+        emit hovered(-1, -1);
+    else
+        emit hovered(hit.category, hit.kind == xmbHit::hitKind::category ? -1 : hit.item);
     QWidget::mouseMoveEvent(event);
 }
 
 void RenderView::leaveEvent(QEvent *event) {
-    emit hoverTextChanged(QString());
+    emit hovered(-1, -1);
     QWidget::leaveEvent(event);
-}
-
-int RenderView::focusedCategory() const { return selected_horizontal_icon; }
-
-int RenderView::focusedItem() const {
-    if (category_focused_ || selected_horizontal_icon < 0 || selected_horizontal_icon >= int(horizontal_icons.size()))
-        return -1;
-    return horizontal_icons[std::size_t(selected_horizontal_icon)].selected_vertical_icon;
-}
-
-void RenderView::selectSlot(int c, int item) {
-    if (c < 0 || c >= int(horizontal_icons.size()))
-        return;
-    selected_horizontal_icon = c;
-    category_focused_ = item < 0;
-    if (item >= 0)
-        horizontal_icons[std::size_t(c)].selected_vertical_icon = item;
-    update();
-    emit hoverTextChanged(describeSlot(c, item));
 }
 
 void RenderView::contextMenuEvent(QContextMenuEvent *event) {
     // A right-click opens the icon panel itself; the menu is the keyboard's.
     if (event->reason() == QContextMenuEvent::Keyboard)
-        showSlotMenu(event->pos());
-}
-
-void RenderView::showSlotMenu(QPoint at) {
-    const int c = focusedCategory(), item = focusedItem();
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("slot_menu"));
-    QAction *change = menu.addAction(tr("&Change Icon…"));
-    change->setShortcut(QKeySequence(Qt::Key_Return));
-    QAction *clear = menu.addAction(tr("C&lear Icon"));
-    clear->setShortcut(QKeySequence(Qt::Key_Delete));
-    const QAction *chosen = platform().popup(&menu, mapToGlobal(at));
-    if (chosen == change)
-        alterIcon(item < 0, c, std::max(0, item));
-    else if (chosen == clear)
-        clearIcon(c, item);
-}
-
-void RenderView::clearIcon(int c, int item) {
-    if (c < 0 || c >= int(horizontal_icons.size()))
-        return;
-    horizontalIcon &row = horizontal_icons[std::size_t(c)];
-    if (item >= int(row.vertical_icons.size()))
-        return;
-    p3tIconPosition *cursor = item < 0 ? row.icon_iterator : row.vertical_icons[std::size_t(item)].icon_iterator;
-    if (!cursor || !*cursor)
-        return;
-    const std::string &id = item < 0 ? row.id : row.vertical_icons[std::size_t(item)].id;
-    {
-        editStep edit(*this, tr("Clear Icon %1").arg(QString::fromStdString(id)));
-        edit->erase(theme.icontable.icons, cursor->value());
-        cursor->reset();
-    }
-    update();
-    emit hoverTextChanged(describeSlot(c, item));
+        emit slotMenuRequested(mapToGlobal(event->pos()));
 }
 
 void RenderView::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton)
-        mouseDown(event);
-    else if (event->button() == Qt::RightButton)
-        rightMouseDown(event);
-}
-
-void RenderView::mouseDown(QMouseEvent *event) {
-    mouseDownHandler(event, event->modifiers().testFlag(Qt::ControlModifier));
-}
-
-void RenderView::rightMouseDown(QMouseEvent *event) { mouseDownHandler(event, true); }
-
-void RenderView::mouseDownHandler(QMouseEvent *event, bool alter) {
-    const xmbHit hit = hitTestPreview(menuPoint(event->position()), QSizeF(preview_width, preview_height), sessionScene());
-    switch (hit.kind) {
-    case xmbHit::hitKind::nothing:
+    const bool left = event->button() == Qt::LeftButton;
+    if (!left && event->button() != Qt::RightButton)
         return;
-    case xmbHit::hitKind::category:
-        if (alter) {
-            alterIcon(true, hit.category, 0);
-        } else {
-            selected_horizontal_icon = hit.category;
-            update();
-        }
+    const bool alter = !left || event->modifiers().testFlag(Qt::ControlModifier);
+    const xmbHit hit = hitAt(event->position());
+    if (hit.kind == xmbHit::hitKind::nothing)
         return;
-    case xmbHit::hitKind::item:
-        if (alter) {
-            alterIcon(false, hit.category, hit.item);
-        } else {
-            horizontal_icons[hit.category].selected_vertical_icon = hit.item;
-            update();
-        }
-        return;
-    }
-}
-
-void RenderView::alterIcon(bool category, int c, int j, const QString &picture) {
-    alterOneIcon(category, c, j, picture);
-    // Next and Previous Slot store the icon (its own undo step) and go on in menu order,
-    // category before its items, bringing each slot into view.
-    for (int step = picture.isEmpty() ? icon_window->requestedStep() : 0; step != 0;
-         step = icon_window->requestedStep()) {
-        const menuSlot next = stepMenuSlot(horizontal_icons, {c, category ? -1 : j}, step);
-        c = next.category;
-        category = next.item < 0;
-        j = category ? 0 : next.item;
-        selectSlot(next.category, next.item);
-        alterOneIcon(category, c, j, QString());
-    }
-}
-
-void RenderView::alterOneIcon(bool category, int c, int j, const QString &picture) {
-    if (c < 0 || c >= static_cast<int>(horizontal_icons.size()))
-        return;
-    horizontalIcon &row = horizontal_icons[c];
-    if (!category && (j < 0 || j >= static_cast<int>(row.vertical_icons.size())))
-        return;
-    p3tIconPosition *cursor = category ? row.icon_iterator : row.vertical_icons[j].icon_iterator;
-    const std::string &id = category ? row.id : row.vertical_icons[j].id;
-    if (!cursor)
-        return;
-
-    editStep edit(*this, tr("Change Icon %1").arg(QString::fromStdString(id)));
-    static const p3tGIM no_picture;
-    icon_window->showIcon(QString::fromStdString(id), *cursor ? (**cursor)->src : no_picture);
-    if (picture.isEmpty())
-        platform().runModal(icon_window);
+    const int item = hit.kind == xmbHit::hitKind::category ? -1 : hit.item;
+    if (alter)
+        emit slotActivated(hit.category, item);
     else
-        icon_window->image->loadFile(picture);
-
-    // What the panel handed back, converted beside the old picture, which stays when the
-    // new one cannot be converted. An emptied well converts into no picture.
-    p3tGIM made;
-    const bool replace = !icon_window->keepsThemePicture() && getImageAsGIM(icon_window->getIconAsImage(), made);
-    if (!icon_window->keepsThemePicture() && !replace)
-        error_window->setText(tr("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
-
-    auto &icons = theme.icontable.icons;
-    if (*cursor) {
-        p3tIconElement &icon = ***cursor;
-        if (replace) {
-            edit->assign(icon.src, std::move(made));
-            edit->assign(icon.size, icon.src.size);
-        }
-        // An icon left without a picture is no icon.
-        if (icon.src.empty()) {
-            edit->erase(icons, cursor->value());
-            cursor->reset();
-        }
-    } else if (replace && !made.empty()) {
-        const std::uint32_t size = made.size;
-        *cursor = edit->append(icons, p3tIconElement{std::move(made), id, size});
-    }
-    update();
+        emit slotClicked(hit.category, item);
 }
 
-void RenderView::followTheme() {
-    bindIterators(theme);
-    // A list cursor whose element undo took out of the theme goes back to the list's start.
-    const auto inList = [](auto &list, auto &cursor) {
-        if (!cursor)
-            return;
-        for (auto &element : list)
-            if (&element == &**cursor)
-                return;
-        if (list.empty())
-            cursor.reset();
-        else
-            cursor = list.begin();
-    };
-    inList(theme.bgimagetable.bgimages, global_iterators.bgimage_iterator);
-    if (!global_iterators.bgimage_iterator && !theme.bgimagetable.bgimages.empty())
-        global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
-    global_iterators.localized_info_iterator = theme.findLocalizedInfo(locales[std::size_t(shown_locale_)]);
-    selectBGImage();
-    updateSoundEffectDetails();
-    showThemeImagesInPanel();
-    showThemePointer();
-    update();
+void RenderView::keyPressEvent(QKeyEvent *event) {
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    // Beside the controller's keys, the editor's own: F2 opens the slot's icon as Enter
+    // does, Delete clears it, and the Menu key or Shift+F10 offers both.
+    if (event->key() == Qt::Key_F2 && plain) {
+        emit focusedSlotActivated();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && plain) {
+        emit focusedSlotCleared();
+        return;
+    }
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        emit slotMenuRequested(mapToGlobal(QPoint(width() / 2, height() / 2)));
+        return;
+    }
+    const controllerKey key = controllerKeyOf(event->key(), event->modifiers());
+    if (key == controllerKey::decide) {
+        emit focusedSlotActivated();
+        return;
+    }
+    bool moved = false;
+    emit moveRequested(key, moved);
+    if (!moved)
+        QWidget::keyPressEvent(event);
 }

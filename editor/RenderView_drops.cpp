@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Files dropped on the preview: each drop runs the command that its menu entry runs,
-// with the same checks and messages, and is one undo step like it.
+// Files dragged over the preview: what a drop of them would do, which the view accepts
+// or refuses while the drag goes on and hands on once they are dropped.
 
 #include "editor/RenderView.h"
 
-#include "editor/session.h"
 #include "media/picture.h"
-#include "preview/render.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -41,45 +39,34 @@ QStringList droppedFiles(const QMimeData *mime) {
     return paths;
 }
 
-bool RenderView::dropFiles(const QStringList &paths, QPointF at, bool act) {
+dropAction dropActionOf(const QStringList &paths, bool on_slot) {
     if (paths.isEmpty())
-        return false;
+        return dropAction::none;
     // A theme file opens, through the question about unsaved changes.
-    if (paths.size() == 1 && isThemeFileName(paths.first())) {
-        if (act)
-            openPath(paths.first());
-        return true;
-    }
+    if (paths.size() == 1 && isThemeFileName(paths.first()))
+        return dropAction::openTheme;
     // A folder fills the slots its files are named after.
-    if (paths.size() == 1 && QFileInfo(paths.first()).isDir()) {
-        if (act)
-            importFolderPath(paths.first());
-        return true;
-    }
+    if (paths.size() == 1 && QFileInfo(paths.first()).isDir())
+        return dropAction::importFolder;
     // Several JPEG files are a background pair; Add Background says when they are not two.
     const bool all_jpeg = std::all_of(paths.begin(), paths.end(),
                                       [](const QString &path) { return hasSuffix(path, {"jpg", "jpeg"}); });
-    if (all_jpeg && paths.size() > 1) {
-        if (act)
-            addBGImageFiles(paths);
-        return true;
-    }
+    if (all_jpeg && paths.size() > 1)
+        return dropAction::addBackground;
     // One picture on a slot replaces that slot's icon.
-    if (paths.size() == 1 && isPictureFile(paths.first())) {
-        const xmbHit hit = hitTestPreview(menuPoint(at), QSizeF(preview_width, preview_height), sessionScene());
-        if (hit.kind == xmbHit::hitKind::nothing)
-            return false;
-        if (act)
-            alterIcon(hit.kind == xmbHit::hitKind::category, hit.category, hit.item, paths.first());
-        return true;
-    }
-    return false;
+    if (paths.size() == 1 && isPictureFile(paths.first()) && on_slot)
+        return dropAction::changeIcon;
+    return dropAction::none;
+}
+
+dropAction RenderView::dropOf(const QStringList &paths, QPointF at) const {
+    return dropActionOf(paths, hitAt(at).kind != xmbHit::hitKind::nothing);
 }
 
 void RenderView::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 
 void RenderView::dragMoveEvent(QDragMoveEvent *event) {
-    if (dropFiles(droppedFiles(event->mimeData()), event->position(), false))
+    if (dropOf(droppedFiles(event->mimeData()), event->position()) != dropAction::none)
         event->acceptProposedAction();
     else
         event->ignore();
@@ -87,13 +74,18 @@ void RenderView::dragMoveEvent(QDragMoveEvent *event) {
 
 void RenderView::dropEvent(QDropEvent *event) {
     const QStringList paths = droppedFiles(event->mimeData());
-    const QPointF at = event->position();
-    if (!dropFiles(paths, at, false)) {
+    const dropAction action = dropOf(paths, event->position());
+    if (action == dropAction::none) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
+    const xmbHit hit = hitAt(event->position());
+    const int category = hit.kind == xmbHit::hitKind::nothing ? -1 : hit.category;
+    const int item = hit.kind == xmbHit::hitKind::item ? hit.item : -1;
     // The command may ask questions in modal panels: it runs once the drop is over, so
     // that the program the files came from is not kept waiting.
-    QMetaObject::invokeMethod(this, [this, paths, at] { dropFiles(paths, at, true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, paths, action, category, item] { emit filesDropped(paths, action, category, item); },
+        Qt::QueuedConnection);
 }

@@ -4,27 +4,36 @@
 #include <QApplication>
 #include <QProgressBar>
 
-// Shows the busy state for as long as it lives. Long work blocks the event loop, so the
-// indicator is painted before the work starts.
+#include <functional>
+
+// Shows `indicator` while the editor is busy, hides it after. Long work blocks the event
+// loop, so the indicator is painted before the work starts.
+inline void showBusy(QProgressBar *indicator, bool busy) {
+    if (!busy) {
+        indicator->hide();
+        return;
+    }
+    indicator->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Queued repaints wait for a timer that the blocked loop would not run.
+    indicator->repaint();
+}
+
+// The busy state for as long as it lives: the wait cursor, and `show` told of its start
+// and end.
 class busyState {
 public:
-    explicit busyState(QProgressBar *indicator) : indicator_(indicator) {
+    explicit busyState(std::function<void(bool)> show) : show_(std::move(show)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (indicator_) {
-            indicator_->show();
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            // Queued repaints wait for a timer that the blocked loop would not run.
-            indicator_->repaint();
-        }
+        show_(true);
     }
     ~busyState() {
-        if (indicator_)
-            indicator_->hide();
+        show_(false);
         QApplication::restoreOverrideCursor();
     }
     busyState(const busyState &) = delete;
     busyState &operator=(const busyState &) = delete;
 
 private:
-    QProgressBar *indicator_;
+    std::function<void(bool)> show_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/slotBoard.h"
 
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/editHistory.h"
 #include "media/folderImport.h"
 #include "media/picture.h"
@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -42,7 +43,7 @@ QString pictureSize(const p3tGIM *gim) {
 }
 }  // namespace
 
-slotBoard::slotBoard(RenderView *view, QWidget *parent) : QWidget(parent), view_(view) {
+slotBoard::slotBoard(themeEditor *editor, QWidget *parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("slot_board"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -83,8 +84,8 @@ slotBoard::slotBoard(RenderView *view, QWidget *parent) : QWidget(parent), view_
     connect(empty_only, &QCheckBox::toggled, this, &slotBoard::applyFilter);
     connect(entries, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { openEntry(item); });
     connect(entries, &QTreeWidget::currentItemChanged, this, &slotBoard::followSelection);
-    connect(view_->history(), &editHistory::stateChanged, this, &slotBoard::refresh);
-    connect(view_->history(), &editHistory::themeRestored, this, &slotBoard::refresh);
+    connect(editor_->history(), &editHistory::stateChanged, this, &slotBoard::refresh);
+    connect(editor_->history(), &editHistory::themeRestored, this, &slotBoard::refresh);
     refresh();
 }
 
@@ -143,6 +144,68 @@ QString slotBoard::counts() const {
         .arg(theme_locale_count);
 }
 
+namespace {
+// Makes a group of the board under its title.
+using groupMaker = std::function<QTreeWidgetItem *(const QString &title)>;
+// Adds the entry of a slot to a group: its name, payload (a JPEG or not) and size.
+using entryMaker = std::function<QTreeWidgetItem *(QTreeWidgetItem *group, const std::string &name,
+                                                   const p3tBuffer *payload, bool jpeg, const QString &size)>;
+
+// Every category of the menu with its items, in menu order.
+void addMenuEntries(const groupMaker &groupOf, const entryMaker &add) {
+    for (int c = 0; c < int(horizontal_icons.size()); ++c) {
+        const horizontalIcon &row = horizontal_icons[std::size_t(c)];
+        QTreeWidgetItem *group = groupOf(slotBoard::tr("Category %1").arg(QString::fromStdString(row.id)));
+        for (int j = -1; j < int(row.vertical_icons.size()); ++j) {
+            const std::string &id = j < 0 ? row.id : row.vertical_icons[std::size_t(j)].id;
+            const auto at = theme.findIcon(id);
+            const p3tGIM *gim = at ? &(*at)->src : nullptr;
+            QTreeWidgetItem *item = add(group, id, gim, false, pictureSize(gim));
+            item->setData(0, category_role, c);
+            item->setData(0, item_role, j);
+        }
+    }
+}
+
+// The pointers, the sound effects' sides, the information pictures and the background pairs.
+void addOtherEntries(const groupMaker &groupOf, const entryMaker &add) {
+    QTreeWidgetItem *pointers = groupOf(slotBoard::tr("Pointers"));
+    for (const auto &slot : pointer_slots) {
+        const auto at = theme.findPointerIcon(std::string(slot.id));
+        const p3tGIM *gim = at ? &(*at)->src : nullptr;
+        add(pointers, std::string(slot.id), gim, false, pictureSize(gim));
+    }
+    QTreeWidgetItem *sounds = groupOf(slotBoard::tr("Sound effects"));
+    for (const auto &slot : sound_effect_slots) {
+        const auto at = theme.findSoundEffect(std::string(slot.id));
+        for (int side = 0; side < 2; ++side) {
+            const p3tVAG *vag = at ? (side ? &(*at)->right : &(*at)->left) : nullptr;
+            const folderSlot named{folderSlot::slotKind::sound, std::string(slot.id), side};
+            add(sounds, named.name(), nullptr, false,
+                vag && !vag->empty() ? QLocale().formattedDataSize(vag->size) : QString())
+                ->setText(2, vag && !vag->empty() ? slotBoard::tr("filled") : slotBoard::tr("empty"));
+        }
+    }
+    QTreeWidgetItem *pictures = groupOf(slotBoard::tr("Information pictures"));
+    p3tInfoElement &info = theme.infotable.info;
+    add(pictures, "authoricon", &info.authoricon, false, pictureSize(&info.authoricon));
+    add(pictures, "icon", &info.icon, false, pictureSize(&info.icon));
+    add(pictures, "notification", &theme.notification, false, pictureSize(&theme.notification));
+    QTreeWidgetItem *backgrounds = groupOf(slotBoard::tr("Backgrounds"));
+    int pair = 0;
+    for (const p3tBGImageElement &element : theme.bgimagetable.bgimages) {
+        ++pair;
+        for (const bool hd : {true, false}) {
+            const folderSlot named{folderSlot::slotKind::background, {}, -1, pair, hd};
+            const p3tJPEG &jpeg = hd ? element.hd : element.sd;
+            add(backgrounds, named.name(), &jpeg, true,
+                jpeg.empty() ? QString() : QLocale().formattedDataSize(jpeg.size))
+                ->setText(2, jpeg.empty() ? slotBoard::tr("empty") : slotBoard::tr("filled"));
+        }
+    }
+}
+}  // namespace
+
 void slotBoard::refresh() {
     // The selection is kept by slot name across the rebuild.
     QStringList selected;
@@ -183,52 +246,8 @@ void slotBoard::refresh() {
         return group;
     };
 
-    for (int c = 0; c < int(horizontal_icons.size()); ++c) {
-        const horizontalIcon &row = horizontal_icons[std::size_t(c)];
-        QTreeWidgetItem *group = groupOf(tr("Category %1").arg(QString::fromStdString(row.id)));
-        for (int j = -1; j < int(row.vertical_icons.size()); ++j) {
-            const std::string &id = j < 0 ? row.id : row.vertical_icons[std::size_t(j)].id;
-            const auto at = theme.findIcon(id);
-            const p3tGIM *gim = at ? &(*at)->src : nullptr;
-            QTreeWidgetItem *item = add(group, id, gim, false, pictureSize(gim));
-            item->setData(0, category_role, c);
-            item->setData(0, item_role, j);
-        }
-    }
-    QTreeWidgetItem *pointers = groupOf(tr("Pointers"));
-    for (const auto &slot : pointer_slots) {
-        const auto at = theme.findPointerIcon(std::string(slot.id));
-        const p3tGIM *gim = at ? &(*at)->src : nullptr;
-        add(pointers, std::string(slot.id), gim, false, pictureSize(gim));
-    }
-    QTreeWidgetItem *sounds = groupOf(tr("Sound effects"));
-    for (const auto &slot : sound_effect_slots) {
-        const auto at = theme.findSoundEffect(std::string(slot.id));
-        for (int side = 0; side < 2; ++side) {
-            const p3tVAG *vag = at ? (side ? &(*at)->right : &(*at)->left) : nullptr;
-            const folderSlot named{folderSlot::slotKind::sound, std::string(slot.id), side};
-            add(sounds, named.name(), nullptr, false,
-                vag && !vag->empty() ? QLocale().formattedDataSize(vag->size) : QString())
-                ->setText(2, vag && !vag->empty() ? tr("filled") : tr("empty"));
-        }
-    }
-    QTreeWidgetItem *pictures = groupOf(tr("Information pictures"));
-    p3tInfoElement &info = theme.infotable.info;
-    add(pictures, "authoricon", &info.authoricon, false, pictureSize(&info.authoricon));
-    add(pictures, "icon", &info.icon, false, pictureSize(&info.icon));
-    add(pictures, "notification", &theme.notification, false, pictureSize(&theme.notification));
-    QTreeWidgetItem *backgrounds = groupOf(tr("Backgrounds"));
-    int pair = 0;
-    for (const p3tBGImageElement &element : theme.bgimagetable.bgimages) {
-        ++pair;
-        for (const bool hd : {true, false}) {
-            const folderSlot named{folderSlot::slotKind::background, {}, -1, pair, hd};
-            const p3tJPEG &jpeg = hd ? element.hd : element.sd;
-            add(backgrounds, named.name(), &jpeg, true,
-                jpeg.empty() ? QString() : QLocale().formattedDataSize(jpeg.size))
-                ->setText(2, jpeg.empty() ? tr("empty") : tr("filled"));
-        }
-    }
+    addMenuEntries(groupOf, add);
+    addOtherEntries(groupOf, add);
     thumbnails_ = std::move(used);
     head->setText(counts());
     applyFilter();
@@ -253,7 +272,7 @@ void slotBoard::applyFilter() {
 void slotBoard::followSelection() {
     const QTreeWidgetItem *item = entries->currentItem();
     if (item && item->data(0, category_role).isValid())
-        view_->selectSlot(item->data(0, category_role).toInt(), item->data(0, item_role).toInt());
+        editor_->selectSlot(item->data(0, category_role).toInt(), item->data(0, item_role).toInt());
 }
 
 void slotBoard::openEntry(QTreeWidgetItem *item) {
@@ -261,16 +280,16 @@ void slotBoard::openEntry(QTreeWidgetItem *item) {
         return;
     if (item->data(0, category_role).isValid()) {
         const int j = item->data(0, item_role).toInt();
-        view_->alterIcon(j < 0, item->data(0, category_role).toInt(), std::max(0, j));
+        editor_->alterIcon(j < 0, item->data(0, category_role).toInt(), std::max(0, j));
         return;
     }
     const std::optional<folderSlot> slot = slotNamed(item->data(0, slot_role).toString().toStdString());
     if (!slot)
         return;
     if (slot->kind == folderSlot::slotKind::sound)
-        view_->editSound();
+        editor_->editSound();
     else if (slot->kind != folderSlot::slotKind::background)
-        view_->editInfo();
+        editor_->editInfo();
 }
 
 void slotBoard::clearSelected() {
@@ -279,7 +298,7 @@ void slotBoard::clearSelected() {
         if (const auto slot = slotNamed(item->data(0, slot_role).toString().toStdString()))
             chosen.push_back(*slot);
     if (!chosen.empty())
-        view_->clearSlots(chosen);
+        editor_->clearSlots(chosen);
 }
 
 bool slotBoard::eventFilter(QObject *watched, QEvent *event) {
@@ -309,7 +328,7 @@ bool slotBoard::eventFilter(QObject *watched, QEvent *event) {
             const int c = item->data(0, category_role).toInt(), j = item->data(0, item_role).toInt();
             // The intake may ask questions: it runs once the drop is over.
             QMetaObject::invokeMethod(
-                this, [this, c, j, path] { view_->alterIcon(j < 0, c, std::max(0, j), path); }, Qt::QueuedConnection);
+                this, [this, c, j, path] { editor_->alterIcon(j < 0, c, std::max(0, j), path); }, Qt::QueuedConnection);
         }
         return true;
     }

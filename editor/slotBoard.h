@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
-class RenderView;
+class themeEditor;
 
 // Every slot of the theme at once, grouped as the menu is (each category with its items in
 // menu order), then the pointers, the sound effects, the information pictures and the
@@ -25,7 +25,7 @@ class slotBoard : public QWidget {
     Q_OBJECT
 
 public:
-    explicit slotBoard(RenderView *view, QWidget *parent = nullptr);
+    explicit slotBoard(themeEditor *editor, QWidget *parent = nullptr);
 
     // Builds the entries anew from the theme.
     void refresh();
@@ -47,7 +47,7 @@ private:
     void followSelection();
     QImage thumbnailOf(const p3tBuffer &payload, bool jpeg);
 
-    RenderView *view_;
+    themeEditor *editor_;
     // Thumbnails by the payload they show, so that a refresh decodes only what changed.
     std::map<std::pair<const void *, std::uint32_t>, QImage> thumbnails_;
 };

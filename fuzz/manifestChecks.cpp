@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "folder/manifest.h"
 #include "fuzz/checks.h"
-#include "cli/manifest.h"
 #include "theme/p3t.h"
 #include "theme/reasons.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "fuzz/checks.h"
-#include "media/audio.h"
 #include "media/picture.h"
 #include "media/svg.h"
 #include "media/tools.h"
+#include "sound/audio.h"
 #include "theme/reasons.h"
 
 #include <QByteArray>

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "media/export.h"
 
-#include "media/files.h"
+#include "media/exportNames.h"
 #include "media/tools.h"
 #include "theme/atomicFile.h"
-#include "theme/cores.h"
+#include "theme/files.h"
 #include "theme/slots.h"
+#include "theme/workPool.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -174,23 +175,19 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
         addImage(std::string(slot.id), info.*slot.picture);
     for (const p3tSoundEffectElement &effect : theme.setable.sound_effects) {
         const std::string name = exportFileName(effect.id);
-        addRaw(name + "_left.vag", effect.left);
-        addRaw(name + "_right.vag", effect.right);
+        addRaw(soundSideStem(name, 0) + ".vag", effect.left);
+        addRaw(soundSideStem(name, 1) + ".vag", effect.right);
     }
     for (const p3tIconElement &icon : theme.icontable.icons)
         addImage(exportFileName(icon.id), icon.src);
     for (const p3tPointerElement &pointer : theme.pointertable.pointers)
         addImage(exportFileName(pointer.id), pointer.src);
-    addImage("notification", theme.notification);
+    addImage(std::string(notification_stem), theme.notification);
     unsigned n = 0;
     for (const p3tBGImageElement &pair : theme.bgimagetable.bgimages) {
         ++n;
-        char hd[32];
-        char sd[32];
-        std::snprintf(hd, sizeof hd, "bg_hd%02u.jpg", n);
-        std::snprintf(sd, sizeof sd, "bg_sd%02u.jpg", n);
-        addRaw(hd, pair.hd);
-        addRaw(sd, pair.sd);
+        addRaw(backgroundStem(true, n) + ".jpg", pair.hd);
+        addRaw(backgroundStem(false, n) + ".jpg", pair.sd);
     }
     return plan;
 }

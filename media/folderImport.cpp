@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "media/folderImport.h"
 
-#include "media/audio.h"
 #include "media/background.h"
-#include "media/files.h"
+#include "media/exportNames.h"
 #include "media/picture.h"
 #include "media/reasons.h"
 #include "media/tools.h"
-#include "theme/cores.h"
-#include "theme/slots.h"
+#include "sound/audio.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
+#include "theme/slots.h"
+#include "theme/workPool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <numeric>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -29,8 +29,7 @@ struct folderImport {
     Q_DECLARE_TR_FUNCTIONS(folderImport)
 };
 
-constexpr std::string_view information_pictures[] = {"authoricon", "icon", "notification"};
-constexpr std::string_view side_suffixes[] = {"_left", "_right"};
+constexpr std::string_view information_pictures[] = {"authoricon", "icon", notification_stem};
 // Background pairs are numbered with two digits or more; a theme holds far fewer.
 constexpr int largest_pair = 999;
 
@@ -98,12 +97,9 @@ std::string folderSlot::name() const {
     case slotKind::picture:
         return id;
     case slotKind::sound:
-        return side < 0 ? id : id + std::string(side_suffixes[side]);
-    case slotKind::background: {
-        char name[16];
-        std::snprintf(name, sizeof name, "bg_%s%02d", hd ? "hd" : "sd", pair);
-        return name;
-    }
+        return side < 0 ? id : soundSideStem(id, side);
+    case slotKind::background:
+        return backgroundStem(hd, unsigned(pair));
     }
     return id;
 }
@@ -124,11 +120,11 @@ std::optional<folderSlot> slotNamed(std::string_view base) {
         if (name == slot.id)
             return folderSlot{kind::sound, name, -1};
         for (int side = 0; side < 2; ++side)
-            if (name == std::string(slot.id) + std::string(side_suffixes[side]))
+            if (name == soundSideStem(slot.id, side))
                 return folderSlot{kind::sound, std::string(slot.id), side};
     }
     for (const bool hd : {true, false}) {
-        const std::string_view prefix = hd ? "bg_hd" : "bg_sd";
+        const std::string_view prefix = background_prefixes[hd ? 0 : 1];
         if (name.starts_with(prefix))
             if (const auto number = pairNumber(std::string_view(name).substr(prefix.size())))
                 return folderSlot{kind::background, {}, -1, *number, hd};
@@ -146,8 +142,8 @@ std::vector<std::string> folderSlotNames() {
         names.emplace_back(picture);
     for (const soundSlot &slot : sound_slot_table) {
         names.emplace_back(slot.id);
-        for (std::string_view side : side_suffixes)
-            names.push_back(std::string(slot.id) + std::string(side));
+        for (int side = 0; side < 2; ++side)
+            names.push_back(soundSideStem(slot.id, side));
     }
     return names;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "media/tools.h"
 
-#include "media/files.h"
 #include "theme/bytes.h"
 #include "theme/diagnostics.h"
+#include "theme/files.h"
 #include "theme/gim.h"
 
 #include <QBuffer>

@@ -18,7 +18,7 @@ importSummary::~importSummary() = default;
 void importSummary::setContent(const QString &folder, const std::vector<fill> &fills, const QStringList &unmatched,
                                const QStringList &unreadable, const QStringList &empty, int opaque, int fit) {
     entries->clear();
-    ui->heading->setText(tr("From %1: %2 slots to fill. Nothing changes before OK.").arg(folder).arg(fills.size()));
+    ui->heading->setText(tr("From %1: %n slots to fill. Nothing changes before OK.", nullptr, int(fills.size())).arg(folder));
     const auto group = [this](const QString &title, int count) {
         auto *item = new QTreeWidgetItem(entries, {title.arg(count)});
         QFont bold = item->font(0);

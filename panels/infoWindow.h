@@ -23,7 +23,7 @@ class infoWindow;
 
 // The theme information panel: the six texts of one locale, the author icon, theme icon
 // and notification wells, and the six pointer wells with their hot spots. It only shows
-// what it is given and hands back what the user left in it; the main view reads it.
+// what it is given and hands back what the user left in it; the editor reads it.
 class infoWindow : public QDialog {
     Q_OBJECT
 

@@ -5,17 +5,18 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QCoreApplication>
+#include <QFuture>
 #include <QHash>
 #include <QImageReader>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
-#include <chrono>
 #include <exception>
 #include <future>
 #include <memory>
 #include <map>
 #include <mutex>
-#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -67,7 +68,14 @@ struct cacheEntry {
 
 std::mutex cache_mutex;
 std::map<pictureKey, cacheEntry> cache;
-std::vector<std::future<void>> workers;
+std::vector<QFuture<void>> workers;
+
+// The workers' own threads: the scaling that a picture's decoding does spreads over Qt's
+// shared pool, which it would not from one of that pool's threads.
+QThreadPool &workerPool() {
+    static QThreadPool pool;
+    return pool;
+}
 
 void makeInOrder(std::vector<pendingPicture> pending, QSize size) {
     for (pendingPicture &picture : pending) {
@@ -96,14 +104,15 @@ void giveUp(const std::map<pictureKey, cacheEntry> &entries) {
 // would scale into a pool already gone.
 void finishPreparing() {
     std::map<pictureKey, cacheEntry> pending;
-    std::vector<std::future<void>> running;
+    std::vector<QFuture<void>> running;
     {
         const std::lock_guard lock(cache_mutex);
         pending.swap(cache);
         running.swap(workers);
         giveUp(pending);
     }
-    running.clear();
+    for (QFuture<void> &worker : running)
+        worker.waitForFinished();
 }
 
 }  // namespace
@@ -117,7 +126,7 @@ void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size
     std::map<pictureKey, cacheEntry> wanted;
     std::map<pictureKey, cacheEntry> dropped;
     std::vector<pendingPicture> pending;
-    std::vector<std::future<void>> finished;
+    std::vector<QFuture<void>> finished;
     const std::lock_guard lock(cache_mutex);
     for (const p3tJPEG *picture : pictures) {
         if (!picture || picture->empty())
@@ -139,7 +148,7 @@ void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size
     dropped.swap(cache);
     // Workers that are done are let go; each has only given up or made its pictures.
     for (auto worker = workers.begin(); worker != workers.end();) {
-        if (worker->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (worker->isFinished()) {
             finished.push_back(std::move(*worker));
             worker = workers.erase(worker);
         } else {
@@ -147,11 +156,9 @@ void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size
         }
     }
     if (!pending.empty()) {
-        try {
-            workers.push_back(std::async(std::launch::async, makeInOrder, std::move(pending), size));
-        } catch (const std::system_error &) {
-            // No thread to be had: the pictures are made when they are shown.
-        }
+        auto pictures = std::make_shared<std::vector<pendingPicture>>(std::move(pending));
+        workers.push_back(
+            QtConcurrent::run(&workerPool(), [pictures, size] { makeInOrder(std::move(*pictures), size); }));
     }
     cache = std::move(wanted);
 }
@@ -172,7 +179,7 @@ preparedBackground preparedBackgroundOf(const p3tJPEG &picture, QSize size) {
             return prepared.get();
         } catch (const notMade &) {
         } catch (const std::future_error &) {
-            // Its worker never started.
+            // Its worker went before making it.
         }
     }
     preparedBackground made =

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "theme/bytes.h"
 #include "theme/container.h"
-#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/payloadArena.h"
 #include "theme/plainFile.h"
+#include "theme/workPool.h"
 
 #include <zlib.h>
 

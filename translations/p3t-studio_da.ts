@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Om P3T Theme Studio</translation>
@@ -875,10 +875,6 @@ vises.&lt;/li&gt;
         <translation>&amp;Skalér til at passe</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Fra %1: %2 pladser at udfylde. Intet ændres før OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Pladser at udfylde (%1)</translation>
     </message>
@@ -901,6 +897,13 @@ vises.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Billeder, der ikke passer til deres plads (%1): tag dem &amp;skaleret til at passe</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Fra %1: %n plads at udfylde. Intet ændres før OK.</numerusform>
+            <numerusform>Fra %1: %n pladser at udfylde. Intet ændres før OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -999,7 +1002,7 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>L&amp;uk</translation>
+        <translation>&amp;Luk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1222,7 +1225,7 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>&amp;Forrige baggrund</translation>
+        <translation>Forr&amp;ige baggrund</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>

@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Über P3T Theme Studio</translation>
@@ -876,10 +876,6 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <translation>&amp;Einpassen</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Aus %1: %2 Plätze zu füllen. Vor OK ändert sich nichts.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Zu füllende Plätze (%1)</translation>
     </message>
@@ -902,6 +898,13 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder, die nicht in ihren Platz passen (%1): &amp;eingepasst übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Aus %1: %n Platz zu füllen. Vor OK ändert sich nichts.</numerusform>
+            <numerusform>Aus %1: %n Plätze zu füllen. Vor OK ändert sich nichts.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Acerca de P3T Theme Studio</translation>
@@ -821,7 +821,7 @@ imagen SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -875,10 +875,6 @@ imagen SD.&lt;/li&gt;
         <translation>&amp;Ajustar</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Desde %1: %2 huecos que llenar. Nada cambia antes de Aceptar.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Huecos que llenar (%1)</translation>
     </message>
@@ -901,6 +897,13 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imágenes que no caben en su hueco (%1): tomarlas &amp;ajustadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Desde %1: %n hueco que llenar. Nada cambia antes de Aceptar.</numerusform>
+            <numerusform>Desde %1: %n huecos que llenar. Nada cambia antes de Aceptar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1030,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation>Cop&amp;iar textos de…</translation>
+        <translation>C&amp;opiar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
@@ -1214,7 +1217,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fondo &amp;siguiente</translation>
+        <translation>Fondo si&amp;guiente</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1222,7 +1225,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>Fondo &amp;anterior</translation>
+        <translation>Fondo a&amp;nterior</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1294,7 +1297,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Puntero del tema</translation>
+        <translation>Puntero &amp;del tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1346,7 +1349,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation>Abrir &amp;carpeta de tema…</translation>
+        <translation>Abrir carpeta de &amp;tema…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>

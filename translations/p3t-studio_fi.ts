@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Tietoja: P3T Theme Studio</translation>
@@ -874,10 +874,6 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <translation>&amp;Skaalaa sopivaksi</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Kansiosta %1: täytettäviä paikkoja %2. Mikään ei muutu ennen OK:ta.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Täytettävät paikat (%1)</translation>
     </message>
@@ -900,6 +896,13 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Kuvat, jotka eivät mahdu paikkaansa (%1): ota ne &amp;skaalattuina sopiviksi</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Kansiosta %1: %n täytettävä paikka. Mikään ei muutu ennen OK:ta.</numerusform>
+            <numerusform>Kansiosta %1: %n täytettävää paikkaa. Mikään ei muutu ennen OK:ta.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -942,7 +945,7 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation>&amp;Kommentti:</translation>
+        <translation>Ko&amp;mmentti:</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -998,7 +1001,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Su&amp;lje</translation>
+        <translation>Sul&amp;je</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1157,7 +1160,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>&amp;Vie…</translation>
+        <translation>V&amp;ie…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
@@ -1293,7 +1296,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Teeman &amp;osoitin</translation>
+        <translation>Teeman osoi&amp;tin</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>

@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>À propos de P3T Theme Studio</translation>
@@ -821,7 +821,7 @@ est affichée.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -875,10 +875,6 @@ est affichée.&lt;/li&gt;
         <translation>&amp;Ajuster</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Depuis %1 : %2 emplacements à remplir. Rien ne change avant OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Emplacements à remplir (%1)</translation>
     </message>
@@ -901,6 +897,13 @@ est affichée.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Images trop grandes pour leur emplacement (%1) : les prendre &amp;ajustées</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Depuis %1 : %n emplacement à remplir. Rien ne change avant OK.</numerusform>
+            <numerusform>Depuis %1 : %n emplacements à remplir. Rien ne change avant OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1061,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1158,7 +1161,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>&amp;Exporter…</translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
@@ -1206,7 +1209,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation>&amp;Supprimer le fond</translation>
+        <translation>Supprimer le &amp;fond</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
@@ -1214,7 +1217,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fond &amp;suivant</translation>
+        <translation>Fond suiva&amp;nt</translation>
     </message>
     <message>
         <source>Show the next background picture</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Cancella</translation>
+        <translation>Ca&amp;ncella</translation>
     </message>
     <message>
         <source> pixels</source>
@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Informazioni su P3T Theme Studio</translation>
@@ -821,7 +821,7 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -875,10 +875,6 @@ SD.&lt;/li&gt;
         <translation>&amp;Adatta</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Da %1: %2 posizioni da riempire. Nulla cambia prima di OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Posizioni da riempire (%1)</translation>
     </message>
@@ -901,6 +897,13 @@ SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Immagini che non entrano nella loro posizione (%1): prenderle &amp;adattate</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Da %1: %n posizione da riempire. Nulla cambia prima di OK.</numerusform>
+            <numerusform>Da %1: %n posizioni da riempire. Nulla cambia prima di OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -999,7 +1002,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Chi&amp;udi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1102,7 +1105,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>Salva &amp;come…</translation>
+        <translation>Sal&amp;va come…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
@@ -1166,7 +1169,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Es&amp;ci</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
@@ -1214,7 +1217,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Sfondo &amp;successivo</translation>
+        <translation>Sfondo su&amp;ccessivo</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1294,7 +1297,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Puntatore del tema</translation>
+        <translation>P&amp;untatore del tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>

@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>P3T Theme Studio について</translation>
@@ -866,10 +866,6 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <translation>収まるように縮小(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>%1 から: 埋めるスロットは %2 個です。OK を押すまで何も変わりません。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>埋めるスロット (%1)</translation>
     </message>
@@ -892,6 +888,12 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>スロットに収まらない画像 (%1): 収まるように縮小して取り込む(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>%1 から: 埋めるスロットは %n 個です。OK を押すまで何も変わりません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

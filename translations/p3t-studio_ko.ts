@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>P3T Theme Studio 정보</translation>
@@ -867,10 +867,6 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <translation>맞게 축소(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>%1에서: 채울 슬롯 %2개. 확인을 누르기 전에는 아무것도 바뀌지 않습니다.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>채울 슬롯 (%1)</translation>
     </message>
@@ -893,6 +889,12 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>슬롯에 맞지 않는 그림 (%1): 맞게 축소해 가져오기(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>%1에서: 채울 슬롯 %n개. 확인을 누르기 전에는 아무것도 바뀌지 않습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Om P3T Theme Studio</translation>
@@ -635,7 +635,7 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Centre Frames</source>
-        <translation>&amp;Sentrer rammer</translation>
+        <translation>Sen&amp;trer rammer</translation>
     </message>
     <message>
         <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
@@ -821,7 +821,7 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Lukk</translation>
+        <translation>Luk&amp;k</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -875,10 +875,6 @@ vises.&lt;/li&gt;
         <translation>&amp;Skaler til å passe</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Fra %1: %2 plasser å fylle. Ingenting endres før OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Plasser å fylle (%1)</translation>
     </message>
@@ -901,6 +897,13 @@ vises.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som ikke passer plassen sin (%1): ta dem &amp;skalert til å passe</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Fra %1: %n plass å fylle. Ingenting endres før OK.</numerusform>
+            <numerusform>Fra %1: %n plasser å fylle. Ingenting endres før OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,7 +938,7 @@ vises.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation>&amp;Sjanger:</translation>
+        <translation>S&amp;janger:</translation>
     </message>
     <message>
         <source>&amp;URL:</source>
@@ -999,7 +1002,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>L&amp;ukk</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1054,7 +1057,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Åpne &amp;nylige</translation>
+        <translation>Åpne n&amp;ylige</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1190,7 +1193,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation>&amp;Legg til bakgrunn…</translation>
+        <translation>Le&amp;gg til bakgrunn…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
@@ -1222,7 +1225,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>&amp;Forrige bakgrunn</translation>
+        <translation>F&amp;orrige bakgrunn</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1294,7 +1297,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Temaets &amp;peker</translation>
+        <translation>Temaets pe&amp;ker</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>

@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Over P3T Theme Studio</translation>
@@ -837,7 +837,7 @@ wordt getoond.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation>&amp;Volgende plaats</translation>
+        <translation>Vol&amp;gende plaats</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
@@ -875,10 +875,6 @@ wordt getoond.&lt;/li&gt;
         <translation>&amp;Passend maken</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Uit %1: %2 plaatsen te vullen. Niets verandert vóór OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Te vullen plaatsen (%1)</translation>
     </message>
@@ -901,6 +897,13 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Afbeeldingen die niet in hun plaats passen (%1): &amp;passend gemaakt nemen</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Uit %1: %n plaats te vullen. Niets verandert vóór OK.</numerusform>
+            <numerusform>Uit %1: %n plaatsen te vullen. Niets verandert vóór OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -999,7 +1002,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Slui&amp;ten</translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1046,7 +1049,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation>&amp;Taal:</translation>
+        <translation>T&amp;aal:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1166,7 +1169,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>Afsl&amp;uiten</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
@@ -1222,7 +1225,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>V&amp;orige achtergrond</translation>
+        <translation>Vo&amp;rige achtergrond</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1282,7 +1285,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation>Thema &amp;uitproberen</translation>
+        <translation>Thema ui&amp;tproberen</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>

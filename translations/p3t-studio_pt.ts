@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Acerca do P3T Theme Studio</translation>
@@ -837,7 +837,7 @@ SD.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation>&amp;Próximo espaço</translation>
+        <translation>Pró&amp;ximo espaço</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
@@ -875,10 +875,6 @@ SD.&lt;/li&gt;
         <translation>&amp;Ajustar</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>De %1: %2 espaços a preencher. Nada muda antes de OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Espaços a preencher (%1)</translation>
     </message>
@@ -901,6 +897,13 @@ SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imagens que não cabem no seu espaço (%1): usá-las &amp;ajustadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>De %1: %n espaço a preencher. Nada muda antes de OK.</numerusform>
+            <numerusform>De %1: %n espaços a preencher. Nada muda antes de OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -999,7 +1002,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Fe&amp;char</translation>
+        <translation>F&amp;echar</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1027,7 +1030,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation>Cop&amp;iar textos de…</translation>
+        <translation>C&amp;opiar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
@@ -1214,7 +1217,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fundo &amp;seguinte</translation>
+        <translation>Fundo se&amp;guinte</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1222,7 +1225,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>Fundo &amp;anterior</translation>
+        <translation>Fundo a&amp;nterior</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1294,7 +1297,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Ponteiro do tema</translation>
+        <translation>Pon&amp;teiro do tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>

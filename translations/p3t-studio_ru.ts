@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>О программе P3T Theme Studio</translation>
@@ -882,10 +882,6 @@ HD или SD.&lt;/li&gt;
         <translation>&amp;Вписать</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Из %1: ячеек для заполнения: %2. До OK ничего не меняется.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Ячейки для заполнения (%1)</translation>
     </message>
@@ -908,6 +904,14 @@ HD или SD.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Изображения, не помещающиеся в ячейку (%1): взять &amp;вписанными</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Из %1: %n ячейка для заполнения. До OK ничего не меняется.</numerusform>
+            <numerusform>Из %1: %n ячейки для заполнения. До OK ничего не меняется.</numerusform>
+            <numerusform>Из %1: %n ячеек для заполнения. До OK ничего не меняется.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

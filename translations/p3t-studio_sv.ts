@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>Om P3T Theme Studio</translation>
@@ -875,10 +875,6 @@ visas.&lt;/li&gt;
         <translation>&amp;Anpassa</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Från %1: %2 platser att fylla. Inget ändras före OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Platser att fylla (%1)</translation>
     </message>
@@ -901,6 +897,13 @@ visas.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som inte passar sin plats (%1): ta dem &amp;anpassade</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Från %1: %n plats att fylla. Inget ändras före OK.</numerusform>
+            <numerusform>Från %1: %n platser att fylla. Inget ändras före OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -939,7 +942,7 @@ visas.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation>&amp;URL:</translation>
+        <translation>U&amp;RL:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
@@ -1054,7 +1057,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Öppna &amp;senaste</translation>
+        <translation>Öppna senas&amp;te</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1190,7 +1193,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation>&amp;Lägg till bakgrund…</translation>
+        <translation>Lä&amp;gg till bakgrund…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
@@ -1294,7 +1297,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Temats &amp;pekare</translation>
+        <translation>Temats pe&amp;kare</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1302,7 +1305,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation>Meny&amp;ljud</translation>
+        <translation>Menyl&amp;jud</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>

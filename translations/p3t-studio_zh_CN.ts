@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>关于 P3T Theme Studio</translation>
@@ -864,10 +864,6 @@ picture is shown.&lt;/li&gt;
         <translation>缩放以适合(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>来自 %1：要填入 %2 个槽位。按“确定”之前不会有任何更改。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>要填入的槽位 (%1)</translation>
     </message>
@@ -890,6 +886,12 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>不适合其槽位的图片 (%1)：缩放以适合后导入(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>来自 %1：要填入 %n 个槽位。按“确定”之前不会有任何更改。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

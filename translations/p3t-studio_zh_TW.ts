@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>RenderView</name>
+    <name>themeEditor</name>
     <message>
         <source>About P3T Theme Studio</source>
         <translation>關於 P3T Theme Studio</translation>
@@ -864,10 +864,6 @@ picture is shown.&lt;/li&gt;
         <translation>縮放以符合(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>來自 %1：要填入 %2 個欄位。按「確定」之前不會有任何變更。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>要填入的欄位 (%1)</translation>
     </message>
@@ -890,6 +886,12 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>不符合其欄位的圖片 (%1)：縮放以符合後匯入(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>來自 %1：要填入 %n 個欄位。按「確定」之前不會有任何變更。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

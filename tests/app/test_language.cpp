@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "app/mainWindow.h"
-#include "cli/manifest.h"
-#include "media/audio.h"
+#include "folder/manifest.h"
 #include "media/picture.h"
 #include "media/reasons.h"
+#include "sound/audio.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
 #include "theme/plainFile.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,6 +97,56 @@ private slots:
             if (translated.value(entry.key()) == entry.value())
                 QFAIL(qPrintable(QString("%1 is still \"%2\"").arg(entry.key(), entry.value())));
         }
+    }
+
+    // Qt's own dialogs speak the window's language: the file dialog's buttons, labels and tool
+    // buttons and a question's standard buttons carry none of Qt's English words, and a
+    // Portuguese window takes no Brazilian words.
+    void qtDialogsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const interfaceLanguage &language : interfaceLanguages())
+            if (language.code != u"en")
+                QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+    void qtDialogsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QCOMPARE(installTranslations(QLocale(language)), language);
+        // Words that some of the languages spell as English does ("No", "Name", "Type") are left out.
+        const QStringList english = {"Open", "Save", "Cancel", "Look in:", "File name:", "Files of type:", "Back",
+                                     "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
+                                     "Yes", "Discard", "Close", "Size", "Date Modified"};
+        QStringList found;
+        const auto look = [&](QWidget *dialog) {
+            QStringList texts;
+            for (const auto *button : dialog->findChildren<QAbstractButton *>())
+                texts << button->text() << button->toolTip();
+            for (const auto *label : dialog->findChildren<QLabel *>())
+                texts << label->text();
+            for (const auto *header : dialog->findChildren<QHeaderView *>())
+                for (int column = 0; header->model() && column < header->model()->columnCount(); ++column)
+                    texts << header->model()->headerData(column, Qt::Horizontal).toString();
+            for (QString text : texts) {
+                text.remove(QLatin1Char('&'));
+                if (english.contains(text))
+                    found << dialog->metaObject()->className() + QStringLiteral(": ") + text;
+            }
+        };
+        for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(mode);
+            dialog.setViewMode(QFileDialog::Detail);
+            dialog.show();
+            QCoreApplication::processEvents();
+            look(&dialog);
+        }
+        QMessageBox box(QMessageBox::Question, "", "",
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel | QMessageBox::Yes |
+                            QMessageBox::No | QMessageBox::Close | QMessageBox::Open);
+        look(&box);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+        if (language == u"pt")
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QString("Guardar"));
     }
 
     // The desktop's language is taken when none is chosen, under each of the names a desktop

@@ -2,6 +2,7 @@
 #include "app/mainWindow.h"
 #include "app/startup.h"
 #include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "editor/session.h"
@@ -176,10 +177,10 @@ private slots:
         // An edit sets the mark, its undo takes it away again.
         QAction *undo = action(window, "undo");
         QVERIFY(!undo->isEnabled());
-        window.renderView()->addBGImageFiles({});  // a message, no change
+        window.editor()->addBGImageFiles({});  // a message, no change
         QVERIFY(!window.isWindowModified());
         dialogs.answers.push_back({writeVAG(folder.path())});
-        window.renderView()->loadSoundEffect(3);
+        window.editor()->loadSoundEffect(3);
         QVERIFY(window.isWindowModified());
         QVERIFY(undo->isEnabled());
         undo->trigger();
@@ -209,12 +210,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(action(window, "redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
         dialogs.answers.push_back({writeVAG(folder.path())});
-        window.renderView()->loadSoundEffect(3);
+        window.editor()->loadSoundEffect(3);
         action(window, "undo")->trigger();
         QVERIFY(!window.isWindowModified());
         QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(window.isWindowModified());
-        QVERIFY(!window.renderView()->history()->canRedo());
+        QVERIFY(!window.editor()->history()->canRedo());
     }
 
     // Quit and closing the window ask first when there are unsaved changes.
@@ -238,7 +239,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         scriptedPlatform dialogs;
         dialogs.answers.push_back({writeVAG(folder.path())});
-        window.renderView()->loadSoundEffect(0);
+        window.editor()->loadSoundEffect(0);
         dialogs.choices.push_back(choice);
         dialogs.answers.push_back({folder.path() + "/quit.p3t"});
         action(window, "quit")->trigger();
@@ -343,7 +344,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &drop);
-        QTRY_COMPARE(window.renderView()->documentPath(), file);
+        QTRY_COMPARE(window.editor()->documentPath(), file);
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
     }
 
@@ -375,7 +376,7 @@ private slots:
         QVERIFY(entries[1]->text().contains("a.p3t"));
         QVERIFY(entries[1]->isEnabled());
         entries[1]->trigger();
-        QCOMPARE(window.renderView()->documentPath(), QFileInfo(a).absoluteFilePath());
+        QCOMPARE(window.editor()->documentPath(), QFileInfo(a).absoluteFilePath());
         QCOMPARE(recentFiles::list(), (QStringList{QFileInfo(a).absoluteFilePath(), QFileInfo(b).absoluteFilePath()}));
 
         emit recent->aboutToShow();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tests/cli/fixture.h"
 
-
 #include <QProcess>
 
 namespace {
@@ -30,6 +29,8 @@ cliResult runCli(const QStringList &arguments, const QString &output_file,
                  const std::function<void()> &in_child) {
     return runProgram(QStringLiteral(P3T_CLI_PATH), arguments, output_file, in_child);
 }
+
+QString cliProgram() { return QStringLiteral(P3T_CLI_PATH); }
 
 cliResult runCliWithQt(const QStringList &arguments) {
     return runProgram(QStringLiteral(P3T_PICTURES_PATH), arguments, {}, {});

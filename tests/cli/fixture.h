@@ -22,5 +22,7 @@ struct cliResult {
 // before the program starts (to set a limit, say).
 cliResult runCli(const QStringList &arguments, const QString &output_file = {},
                  const std::function<void()> &in_child = {});
-// The same with the half of p3t that has Qt, which runs every command itself.
+// The part of p3t that has Qt, p3t-pictures, started with `arguments` as p3t is.
 cliResult runCliWithQt(const QStringList &arguments);
+// The built p3t program.
+QString cliProgram();

@@ -2,7 +2,7 @@
 #include "app/mainWindow.h"
 #include "app/startup.h"
 #include "cli/layoutCheck.h"
-#include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/session.h"
 #include "preview/render.h"
 #include "preview/xmb.h"
@@ -96,7 +96,7 @@ private slots:
         scriptedPlatform dialogs;
         mainWindow window;
         openAtStart(window, {sampleThemePath(P3T_STUDIO_FOLDER), true});
-        const bool written = window.renderView()->saveTo(saved);  // elsewhere: not over the sample
+        const bool written = window.editor()->saveTo(saved);  // elsewhere: not over the sample
         QCOMPARE(dialogs.errors, QStringList());
         QVERIFY(written);
         QVERIFY(QFileInfo(saved).size() > 0);
@@ -115,10 +115,10 @@ private slots:
         mainWindow window;
         openAtStart(window, themeToOpenAtStart(parseStartup({"p3t-studio"}), P3T_STUDIO_FOLDER));
         QCOMPARE(dialogs.errors, QStringList());
-        QVERIFY(window.renderView()->documentPath().isEmpty());
-        window.renderView()->removeBGImage();  // an edit
+        QVERIFY(window.editor()->documentPath().isEmpty());
+        window.editor()->removeBGImage();  // an edit
         QVERIFY(window.isWindowModified());
-        window.renderView()->saveFile();  // cancelled
+        window.editor()->saveFile();  // cancelled
         QCOMPARE(dialogs.asked, QStringList{"saveFile p3t"});
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(dialogs.save_starts, QStringList{(documents.isEmpty() ? QDir::homePath() : documents) + "/"});
@@ -129,7 +129,7 @@ private slots:
 
         QTemporaryDir folder;
         dialogs.answers.push_back({folder.filePath("mine")});
-        window.renderView()->saveFile();
+        window.editor()->saveFile();
         QCOMPARE(window.windowTitle(), QString("mine.p3t[*] — P3T Theme Studio"));
         QVERIFY(!window.isWindowModified());
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/session.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -12,6 +13,7 @@
 #include "tests/support/support.h"
 
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +29,7 @@ class TestRenderView : public QObject {
     QString png64, png128, png_opaque, png_huge, not_png;
     std::unique_ptr<QWidget> host;
     RenderView *view = nullptr;
+    themeEditor *editor = nullptr;
 
     // `point` is measured from the view's bottom edge upward, as the menu is laid out.
     // Clicks go to the window: right clicks reach the view that way, and QTest would
@@ -59,6 +62,7 @@ private slots:
     void init() {
         host = std::make_unique<QWidget>();
         view = new RenderView(host.get());
+        editor = new themeEditor(view);
         view->move(10, 10);
         host->resize(500, 290);
         host->show();
@@ -69,6 +73,7 @@ private slots:
     void cleanup() {
         host.reset();
         view = nullptr;
+        editor = nullptr;
         clearIterators();
         theme.clear();
     }
@@ -157,6 +162,50 @@ private slots:
         QCOMPARE(selected_horizontal_icon, expected_category);
         QCOMPARE(horizontal_icons[category].selected_vertical_icon, expected_item);
         QVERIFY(dialogs.modal_runs.isEmpty());
+    }
+
+    // Without an editor the view changes nothing: it says which slot was clicked or
+    // activated, and what the keys ask for.
+    void theViewAloneOnlySaysWhatWasAsked() {
+        host.reset();
+        host = std::make_unique<QWidget>();
+        view = new RenderView(host.get());
+        view->move(10, 10);
+        view->setScene(sessionScene);
+        host->resize(500, 290);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        selected_horizontal_icon = 1;
+        QSignalSpy clicked(view, &RenderView::slotClicked), activated(view, &RenderView::slotActivated),
+            cleared(view, &RenderView::focusedSlotCleared), opened(view, &RenderView::focusedSlotActivated),
+            moves(view, &RenderView::moveRequested);
+
+        click({290, 170});  // category 2
+        click({240, 30});   // item 1 of category 1
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(clicked[0], (QVariantList{2, -1}));
+        QCOMPARE(clicked[1], (QVariantList{1, 1}));
+        QCOMPARE(selected_horizontal_icon, 1);
+        QCOMPARE(horizontal_icons[1].selected_vertical_icon, 0);
+        click({370, 170}, Qt::RightButton);
+        click({240, 100}, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(activated.size(), 2);
+        QCOMPARE(activated[0], (QVariantList{3, -1}));
+        QCOMPARE(activated[1], (QVariantList{1, 0}));
+        click({30, 170}, Qt::RightButton);  // outside every zone
+        QCOMPARE(activated.size(), 2);
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTest::keyClick(view, Qt::Key_F2);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves[0][0].value<controllerKey>(), controllerKey::right);
+        QCOMPARE(selected_horizontal_icon, 1);
+        QVERIFY(theme.icontable.icons.empty());
     }
 
     void selectionIsKeptPerCategory() {

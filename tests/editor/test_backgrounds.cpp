@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/editHistory.h"
 #include "editor/session.h"
 #include "media/background.h"
@@ -37,6 +38,7 @@ class TestBackgrounds : public QObject {
     QString hd1, sd1, hd2, sd2, odd, broken;
     std::unique_ptr<QWidget> host;
     RenderView *view = nullptr;
+    themeEditor *editor = nullptr;
     QLabel *label = nullptr;
 
     QString writeJPEG(const QString &name, int width, int height, QColor colour) {
@@ -52,7 +54,7 @@ class TestBackgrounds : public QObject {
     QStringList add(const QStringList &files) {
         scriptedPlatform dialogs;
         dialogs.answers.push_back(files);
-        view->addBGImage();
+        editor->addBGImage();
         return dialogs.errors;
     }
 
@@ -88,8 +90,9 @@ private slots:
         background_image = previewBackground();
         host = std::make_unique<QWidget>();
         view = new RenderView(host.get());
+        editor = new themeEditor(view);
         label = new QLabel(QStringLiteral("SD"), host.get());
-        view->setControls(label, nullptr, nullptr);
+        QObject::connect(editor, &themeEditor::backgroundNamed, label, &QLabel::setText);
     }
 
     void cleanup() {
@@ -131,7 +134,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QString, message);
         QCOMPARE(add({hd1, sd1}), QStringList());
-        view->nextBGImage();
+        editor->nextBGImage();
         const QImage before = background_image.picture();
         QCOMPARE(add(files), QStringList{message});
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
@@ -146,7 +149,7 @@ private slots:
         QCOMPARE(add({hd1, sd1}), QStringList());
         QCOMPARE(add({hd2, sd2}), QStringList());
         global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
-        view->selectBGImage();
+        editor->selectBGImage();
         const p3tBGImageElement &first = theme.bgimagetable.bgimages.front();
         const p3tBGImageElement &second = theme.bgimagetable.bgimages.back();
         const QSize pixels(480, 270);
@@ -161,19 +164,19 @@ private slots:
         };
         QCOMPARE(shown(), QStringLiteral("1 SD"));
         QCOMPARE(prepared(), QStringLiteral("1 HD, 1 SD"));
-        view->nextBGImage();
+        editor->nextBGImage();
         QCOMPARE(prepared(), QStringLiteral("1 HD, 2 SD"));
-        view->nextBGImage();
+        editor->nextBGImage();
         QCOMPARE(prepared(), QStringLiteral("2 HD, 2 SD"));
-        view->previousBGImage();
+        editor->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("1 HD"));
         QCOMPARE(prepared(), QStringLiteral("1 HD, 1 SD"));
-        view->previousBGImage();
+        editor->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("1 SD"));
         QCOMPARE(prepared(), QStringLiteral("1 SD, 2 HD"));
         // The step shows the picture made ahead of it.
         settleBackgrounds();
-        view->previousBGImage();
+        editor->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
         QCOMPARE(background_image.picture().size(), pixels);
         QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
@@ -191,16 +194,16 @@ private slots:
         // Added while SD pictures are shown: the new pair's SD picture.
         QCOMPARE(shown(), QStringLiteral("2 SD"));
         global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
-        view->selectBGImage();
+        editor->selectBGImage();
 
         QStringList forward;
         for (int step = 0; step < 4; ++step) {
-            view->nextBGImage();
+            editor->nextBGImage();
             forward << label->text();
         }
         QCOMPARE(forward, (QStringList{"Background 1 of 2 · HD", "Background 2 of 2 · SD", "Background 2 of 2 · HD",
                                        "Background 1 of 2 · SD"}));
-        view->previousBGImage();
+        editor->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
         QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
         QCOMPARE(background_image.picture().pixelColor(10, 10).blue() > 200, true);
@@ -212,44 +215,44 @@ private slots:
         QCOMPARE(background_image.picture().pixelColor(20, 20).blue() > 200, true);
         view->setZoom(1);
         QCOMPARE(background_image.picture().size(), QSize(480, 270));
-        view->previousBGImage();
+        editor->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 SD"));
 
         // Added while an HD picture is shown: the new pair's HD picture.
-        view->nextBGImage();
+        editor->nextBGImage();
         QCOMPARE(add({hd1, sd2}), QStringList());
         QCOMPARE(shown(), QStringLiteral("3 HD"));
     }
 
     void singlePairSwitchesSides() {
         QCOMPARE(add({hd1, sd1}), QStringList());
-        view->previousBGImage();
+        editor->previousBGImage();
         QCOMPARE(label->text(), QString("Background 1 of 1 · HD"));
-        view->previousBGImage();
+        editor->previousBGImage();
         QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
-        view->nextBGImage();
+        editor->nextBGImage();
         QCOMPARE(shown(), QStringLiteral("1 HD"));
     }
 
     void removingShowsFirstRemainingSD() {
         QCOMPARE(add({hd1, sd1}), QStringList());
         QCOMPARE(add({hd2, sd2}), QStringList());
-        view->nextBGImage();
+        editor->nextBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        view->removeBGImage();
+        editor->removeBGImage();
         QCOMPARE(shown(), QStringLiteral("1 SD"));
         QCOMPARE(bufferBytes(theme.bgimagetable.bgimages.front().sd), fileBytes(sd1));
 
         // Removing the last pair empties the picture and says so.
-        view->nextBGImage();
-        view->removeBGImage();
+        editor->nextBGImage();
+        editor->removeBGImage();
         QVERIFY(theme.bgimagetable.bgimages.empty());
         QCOMPARE(shown(), QStringLiteral("none"));
         QVERIFY(background_image.isNull());
         QCOMPARE(label->text(), QString("No background"));
-        view->nextBGImage();
-        view->previousBGImage();
-        view->removeBGImage();
+        editor->nextBGImage();
+        editor->previousBGImage();
+        editor->removeBGImage();
         QCOMPARE(shown(), QStringLiteral("none"));
         QCOMPARE(label->text(), QString("No background"));
     }
@@ -259,26 +262,26 @@ private slots:
         QCOMPARE(add({hd1, sd1}), QStringList());
         QCOMPARE(add({hd2, sd2}), QStringList());
         global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
-        view->selectBGImage();
-        view->nextBGImage();
+        editor->selectBGImage();
+        editor->nextBGImage();
         QCOMPARE(shown(), QStringLiteral("1 HD"));
         QCOMPARE(add({hd1, sd2}), QStringList());
         QCOMPARE(shown(), QStringLiteral("3 HD"));
-        view->history()->undo();
+        editor->history()->undo();
         QCOMPARE(shown(), QStringLiteral("1 HD"));
         QCOMPARE(label->text(), QString("Background 1 of 2 · HD"));
-        view->history()->redo();
+        editor->history()->redo();
         QCOMPARE(shown(), QStringLiteral("3 HD"));
 
-        view->previousBGImage();
-        view->previousBGImage();
+        editor->previousBGImage();
+        editor->previousBGImage();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
-        view->removeBGImage();
+        editor->removeBGImage();
         QCOMPARE(shown(), QStringLiteral("1 SD"));
-        view->history()->undo();
+        editor->history()->undo();
         QCOMPARE(shown(), QStringLiteral("2 HD"));
         QCOMPARE(label->text(), QString("Background 2 of 3 · HD"));
-        view->history()->redo();
+        editor->history()->redo();
         QCOMPARE(shown(), QStringLiteral("1 SD"));
         QCOMPARE(label->text(), QString("Background 1 of 2 · SD"));
     }
@@ -287,7 +290,7 @@ private slots:
         theme.bgimagetable.bgimages.push_back(p3tBGImageElement{});
         global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
         background_image = previewBackground(QImage(4, 4, QImage::Format_RGB32));
-        view->selectBGImage();
+        editor->selectBGImage();
         QVERIFY(background_image.isNull());
         QCOMPARE(label->text(), QString("Background 1 of 1 · SD"));
     }
@@ -305,7 +308,7 @@ private slots:
         const QString path = folder.path() + "/photo.webp";
         QVERIFY(photo.save(path, "WEBP", 100));
         QCOMPARE(add({hd1, sd1}), QStringList());
-        view->nextBGImage();
+        editor->nextBGImage();
 
         scriptedPlatform dialogs;
         dialogs.answers.push_back({path});
@@ -316,7 +319,7 @@ private slots:
             crop->setCrops({QRect(100, 100, 320, 180), QRect(800, 600, 800, 600), 80});
             crop->accept();
         });
-        view->addBGImageFromPicture();
+        editor->addBGImageFromPicture();
         QCOMPARE(dialogs.asked, QStringList{"openFile picture"});
         QCOMPARE(dialogs.modal_runs, QStringList{"crop_window"});
         QVERIFY(dialogs.errors.isEmpty());
@@ -350,7 +353,7 @@ private slots:
         scriptedPlatform dialogs;
         dialogs.answers.push_back(file.isEmpty() ? QStringList() : QStringList{file == "odd" ? odd : broken});
         dialogs.panels.push_back([](QDialog *panel) { panel->reject(); });
-        view->addBGImageFromPicture();
+        editor->addBGImageFromPicture();
         QTEST(dialogs.errors, "errors");
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
         QCOMPARE(shown(), QStringLiteral("1 SD"));
@@ -361,11 +364,11 @@ private slots:
         scriptedPlatform dialogs;
         QImage picture(320, 240, QImage::Format_RGB32);
         picture.fill(Qt::gray);
-        QVERIFY(!view->addBGImageCut(pictureSource::fromImage(picture), {QRect(0, 0, 640, 360), QRect(0, 0, 320, 240), 90}));
+        QVERIFY(!editor->addBGImageCut(pictureSource::fromImage(picture), {QRect(0, 0, 640, 360), QRect(0, 0, 320, 240), 90}));
         QCOMPARE(dialogs.errors, QStringList{"Could not make the background pair: the HD crop [0, 0, 640, 360] does not lie "
                                              "inside the picture (320x240)."});
         QVERIFY(theme.bgimagetable.bgimages.empty());
-        QVERIFY(view->addBGImageCut(pictureSource::fromImage(picture), defaultCrops(picture.size())));
+        QVERIFY(editor->addBGImageCut(pictureSource::fromImage(picture), defaultCrops(picture.size())));
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
     }
 };

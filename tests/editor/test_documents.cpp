@@ -146,17 +146,17 @@ class TestDocuments : public QObject {
     QString path(const QString &name) const { return folder.path() + "/" + name; }
 
     // Opens `file` through the view's command; the information panel is closed untouched.
-    QStringList open(RenderView *view, const QString &file) {
+    QStringList open(themeEditor *editor, const QString &file) {
         scriptedPlatform dialogs;
         dialogs.answers.push_back({file});
-        view->openFile();
+        editor->openFile();
         return dialogs.errors;
     }
 
-    QStringList save(RenderView *view, const QString &file) {
+    QStringList save(themeEditor *editor, const QString &file) {
         scriptedPlatform dialogs;
         dialogs.answers.push_back({file});
-        view->saveFileAs();
+        editor->saveFileAs();
         return dialogs.errors;
     }
 
@@ -183,7 +183,7 @@ private slots:
                   << QString::number(info->theme_notification->image().width())
                   << (info->theme_pointer_hand->image().isNull() ? "no hand" : "hand");
         });
-        host.view->openFile();
+        host.editor->openFile();
         QCOMPARE(dialogs.asked, QStringList{"openFile p3t"});
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QVERIFY(dialogs.errors.isEmpty());
@@ -229,7 +229,7 @@ private slots:
         viewHost host;
         scriptedPlatform dialogs;
         dialogs.answers.push_back({file});
-        host.view->openFile();
+        host.editor->openFile();
         QCOMPARE(dialogs.modal_runs, (QStringList{"errorWindow", "info_window"}));
         QCOMPARE(dialogs.errors,
                  QStringList{"Some pictures or sounds of this theme could not be read (damaged, cut short or "
@@ -257,15 +257,15 @@ private slots:
         else if (name == "short.p3t")
             QVERIFY(writeBytes(file.toStdString(), byteVector(bytes.begin(), bytes.begin() + 20)));
         viewHost host;
-        QCOMPARE(open(host.view, file), QStringList{load_message + "\n" + QDir::toNativeSeparators(file) + ": " + reason});
+        QCOMPARE(open(host.editor, file), QStringList{load_message + "\n" + QDir::toNativeSeparators(file) + ": " + reason});
     }
 
     // Regression: Open emptied the theme before reading, so a file that could not be
     // read took the unsaved work with it.
     void failedOpenKeepsTheTheme() {
         viewHost host;
-        QVERIFY(open(host.view, good).isEmpty());
-        host.view->removeBGImage();  // an unsaved change
+        QVERIFY(open(host.editor, good).isEmpty());
+        host.editor->removeBGImage();  // an unsaved change
         const QStringList before = describe(theme);
         const auto user = global_iterators.icon_user_iterator;
         byteVector damaged = readBytes(good.toStdString());
@@ -276,15 +276,15 @@ private slots:
         scriptedPlatform dialogs;
         dialogs.choices.push_back(1);  // discard the changes: the file is still not read
         dialogs.answers.push_back({bad});
-        host.view->openFile();
+        host.editor->openFile();
         QCOMPARE(dialogs.errors, QStringList{load_message + "\n" + QDir::toNativeSeparators(bad) +
                                              ": is not a theme file (it does not begin with \"P3TF\")"});
         QCOMPARE(dialogs.modal_runs, QStringList{"errorWindow"});
         QCOMPARE(describe(theme), before);
         QCOMPARE(global_iterators.icon_user_iterator, user);
-        QCOMPARE(host.view->documentPath(), QFileInfo(good).absoluteFilePath());
-        QVERIFY(!host.view->history()->isClean());
-        QVERIFY(host.view->history()->canUndo());
+        QCOMPARE(host.editor->documentPath(), QFileInfo(good).absoluteFilePath());
+        QVERIFY(!host.editor->history()->isClean());
+        QVERIFY(host.editor->history()->canUndo());
     }
 
     // New and Open ask before they drop unsaved changes: Save writes them first (Save As
@@ -303,29 +303,29 @@ private slots:
         QFETCH(QString, command);
         QFETCH(int, choice);
         viewHost host;
-        QVERIFY(open(host.view, good).isEmpty());
+        QVERIFY(open(host.editor, good).isEmpty());
         const QString copy = path("prompt-" + command + QString::number(choice) + ".p3t");
-        QVERIFY(save(host.view, copy).isEmpty());
-        host.view->removeBGImage();
+        QVERIFY(save(host.editor, copy).isEmpty());
+        host.editor->removeBGImage();
         const QStringList changed = describe(theme);
 
         scriptedPlatform dialogs;
         dialogs.choices.push_back(choice);
         dialogs.answers.push_back({good});  // the file to open
         if (command == "new")
-            host.view->newFile();
+            host.editor->newFile();
         else
-            host.view->openFile();
+            host.editor->openFile();
         QCOMPARE(dialogs.questions, QStringList{QFileInfo(copy).fileName() + " has changes that are not saved. Save them?"});
         if (choice == 2) {
             QVERIFY(dialogs.asked.isEmpty() && dialogs.modal_runs.isEmpty());
             QCOMPARE(describe(theme), changed);
-            QVERIFY(!host.view->history()->isClean());
+            QVERIFY(!host.editor->history()->isClean());
             return;
         }
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
-        QVERIFY(host.view->history()->isClean());
-        QVERIFY(!host.view->history()->canUndo());
+        QVERIFY(host.editor->history()->isClean());
+        QVERIFY(!host.editor->history()->canUndo());
         // Saved to the theme's own file without a dialog, or left as it was.
         p3tTheme stored;
         QCOMPARE(p3tRip(copy.toStdString(), stored), 0);
@@ -340,10 +340,10 @@ private slots:
 
     void cancelledOpenChangesNothing() {
         viewHost host;
-        QVERIFY(open(host.view, good).isEmpty());
+        QVERIFY(open(host.editor, good).isEmpty());
         const auto user = global_iterators.icon_user_iterator;
         scriptedPlatform dialogs;
-        host.view->openFile();
+        host.editor->openFile();
         QCOMPARE(dialogs.asked, QStringList{"openFile p3t"});
         QVERIFY(dialogs.modal_runs.isEmpty());
         QCOMPARE(describe(theme), good_theme);
@@ -352,9 +352,9 @@ private slots:
 
     void newGivesOneEmptyEnglishRecord() {
         viewHost host;
-        QVERIFY(open(host.view, good).isEmpty());
+        QVERIFY(open(host.editor, good).isEmpty());
         scriptedPlatform dialogs;
-        host.view->newFile();
+        host.editor->newFile();
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         p3tTheme expected;
         expected.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
@@ -372,14 +372,14 @@ private slots:
 
     void saveThenOpenGivesTheSameTheme() {
         viewHost host;
-        QVERIFY(open(host.view, good).isEmpty());
+        QVERIFY(open(host.editor, good).isEmpty());
         host.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
         showCounter busy;
         host.progress->installEventFilter(&busy);
         scriptedPlatform dialogs;
         dialogs.answers.push_back({path("saved")});
-        host.view->saveFileAs();
+        host.editor->saveFileAs();
         QCOMPARE(dialogs.asked, QStringList{"saveFile p3t"});
         QCOMPARE(dialogs.dialog_titles, QStringList{"Save Theme As"});
         QCOMPARE(dialogs.save_starts, QStringList{QFileInfo(good).absoluteFilePath()});
@@ -397,11 +397,11 @@ private slots:
         const QStringList saved = describe(theme);
         QCOMPARE(saved.mid(1), good_theme.mid(1));
 
-        QVERIFY(open(host.view, path("saved.p3t")).isEmpty());
+        QVERIFY(open(host.editor, path("saved.p3t")).isEmpty());
         QCOMPARE(describe(theme), saved);
 
         // Saving again replaces the preview with a new capture of the same size.
-        QVERIFY(save(host.view, path("again.p3t")).isEmpty());
+        QVERIFY(save(host.editor, path("again.p3t")).isEmpty());
         QCOMPARE(theme.infotable.info.previewsize, preview_bytes);
         QCOMPARE(readBytes(path("again.p3t").toStdString()), readBytes(path("saved.p3t").toStdString()));
     }
@@ -443,8 +443,8 @@ private slots:
         }
 
         viewHost host;
-        QVERIFY(open(host.view, good).isEmpty());
-        const QStringList errors = save(host.view, target);
+        QVERIFY(open(host.editor, good).isEmpty());
+        const QStringList errors = save(host.editor, target);
         QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(errors.size(), 1);
         // The message names the file and the system's reason, and says what became of the old file.
@@ -452,7 +452,7 @@ private slots:
                  qPrintable(errors.first()));
         const QString ending = where == "read-only" ? ". The earlier file is unchanged." : ". No file was written.";
         QVERIFY2(errors.first().endsWith(ending), qPrintable(errors.first()));
-        QCOMPARE(host.view->documentPath(), QFileInfo(good).absoluteFilePath());  // not the failed target
+        QCOMPARE(host.editor->documentPath(), QFileInfo(good).absoluteFilePath());  // not the failed target
         QCOMPARE(readBytes(kept.toStdString()), old_bytes);
         // Nothing half-written is left beside the target.
         QCOMPARE(QDir(place.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
@@ -479,9 +479,9 @@ private slots:
         QCOMPARE(p3tBuild(first.toStdString(), fixture), 0);
 
         viewHost host;
-        QVERIFY(open(host.view, first).isEmpty());
-        QVERIFY(save(host.view, path("untemplated-saved.p3t")).isEmpty());
-        QVERIFY(open(host.view, path("untemplated-saved.p3t")).isEmpty());
+        QVERIFY(open(host.editor, first).isEmpty());
+        QVERIFY(save(host.editor, path("untemplated-saved.p3t")).isEmpty());
+        QVERIFY(open(host.editor, path("untemplated-saved.p3t")).isEmpty());
 
         QCOMPARE(toBytes(theme.notification), notification);
         QCOMPARE(theme.notification_size, std::uint32_t(notification.size()));

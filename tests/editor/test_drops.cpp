@@ -76,20 +76,47 @@ private slots:
         QVERIFY(pictures.written());
     }
 
+    // What a drop does is decided by the files alone, and by whether it lands on a slot.
+    void dropActionFollowsTheFiles_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("on_slot");
+        QTest::addColumn<int>("action");
+        const QString dir = folder.path();
+        QTest::newRow("nothing") << QStringList{} << true << int(dropAction::none);
+        QTest::newRow("a theme file, any case") << QStringList{dir + "/a.P3T"} << false << int(dropAction::openTheme);
+        QTest::newRow("two theme files") << QStringList{dir + "/a.p3t", dir + "/b.p3t"} << true << int(dropAction::none);
+        QTest::newRow("a folder") << QStringList{dir} << false << int(dropAction::importFolder);
+        QTest::newRow("two JPEG files") << QStringList{dir + "/a.jpg", dir + "/b.JPEG"} << false
+                                        << int(dropAction::addBackground);
+        QTest::newRow("three JPEG files") << QStringList{dir + "/a.jpg", dir + "/b.jpg", dir + "/c.jpg"} << false
+                                          << int(dropAction::addBackground);
+        QTest::newRow("a picture on a slot") << QStringList{pictures.rgba64} << true << int(dropAction::changeIcon);
+        QTest::newRow("a picture beside the slots") << QStringList{pictures.rgba64} << false << int(dropAction::none);
+        QTest::newRow("a JPEG and a PNG") << QStringList{dir + "/a.jpg", pictures.rgba64} << true << int(dropAction::none);
+        QTest::newRow("a text file") << QStringList{dir + "/notes.txt"} << true << int(dropAction::none);
+    }
+
+    void dropActionFollowsTheFiles() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, on_slot);
+        QFETCH(int, action);
+        QCOMPARE(int(dropActionOf(files, on_slot)), action);
+    }
+
     // A folder dropped on the preview is imported, through the summary, as one step.
     void aFolderImports() {
         const QString dropped = folder.path() + "/to-import";
         QVERIFY(QDir().mkpath(dropped));
         QVERIFY(QFile::copy(pictures.rgba64, dropped + "/icon_game.png"));
         viewHost host;
-        host.view->setupThemeData();
-        host.view->history()->clear();
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
         scriptedPlatform dialogs;
         dialogs.panels.push_back([](QDialog *panel) { panel->accept(); });
         QVERIFY(drop(host.view, {dropped}, widgetPoint(host.view, selected_category)));
         QCOMPARE(dialogs.modal_runs, QStringList{"import_summary"});
         QVERIFY(theme.findIcon("icon_game"));
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(!theme.findIcon("icon_game"));
     }
 
@@ -99,21 +126,21 @@ private slots:
         fixture.icontable.icons.push_back({makeGIM(64, 64, Qt::red), "icon_game", 0});
         QCOMPARE(p3tBuild(file.toStdString(), fixture), 0);
         viewHost host;
-        host.view->clearSoundEffect(0);  // no change: nothing to ask
+        host.editor->clearSoundEffect(0);  // no change: nothing to ask
         scriptedPlatform dialogs;
         QVERIFY(drop(host.view, {file}, QPoint(10, 10)));
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QVERIFY(dialogs.questions.isEmpty());
-        QCOMPARE(host.view->documentPath(), file);
+        QCOMPARE(host.editor->documentPath(), file);
         QVERIFY(global_iterators.icon_game_iterator);
 
         // With unsaved changes the drop asks first, as Open does; Cancel keeps the theme.
-        host.view->removeBGImage();
-        host.view->loadSoundEffectFile(0, pictures.rgba64);  // not a sound: a message, no change
-        QVERIFY(host.view->history()->isClean());
+        host.editor->removeBGImage();
+        host.editor->loadSoundEffectFile(0, pictures.rgba64);  // not a sound: a message, no change
+        QVERIFY(host.editor->history()->isClean());
         global_iterators.icon_game_iterator.reset();
-        host.view->alterIcon(true, 5, 0, pictures.rgba64);
-        QVERIFY(!host.view->history()->isClean());
+        host.editor->alterIcon(true, 5, 0, pictures.rgba64);
+        QVERIFY(!host.editor->history()->isClean());
         dialogs.choices.push_back(2);
         QVERIFY(drop(host.view, {file}, QPoint(10, 10)));
         QCOMPARE(dialogs.questions.size(), 1);
@@ -137,7 +164,7 @@ private slots:
             scriptedPlatform dialogs;
             const QString picture = pictures.rgba64;
             dialogs.panels.push_back([picture](QDialog *panel) { panel->findChild<iconView *>("image")->loadFile(picture); });
-            host.view->alterIcon(false, 1, 0);
+            host.editor->alterIcon(false, 1, 0);
             QVERIFY(global_iterators.icon_update_iterator);
             by_menu = toBytes((*global_iterators.icon_update_iterator)->src);
         }
@@ -152,12 +179,12 @@ private slots:
         QVERIFY(drop(host.view, {pictures.rgba64}, widgetPoint(host.view, selected_category)));
         QVERIFY(global_iterators.icon_setting_iterator);
 
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(!global_iterators.icon_setting_iterator);
         QVERIFY(global_iterators.icon_update_iterator);
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(theme.icontable.icons.empty());
-        QVERIFY(host.view->history()->isClean());
+        QVERIFY(host.editor->history()->isClean());
     }
 
     // A picture of a size without template is offered a fit, as when it is loaded in the
@@ -169,7 +196,7 @@ private slots:
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY2(dialogs.questions.first().startsWith("size: "), qPrintable(dialogs.questions.first()));
         QVERIFY(theme.icontable.icons.empty());
-        QVERIFY(host.view->history()->isClean());
+        QVERIFY(host.editor->history()->isClean());
     }
 
     // JPEG files dropped on the preview are a background pair, checked as Add Background
@@ -188,10 +215,10 @@ private slots:
         QVERIFY(drop(host.view, {sd, hd, sd}, QPoint(5, 5)));
         QCOMPARE(dialogs.errors, (QStringList{"You cannot select 2 HD pictures", "Please select 2 JPG files to load"}));
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(theme.bgimagetable.bgimages.empty());
         QVERIFY(!global_iterators.bgimage_iterator);
-        QVERIFY(host.view->history()->isClean());
+        QVERIFY(host.editor->history()->isClean());
     }
 
     void otherFilesAreRefused() {
@@ -208,7 +235,7 @@ private slots:
     // chosen by double-click does; the panel's changes are one step when it closes.
     void pictureOnAWell() {
         viewHost host;
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         scriptedPlatform dialogs;
         const QString picture = pictures.rgba64;
         bool dropped = false;
@@ -217,14 +244,14 @@ private slots:
             dropped = drop(info->theme_icon, {picture}, QPoint(10, 10)) &&
                       drop(info->theme_pointer_grab, {picture}, QPoint(10, 10));
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QVERIFY(dropped);
         QCOMPARE(getGIMSize(theme.infotable.info.icon), QSizeF(64, 64));
         QVERIFY(global_iterators.pointer_grab_iterator);
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(theme.infotable.info.icon.empty());
         QVERIFY(!global_iterators.pointer_grab_iterator);
-        QVERIFY(!host.view->history()->canUndo());
+        QVERIFY(!host.editor->history()->canUndo());
     }
 
     // A sound file dropped on a row of the sound panel loads into that row's side.
@@ -244,13 +271,13 @@ private slots:
             side = sounds->sideAt(on_row);
             dropped = drop(panel, {file}, on_row);
         });
-        host.view->editSound();
+        host.editor->editSound();
         QVERIFY(dropped);
         QCOMPARE(side, 5);
         QVERIFY(global_iterators.se_cancel_iterator);
         QCOMPARE((*global_iterators.se_cancel_iterator)->right.size, 512u);
         QVERIFY((*global_iterators.se_cancel_iterator)->left.empty());
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(!global_iterators.se_cancel_iterator);
         QVERIFY(theme.setable.sound_effects.empty());
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
+#include "editor/busyState.h"
+#include "editor/themeEditor.h"
 #include "editor/session.h"
-#include "media/exportFolder.h"
+#include "folder/exportFolder.h"
 #include "tests/cli/fixture.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
@@ -52,6 +54,7 @@ class TestExportCommand : public QObject {
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<QWidget> host;
     RenderView *view = nullptr;
+    themeEditor *editor = nullptr;
     QProgressBar *progress = nullptr;
 
     // Runs the command with `answer` as the chosen folder and returns the error panels shown.
@@ -59,7 +62,7 @@ class TestExportCommand : public QObject {
         scriptedPlatform dialogs;
         if (!answer.isEmpty())
             dialogs.answers.push_back({answer});
-        view->ripTheme();
+        editor->ripTheme();
         return dialogs.errors;
     }
 
@@ -73,11 +76,12 @@ private slots:
         QVERIFY(folder->isValid());
         host = std::make_unique<QWidget>();
         view = new RenderView(host.get());
+        editor = new themeEditor(view);
         progress = new QProgressBar(host.get());
         progress->setRange(0, 0);
         progress->move(0, 280);
         progress->hide();
-        view->setControls(nullptr, progress, nullptr);
+        QObject::connect(editor, &themeEditor::busyChanged, progress, [this](bool busy) { showBusy(progress, busy); });
         host->resize(500, 320);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
@@ -101,7 +105,7 @@ private slots:
         scriptedPlatform dialogs;
         dialogs.answers.push_back({folder->path()});
         dialogs.choices.push_back(1);  // Open Folder
-        view->ripTheme();
+        editor->ripTheme();
         QCOMPARE(dialogs.asked, QStringList{"openFolder"});
         QCOMPARE(dialogs.dialog_titles, QStringList{"Choose Export Folder"});
         QCOMPARE(dialogs.errors, QStringList());
@@ -145,7 +149,7 @@ private slots:
             QVERIFY(QDir(folder->path()).mkdir(name));
         scriptedPlatform dialogs;
         dialogs.answers.push_back({folder->path()});
-        view->ripTheme();
+        editor->ripTheme();
         QCOMPARE(dialogs.errors, QStringList{"Could not export the theme into " + folder->path() + ":\n" + message});
         QVERIFY(dialogs.questions.isEmpty());  // no word of success after a failure
         QCOMPARE(written().size(), 5 - blocked.size());
@@ -212,7 +216,7 @@ private slots:
         theme.icontable.icons.pop_front();  // icon_user
         scriptedPlatform dialogs;
         dialogs.answers.push_back({folder->path()});
-        view->ripTheme();
+        editor->ripTheme();
         QCOMPARE(dialogs.errors, QStringList());
         QStringList expected = before;
         expected.removeAll("icon_user.png");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "cli/manifest.h"
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "folder/manifest.h"
 #include "media/export.h"
 #include "media/tools.h"
 #include "panels/importSummary.h"
@@ -119,8 +119,8 @@ private slots:
         QVERIFY(exportTheme(exported.toStdString(), whole).empty());
 
         viewHost host;
-        host.view->setupThemeData();
-        host.view->history()->clear();
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
         const byteVector empty = built(scratchPath("import-empty.p3t"));
         QVERIFY(!empty.empty());
 
@@ -134,18 +134,18 @@ private slots:
             QVERIFY(summary->opaque_box->isHidden() && summary->fit_box->isHidden());
             panel->accept();
         });
-        QVERIFY(host.view->importFolderPath(exported));
+        QVERIFY(host.editor->importFolderPath(exported));
         QCOMPARE(shown, (QStringList{"Slots to fill (90)", "Files that match no slot (0)",
                                      "Files that cannot be read (0)", "Slots left empty (0)"}));
         QCOMPARE(differences(theme, whole), QStringList());
         QVERIFY(cursorsFollowTheme());
 
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QCOMPARE(built(scratchPath("import-undone.p3t")), empty);
 
-        host.view->history()->redo();
+        host.editor->history()->redo();
         const QString saved = folder.filePath("imported.p3t");
-        QVERIFY(host.view->saveTo(saved));
+        QVERIFY(host.editor->saveTo(saved));
         p3tTheme read;
         QCOMPARE(p3tRip(saved.toStdString(), read), p3tOk);
         QCOMPARE(differences(read, whole), QStringList());
@@ -163,8 +163,8 @@ private slots:
         broken.close();
 
         viewHost host;
-        host.view->setupThemeData();
-        host.view->history()->clear();
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
         const byteVector before = built(scratchPath("import-before.p3t"));
 
         scriptedPlatform dialogs;
@@ -179,7 +179,7 @@ private slots:
             }
             panel->reject();
         });
-        QVERIFY(!host.view->importFolderPath(mixed));
+        QVERIFY(!host.editor->importFolderPath(mixed));
         QCOMPARE(lines.mid(0, 7),
                  (QStringList{"Slots to fill (1)", "  icon_game Icon_Game.PNG", "Files that match no slot (1)",
                               "  icon_usr.png: its name is no slot's name: did you mean icon_user? ",
@@ -188,8 +188,8 @@ private slots:
                               // Every other slot of the new theme stays empty.
                               "Slots left empty (85)"}));
         QCOMPARE(built(scratchPath("import-after.p3t")), before);
-        QVERIFY(host.view->history()->isClean());
-        QVERIFY(!host.view->history()->canUndo());
+        QVERIFY(host.editor->history()->isClean());
+        QVERIFY(!host.editor->history()->canUndo());
     }
 
     // The question about pictures without transparency is asked once for all of them:
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(fixturePicture(64, 64, 5).save(opaque + "/icon_photo.png"));
 
         viewHost host;
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         scriptedPlatform dialogs;
         QString question;
         dialogs.panels.push_back([&question](QDialog *panel) {
@@ -212,7 +212,7 @@ private slots:
             summary->opaque_box->setChecked(false);
             panel->accept();
         });
-        QVERIFY(host.view->importFolderPath(opaque));
+        QVERIFY(host.editor->importFolderPath(opaque));
         QCOMPARE(question, QStringLiteral("Pictures without transparency (2): take them as &opaque pictures"));
         QVERIFY(!theme.findIcon("icon_user") && !theme.findIcon("icon_game"));
         QVERIFY(theme.findIcon("icon_photo"));
@@ -236,13 +236,13 @@ private slots:
         viewHost host;
         scriptedPlatform dialogs;
         QString title;
-        QObject::connect(host.view, &RenderView::documentNameChanged, [&title](const QString &name) { title = name; });
-        QVERIFY(host.view->openThemeFolderPath(exported));
+        QObject::connect(host.editor, &themeEditor::documentNameChanged, [&title](const QString &name) { title = name; });
+        QVERIFY(host.editor->openThemeFolderPath(exported));
         QCOMPARE(title, QStringLiteral("manifest"));
-        QCOMPARE(host.view->documentTitle(), QStringLiteral("manifest"));
+        QCOMPARE(host.editor->documentTitle(), QStringLiteral("manifest"));
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QCOMPARE(theme.infotable.localized_infos.size(), source.infotable.localized_infos.size());
-        QVERIFY(host.view->documentPath().isEmpty());
+        QVERIFY(host.editor->documentPath().isEmpty());
         // The window shows every picture: none is held only as the stream that a build writes.
         for (const p3tIconElement &icon : theme.icontable.icons)
             QVERIFY2(!wrapGIMPixels(icon.src).isNull(), icon.id.c_str());
@@ -252,7 +252,7 @@ private slots:
         // Save asks for a file the first time.
         const QString saved = folder.filePath("opened.p3t");
         dialogs.answers.push_back({saved});
-        host.view->saveFile();
+        host.editor->saveFile();
         QCOMPARE(dialogs.asked.last(), QStringLiteral("saveFile p3t"));
         p3tTheme read;
         QCOMPARE(p3tRip(saved.toStdString(), read), p3tOk);
@@ -263,11 +263,11 @@ private slots:
     // A folder that cannot be read as a theme leaves the theme as it was.
     void openThemeFolderWithoutManifest() {
         viewHost host;
-        host.view->setupThemeData();
-        host.view->history()->clear();
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
         theme.icontable.icons.push_back({makeGIM(8, 8, Qt::red), "icon_user", 0});
         scriptedPlatform dialogs;
-        QVERIFY(!host.view->openThemeFolderPath(folder.path()));
+        QVERIFY(!host.editor->openThemeFolderPath(folder.path()));
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY(dialogs.errors.first().startsWith(QStringLiteral("Could not open the theme folder")));
         QCOMPARE(theme.icontable.icons.size(), std::size_t(1));

@@ -106,14 +106,13 @@ private slots:
         theme.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
         theme.infotable.localized_infos.push_back({"fr", "Un thème", "Essai", "Zoë", "u", "1.2", "essai"});
         theme.infotable.localized_infos.push_back({"de", "", "Thema", "", "", "", ""});
-        host.locale->setCurrentIndex(13);  // sv, without a record
-        host.view->localizationChanged();
+        host.editor->localizationChanged(13);  // sv, without a record
         const auto bold = [&host](int i) { return host.locale->itemData(i, Qt::FontRole).value<QFont>().bold(); };
         QVERIFY(!bold(0) && bold(2) && bold(4) && !bold(13));
 
         scriptedPlatform dialogs;
         dialogs.choices.push_back(0);  // the first locale offered: French
-        host.view->copyTextsFrom();
+        host.editor->copyTextsFrom();
         QCOMPARE(dialogs.questions, QStringList{"Fill the texts of Svenska (sv) from those of:"});
         const auto sv = theme.findLocalizedInfo("sv");
         QVERIFY(sv);
@@ -121,15 +120,15 @@ private slots:
                  std::string("Essai|Zoë|Un thème|essai"));
         QCOMPARE(host.panel()->getThemeName(), QStringLiteral("Essai"));
         QVERIFY(bold(13));
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(!theme.findLocalizedInfo("sv"));
 
         // Cancel copies nothing; a locale alone with texts has nothing to copy from.
         dialogs.choices.push_back(2);
-        host.view->copyTextsFrom();
+        host.editor->copyTextsFrom();
         QVERIFY(!theme.findLocalizedInfo("sv"));
         theme.infotable.localized_infos.clear();
-        host.view->copyTextsFrom();
+        host.editor->copyTextsFrom();
         QCOMPARE(dialogs.errors, QStringList{"No other locale has texts to copy."});
     }
 
@@ -144,7 +143,7 @@ private slots:
             infoWindow *info = asInfoWindow(panel);
             shown << info->getThemeName() << info->locale_box->currentText();
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(dialogs.modal_runs, QStringList{"info_window"});
         QCOMPARE(shown, (QStringList{"Name", "English (en)"}));
         QCOMPARE(host.locale->currentIndex(), 0);
@@ -157,9 +156,8 @@ private slots:
     // the first text typed for it does, once.
     void choosingALocaleAddsNoRecord() {
         viewHost host;
-        host.view->setupThemeData();
-        host.locale->setCurrentIndex(2);
-        host.view->localizationChanged();
+        host.editor->setupThemeData();
+        host.editor->localizationChanged(2);
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(1));
         QVERIFY(!global_iterators.localized_info_iterator);
         QCOMPARE(host.panel()->locale_box->currentIndex(), 2);
@@ -172,10 +170,8 @@ private slots:
         QCOMPARE(fr.name, std::string("Nom"));
         QCOMPARE(&**global_iterators.localized_info_iterator, &fr);
 
-        host.locale->setCurrentIndex(0);
-        host.view->localizationChanged();
-        host.locale->setCurrentIndex(2);
-        host.view->localizationChanged();
+        host.editor->localizationChanged(0);
+        host.editor->localizationChanged(2);
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(2));
         QCOMPARE(&**global_iterators.localized_info_iterator, &fr);
         QCOMPARE(host.panel()->getThemeName(), QString("Nom"));
@@ -187,7 +183,7 @@ private slots:
         viewHost host;
         theme.infotable.info.name = "Theme-wide";
         theme.infotable.localized_infos.push_back({"en", "", "Old", "", "", "", ""});
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
 
         scriptedPlatform dialogs;
         QStringList seen;
@@ -204,7 +200,7 @@ private slots:
             QTest::keyClicks(info->theme_author, "JP author");
             QTest::keyClicks(info->theme_comment, "Kommentar");
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(dialogs.stuck, 0);
         QCOMPARE(seen, (QStringList{"English", "Theme-wide", ""}));
 
@@ -223,7 +219,7 @@ private slots:
 
         // Opened again with "jp" chosen, the panel shows the Japanese texts.
         dialogs.panels.push_back([&seen](QDialog *panel) { seen << asInfoWindow(panel)->getThemeAuthor(); });
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(seen.last(), QString("JP author"));
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(2));
     }
@@ -244,8 +240,8 @@ private slots:
         theme.infotable.localized_infos.push_back({"jp", "", "\xe3\x83\x86", "", "", "", ""});
         const std::string before = info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' +
                                    info.url + '|' + info.comment;
-        host.view->setupThemeData();
-        host.view->history()->clear();
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
 
         scriptedPlatform dialogs;
         dialogs.panels.push_back([](QDialog *panel) {
@@ -253,24 +249,24 @@ private slots:
             shown->locale_box->setCurrentIndex(1);
             emit shown->locale_box->activated(1);
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(dialogs.stuck, 0);
         QCOMPARE(info.name, std::string("\xe3\x83\x86"));
         QCOMPARE(info.author + info.version + info.genre + info.url + info.comment, std::string());
-        const QUndoStack &stack = host.view->history()->stack();
+        const QUndoStack &stack = host.editor->history()->stack();
         QCOMPARE(stack.count(), 1);
         QCOMPARE(stack.undoText(), QString("Edit Theme Information"));
-        QVERIFY(!host.view->history()->isClean());
+        QVERIFY(!host.editor->history()->isClean());
 
         dialogs.panels.push_back([](QDialog *) {});
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(stack.count(), 1);
 
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QCOMPARE(info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' + info.url + '|' +
                      info.comment,
                  before);
-        QVERIFY(host.view->history()->isClean());
+        QVERIFY(host.editor->history()->isClean());
     }
 
     void eachFieldWritesItsTag_data() {
@@ -286,7 +282,7 @@ private slots:
     void eachFieldWritesItsTag() {
         QFETCH(int, tag);
         viewHost host;
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         infoWindow *info = host.panel();
         QLineEdit *fields[] = {info->theme_name,  info->theme_author, info->theme_version,
                                info->theme_genre, info->theme_url,    info->theme_comment};
@@ -301,13 +297,13 @@ private slots:
     void textEditWithUnknownTagChangesNothing() {
         viewHost host;
         scriptedPlatform dialogs;
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         host.panel()->setThemeName("typed");
-        host.view->localizationInfoChanged(6);
-        host.view->localizationInfoChanged(-1);
+        host.editor->localizationInfoChanged(6);
+        host.editor->localizationInfoChanged(-1);
         QCOMPARE(record("en").name, std::string());
         QVERIFY(dialogs.errors.isEmpty());
-        QVERIFY(host.view->history()->isClean());
+        QVERIFY(host.editor->history()->isClean());
     }
 
     void imageWellsOnClosing_data() {
@@ -348,7 +344,7 @@ private slots:
         const byteVector before = toBytes(original);
         gimOf(well) = std::move(original);
         sizeOf(well) = 12345;  // a size field is kept as it stands, even when it disagrees
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
 
         scriptedPlatform dialogs;
         if (!chosen.isEmpty() && chosen != "clear")
@@ -360,7 +356,7 @@ private slots:
             else if (!chosen.isEmpty())
                 triggerWellAction(shown, "load_picture");
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(dialogs.stuck, 0);
 
         QCOMPARE(dialogs.errors, error.isEmpty() ? QStringList() : QStringList{error});
@@ -389,14 +385,14 @@ private slots:
         theme.notification = makeGIM(16, 16, Qt::blue);
         theme.notification_size = theme.notification.size;
         const byteVector notification = toBytes(theme.notification);
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         scriptedPlatform dialogs;
         dialogs.panels.push_back([](QDialog *panel) {
             infoWindow *info = asInfoWindow(panel);
             for (iconView *well : {info->theme_notification, info->theme_icon, info->theme_author_icon})
                 well->setImage(solidImage(2000, 2, Qt::red));
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(dialogs.errors, (QStringList{author_message, icon_message, notification_message}));
         QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "errorWindow", "errorWindow", "errorWindow"}));
         QCOMPARE(toBytes(theme.notification), notification);
@@ -405,7 +401,7 @@ private slots:
 
     void pointerAddedMovedAndRemovedThroughItsWell() {
         viewHost host;
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         scriptedPlatform dialogs;
         const p3tPointerPosition &cursor = global_iterators.pointer_hand_iterator;
 
@@ -418,7 +414,7 @@ private slots:
             QCOMPARE(well->image().size(), QSize(16, 16));
             pressWell(well, pictureCorner(well, QPointF(5, 6)));
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(dialogs.asked, QStringList{"openFile picture"});
         QCOMPARE(theme.pointertable.pointers.size(), std::size_t(1));
         QVERIFY(cursor);
@@ -432,13 +428,13 @@ private slots:
         const byteVector bytes = toBytes(hand.src);
 
         // Moved: the hot spot changes, the picture is the theme's and stays as it is.
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         dialogs.panels.push_back([](QDialog *panel) {
             pointerView *well = asInfoWindow(panel)->theme_pointer_hand;
             QCOMPARE(well->getPoint(), QPointF(5, 6));
             pressWell(well, pictureCorner(well, QPointF(9, 2)));
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QVERIFY(cursor);
         QCOMPARE((*cursor)->base_x, 9u);
         QCOMPARE((*cursor)->base_y, 2u);
@@ -448,7 +444,7 @@ private slots:
         dialogs.panels.push_back([](QDialog *panel) {
             triggerWellAction(asInfoWindow(panel)->theme_pointer_hand, "clear_picture");
         });
-        host.view->editInfo();
+        host.editor->editInfo();
         QVERIFY(!cursor);
         QVERIFY(theme.pointertable.pointers.empty());
         QVERIFY(dialogs.errors.isEmpty());
@@ -485,8 +481,8 @@ private slots:
 
         const byteVector old_pen = toBytes((*pen)->src);
         scriptedPlatform dialogs;
-        host.view->updatePointerIterator("pointer_grab", grab, picture, hot_spot);
-        host.view->updatePointerIterator("pointer_pen", pen, picture, hot_spot);
+        host.editor->updatePointerIterator("pointer_grab", grab, picture, hot_spot);
+        host.editor->updatePointerIterator("pointer_pen", pen, picture, hot_spot);
         if (!stored.isValid()) {
             // Said at once, and nothing vanishes: the pen keeps its picture (its hot spot
             // moves), the grab pointer is not added without one.
@@ -512,10 +508,10 @@ private slots:
         }
         QCOMPARE(grab.value()->id, std::string("pointer_grab"));
 
-        host.view->updatePointerIterator("pointer_grab", grab, QImage(), hot_spot);
+        host.editor->updatePointerIterator("pointer_grab", grab, QImage(), hot_spot);
         QVERIFY(!grab);
         QCOMPARE(theme.pointertable.pointers.size(), std::size_t(1));
-        host.view->updatePointerIterator("pointer_grab", grab, QImage(), hot_spot);
+        host.editor->updatePointerIterator("pointer_grab", grab, QImage(), hot_spot);
         QCOMPARE(theme.pointertable.pointers.size(), std::size_t(1));
     }
 };

@@ -54,27 +54,27 @@ private slots:
     // reaches the category itself; the ends stop the selection.
     void arrowsWalkTheMenu() {
         viewHost host;
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         host.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
-        host.view->selectSlot(1, 0);
+        host.editor->selectSlot(1, 0);
         QStringList said;
-        QObject::connect(host.view, &RenderView::hoverTextChanged, [&said](const QString &text) { said << text; });
+        QObject::connect(host.editor, &themeEditor::hoverTextChanged, [&said](const QString &text) { said << text; });
         const auto press = [&host](Qt::Key key) { QTest::keyClick(host.view, key); };
         press(Qt::Key_Down);
         press(Qt::Key_Down);
-        QCOMPARE(host.view->focusedItem(), 2);
+        QCOMPARE(host.editor->focusedItem(), 2);
         QVERIFY(said.last().startsWith(QStringLiteral("icon_bdvd_setting")));
         press(Qt::Key_Right);
         QCOMPARE(selected_horizontal_icon, 2);
         press(Qt::Key_Left);
         QCOMPARE(selected_horizontal_icon, 1);
-        QCOMPARE(host.view->focusedItem(), 2);  // the category remembered its item
+        QCOMPARE(host.editor->focusedItem(), 2);  // the category remembered its item
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
-        QCOMPARE(host.view->focusedItem(), -1);
+        QCOMPARE(host.editor->focusedItem(), -1);
         QVERIFY(said.last().startsWith(QStringLiteral("icon_setting")));
         for (int i = 0; i < 12; ++i)
             press(Qt::Key_Right);
@@ -85,10 +85,10 @@ private slots:
     // step; the Menu key offers both.
     void enterDeleteAndMenu() {
         viewHost host;
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         scriptedPlatform dialogs;
         const QString png = writePNG(folder.path(), "green", solidImage(64, 64, Qt::green));
-        host.view->selectSlot(5, 1);  // icon_savedata
+        host.editor->selectSlot(5, 1);  // icon_savedata
         dialogs.panels.push_back([png](QDialog *panel) {
             auto *icons = qobject_cast<iconWindow *>(panel);
             QVERIFY(icons && icons->image->loadFile(png));
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(theme.findIcon("icon_savedata"));
         QTest::keyClick(host.view, Qt::Key_Delete);
         QVERIFY(!theme.findIcon("icon_savedata"));
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(theme.findIcon("icon_savedata"));
 
         dialogs.popup_choices.push_back(1);  // Clear Icon
@@ -110,8 +110,8 @@ private slots:
     // with the preview showing the slot.
     void nextAndPreviousSlot() {
         viewHost host;
-        host.view->setupThemeData();
-        host.view->history()->clear();
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
         scriptedPlatform dialogs;
         const QString png = writePNG(folder.path(), "blue", solidImage(64, 64, Qt::blue));
         QStringList titles;
@@ -127,12 +127,12 @@ private slots:
         loadAndStep("next_button");
         loadAndStep("previous_button");
         dialogs.panels.push_back([&titles](QDialog *panel) { titles << panel->windowTitle(); });
-        host.view->alterIcon(true, 0, 0);
+        host.editor->alterIcon(true, 0, 0);
         QCOMPARE(titles, (QStringList{"icon_user (?x?)", "icon_poweroff (?x?)", "icon_newuser (?x?)",
                                       "icon_poweroff (64x64)"}));
         QVERIFY(theme.findIcon("icon_user") && theme.findIcon("icon_poweroff") && theme.findIcon("icon_newuser"));
-        QCOMPARE(host.view->focusedItem(), 0);  // icon_poweroff is shown
-        host.view->history()->undo();
+        QCOMPARE(host.editor->focusedItem(), 0);  // icon_poweroff is shown
+        host.editor->history()->undo();
         QVERIFY(!theme.findIcon("icon_newuser"));
         QVERIFY(theme.findIcon("icon_poweroff"));
     }

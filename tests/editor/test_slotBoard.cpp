@@ -44,9 +44,9 @@ private slots:
     void showsEverySlotAndFollowsTheTheme() {
         viewHost host;
         fillFixtureTheme(theme);
-        host.view->setupThemeData();
-        host.view->history()->clear();
-        slotBoard board(host.view);
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
+        slotBoard board(host.editor);
         QCOMPARE(board.head->text(), QStringLiteral("2 of 67 icons, 1 of 6 pointers, 3 of 10 sounds, 2 of 16 locales"));
         QTreeWidgetItem *user = entryNamed(board.entries, "icon_user");
         QVERIFY(user);
@@ -69,7 +69,7 @@ private slots:
         // Selecting an icon shows it in the preview.
         board.entries->setCurrentItem(entryNamed(board.entries, "icon_trophy"));
         QCOMPARE(selected_horizontal_icon, 5);
-        QCOMPARE(host.view->focusedItem(), 2);
+        QCOMPARE(host.editor->focusedItem(), 2);
 
         // Delete clears the selected slots as one step; undo brings them back.
         board.entries->clearSelection();
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));
         QCOMPARE(board.head->text(), QStringLiteral("1 of 67 icons, 0 of 6 pointers, 2 of 10 sounds, 2 of 16 locales"));
         QCOMPARE(entryNamed(board.entries, "icon_user")->text(2), QStringLiteral("empty"));
-        host.view->history()->undo();
+        host.editor->history()->undo();
         QVERIFY(theme.findIcon("icon_user") && theme.findPointerIcon("pointer_arrow"));
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(2));
         QCOMPARE(board.head->text(), QStringLiteral("2 of 67 icons, 1 of 6 pointers, 3 of 10 sounds, 2 of 16 locales"));
@@ -92,8 +92,8 @@ private slots:
     // A picture dropped on an icon's entry fills that icon, with the icon panel's checks.
     void pictureDroppedOnAnEntry() {
         viewHost host;
-        host.view->setupThemeData();
-        slotBoard board(host.view);
+        host.editor->setupThemeData();
+        slotBoard board(host.editor);
         board.resize(500, 700);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
@@ -117,8 +117,8 @@ private slots:
     // Enter on an icon opens its icon panel.
     void enterOpensTheEditor() {
         viewHost host;
-        host.view->setupThemeData();
-        slotBoard board(host.view);
+        host.editor->setupThemeData();
+        slotBoard board(host.editor);
         scriptedPlatform dialogs;
         QStringList titles;
         dialogs.panels.push_back([&titles](QDialog *panel) { titles << panel->windowTitle(); });

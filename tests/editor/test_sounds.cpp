@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
+#include "editor/themeEditor.h"
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
-#include "media/vag.h"
 #include "panels/soundWindow.h"
 #include "panels/waveformView.h"
-#include "tests/media/audioFiles.h"
+#include "sound/vag.h"
 #include "tests/panels/windowSupport.h"
+#include "tests/sound/audioFiles.h"
 #include "tests/support/support.h"
 
 #include <QAbstractButton>
@@ -49,6 +50,7 @@ class TestSounds : public QObject {
     QTemporaryDir folder;
     std::unique_ptr<QWidget> host;
     RenderView *view = nullptr;
+    themeEditor *editor = nullptr;
 
     soundWindow *panel() const { return view->findChild<soundWindow *>("sound_window"); }
 
@@ -62,7 +64,7 @@ class TestSounds : public QObject {
     QStringList load(int tag, const QString &path) {
         scriptedPlatform dialogs;
         dialogs.answers.push_back(path.isEmpty() ? QStringList() : QStringList{path});
-        view->loadSoundEffect(tag);
+        editor->loadSoundEffect(tag);
         return dialogs.errors;
     }
 
@@ -94,6 +96,7 @@ private slots:
         theme.clear();
         host = std::make_unique<QWidget>();
         view = new RenderView(host.get());
+        editor = new themeEditor(view);
     }
 
     void cleanup() {
@@ -130,7 +133,7 @@ private slots:
             clear_button->click();
             after_clear = fields();
         });
-        view->editSound();
+        editor->editSound();
         QCOMPARE(dialogs.modal_runs, QStringList{"sound_window"});
         QCOMPARE(dialogs.asked, QStringList{"openFile sound"});
         QCOMPARE(after_load, fieldsWith({{tag, "2.00 KB"}}));
@@ -145,7 +148,7 @@ private slots:
         QStringList shown;
         scriptedPlatform dialogs;
         dialogs.panels.push_back([&](QDialog *) { shown = fields(); });
-        view->editSound();
+        editor->editSound();
         QCOMPARE(shown, fieldsWith({}));
         QVERIFY(!panel()->isVisible());
         QCOMPARE(dialogs.stuck, 0);
@@ -204,9 +207,9 @@ private slots:
     void clearingBothSidesKeepsTheEffect() {
         QCOMPARE(load(8, soundFile("a", 2048, 1)), QStringList());
         QCOMPARE(load(9, soundFile("b", 1024, 2)), QStringList());
-        view->clearSoundEffect(8);
+        editor->clearSoundEffect(8);
         QCOMPARE(fields(), fieldsWith({{9, "1.00 KB"}}));
-        view->clearSoundEffect(9);
+        editor->clearSoundEffect(9);
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
         const p3tSoundEffectElement &effect = theme.setable.sound_effects.front();
         QCOMPARE(effect.id, std::string("se_decide"));
@@ -218,7 +221,7 @@ private slots:
 
     void clearingAMissingEffectCreatesNothing() {
         spoilFields();
-        view->clearSoundEffect(2);
+        editor->clearSoundEffect(2);
         QVERIFY(theme.setable.sound_effects.empty());
         QVERIFY(!global_iterators.se_system_ok_iterator);
         QCOMPARE(fields(), fieldsWith({}));
@@ -258,7 +261,7 @@ private slots:
 
     void cancelledChooserChangesNothing() {
         scriptedPlatform dialogs;
-        view->loadSoundEffect(3);
+        editor->loadSoundEffect(3);
         QCOMPARE(dialogs.asked, QStringList{"openFile sound"});
         QCOMPARE(dialogs.errors, QStringList());
         QVERIFY(theme.setable.sound_effects.empty());
@@ -276,8 +279,8 @@ private slots:
         QCOMPARE(load(5, soundFile("kept", 2048, 1)), QStringList());
         scriptedPlatform dialogs;
         dialogs.answers.push_back({soundFile("other", 100, 2)});
-        view->loadSoundEffect(tag);
-        view->clearSoundEffect(tag);
+        editor->loadSoundEffect(tag);
+        editor->clearSoundEffect(tag);
         QCOMPARE(dialogs.asked, QStringList());
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
         QCOMPARE(theme.setable.sound_effects.front().right.size, 2048u);
@@ -400,32 +403,32 @@ private slots:
         if (QMediaDevices::defaultAudioOutput().isNull()) {
             QVERIFY(!play(2)->isEnabled());
             QCOMPARE(play(2)->toolTip(), QString("No audio output device was found, so sounds cannot be played."));
-            view->playSoundEffect(2);
-            QCOMPARE(view->playingSound(), -1);
+            editor->playSoundEffect(2);
+            QCOMPARE(editor->playingSound(), -1);
             QVERIFY(!view->findChild<soundPlayer *>()->playing());
         } else {
             QVERIFY(play(2)->isEnabled());
-            view->playSoundEffect(2);
-            QCOMPARE(view->playingSound(), 2);
+            editor->playSoundEffect(2);
+            QCOMPARE(editor->playingSound(), 2);
             QCOMPARE(play(2)->text(), QString("Stop"));
-            view->playSoundEffect(2);
-            QCOMPARE(view->playingSound(), -1);
+            editor->playSoundEffect(2);
+            QCOMPARE(editor->playingSound(), -1);
             QCOMPARE(play(2)->text(), QString("Play"));
             // Played to its end, the sound stops by itself; on the way its waveform marks
             // how far it has come.
-            view->playSoundEffect(2);
+            editor->playSoundEffect(2);
             QTRY_VERIFY_WITH_TIMEOUT(panel()->waveform(2)->position() > 0, 5000);
             QVERIFY(panel()->waveform(2)->position() <= 1);
             QCOMPARE(panel()->waveform(1)->position(), -1.0);
-            QTRY_COMPARE_WITH_TIMEOUT(view->playingSound(), -1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(editor->playingSound(), -1, 10000);
             QCOMPARE(play(2)->text(), QString("Play"));
             QCOMPARE(panel()->waveform(2)->position(), -1.0);
         }
         QCOMPARE(panel()->waveform(2)->position(), -1.0);
         // Nothing plays what cannot be played.
-        view->playSoundEffect(0);
-        view->playSoundEffect(4);
-        QCOMPARE(view->playingSound(), -1);
+        editor->playSoundEffect(0);
+        editor->playSoundEffect(4);
+        QCOMPARE(editor->playingSound(), -1);
     }
 };
 

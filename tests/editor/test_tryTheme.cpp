@@ -2,9 +2,9 @@
 #include "editor/menuSounds.h"
 #include "editor/themePointer.h"
 #include "editor/tryThemeWindow.h"
-#include "media/vag.h"
 #include "panels/pointerView.h"
 #include "preview/xmb.h"
+#include "sound/vag.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/sampleTheme.h"
@@ -98,10 +98,10 @@ private slots:
         addEffect("se_cursor", 1000, -1000);
         addEffect("se_decide", 2000, -2000);
         addEffect("se_cancel", 3000, -3000);
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         selected_horizontal_icon = xmb_category_count - 2;
         standInOutput output;
-        host.view->setMenuSoundOutput(&output);
+        host.editor->setMenuSoundOutput(&output);
 
         scriptedPlatform dialogs;
         QStringList status;
@@ -113,7 +113,7 @@ private slots:
             sendKeys(panel, {Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Right,
                              Qt::Key_Escape});
         });
-        host.view->tryTheme();
+        host.editor->tryTheme();
         QCOMPARE(dialogs.modal_runs, QStringList{"try_theme_window"});
 
         const auto effect = [](const char *id) { return *theme.findSoundEffect(id); };
@@ -151,11 +151,11 @@ private slots:
     void escapeReturnsWithTheSelection() {
         viewHost host;
         theme.bgimagetable.bgimages.push_back({patternPayload(100, 1), patternPayload(100, 2)});
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         QVERIFY(!use_hd_for_background);
         selected_horizontal_icon = 1;
         standInOutput output;
-        host.view->setMenuSoundOutput(&output);
+        host.editor->setMenuSoundOutput(&output);
 
         scriptedPlatform dialogs;
         int result = -1;
@@ -163,7 +163,7 @@ private slots:
             sendKeys(panel, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape});
             result = panel->isVisible() ? -1 : panel->result();
         });
-        host.view->tryTheme();
+        host.editor->tryTheme();
         QCOMPARE(dialogs.stuck, 0);
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(selected_horizontal_icon, 2);
@@ -177,10 +177,10 @@ private slots:
     void fillsTheScreenAndSaysWhySoundsAreOff() {
         viewHost host;
         addEffect("se_cursor", 1000, -1000);
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         standInOutput output;
         output.why_not = QStringLiteral("No audio output device was found.");
-        host.view->setMenuSoundOutput(&output);
+        host.editor->setMenuSoundOutput(&output);
         QScreen *screen = QGuiApplication::primaryScreen();
         const QSize room = screen->geometry().size();
         const int expected_zoom = std::max(1, std::min(room.width() / 480, room.height() / 270));
@@ -200,7 +200,7 @@ private slots:
             size = window->size();
             sendKeys(panel, {Qt::Key_Right, Qt::Key_Escape});
         });
-        host.view->tryTheme();
+        host.editor->tryTheme();
         QCOMPARE(size, room);
         QCOMPARE(zoom, expected_zoom);
         QCOMPARE(shown.size(), QSize(480, 270) * expected_zoom);
@@ -215,15 +215,15 @@ private slots:
     void menuSoundsInTheEditingWindow() {
         viewHost host;
         addEffect("se_cursor", 1000, -1000);
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         standInOutput output;
-        host.view->setMenuSoundOutput(&output);
+        host.editor->setMenuSoundOutput(&output);
         selected_horizontal_icon = 1;
-        QVERIFY(!host.view->menuSoundsOn());
+        QVERIFY(!host.editor->menuSoundsOn());
         QTest::keyClick(host.view, Qt::Key_Right);
         QCOMPARE(selected_horizontal_icon, 2);
         QVERIFY(output.plays().empty());
-        host.view->setMenuSounds(true);
+        host.editor->setMenuSounds(true);
         QTest::keyClick(host.view, Qt::Key_Left);
         QCOMPARE(selected_horizontal_icon, 1);
         QCOMPARE(output.plays().size(), std::size_t(1));
@@ -310,22 +310,22 @@ private slots:
     void previewCursorFollowsThePointer() {
         viewHost host;
         theme.pointertable.pointers.push_back({3, makeGIM(32, 32, Qt::red), 0, "pointer_arrow", 4});
-        host.view->setupThemeData();
+        host.editor->setupThemeData();
         host.view->setZoom(2);
         QCOMPARE(host.view->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(host.view->cursor().hotSpot(), QPoint(6, 8));
 
         scriptedPlatform dialogs;
         dialogs.panels.push_back([](QDialog *panel) { asInfoWindow(panel)->theme_pointer_arrow->point = QPointF(10, 12); });
-        host.view->editInfo();
+        host.editor->editInfo();
         QCOMPARE(host.view->cursor().hotSpot(), QPoint(20, 24));
 
-        host.view->setThemePointer(false);
+        host.editor->setThemePointer(false);
         QCOMPARE(host.view->cursor().shape(), Qt::ArrowCursor);
-        host.view->setThemePointer(true);
+        host.editor->setThemePointer(true);
         theme.pointertable.pointers.clear();
         global_iterators.pointer_arrow_iterator.reset();
-        host.view->showThemePointer();
+        host.editor->showThemePointer();
         QCOMPARE(host.view->cursor().shape(), Qt::ArrowCursor);
     }
 };

@@ -50,9 +50,9 @@ class TestUndo : public QObject {
     // A theme with something of every kind, opened as the user opens one.
     void openFixture(viewHost &host) {
         scriptedPlatform dialogs;
-        QVERIFY(host.view->openPath(theme_file));
+        QVERIFY(host.editor->openPath(theme_file));
         QVERIFY(dialogs.errors.isEmpty());
-        QVERIFY(host.view->history()->isClean());
+        QVERIFY(host.editor->history()->isClean());
     }
 
     // Closes the information panel after `script` acted on it.
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, edit);
         viewHost host;
         openFixture(host);
-        RenderView *view = host.view;
+        themeEditor *editor = host.editor;
         const byteVector before = built();
         QVERIFY(!before.empty());
 
@@ -118,70 +118,70 @@ private slots:
         };
         if (edit == "icon replaced") {
             loadIntoIconPanel(pictures.rgba64);
-            view->alterIcon(true, 0, 0);  // icon_user, bound
+            editor->alterIcon(true, 0, 0);  // icon_user, bound
         } else if (edit == "icon added") {
             loadIntoIconPanel(pictures.rgba64);
-            view->alterIcon(true, 4, 0);
+            editor->alterIcon(true, 4, 0);
         } else if (edit == "icon removed") {
             dialogs.panels.push_back([](QDialog *panel) { panel->findChild<iconView *>("image")->clear(); });
-            view->alterIcon(true, 0, 0);
+            editor->alterIcon(true, 0, 0);
         } else if (edit == "icon dropped") {
-            view->alterIcon(false, 0, 1, pictures.rgba64);  // icon_newuser
+            editor->alterIcon(false, 0, 1, pictures.rgba64);  // icon_newuser
         } else if (edit == "texts typed") {
             inInfoPanel(dialogs, [](infoWindow *info) {
                 QTest::keyClicks(info->theme_name, " two");
                 QTest::keyClicks(info->theme_comment, "!");
             });
-            view->editInfo();
+            editor->editInfo();
         } else if (edit == "locale record added") {
-            host.locale->setCurrentIndex(2);
+            host.editor->localizationChanged(2);
             inInfoPanel(dialogs, [](infoWindow *info) { QTest::keyClicks(info->theme_author, "Anne"); });
-            view->editInfo();
+            editor->editInfo();
         } else if (edit == "author icon") {
             inInfoPanel(dialogs, [](infoWindow *info) { info->theme_author_icon->setImage(solidImage(64, 64, Qt::cyan)); });
-            view->editInfo();
+            editor->editInfo();
         } else if (edit == "pointer hot spot") {
             inInfoPanel(dialogs, [](infoWindow *info) { info->theme_pointer_arrow->point = QPointF(9.5, 1); });
-            view->editInfo();
+            editor->editInfo();
         } else if (edit == "pointer added") {
             inInfoPanel(dialogs, [](infoWindow *info) { info->theme_pointer_pen->setImage(solidImage(32, 32, Qt::gray)); });
-            view->editInfo();
+            editor->editInfo();
         } else if (edit == "pointer removed") {
             inInfoPanel(dialogs, [](infoWindow *info) { info->theme_pointer_arrow->clear(); });
-            view->editInfo();
+            editor->editInfo();
         } else if (edit == "sound loaded") {
-            view->loadSoundEffectFile(5, writeVAG(folder.path(), "cancel", 2048));
+            editor->loadSoundEffectFile(5, writeVAG(folder.path(), "cancel", 2048));
         } else if (edit == "sound cleared") {
-            view->clearSoundEffect(6);
+            editor->clearSoundEffect(6);
         } else if (edit == "sound panel") {
             // Everything done in the panel is one step.
             const QString first = writeVAG(folder.path(), "first", 100), second = writeVAG(folder.path(), "second", 200);
-            dialogs.panels.push_back([view, first, second](QDialog *) {
-                view->loadSoundEffectFile(0, first);
-                view->loadSoundEffectFile(9, second);
-                view->clearSoundEffect(7);
+            dialogs.panels.push_back([editor, first, second](QDialog *) {
+                editor->loadSoundEffectFile(0, first);
+                editor->loadSoundEffectFile(9, second);
+                editor->clearSoundEffect(7);
             });
-            view->editSound();
+            editor->editSound();
         } else if (edit == "background added") {
-            view->addBGImageFiles({writeJPEG(folder.path(), "sd2", 640, 480, Qt::blue),
+            editor->addBGImageFiles({writeJPEG(folder.path(), "sd2", 640, 480, Qt::blue),
                                    writeJPEG(folder.path(), "hd2", 1920, 1080, Qt::yellow)});
         } else if (edit == "background removed") {
-            view->removeBGImage();
+            editor->removeBGImage();
         }
         QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join('\n')));
         QCOMPARE(dialogs.stuck, 0);
         const byteVector after = built();
         QVERIFY(!after.empty());
         QVERIFY(after != before);
-        QVERIFY(!view->history()->isClean());
+        QVERIFY(!editor->history()->isClean());
 
-        view->history()->undo();
+        editor->history()->undo();
         QCOMPARE(built(), before);
-        QVERIFY(view->history()->isClean());
-        QVERIFY(!view->history()->canUndo());  // the edit was one step
-        view->history()->redo();
+        QVERIFY(editor->history()->isClean());
+        QVERIFY(!editor->history()->canUndo());  // the edit was one step
+        editor->history()->redo();
         QCOMPARE(built(), after);
-        view->history()->undo();
+        editor->history()->undo();
         QCOMPARE(built(), before);
 
         // The cursors follow: the view still edits the theme it shows.
@@ -194,13 +194,13 @@ private slots:
         viewHost host;
         openFixture(host);
         scriptedPlatform dialogs;
-        host.view->editInfo();
-        host.view->editSound();
-        host.view->alterIcon(true, 0, 0);
-        host.view->alterIcon(true, 5, 0);  // a slot without icon, left empty
+        host.editor->editInfo();
+        host.editor->editSound();
+        host.editor->alterIcon(true, 0, 0);
+        host.editor->alterIcon(true, 5, 0);  // a slot without icon, left empty
         QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "sound_window", "iconWindow", "iconWindow"}));
-        QVERIFY(host.view->history()->isClean());
-        QVERIFY(!host.view->history()->canUndo());
+        QVERIFY(host.editor->history()->isClean());
+        QVERIFY(!host.editor->history()->canUndo());
     }
 
     // A replaced payload is kept by the step itself, not copied: the same bytes come back.
@@ -208,25 +208,25 @@ private slots:
         viewHost host;
         openFixture(host);
         const std::uint8_t *old_bytes = (*global_iterators.se_cursor_iterator)->left.bytes();
-        host.view->loadSoundEffectFile(6, writeVAG(folder.path(), "cursor", 64));
+        host.editor->loadSoundEffectFile(6, writeVAG(folder.path(), "cursor", 64));
         QVERIFY((*global_iterators.se_cursor_iterator)->left.bytes() != old_bytes);
-        QCOMPARE(host.view->history()->heldBytes(), std::uint64_t(300));
-        host.view->history()->undo();
+        QCOMPARE(host.editor->history()->heldBytes(), std::uint64_t(300));
+        host.editor->history()->undo();
         QCOMPARE((*global_iterators.se_cursor_iterator)->left.bytes(), old_bytes);
     }
 
     void editsAfterUndoDropTheRedoSteps() {
         viewHost host;
         openFixture(host);
-        host.view->clearSoundEffect(6);
-        host.view->clearSoundEffect(7);
-        host.view->history()->undo();
-        QVERIFY(host.view->history()->canRedo());
-        host.view->removeBGImage();
-        QVERIFY(!host.view->history()->canRedo());
-        host.view->history()->undo();
-        host.view->history()->undo();
-        QVERIFY(host.view->history()->isClean());
+        host.editor->clearSoundEffect(6);
+        host.editor->clearSoundEffect(7);
+        host.editor->history()->undo();
+        QVERIFY(host.editor->history()->canRedo());
+        host.editor->removeBGImage();
+        QVERIFY(!host.editor->history()->canRedo());
+        host.editor->history()->undo();
+        host.editor->history()->undo();
+        QVERIFY(host.editor->history()->isClean());
         QCOMPARE((*global_iterators.se_cursor_iterator)->left.size, 300u);
         QCOMPARE((*global_iterators.se_cursor_iterator)->right.size, 301u);
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "editor/RenderView.h"
+#include "editor/busyState.h"
 #include "editor/session.h"
+#include "editor/themeEditor.h"
 #include "panels/infoWindow.h"
 #include "preview/render.h"
 #include "tests/support/support.h"
@@ -16,11 +18,13 @@
 
 #include <memory>
 
-// The main view in a window of its own with the controls that the window gives it, for
-// tests that drive its commands. Leaves the theme and its cursors empty when it goes.
+// The main view and its editor in a window of their own with the controls that follow the
+// editor as the window's do, for tests that drive the commands. Leaves the theme and its
+// cursors empty when it goes.
 struct viewHost {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     RenderView *view = new RenderView(window.get());
+    themeEditor *editor = new themeEditor(view);
     QLabel *definition = new QLabel(QStringLiteral("SD"), window.get());
     QProgressBar *progress = new QProgressBar(window.get());
     QComboBox *locale = new QComboBox(window.get());
@@ -30,7 +34,18 @@ struct viewHost {
         usePrivateSettings();
         progress->setRange(0, 0);
         progress->hide();
-        view->setControls(definition, progress, locale);
+        locale->addItems(themeEditor::localeNames());
+        QObject::connect(editor, &themeEditor::backgroundNamed, definition, &QLabel::setText);
+        QObject::connect(editor, &themeEditor::busyChanged, progress, [this](bool busy) { showBusy(progress, busy); });
+        QObject::connect(locale, &QComboBox::activated, editor, &themeEditor::localizationChanged);
+        QObject::connect(editor, &themeEditor::localeShown, locale, &QComboBox::setCurrentIndex);
+        QObject::connect(editor, &themeEditor::localesMarked, locale, [this](const std::vector<bool> &marks) {
+            for (int i = 0; i < locale->count() && i < int(marks.size()); ++i) {
+                QFont font = locale->font();
+                font.setBold(marks[std::size_t(i)]);
+                locale->setItemData(i, font, Qt::FontRole);
+            }
+        });
     }
     ~viewHost() {
         window.reset();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "media/folderImport.h"
-#include "tests/media/audioFiles.h"
 #include "tests/media/pictures.h"
+#include "tests/sound/audioFiles.h"
 #include "tests/support/support.h"
 
 #include <QFile>

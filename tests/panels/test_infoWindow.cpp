@@ -12,12 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using pointerSetter = void (infoWindow::*)(const p3tGIM &, QPointF);
-using pointerImage = QImage (infoWindow::*)() const;
-using pointerPoint = QPointF (infoWindow::*)() const;
-Q_DECLARE_METATYPE(pointerSetter)
-Q_DECLARE_METATYPE(pointerImage)
-Q_DECLARE_METATYPE(pointerPoint)
 
 class TestInfoWindow : public QObject {
     Q_OBJECT
@@ -54,33 +48,26 @@ private slots:
 
     void eachPointerHasItsWell_data() {
         QTest::addColumn<int>("index");
-        QTest::addColumn<pointerSetter>("set");
-        QTest::addColumn<pointerImage>("image");
-        QTest::addColumn<pointerPoint>("point");
-        QTest::newRow("arrow") << 0 << &infoWindow::setPointerArrow << &infoWindow::getPointerArrowImage << &infoWindow::getPointerArrowPoint;
-        QTest::newRow("click") << 1 << &infoWindow::setPointerClick << &infoWindow::getPointerClickImage << &infoWindow::getPointerClickPoint;
-        QTest::newRow("hand") << 2 << &infoWindow::setPointerHand << &infoWindow::getPointerHandImage << &infoWindow::getPointerHandPoint;
-        QTest::newRow("grab") << 3 << &infoWindow::setPointerGrab << &infoWindow::getPointerGrabImage << &infoWindow::getPointerGrabPoint;
-        QTest::newRow("finger") << 4 << &infoWindow::setPointerFinger << &infoWindow::getPointerFingerImage << &infoWindow::getPointerFingerPoint;
-        QTest::newRow("pen") << 5 << &infoWindow::setPointerPen << &infoWindow::getPointerPenImage << &infoWindow::getPointerPenPoint;
+        int index = 0;
+        for (const char *pointer : {"arrow", "click", "hand", "grab", "finger", "pen"})
+            QTest::newRow(pointer) << index++;
     }
 
     void eachPointerHasItsWell() {
         QFETCH(int, index);
-        QFETCH(pointerSetter, set);
-        QFETCH(pointerImage, image);
-        QFETCH(pointerPoint, point);
         infoWindow panel;
-        (panel.*set)(makeGIM(12, 10, Qt::red), QPointF(2.5, 3));
+        auto *well = panel.findChild<pointerView *>(QString("theme_pointer_") + QTest::currentDataTag());
+        QVERIFY(well);
+        well->setIconData(makeGIM(12, 10, Qt::red), QPointF(2.5, 3));
         const auto wells = panel.pointerWells();
         for (int i = 0; i < 6; ++i)
             QCOMPARE(wells[i]->image().isNull(), i != index);
-        QCOMPARE(wells[index]->objectName(), QString("theme_pointer_") + QTest::currentDataTag());
-        QCOMPARE((panel.*image)().size(), QSize(12, 10));
-        QCOMPARE((panel.*point)(), QPointF(2.5, 3));
-        QVERIFY(wells[index]->isThemePicture());
-        (panel.*set)(p3tGIM(), QPointF(0, 0));
-        QVERIFY((panel.*image)().isNull());
+        QCOMPARE(wells[index], well);
+        QCOMPARE(well->image().size(), QSize(12, 10));
+        QCOMPARE(well->getPoint(), QPointF(2.5, 3));
+        QVERIFY(well->isThemePicture());
+        well->setIconData(p3tGIM(), QPointF(0, 0));
+        QVERIFY(well->image().isNull());
     }
 
     void iconWellsShowTheirGIM() {
@@ -88,11 +75,12 @@ private slots:
         panel.setAuthorIcon(makeGIM(64, 64, Qt::red));
         panel.setThemeIcon(makeGIM(32, 32, Qt::green));
         panel.setNotification(makeGIM(300, 40, Qt::blue));
-        QCOMPARE(panel.getAuthorIconImage().pixelColor(0, 0), QColor(Qt::red));
-        QCOMPARE(panel.getThemeIconImage().size(), QSize(32, 32));
-        QCOMPARE(panel.getNotificationImage().size(), QSize(300, 40));
+        const auto well = [&panel](const char *name) { return panel.findChild<iconView *>(name)->image(); };
+        QCOMPARE(well("theme_author_icon").pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(well("theme_icon").size(), QSize(32, 32));
+        QCOMPARE(well("theme_notification").size(), QSize(300, 40));
         panel.setThemeIcon(p3tGIM());
-        QVERIFY(panel.getThemeIconImage().isNull());
+        QVERIFY(well("theme_icon").isNull());
     }
 
     // Right-click offers Load and Clear on every well; Load asks for one PNG.

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The export command of the editor: the theme into a folder that `p3t build` makes back
+// into it, the same folder as `p3t export` writes.
+
+#include "editor/themeEditor.h"
+
+#include "editor/busyState.h"
+#include "editor/session.h"
+#include "folder/exportFolder.h"
+#include "media/reasons.h"
+#include "panels/errorWindow.h"
+#include "panels/platform.h"
+
+#include <QDir>
+#include <QProgressBar>
+#include <QStringList>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+namespace {
+// Beyond this many problems the message only counts the rest, so that the panel stays readable.
+constexpr std::size_t listed_problems = 20;
+
+// One line per problem, its file named inside the folder; one of the folder itself, which
+// the message names already, is its reason alone.
+QString problemLines(const QString &folder, const std::vector<folderProblem> &problems) {
+    const QDir into(folder);
+    QStringList lines;
+    for (std::size_t i = 0; i < problems.size() && i < listed_problems; ++i) {
+        const QString file = QString::fromStdString(problems[i].file);
+        const QString why = windowReason(problems[i].reason);
+        lines << (file == folder ? why
+                                 : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(into.relativeFilePath(file)), why));
+    }
+    if (problems.size() > listed_problems)
+        lines << themeEditor::tr("and %n more", nullptr, int(problems.size() - listed_problems));
+    return lines.join(QLatin1Char('\n'));
+}
+}  // namespace
+
+void themeEditor::ripTheme() {
+    const QString folder = platform().openFolder(view_, tr("Choose Export Folder"), export_kind);
+    if (folder.isEmpty())
+        return;
+    folderReport report;
+    {
+        const busyState busy = this->busy();
+        report = exportThemeFolder(folder.toStdString(), theme);
+    }
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!report.failures.empty()) {
+        error_window->setText(
+            tr("Could not export the theme into %1:\n%2").arg(shown, problemLines(folder, report.failures)));
+        return;
+    }
+    if (!report.warnings.empty())
+        error_window->setText(tr("The theme was exported into %1, but:\n%2").arg(shown, problemLines(folder, report.warnings)));
+    if (platform().choose(view_, tr("Export Done"),
+                          tr("The theme is in %1: its pictures and sounds, and theme.json, from which p3t build "
+                             "makes the theme again.")
+                              .arg(shown),
+                          {tr("OK"), tr("&Open Folder")}, 0) == 1)
+        platform().openUrl(QUrl::fromLocalFile(folder));
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "folder/exportFolder.h"
+#include "media/export.h"
+#include "theme/p3t.h"
+#include "theme/result.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The folder that exportThemeFolder (folder/exportFolder.h) writes is read back here.
+
+// How the pictures of a folder are held once made into GIMs: deflated alone, for a build
+// that only writes them, or whole beside their stream, for an editor that shows them.
+enum class folderPictures { deflatedOnly, whole };
+
+// Fills the empty `theme` from folder/theme.json and the files it names. On failure the
+// theme may be partly filled and must be discarded.
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme,
+                             folderPictures pictures = folderPictures::deflatedOnly);

@@ -15,7 +15,7 @@ std::string checkPictureBytes(const std::uint8_t *data, std::size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     // What the renderer is handed passes the same checks again.
     const confinedSVG confined = confineSVG(bytes);
-    if (confined.error.isEmpty() && !confineSVG(confined.document).error.isEmpty())
+    if (confined.refusal && !confineSVG(confined.document).refusal)
         return "a rewritten drawing is refused when rewritten again";
     const pictureSource source = pictureSource::fromData(bytes);
     if (source.isNull())

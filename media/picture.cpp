@@ -95,8 +95,8 @@ pictureSource pictureSource::fromData(const QByteArray &bytes) {
         return fromReader(reader);
     const confinedSVG confined = confineSVG(bytes);
     pictureSource source;
-    if (!confined.error.isEmpty()) {
-        source.error_ = {p3tErrorKind::unsupported, {}, {p3tReason::said, {confined.error.toStdString()}}};
+    if (!confined.refusal) {
+        source.error_ = confined.refusal.error();
         return source;
     }
     auto svg = std::make_shared<QSvgRenderer>(confined.document);

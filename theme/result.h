@@ -79,6 +79,17 @@ enum class p3tReason {
     noGIMHeader,
     cannotDrawAt,
     noMemoryToDraw,
+    svgTooLarge,
+    svgNotUncompressed,
+    svgTooLargeUncompressed,
+    svgCompressedDamaged,
+    svgDrawingInside,
+    svgRefersOutside,
+    svgImports,
+    svgExternalEntity,
+    svgUndefinedEntity,
+    svgTooDeep,
+    svgNotReadable,
 
     // What a file or folder came to.
     cannotBeWritten,

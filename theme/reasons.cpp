@@ -96,6 +96,11 @@ constexpr worded wording[] = {
         {svgTooDeep, QT_TRANSLATE_NOOP("pictureSource", "its elements are nested more than 1024 deep")},
         {svgNotReadable, QT_TRANSLATE_NOOP("pictureSource", "it is not a drawing that can be read: %1 (line %2)")},
 
+        {importEmpty, QT_TRANSLATE_NOOP("folderImport", "it is empty")},
+        {importNotPicture, QT_TRANSLATE_NOOP("folderImport", "it is not a picture that can be read")},
+        {importBackgroundSize, QT_TRANSLATE_NOOP("folderImport", "it is %1, and a background's %2 picture must be %3")},
+        {importNoGIM, QT_TRANSLATE_NOOP("folderImport", "it cannot be made into a GIM")},
+
         {cannotBeWritten, QT_TRANSLATE_NOOP("fileReason", "cannot be written: %1")},
         {cannotBeWrittenFiles, QT_TRANSLATE_N_NOOP("fileReason", "cannot be written: %1 (%n files)")},
         {cannotBeRead, QT_TRANSLATE_NOOP("fileReason", "cannot be read: %1")},

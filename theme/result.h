@@ -91,6 +91,12 @@ enum class p3tReason {
     svgTooDeep,
     svgNotReadable,
 
+    // A file of a folder that Import Folder cannot take.
+    importEmpty,
+    importNotPicture,
+    importBackgroundSize,
+    importNoGIM,
+
     // What a file or folder came to.
     cannotBeWritten,
     cannotBeWrittenFiles,

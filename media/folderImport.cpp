@@ -293,7 +293,8 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         if (picture.isNull())
             prepared.refusal = p3tError{p3tErrorKind::unsupported, file, p3tReason::importNotPicture};
         else if (picture.size() != wanted)
-            prepared.refusal = p3tError{p3tErrorKind::unsupported, file,
+            prepared.refusal = p3tError{p3tErrorKind::unsupported,
+                                        file,
                                         {p3tReason::importBackgroundSize,
                                          {sizeText(picture.size()).toStdString(), match.slot.hd ? "HD" : "SD",
                                           sizeText(wanted).toStdString()}}};

@@ -6,17 +6,22 @@
 #include "theme/p3t.h"
 #include "theme/reasons.h"
 
-#include <QFileInfo>
-#include <QString>
-
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 namespace {
 
-int runBuild(const commandCall &call) {
-    const std::string &folder = call.arguments.at(0);
-    const std::string &path = call.arguments.at(1);
+// A folder whose files pass their bounds, or that memory cannot hold, cannot be read as
+// it is: status 2, as for a theme FILE that cannot be read.
+int buildStatus(const folderReport &report) {
+    for (const folderProblem &failure : report.failures)
+        if (failure.kind == p3tErrorKind::tooLarge || failure.kind == p3tErrorKind::outOfMemory)
+            return exitUnreadable;
+    return exitFailure;
+}
+
+int buildTheme(const std::string &folder, const std::string &path) {
     // The theme would replace the manifest or a file the folder holds, or become part of
     // the folder's next build.
     std::error_code ignored;
@@ -31,11 +36,11 @@ int runBuild(const commandCall &call) {
     const folderReport report = readThemeFolder(folder, theme);
     reportFolder(report);
     if (!report.failures.empty())
-        return exitFailure;
+        return buildStatus(report);
     // A missing folder of OUT is made, as export makes its DIR.
-    const QString out_folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    if (const p3tStatus made = makeFolder(out_folder.toStdString()); !made) {
-        complain(out_folder.toStdString(), reasonText({p3tReason::cannotCreateFolder, {made.error().reason}}));
+    const std::string out_folder = std::filesystem::absolute(path, ignored).lexically_normal().parent_path();
+    if (const p3tStatus made = makeFolder(out_folder); !made) {
+        complain(out_folder, reasonText({p3tReason::cannotCreateFolder, {made.error().reason}}));
         return exitFailure;
     }
     if (const p3tStatus built = writeTheme(path, theme); !built) {
@@ -43,6 +48,16 @@ int runBuild(const commandCall &call) {
         return exitFailure;
     }
     return exitOk;
+}
+
+int runBuild(const commandCall &call) {
+    const std::string &folder = call.arguments.at(0);
+    try {
+        return buildTheme(folder, call.arguments.at(1));
+    } catch (const std::bad_alloc &) {
+        complain(folder, "cannot be built: there is not enough memory");
+        return exitUnreadable;
+    }
 }
 
 const commandRunner buildRunner("build", runBuild);

@@ -30,9 +30,9 @@ checkOutcome unreadable(const std::string &path, const std::string &reason, cons
     checkOutcome outcome;
     outcome.status = 2;
     if (options.summary)
-        outcome.out = path + ": unreadable: " + terminalText(reason) + "\n";
+        outcome.out = terminalText(path) + ": unreadable: " + terminalText(reason) + "\n";
     else
-        outcome.err = "p3t: " + path + ": " + terminalText(reason) + "\n";
+        outcome.err = "p3t: " + terminalText(path) + ": " + terminalText(reason) + "\n";
     return outcome;
 }
 
@@ -150,10 +150,10 @@ checkOutcome checkOneFile(const std::string &path, const checkOptions &options) 
     if (options.quiet)
         return outcome;
     if (options.summary) {
-        outcome.out = path + ": " + (findings.empty() ? std::string("ok") : departures(findings.size())) + "\n";
+        outcome.out = terminalText(path) + ": " + (findings.empty() ? std::string("ok") : departures(findings.size())) + "\n";
         return outcome;
     }
-    const std::string prefix = options.name_files ? path + ": " : std::string();
+    const std::string prefix = options.name_files ? terminalText(path) + ": " : std::string();
     std::vector<std::string> lines;
     for (const layoutFinding &finding : findings) {
         char offset[32];

@@ -34,14 +34,23 @@ std::size_t utf8Sequence(const std::string &text, std::size_t at) {
     return point < lowest || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff) ? 0 : length;
 }
 
-// A text as Qt reads UTF-8 (a byte order mark at the start dropped, each byte of a broken
-// sequence one replacement character) and writes it into JSON.
+// A text written into JSON as Qt writes it, but for what would make two texts look the
+// same: each byte of a broken sequence is "\udcNN" (the lone surrogate U+DC00 + byte, which
+// no UTF-8 text gives, so the bytes can be told back) where Qt writes one replacement
+// character for every one, and a byte order mark at the start, which Qt drops, is "\ufeff".
 void writeText(std::string &out, const std::string &text) {
     out += '"';
-    for (std::size_t at = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0; at < text.size();) {
+    std::size_t at = 0;
+    if (text.compare(0, 3, "\xef\xbb\xbf") == 0) {
+        out += "\\ufeff";
+        at = 3;
+    }
+    while (at < text.size()) {
         const std::size_t length = utf8Sequence(text, at);
         if (length == 0) {
-            out += "\xef\xbf\xbd";
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\udc%02x", unsigned(std::uint8_t(text[at])));
+            out += escape;
             ++at;
             continue;
         }

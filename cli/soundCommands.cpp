@@ -13,24 +13,15 @@
 #include <optional>
 #include <string>
 
-namespace {
-
-// The largest VAG file decoded: the longest sound at the highest rate, so that the
-// samples of a file made to be huge never have to be held.
-constexpr std::uint64_t largest_vag =
-    vagHeaderSize + (std::uint64_t(audioLongestSeconds) * audioHighestRate / vagSamplesPerFrame + 2) * vagFrameSize;
-
-}  // namespace
-
 soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     soundReport report;
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readPlainFile(in, largest_vag, true, bytes); !read) {
+    if (const p3tStatus read = readPlainFile(in, audioLargestVAG, true, bytes); !read) {
         report.failures.push_back(
             {read.error().kind, in,
              read.error().kind == p3tErrorKind::tooLarge
                  ? p3tMessage(p3tReason::vagTooLarge, {std::to_string(audioLongestSeconds / 60),
-                                                       std::to_string(audioHighestRate), std::to_string(largest_vag)})
+                                                       std::to_string(audioHighestRate), std::to_string(audioLargestVAG)})
                  : p3tMessage(p3tReason::cannotBeRead, {read.error().reason})});
         return report;
     }

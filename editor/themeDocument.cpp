@@ -4,13 +4,14 @@
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "editor/session.h"
+#include "media/filePath.h"
 
 #include <QFileInfo>
 
 #include <utility>
 
 namespace {
-std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
+std::string filePath(const QString &path) { return filePathBytes(path); }
 }  // namespace
 
 themeDocument::themeDocument(QObject *parent) : QObject(parent), history_(new editHistory(this)) {}

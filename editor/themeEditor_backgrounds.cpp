@@ -8,6 +8,7 @@
 #include "editor/session.h"
 #include "editor/themeEdit.h"
 #include "media/background.h"
+#include "media/filePath.h"
 #include "media/picture.h"
 #include "media/reasons.h"
 #include "panels/cropWindow.h"
@@ -42,7 +43,7 @@ struct pictureFile {
 
 pictureFile readPicture(const QString &path) {
     pictureFile picture;
-    picture.readable = readPlainFile(path.toStdString(), UINT32_MAX, true, picture.bytes).ok();
+    picture.readable = readPlainFile(filePathBytes(path), UINT32_MAX, true, picture.bytes).ok();
     if (picture.readable)
         picture.size = QImage::fromData(QByteArray::fromRawData(
                                             reinterpret_cast<const char *>(picture.bytes.bytes()),

@@ -10,6 +10,7 @@
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "folder/manifest.h"
+#include "media/filePath.h"
 #include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
@@ -111,7 +112,7 @@ bool themeEditor::loadTheme(const QString &path, loadAs as) {
     if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
         QString reason = windowStatusText(status);
         if (status == p3tCannotOpen) {
-            if (const p3tStatus plain = checkPlainFile(path.toUtf8().toStdString()); !plain)
+            if (const p3tStatus plain = checkPlainFile(filePathBytes(path)); !plain)
                 reason = windowReason({p3tReason::themeCannotBeRead, {plain.error().reason}});
         }
         error_window->setText(tr("Could not load theme\n%1: %2").arg(QDir::toNativeSeparators(path), reason));
@@ -151,7 +152,7 @@ bool themeEditor::loadThemeFolder(const QString &folder) {
     folderReport report;
     {
         const busyState busy = this->busy();
-        report = readThemeFolder(folder.toUtf8().toStdString(), read, folderPictures::whole);
+        report = readThemeFolder(filePathBytes(folder), read, folderPictures::whole);
     }
     if (!report.failures.empty()) {
         QStringList lines;

@@ -199,8 +199,9 @@ public:
     }
 
     // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
-    // the side taking its own channel of a stereo file.
-    p3tVAG sound(const std::string &path, bool right) {
+    // the side taking its own channel of a stereo file. `asked_again`: the other side of
+    // the effect names the same file next.
+    p3tVAG sound(const std::string &path, bool right, bool asked_again) {
         if (path.empty() || failed())
             return {};
         // Both sides of an effect usually name one stereo file: it is read and encoded once.
@@ -210,17 +211,26 @@ public:
             p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
             if (!payloads) {
                 const p3tError &error = payloads.error();
+                const bool unusable = error.kind == p3tErrorKind::unusable || error.kind == p3tErrorKind::tooLarge;
                 report_.failures.push_back({error.kind, path,
-                                            error.kind == p3tErrorKind::unusable
-                                                ? p3tMessage(p3tReason::notASound, {error.reason})
-                                                : folderReadProblem(error, mediaTooLarge)});
+                                            unusable ? p3tMessage(p3tReason::notASound, {error.reason})
+                                                     : folderReadProblem(error, mediaTooLarge)});
                 return {};
             }
             encoded_ = std::move(*payloads);
             encoded_path_ = path;
         }
-        const p3tVAG &vag = right ? encoded_.back() : encoded_.front();
-        return p3tBuffer::copyOf(vag.bytes(), vag.size);
+        p3tVAG &vag = right ? encoded_.back() : encoded_.front();
+        // Each side holds a payload of its own: one file for both is copied once, and
+        // otherwise the payload moves into the theme.
+        if (asked_again && encoded_.size() == 1)
+            return p3tBuffer::copyOf(vag.bytes(), vag.size);
+        p3tVAG taken = std::move(vag);
+        if (!asked_again) {
+            encoded_path_.clear();
+            encoded_.clear();
+        }
+        return taken;
     }
 
     // Whole numbers at `key`: `count` of them from `least` to `most`, or none when the key
@@ -327,7 +337,7 @@ public:
             if (problems[i])
                 continue;
             report_.warnings.resize(made[i].warnings_before);
-            report_.failures = {{p3tErrorKind::unusable, made[i].path, problems[i].error().reason}};
+            report_.failures = {problems[i].error()};
             break;
         }
         for (const auto &[field, gim] : sizes_)
@@ -456,8 +466,10 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
     in.each(root, "se", {"id", "left", "right"}, [&](const QJsonObject &object, const std::string &where) {
         p3tSoundEffectElement record;
         record.id = in.text(object, "id", where);
-        record.left = in.sound(in.file(object, "left", where), false);
-        record.right = in.sound(in.file(object, "right", where), true);
+        const std::string left = in.file(object, "left", where);
+        const std::string right = in.file(object, "right", where);
+        record.left = in.sound(left, false, !left.empty() && left == right);
+        record.right = in.sound(right, true, false);
         theme.setable.sound_effects.push_back(std::move(record));
     });
     in.each(root, "icon", {"id", "size", "src", "fit"}, [&](const QJsonObject &object, const std::string &where) {

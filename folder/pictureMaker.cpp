@@ -4,6 +4,7 @@
 #include "media/libraryMessages.h"
 #include "media/picture.h"
 #include "media/tools.h"
+#include "theme/result.h"
 #include "theme/compressionPool.h"
 #include "theme/cores.h"
 #include "theme/diagnostics.h"
@@ -11,6 +12,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <new>
 #include <utility>
 
 p3tMessage notDecoded(const p3tMessage &reason, const libraryMessagesCapture &said) {
@@ -65,7 +67,13 @@ pictureMaker::pictureMaker()
                   const std::lock_guard lock(mutex_);
                   job = &jobs_[i];  // a deque keeps it in place while others are added
               }
-              p3tStatus problem = makePicture(*job);
+              p3tStatus problem;
+              try {
+                  problem = makePicture(*job);
+              } catch (const std::bad_alloc &) {
+                  problem = p3tError{p3tErrorKind::outOfMemory, job->path,
+                                     {p3tReason::notThemePicture, {p3tMessage(p3tReason::noMemory)}}};
+              }
               const std::lock_guard lock(mutex_);
               problems_[i] = std::move(problem);
           },

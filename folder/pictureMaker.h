@@ -3,6 +3,7 @@
 
 #include "folder/manifest.h"
 #include "theme/p3t.h"
+#include "theme/result.h"
 #include "theme/workPool.h"
 
 #include <QSize>

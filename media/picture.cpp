@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "media/picture.h"
 
+#include "media/filePath.h"
 #include "media/reasons.h"
 #include "media/svg.h"
 #include "media/tools.h"
@@ -71,10 +72,10 @@ pictureSource pictureSource::fromFile(const QString &path) {
     // Read as bytes first: a pipe, a device or a folder is refused before any decoder
     // could wait on it, and the size is bounded before anything is held.
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readPlainFile(path.toStdString(), largest_picture_file, true, bytes); !read) {
+    if (const p3tStatus read = readPlainFile(filePathBytes(path), largest_picture_file, true, bytes); !read) {
         pictureSource failed;
         failed.error_ = read.error();
-        failed.error_.file = path.toStdString();
+        failed.error_.file = filePathBytes(path);
         if (failed.error_.kind == p3tErrorKind::tooLarge)
             failed.error_.reason = {p3tReason::pictureTooLarge, {std::to_string(largest_picture_file >> 20)}};
         return failed;
@@ -82,7 +83,7 @@ pictureSource pictureSource::fromFile(const QString &path) {
     pictureSource source =
         fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
     if (source.isNull())
-        source.error_.file = path.toStdString();
+        source.error_.file = filePathBytes(path);
     return source;
 }
 
@@ -217,7 +218,7 @@ QImage pictureSource::fitted(QSize target) const {
 }
 
 bool isPictureFile(const QString &path) {
-    return checkPlainFile(path.toStdString()).ok() && !QImageReader::imageFormat(path).isEmpty();
+    return checkPlainFile(filePathBytes(path)).ok() && !QImageReader::imageFormat(path).isEmpty();
 }
 
 pictureSlotSizes slotSizes(pictureSlot slot) {

@@ -83,6 +83,25 @@ p3tStatus styleProblem(QStringView text) {
     return {};
 }
 
+// What drawing a document holds at its peak, by what it holds, as measured with Qt 6.4's
+// renderer on documents of one kind each: any byte about 14 bytes (the inflated text, the
+// rewritten one, the renderer's parse), a byte of a style sheet or a style attribute 90
+// more (each rule and declaration is an object), a byte of text 26 more (glyph runs), and
+// each element about 512.
+class drawingPeak {
+public:
+    void document(qint64 bytes) { peak_ += 14 * bytes; }
+    void style(qint64 bytes) { peak_ += 90 * bytes; }
+    void text(qint64 bytes) { peak_ += 26 * bytes; }
+    void element() { peak_ += 512; }
+    bool tooLarge() const { return peak_ > largest_svg_peak; }
+
+private:
+    qint64 peak_ = 0;
+};
+
+p3tError peakTooLarge() { return refused({p3tReason::svgPeak, {std::to_string(largest_svg_peak >> 20)}}); }
+
 }  // namespace
 
 confinedSVG confineSVG(const QByteArray &bytes) {
@@ -109,6 +128,9 @@ confinedSVG confineSVG(const QByteArray &bytes) {
         result.refusal = std::move(why);
         return result;
     };
+    qint64 elements = 0;
+    drawingPeak peak;
+    peak.document(plain.isEmpty() ? bytes.size() : plain.size());
     while (!in.atEnd()) {
         switch (in.readNext()) {
         case QXmlStreamReader::StartDocument:
@@ -129,12 +151,17 @@ confinedSVG confineSVG(const QByteArray &bytes) {
         case QXmlStreamReader::StartElement: {
             if (open.size() >= 1024)
                 return refuse(refused(p3tReason::svgTooDeep));
+            if (++elements > most_svg_elements)
+                return refuse(refused({p3tReason::svgTooManyElements, {std::to_string(most_svg_elements)}}));
+            peak.element();
             const QString element = in.qualifiedName().toString();
             writer.writeStartElement(element);
             for (const QXmlStreamAttribute &attribute : in.attributes()) {
                 const QStringView name = attribute.qualifiedName();
                 const bool href = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
                 p3tStatus problem = href ? hrefProblem(attribute.value()) : styleProblem(attribute.value());
+                if (name == QLatin1String("style"))
+                    peak.style(attribute.value().size());
                 // A link of <a> is only followed by a browser; the renderer ignores it.
                 const bool link = element == QLatin1String("a") || element.endsWith(QLatin1String(":a"));
                 if (!problem && !(href && link))
@@ -143,21 +170,32 @@ confinedSVG confineSVG(const QByteArray &bytes) {
                     writer.writeAttribute(name.toString(), attribute.value().toString());
             }
             open.append(element);
+            if (peak.tooLarge())
+                return refuse(peakTooLarge());
             break;
         }
         case QXmlStreamReader::EndElement:
             writer.writeEndElement();
             open.removeLast();
             break;
-        case QXmlStreamReader::Characters:
-            if (!open.isEmpty() && open.constLast() == QLatin1String("style"))
+        case QXmlStreamReader::Characters: {
+            const bool style = !open.isEmpty() && open.constLast() == QLatin1String("style");
+            if (style)
                 if (p3tStatus problem = styleProblem(in.text()); !problem)
                     return refuse(std::move(problem));
+            // Space between elements is not drawn.
+            if (style)
+                peak.style(in.text().size());
+            else if (!in.isWhitespace())
+                peak.text(in.text().size());
+            if (peak.tooLarge())
+                return refuse(peakTooLarge());
             if (in.isCDATA())
                 writer.writeCDATA(in.text().toString());
             else
                 writer.writeCharacters(in.text().toString());
             break;
+        }
         case QXmlStreamReader::EndDocument:
             writer.writeEndDocument();
             break;

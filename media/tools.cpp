@@ -17,9 +17,6 @@
 
 namespace {
 
-// 96 dots per inch.
-constexpr int png_dots_per_meter = 3780;
-
 // A row of ARGB32 pixels (0xAARRGGBB words) as the bytes R, G, B, A of each: exactly what
 // converting to RGBA8888 gives, without the copy.
 void argbToRGBA(const std::uint32_t *pixels, int count, std::uint8_t *out) {

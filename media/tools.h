@@ -44,6 +44,9 @@ QImage wrapGIMPixels(const p3tGIM &gim);
 // an empty GIM or one too short for its rows.
 QImage createImageFromGIM(const p3tGIM &gim);
 
+// The resolution that every PNG file written records: 96 dots per inch.
+inline constexpr int png_dots_per_meter = 3780;
+
 // `image` encoded as `format` ("png", "jpeg") recording `dots_per_meter` both ways, at
 // `quality` (-1: the writer's default); empty when encoding failed. Pass a picture that
 // is not shared elsewhere (std::move it), or its rows are copied first.

@@ -329,8 +329,12 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
     std::vector<p3tVAG> payloads;
     if (isVAGFile(path)) {
         p3tVAG vag;
-        if (p3tStatus read = readPlainFile(path, UINT32_MAX, follow_links, vag); !read)
+        if (p3tStatus read = readPlainFile(path, audioLargestVAG, follow_links, vag); !read) {
+            if (read.error().kind == p3tErrorKind::tooLarge)
+                return audioError(p3tErrorKind::tooLarge, path,
+                                  p3tMessage(p3tReason::tooLong, {minutes(audioLongestSeconds)}));
             return read.error();
+        }
         payloads.push_back(std::move(vag));
         return payloads;
     }

@@ -95,6 +95,8 @@ constexpr worded wording[] = {
                            "it uses the entity \"%1\", which is not defined inside the drawing")},
         {svgTooDeep, QT_TRANSLATE_NOOP("pictureSource", "its elements are nested more than 1024 deep")},
         {svgNotReadable, QT_TRANSLATE_NOOP("pictureSource", "it is not a drawing that can be read: %1 (line %2)")},
+        {svgTooManyElements, QT_TRANSLATE_NOOP("pictureSource", "it is a drawing of more than %1 elements")},
+        {svgPeak, QT_TRANSLATE_NOOP("pictureSource", "drawing it would take more than %1 MiB of memory")},
 
         {importEmpty, QT_TRANSLATE_NOOP("folderImport", "it is empty")},
         {importNotPicture, QT_TRANSLATE_NOOP("folderImport", "it is not a picture that can be read")},
@@ -115,6 +117,7 @@ constexpr worded wording[] = {
          QT_TRANSLATE_NOOP("fileReason", "is a VAG file already; \"p3t sound decode\" makes a WAV file of it")},
         {folderNotTheme, QT_TRANSLATE_NOOP("fileReason", "is a folder, not a theme file")},
         {themeCannotBeRead, QT_TRANSLATE_NOOP("fileReason", "cannot be opened for reading: %1")},
+        {noMemory, QT_TRANSLATE_NOOP("fileReason", "there is not enough memory")},
         {vagTooLarge,
          QT_TRANSLATE_NOOP("fileReason",
                            "cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)")},

@@ -90,6 +90,8 @@ enum class p3tReason {
     svgUndefinedEntity,
     svgTooDeep,
     svgNotReadable,
+    svgTooManyElements,
+    svgPeak,
 
     // A file of a folder that Import Folder cannot take.
     importEmpty,
@@ -110,6 +112,7 @@ enum class p3tReason {
     alreadyVAG,
     folderNotTheme,
     themeCannotBeRead,
+    noMemory,
     vagTooLarge,
     themeTooLarge,
 

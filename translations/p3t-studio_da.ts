@@ -672,6 +672,10 @@ vises.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>der er ikke nok hukommelse</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>kan ikke skrives: %1</translation>
     </message>
@@ -1442,6 +1446,14 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>det er en tegning større end %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det er en tegning med mere end %1 elementer</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>at tegne den ville kræve mere end %1 MiB hukommelse</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -672,6 +672,10 @@ imagen SD.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>no se puede escribir: %1</translation>
     </message>
@@ -1442,6 +1446,14 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>es un dibujo de más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>es un dibujo de más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>dibujarlo necesitaría más de %1 MiB de memoria</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

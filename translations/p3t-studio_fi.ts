@@ -671,6 +671,10 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>muisti ei riitä</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>ei voi kirjoittaa: %1</translation>
     </message>
@@ -1441,6 +1445,14 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>se on yli %1 MiB:n piirros</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>se on piirros, jossa on yli %1 elementtiä</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>sen piirtäminen veisi yli %1 MiB muistia</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

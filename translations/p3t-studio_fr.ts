@@ -672,6 +672,10 @@ est affichée.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>il n’y a pas assez de mémoire</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>ne peut pas être écrit : %1</translation>
     </message>
@@ -1442,6 +1446,14 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>c&apos;est un dessin de plus de %1 Mio</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>c&apos;est un dessin de plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>le dessiner demanderait plus de %1 Mio de mémoire</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -672,6 +672,10 @@ SD.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>non può essere scritto: %1</translation>
     </message>
@@ -1442,6 +1446,14 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>è un disegno più grande di %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>è un disegno di più di %1 elementi</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>disegnarlo richiederebbe più di %1 MiB di memoria</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

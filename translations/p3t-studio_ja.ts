@@ -664,6 +664,10 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>書き込めません: %1</translation>
     </message>
@@ -1432,6 +1436,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>%1 MiB より大きい図形です</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>%1 個を超える要素を含む図形です</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>描画には %1 MiB を超えるメモリが必要です</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

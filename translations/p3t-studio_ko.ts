@@ -665,6 +665,10 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>쓸 수 없습니다: %1</translation>
     </message>
@@ -1433,6 +1437,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>%1 MiB보다 큰 드로잉입니다</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>%1개가 넘는 요소로 된 그림입니다</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>그리려면 %1MiB가 넘는 메모리가 필요합니다</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

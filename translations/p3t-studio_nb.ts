@@ -672,6 +672,10 @@ vises.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>det er ikke nok minne</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>kan ikke skrives: %1</translation>
     </message>
@@ -1442,6 +1446,14 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>det er en tegning større enn %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det er en tegning med mer enn %1 elementer</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>å tegne den ville kreve mer enn %1 MiB minne</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -672,6 +672,10 @@ wordt getoond.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>er is niet genoeg geheugen</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>kan niet worden geschreven: %1</translation>
     </message>
@@ -1442,6 +1446,14 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>het is een tekening groter dan %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>het is een tekening met meer dan %1 elementen</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>het tekenen zou meer dan %1 MiB geheugen vergen</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

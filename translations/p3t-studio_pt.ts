@@ -672,6 +672,10 @@ SD.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>não há memória suficiente</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>não pode ser escrito: %1</translation>
     </message>
@@ -1442,6 +1446,14 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>é um desenho com mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>é um desenho com mais de %1 elementos</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>desenhá-lo exigiria mais de %1 MiB de memória</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

@@ -678,6 +678,10 @@ HD или SD.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>не удаётся записать: %1</translation>
     </message>
@@ -1450,6 +1454,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>это рисунок размером больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>это рисунок из более чем %1 элементов</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>для его отрисовки потребовалось бы более %1 МиБ памяти</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

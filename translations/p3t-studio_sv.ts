@@ -672,6 +672,10 @@ visas.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>det finns inte tillräckligt med minne</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>kan inte skrivas: %1</translation>
     </message>
@@ -1442,6 +1446,14 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>det är en teckning större än %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det är en teckning med fler än %1 element</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>att rita den skulle kräva mer än %1 MiB minne</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

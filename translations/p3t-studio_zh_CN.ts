@@ -662,6 +662,10 @@ picture is shown.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>无法写入：%1</translation>
     </message>
@@ -1430,6 +1434,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>它是大于 %1 MiB 的矢量图</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>这是一个包含超过 %1 个元素的绘图</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>绘制它需要超过 %1 MiB 的内存</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

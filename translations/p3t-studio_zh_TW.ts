@@ -662,6 +662,10 @@ picture is shown.&lt;/li&gt;
 <context>
     <name>fileReason</name>
     <message>
+        <source>there is not enough memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
         <source>cannot be written: %1</source>
         <translation>無法寫入：%1</translation>
     </message>
@@ -1430,6 +1434,14 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is a drawing larger than %1 MiB</source>
         <translation>它是大於 %1 MiB 的向量圖</translation>
+    </message>
+    <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>這是一個包含超過 %1 個元素的繪圖</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>繪製它需要超過 %1 MiB 的記憶體</translation>
     </message>
     <message>
         <source>it is not a picture that can be read</source>

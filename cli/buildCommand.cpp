@@ -5,6 +5,7 @@
 #include "theme/files.h"
 #include "theme/p3t.h"
 #include "theme/reasons.h"
+#include "theme/storedStreams.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -33,7 +34,8 @@ int buildTheme(const std::string &folder, const std::string &path) {
         return exitFailure;
     }
     p3tTheme theme;
-    const folderReport report = readThemeFolder(folder, theme);
+    p3tStoredStreams streams;
+    const folderReport report = readThemeFolder(folder, theme, streams);
     reportFolder(report);
     if (!report.failures.empty())
         return buildStatus(report);
@@ -43,7 +45,7 @@ int buildTheme(const std::string &folder, const std::string &path) {
         complain(out_folder, reasonText({p3tReason::cannotCreateFolder, {made.error().reason}}));
         return exitFailure;
     }
-    if (const p3tStatus built = writeTheme(path, theme); !built) {
+    if (const p3tStatus built = writeTheme(path, theme, &streams); !built) {
         complain(path, reasonText({p3tReason::cannotBeWritten, {built.error().reason}}));
         return exitFailure;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/jsonText.h"
 
+#include "theme/textFormat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,31 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0.
-std::size_t utf8Sequence(const std::string &text, std::size_t at) {
-    const auto lead = std::uint8_t(text[at]);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    std::uint32_t lowest = 0;
-    if (lead >= 0xc2 && lead < 0xe0)
-        length = 2, lowest = 0x80;
-    else if (lead >= 0xe0 && lead < 0xf0)
-        length = 3, lowest = 0x800;
-    else if (lead >= 0xf0 && lead < 0xf5)
-        length = 4, lowest = 0x10000;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    std::uint32_t point = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = std::uint8_t(text[at + i]);
-        if ((next & 0xc0) != 0x80)
-            return 0;
-        point = point << 6 | (next & 0x3f);
-    }
-    return point < lowest || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff) ? 0 : length;
-}
 
 // A text written into JSON as Qt writes it, but for what would make two texts look the
 // same: each byte of a broken sequence is "\udcNN" (the lone surrogate U+DC00 + byte, which

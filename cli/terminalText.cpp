@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/terminalText.h"
 
+#include "theme/textFormat.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -19,25 +21,8 @@ bool reordersText(std::uint32_t code) {
 // The length of the well-formed UTF-8 sequence at the start of `text` that is no control
 // character, or 0; `code` is its code point.
 std::size_t printableSequence(std::string_view text, std::uint32_t &code) {
-    const auto byte = [&text](std::size_t i) { return std::uint8_t(text[i]); };
-    const std::uint8_t lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xc2 && lead < 0xe0 ? 2 : lead >= 0xe0 && lead < 0xf0 ? 3
-                                                : lead >= 0xf0 && lead < 0xf5                 ? 4
-                                                                                              : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    code = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i) & 0x3f);
-    }
-    static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000))
-        return 0;
-    if (code < 0x20 || (code >= 0x7f && code < 0xa0))
-        return 0;
-    return length;
+    const std::size_t length = utf8Sequence(text, 0, &code);
+    return length == 0 || code < 0x20 || (code >= 0x7f && code < 0xa0) ? 0 : length;
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, boo
     p3tElementTable elements_read;
     diagnosticsCapture capture;
     const int status =
-        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read, result.image_lengths)
-                : p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
+        p3tReadTables(path, result.header, strings_read, ids_read, elements_read,
+                      {.payloads = summary ? p3tPayloadRead::summary : p3tPayloadRead::inflated,
+                       .image_lengths = &result.image_lengths});
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());

@@ -75,15 +75,7 @@ public:
 
 private:
     bool readAll(std::uint8_t *out, std::size_t count, std::uint64_t offset) const {
-        while (count > 0) {
-            const ssize_t got = pread(fd_, out, count, off_t(offset));
-            if (got <= 0)
-                return false;
-            out += got;
-            count -= std::size_t(got);
-            offset += std::uint64_t(got);
-        }
-        return true;
+        return readFileAt(fd_, out, count, offset);
     }
 
     int fd_;
@@ -105,7 +97,7 @@ int readThumbnailTheme(const std::string &path, p3tTheme &theme) {
     p3tStringTable strings;
     p3tStringTable ids;
     p3tElementTable elements;
-    if (int status = p3tReadRecords(path, header, strings, ids, elements))
+    if (int status = p3tReadTables(path, header, strings, ids, elements, {.payloads = p3tPayloadRead::records}))
         return status;
 
     // The attributes that hold what a thumbnail may show: the preview, and what drawing the

@@ -10,6 +10,7 @@
 #include "preview/slotThumbnail.h"
 #include "preview/xmb.h"
 #include "editor/session.h"
+#include "editor/themeDocument.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -33,9 +34,6 @@ constexpr int thumbnail_side = 32;
 constexpr int slot_role = Qt::UserRole;
 constexpr int category_role = Qt::UserRole + 1;
 constexpr int item_role = Qt::UserRole + 2;
-
-// Whether the payload is the one the theme was read with (a GIM that still has its stream).
-bool keptAsRead(const p3tBuffer &payload) { return payload.storedStream() != nullptr; }
 
 QString pictureSize(const p3tGIM *gim) {
     return gim && !gim->empty() ? sizeText(getGIMSize(*gim).toSize()) : QString();
@@ -206,7 +204,7 @@ void slotBoard::refresh() {
         auto *item = new QTreeWidgetItem(group, {QString::fromStdString(name), size});
         item->setData(0, slot_role, QString::fromStdString(name));
         const bool filled = payload && !payload->empty();
-        item->setText(2, !filled ? tr("empty") : keptAsRead(*payload) ? tr("kept as read") : tr("filled"));
+        item->setText(2, !filled ? tr("empty") : editor_->document().keepsStoredStream(*payload) ? tr("kept as read") : tr("filled"));
         QImage thumbnail;
         if (filled && payload->size) {
             thumbnail = thumbnailOf(*payload, jpeg);

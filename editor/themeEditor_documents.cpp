@@ -149,10 +149,11 @@ bool themeEditor::openThemeFolderPath(const QString &folder) { return maybeSave(
 bool themeEditor::loadThemeFolder(const QString &folder) {
     // The folder is read as the command line's build reads it, into a theme of its own.
     p3tTheme read;
+    p3tStoredStreams streams;
     folderReport report;
     {
         const busyState busy = this->busy();
-        report = readThemeFolder(filePathBytes(folder), read, folderPictures::whole);
+        report = readThemeFolder(filePathBytes(folder), read, streams, folderPictures::whole);
     }
     if (!report.failures.empty()) {
         QStringList lines;
@@ -163,7 +164,7 @@ bool themeEditor::loadThemeFolder(const QString &folder) {
         return false;
     }
     // The theme has no file yet: the first Save asks for one.
-    document_->adopt(read);
+    document_->adopt(read, streams);
     sample_copy_ = false;
     opened_folder_ = QDir(folder).absolutePath();
     setupThemeData();

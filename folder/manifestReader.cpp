@@ -12,6 +12,7 @@
 #include "sound/audio.h"
 #include "theme/files.h"
 #include "theme/plainFile.h"
+#include "theme/storedStreams.h"
 #include "theme/workPool.h"
 
 #include <QImageReader>
@@ -62,6 +63,8 @@ public:
         : folder_(folder), manifest_(joinPath(folder, manifestFileName)), report_(report) {}
 
     folderPictures pictures = folderPictures::deflatedOnly;
+    // Receives the stream each picture was deflated to, for the build to write as it is.
+    p3tStoredStreams *streams = nullptr;
 
     bool failed() const { return !report_.failures.empty(); }
 
@@ -331,8 +334,14 @@ public:
     // manifest's order is the build's failure, as if it had been made where it was read:
     // what the manifest's reading found after it does not count.
     void finishPictures() {
-        const std::deque<pictureJob> &made = maker_.finish();
+        std::deque<pictureJob> &made = maker_.finish();
         const std::deque<p3tStatus> &problems = maker_.problems();
+        std::unordered_map<const p3tGIM *, std::uint32_t> lengths;
+        for (pictureJob &job : made) {
+            lengths[job.gim] = job.length;
+            if (streams && !job.stream.empty())
+                streams->keep(*job.gim, std::move(job.stream));
+        }
         for (std::size_t i = 0; i < made.size(); ++i) {
             if (problems[i])
                 continue;
@@ -340,8 +349,10 @@ public:
             report_.failures = {problems[i].error()};
             break;
         }
-        for (const auto &[field, gim] : sizes_)
-            *field = gim->size;
+        for (const auto &[field, gim] : sizes_) {
+            const auto made_here = lengths.find(gim);
+            *field = made_here != lengths.end() ? made_here->second : gim->size;
+        }
         sizes_.clear();
     }
 
@@ -390,7 +401,8 @@ private:
 
 }  // namespace
 
-folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderPictures pictures) {
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStoredStreams &streams,
+                             folderPictures pictures) {
     // The image readers learn which plugins there are the first time a picture is read, each
     // thread waiting for that; it is done beside the manifest's reading.
     workPool formats([](std::size_t) { QImageReader::supportedImageFormats(); }, 1);
@@ -427,6 +439,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
 
     manifestReader in(folder, report);
     in.pictures = pictures;
+    in.streams = &streams;
     const QJsonObject root = in.object(document.object(), "theme",
                                        {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
                                         "notification", "bgimage", "font", "color", storedGIMKey, keptGIMKey});

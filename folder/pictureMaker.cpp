@@ -44,14 +44,12 @@ p3tStatus makePicture(pictureJob &job) {
         return p3tError{p3tErrorKind::unusable, job.path,
                         {p3tReason::notThemePicture, {gimRefusal(*taken).error().reason}}};
     const p3tGIM &made = *job.gim;
+    job.length = made.size;
     const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
-    p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
-    if (!exact.empty()) {
-        job.gim->keepStoredStream(std::move(exact.data), exact.size);
-        // Only what is written is kept: hundreds of large pictures stay small.
-        if (job.held == folderPictures::deflatedOnly)
-            job.gim->keepOnlyStoredStream();
-    }
+    job.stream = p3tBuffer::copyOf(stream.bytes(), stream.size);
+    // Only what is written is kept: hundreds of large pictures stay small.
+    if (!job.stream.empty() && job.held == folderPictures::deflatedOnly)
+        job.gim->release();
     return {};
 }
 
@@ -88,7 +86,7 @@ void pictureMaker::add(pictureJob job) {
     pool_.add();
 }
 
-const std::deque<pictureJob> &pictureMaker::finish() {
+std::deque<pictureJob> &pictureMaker::finish() {
     pool_.finish();
     return jobs_;
 }

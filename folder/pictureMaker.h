@@ -29,6 +29,8 @@ struct pictureJob {
     p3tGIM *gim;
     std::size_t warnings_before;
     folderPictures held;
+    p3tBuffer stream = {};     // what the picture deflated to
+    std::uint32_t length = 0;  // the GIM's length, whether or not its bytes are kept
 };
 
 // Makes the pictures on every core from the moment the manifest names them, while the
@@ -43,7 +45,7 @@ public:
 
     // Waits until every picture added is made, this thread taking its share of what is
     // left; they stay in the order they were added.
-    const std::deque<pictureJob> &finish();
+    std::deque<pictureJob> &finish();
     // Why each picture cannot be used, ok where it could; after finish().
     const std::deque<p3tStatus> &problems() const { return problems_; }
 

@@ -3,6 +3,7 @@
 #include "fuzz/checks.h"
 #include "theme/p3t.h"
 #include "theme/reasons.h"
+#include "theme/storedStreams.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,7 +47,8 @@ std::string checkManifestBytes(const std::uint8_t *data, std::size_t size) {
     }
     const std::string before = listing(folder);
     p3tTheme theme;
-    const folderReport report = readThemeFolder(folder.string(), theme);
+    p3tStoredStreams streams;
+    const folderReport report = readThemeFolder(folder.string(), theme, streams);
     if (listing(folder) != before)
         return "reading the folder changed what it holds";
     for (const folderProblem &problem : report.failures)
@@ -55,7 +57,7 @@ std::string checkManifestBytes(const std::uint8_t *data, std::size_t size) {
     if (!report.failures.empty())
         return {};
     const std::string out = (root / "built.p3t").string();
-    if (const p3tStatus built = writeTheme(out, theme); !built)
+    if (const p3tStatus built = writeTheme(out, theme, &streams); !built)
         return "a folder that was read did not build: " + reasonText(built.error().reason);
     p3tTheme back;
     if (p3tRip(out, back) != 0)

@@ -1,33 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "media/filePath.h"
 
+#include "theme/textFormat.h"
+
 #include <QFile>
 
 #include <cstdint>
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-std::size_t utf8Length(std::string_view text) {
-    const auto lead = std::uint8_t(text[0]);
-    if (lead < 0x80)
-        return 1;
-    const std::size_t length = lead >= 0xc2 && lead < 0xe0 ? 2 : lead >= 0xe0 && lead < 0xf0 ? 3
-                               : lead >= 0xf0 && lead < 0xf5                                 ? 4
-                                                                                             : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    std::uint32_t code = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((std::uint8_t(text[i]) & 0xc0) != 0x80)
-            return 0;
-        code = (code << 6) | (std::uint8_t(text[i]) & 0x3f);
-    }
-    static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000))
-        return 0;
-    return length;
-}
 
 // `bytes` with each run of UTF-8 decoded and each other byte handed to `stray`.
 template <class Stray>
@@ -37,7 +17,7 @@ QString decoded(std::string_view bytes, Stray stray) {
     while (!bytes.empty()) {
         std::size_t run = 0;
         while (run < bytes.size()) {
-            const std::size_t length = utf8Length(bytes.substr(run));
+            const std::size_t length = utf8Sequence(bytes, run);
             if (length == 0)
                 break;
             run += length;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "theme/p3t.h"
+#include "theme/slots.h"
 
 #include <QDialog>
 #include <QImage>
@@ -72,8 +73,9 @@ public:
     QPointF getPointerFingerPoint() const;
     QPointF getPointerPenPoint() const;
 
-    // The pointer wells in the order arrow, click, hand, grab, finger, pen.
-    std::array<pointerView *, 6> pointerWells() const;
+    // The pointer wells in the order of the slot table (theme/slots.h), each found by its
+    // pointer's id ("theme_" and the id, as the form names it).
+    std::array<pointerView *, pointer_slot_count> pointerWells() const;
 
     // The locale chooser of the panel mirrors the main view's: it lists `names` and shows
     // entry `index` (none for an index out of range).

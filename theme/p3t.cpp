@@ -9,11 +9,6 @@
 
 #include <unistd.h>
 
-p3tStreamFile::~p3tStreamFile() {
-    if (fd >= 0)
-        close(fd);
-}
-
 p3tBuffer p3tBuffer::copyOf(const void *bytes, std::size_t count) {
     if (count == 0)
         return {};

@@ -125,3 +125,17 @@ p3tStatus readPlainFile(const std::string &path, std::uint64_t limit, bool follo
         payload = std::move(read);
     return status;
 }
+
+bool readFileAt(int fd, std::uint8_t *bytes, std::size_t count, std::uint64_t offset) {
+    while (count > 0) {
+        const ssize_t got = pread(fd, bytes, count, off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        bytes += got;
+        count -= std::size_t(got);
+        offset += std::uint64_t(got);
+    }
+    return true;
+}

@@ -31,6 +31,10 @@ p3tStatus readPlainFile(const std::string &path, std::uint64_t limit, bool follo
 // caller closes the descriptor.
 p3tResult<int> openPlainFile(const std::string &path, bool follow_links);
 
+// Reads exactly `count` bytes at `offset` of the open file `fd`, reading on where a signal
+// cut a read short; false at the file's end or on an error.
+bool readFileAt(int fd, std::uint8_t *bytes, std::size_t count, std::uint64_t offset);
+
 // The system's text for `code` ("No space left on device").
 std::string systemReason(int code);
 // The system's reason for `code`, as an error holds it.

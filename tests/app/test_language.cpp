@@ -8,6 +8,7 @@
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
 #include "theme/plainFile.h"
+#include "theme/storedStreams.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -260,7 +261,8 @@ private slots:
             QVERIFY(manifest.open(QIODevice::WriteOnly) && manifest.write("[]") == 2);
             manifest.close();
             p3tTheme read;
-            const folderReport report = readThemeFolder(folder.path().toStdString(), read);
+            p3tStoredStreams streams;
+            const folderReport report = readThemeFolder(folder.path().toStdString(), read, streams);
             QCOMPARE(report.failures.size(), std::size_t(1));
             said = windowReason(report.failures.front().reason);
         } else if (intake == "channels")

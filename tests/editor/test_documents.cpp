@@ -208,7 +208,7 @@ private slots:
         p3tHeader header;
         p3tStringTable strings, ids;
         p3tElementTable elements;
-        QCOMPARE(p3tReadTables(file.toStdString(), header, strings, ids, elements, false), 0);
+        QCOMPARE(p3tReadTables(file.toStdString(), header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}), 0);
         for (const auto &[offset, element] : elements)
             for (const p3tAttribute &attribute : element.attributes)
                 if (attribute.type == p3tFileType && strings[element.name] == "icon" && attribute.value == 0)

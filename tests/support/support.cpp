@@ -80,6 +80,54 @@ byteVector zlibCompress(const byteVector &plain, int level) {
     return out;
 }
 
+std::vector<byteVector> storedStreams(const std::string &path) {
+    p3tHeader header;
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    std::vector<byteVector> streams;
+    if (p3tReadTables(path, header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}) != 0)
+        return streams;
+    for (const auto &[offset, element] : elements)
+        for (const auto &a : element.attributes)
+            if (a.type == p3tFileType && a.payload_kind == p3tCompressedGIM)
+                streams.emplace_back(a.data, a.data + a.data_size);
+    return streams;
+}
+
+std::uint32_t crc32Of(const byteVector &bytes) {
+    return std::uint32_t(crc32(crc32(0, nullptr, 0), bytes.data(), uInt(bytes.size())));
+}
+
+// Four bytes XORed into the register before four zero steps reach any register value.
+void keepCrc32(byteVector &bytes, std::size_t at, std::uint32_t crc) {
+    std::uint32_t table[256];
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    // A step back: the top byte of a table entry tells the entry, and so the byte shifted out.
+    std::uint8_t entry_of_top[256];
+    for (std::uint32_t i = 0; i < 256; ++i)
+        entry_of_top[table[i] >> 24] = std::uint8_t(i);
+    const auto back = [&](std::uint32_t after, std::uint8_t byte) {
+        const std::uint8_t i = entry_of_top[after >> 24];
+        return ((after ^ table[i]) << 8) | std::uint32_t(i ^ byte);
+    };
+    std::uint32_t before = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < at; ++i)
+        before = (before >> 8) ^ table[(before ^ bytes[i]) & 0xFF];
+    std::uint32_t wanted = crc ^ 0xFFFFFFFFu;
+    for (std::size_t i = bytes.size(); i-- > at + 4;)
+        wanted = back(wanted, bytes[i]);
+    for (int i = 0; i < 4; ++i)
+        wanted = back(wanted, 0);
+    const std::uint32_t patch = wanted ^ before;
+    for (int i = 0; i < 4; ++i)
+        bytes[at + std::size_t(i)] = std::uint8_t(patch >> (8 * i));
+}
+
 std::uint32_t rawP3T::string(const std::string &text) {
     const auto offset = std::uint32_t(strings.size());
     strings.insert(strings.end(), text.begin(), text.end());

@@ -22,6 +22,10 @@ namespace Ui {
 class infoWindow;
 }
 
+// The tag of each text field (its "tag" property in infoWindow.ui), which
+// localizationInfoChanged hands on.
+enum infoTextTag : int { nameTag, authorTag, versionTag, genreTag, urlTag, commentTag, infoTextTagCount };
+
 // The theme information panel: the six texts of one locale, the author icon, theme icon
 // and notification wells, and the six pointer wells with their hot spots. It only shows
 // what it is given and hands back what the user left in it; the editor reads it.

@@ -50,15 +50,15 @@ bool shownAt(const QImage &sheet, const QImage &expected, QPoint at) {
 // A theme with a stored preview of one colour and no other picture, or (`with_preview`
 // false) with icons and a background pair and no preview.
 void writeThumbnailTheme(const QString &path, bool with_preview) {
-    p3tTheme theme;
-    fillFixtureTheme(theme);
+    p3tTheme loaded;
+    fillFixtureTheme(loaded);
     if (!with_preview) {
-        theme.infotable.info.preview.release();
-        theme.infotable.info.previewsize = 0;
+        loaded.infotable.info.preview.release();
+        loaded.infotable.info.previewsize = 0;
     } else {
-        theme.infotable.info.preview = makeGIM(480, 270, QColor(200, 30, 60));
+        loaded.infotable.info.preview = makeGIM(480, 270, QColor(200, 30, 60));
     }
-    QVERIFY(p3tBuild(path.toStdString(), theme) == 0);
+    QVERIFY(p3tBuild(path.toStdString(), loaded) == 0);
 }
 
 }  // namespace
@@ -93,9 +93,9 @@ private slots:
         QCOMPARE(menu.size(), size);
         // The menu's 480x270 scaled: the first category stands at the column line, its icon
         // as drawn at 480x270.
-        p3tTheme theme;
-        QCOMPARE(p3tRip(sample.toStdString(), theme), 0);
-        const QImage icon = createImageFromGIM((*theme.findIcon("icon_user"))->src);
+        p3tTheme loaded;
+        QCOMPARE(p3tRip(sample.toStdString(), loaded), 0);
+        const QImage icon = createImageFromGIM((*loaded.findIcon("icon_user"))->src);
         const double scale = size.width() / 480.0;
         const QPoint centre(qRound((208 + 1 + 32) * scale), qRound((270 - 137 - 1 - 32) * scale));
         const QColor expected = icon.pixelColor(icon.width() / 2, icon.height() / 2);
@@ -135,9 +135,9 @@ private slots:
             horizontal_icons[std::size_t(category)].selected_vertical_icon = item;
             QVERIFY(host.editor->saveTo(saved));
         }
-        p3tTheme theme;
-        QCOMPARE(p3tRip(saved.toStdString(), theme), 0);
-        const QImage captured = createImageFromGIM(theme.infotable.info.preview);
+        p3tTheme loaded;
+        QCOMPARE(p3tRip(saved.toStdString(), loaded), 0);
+        const QImage captured = createImageFromGIM(loaded.infotable.info.preview);
         QCOMPARE(captured.size(), QSize(480, 270));
 
         const QString out = path("capture.png");
@@ -188,9 +188,9 @@ private slots:
         const cliResult run = runCli({"render", "--sheet", sample, out});
         QCOMPARE(run.exit_code, 0);
         const QImage sheet = pngAt(out);
-        p3tTheme theme;
-        QCOMPARE(p3tRip(sample.toStdString(), theme), 0);
-        const contactSheet layout = drawContactSheet(theme);
+        p3tTheme loaded;
+        QCOMPARE(p3tRip(sample.toStdString(), loaded), 0);
+        const contactSheet layout = drawContactSheet(loaded);
         QCOMPARE(sheet.size(), layout.image.size());
         std::map<std::string, contactSheetCell> cells;
         std::vector<std::string> order;
@@ -198,7 +198,7 @@ private slots:
             QVERIFY2(cells.emplace(cell.name, cell).second, cell.name.c_str());
             order.push_back(cell.name);
         }
-        QCOMPARE(cells.size(), icon_slot_count + pointer_slot_count + 3 + 2 * theme.bgimagetable.bgimages.size());
+        QCOMPARE(cells.size(), icon_slot_count + pointer_slot_count + 3 + 2 * loaded.bgimagetable.bgimages.size());
         for (std::size_t i = 0; i < icon_slot_count; ++i)
             QCOMPARE(order[i], std::string(icon_slot_table[icon_menu_order[i]].id));
 
@@ -215,23 +215,23 @@ private slots:
             QVERIFY2(shownAt(sheet, expected, cell.picture.topLeft()), name.c_str());
         };
         for (const iconSlot &slot : icon_slot_table)
-            if (const p3tIconPosition at = theme.findIcon(std::string(slot.id)))
+            if (const p3tIconPosition at = loaded.findIcon(std::string(slot.id)))
                 check(std::string(slot.id), (*at)->src, false);
         for (std::string_view id : pointer_slot_table)
-            if (const p3tPointerPosition at = theme.findPointerIcon(std::string(id)))
+            if (const p3tPointerPosition at = loaded.findPointerIcon(std::string(id)))
                 check(std::string(id), (*at)->src, false);
-        check("authoricon", theme.infotable.info.authoricon, false);
-        check("icon", theme.infotable.info.icon, false);
-        check("notification", theme.notification, false);
-        check("bg_hd01", theme.bgimagetable.bgimages.front().hd, true);
-        check("bg_sd02", theme.bgimagetable.bgimages.back().sd, true);
+        check("authoricon", loaded.infotable.info.authoricon, false);
+        check("icon", loaded.infotable.info.icon, false);
+        check("notification", loaded.notification, false);
+        check("bg_hd01", loaded.bgimagetable.bgimages.front().hd, true);
+        check("bg_sd02", loaded.bgimagetable.bgimages.back().sd, true);
     }
 
     // A sheet that no picture could hold is refused, and nothing is written.
     void sheetOfTooManyPairsIsRefused() {
         const QString many = path("many-pairs.p3t");
         {
-            p3tTheme theme;
+            p3tTheme loaded;
             const p3tJPEG tiny = [] {
                 QImage picture(4, 3, QImage::Format_RGB32);
                 picture.fill(Qt::blue);
@@ -242,9 +242,9 @@ private slots:
                 return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size()));
             }();
             for (int i = 0; i < 1000; ++i)
-                theme.bgimagetable.bgimages.push_back(
+                loaded.bgimagetable.bgimages.push_back(
                     {p3tJPEG::copyOf(tiny.bytes(), tiny.size), p3tJPEG::copyOf(tiny.bytes(), tiny.size)});
-            QCOMPARE(p3tBuild(many.toStdString(), theme), 0);
+            QCOMPARE(p3tBuild(many.toStdString(), loaded), 0);
         }
         const QString out = path("many.png");
         const cliResult run = runCli({"render", "--sheet", many, out});
@@ -262,29 +262,29 @@ private slots:
         writeThumbnailTheme(without, false);
         diagnosticsCapture quiet;
         {
-            p3tTheme theme;
-            QCOMPARE(readThumbnailTheme(with.toStdString(), theme), 0);
-            QVERIFY(!theme.infotable.info.preview.empty());
-            QCOMPARE(theme.icontable.icons.size(), std::size_t(2));
-            for (const p3tIconElement &icon : theme.icontable.icons)
+            p3tTheme loaded;
+            QCOMPARE(readThumbnailTheme(with.toStdString(), loaded), 0);
+            QVERIFY(!loaded.infotable.info.preview.empty());
+            QCOMPARE(loaded.icontable.icons.size(), std::size_t(2));
+            for (const p3tIconElement &icon : loaded.icontable.icons)
                 QVERIFY(icon.src.empty());
-            QVERIFY(theme.infotable.info.authoricon.empty());
-            QVERIFY(theme.setable.sound_effects.front().left.empty());
-            QVERIFY(theme.bgimagetable.bgimages.front().hd.empty());
-            QCOMPARE(theme.infotable.info.name, std::string("Fixture"));
+            QVERIFY(loaded.infotable.info.authoricon.empty());
+            QVERIFY(loaded.setable.sound_effects.front().left.empty());
+            QVERIFY(loaded.bgimagetable.bgimages.front().hd.empty());
+            QCOMPARE(loaded.infotable.info.name, std::string("Fixture"));
         }
         {
-            p3tTheme theme;
-            QCOMPARE(readThumbnailTheme(without.toStdString(), theme), 0);
-            QVERIFY(theme.infotable.info.preview.empty());
-            QVERIFY(!(*theme.findIcon("icon_user"))->src.empty());  // the first category
-            QVERIFY(!(*theme.findIcon("icon_game"))->src.empty());  // in the category row
-            QVERIFY(theme.pointertable.pointers.front().src.empty());
-            QVERIFY(theme.notification.empty());
-            QVERIFY(theme.setable.sound_effects.front().left.empty());
-            QVERIFY(!theme.bgimagetable.bgimages.front().hd.empty());
-            QVERIFY(theme.bgimagetable.bgimages.front().sd.empty());
-            QVERIFY(theme.bgimagetable.bgimages.back().sd.empty());
+            p3tTheme loaded;
+            QCOMPARE(readThumbnailTheme(without.toStdString(), loaded), 0);
+            QVERIFY(loaded.infotable.info.preview.empty());
+            QVERIFY(!(*loaded.findIcon("icon_user"))->src.empty());  // the first category
+            QVERIFY(!(*loaded.findIcon("icon_game"))->src.empty());  // in the category row
+            QVERIFY(loaded.pointertable.pointers.front().src.empty());
+            QVERIFY(loaded.notification.empty());
+            QVERIFY(loaded.setable.sound_effects.front().left.empty());
+            QVERIFY(!loaded.bgimagetable.bgimages.front().hd.empty());
+            QVERIFY(loaded.bgimagetable.bgimages.front().sd.empty());
+            QVERIFY(loaded.bgimagetable.bgimages.back().sd.empty());
         }
     }
 
@@ -320,14 +320,14 @@ private slots:
         const QString exec = entry["Exec"];
         QVERIFY(exec.contains("%i") && exec.contains("%o") && exec.contains("%s"));
 
-        const QString theme = path(stored_preview ? "a theme with a preview.p3t" : "a theme without one.p3t");
-        writeThumbnailTheme(theme, stored_preview);
+        const QString theme_file = path(stored_preview ? "a theme with a preview.p3t" : "a theme without one.p3t");
+        writeThumbnailTheme(theme_file, stored_preview);
         const QString out = path("thumbnail out.png");
         QFile::remove(out);
         QStringList arguments = QProcess::splitCommand(exec);
         const QString program = arguments.takeFirst();
         for (QString &argument : arguments)
-            argument.replace("%s", QString::number(side)).replace("%i", theme).replace("%o", out);
+            argument.replace("%s", QString::number(side)).replace("%i", theme_file).replace("%o", out);
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PATH",
@@ -347,7 +347,7 @@ private slots:
         } else {
             // The menu as drawn of the theme at that size, without its frames.
             p3tTheme read;
-            QCOMPARE(p3tRip(theme.toStdString(), read), 0);
+            QCOMPARE(p3tRip(theme_file.toStdString(), read), 0);
             const xmbBinding binding(read);
             const QImage drawn =
                 renderPreview({binding.layout, 0, previewBackground()}, {false, false}, thumbnail.size());
@@ -361,10 +361,10 @@ private slots:
     void thumbnailGivesUpAtTheTimeLimit() {
         const QString hostile = path("slow.p3t");
         {
-            p3tTheme theme;
-            fillFixtureTexts(theme);
-            theme.infotable.info.preview = makeGIM(4096, 4096, QColor(1, 2, 3));
-            QCOMPARE(p3tBuild(hostile.toStdString(), theme), 0);
+            p3tTheme loaded;
+            fillFixtureTexts(loaded);
+            loaded.infotable.info.preview = makeGIM(4096, 4096, QColor(1, 2, 3));
+            QCOMPARE(p3tBuild(hostile.toStdString(), loaded), 0);
         }
         const QString out = path("slow.png");
         QFile::remove(out);

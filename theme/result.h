@@ -166,9 +166,9 @@ struct p3tMessage;
 struct p3tValue {
     enum class type { text, number, system, reason };
 
-    p3tValue(std::string text) : kind(type::text), text(std::move(text)) {}
-    p3tValue(const char *text) : kind(type::text), text(text) {}
-    p3tValue(p3tMessage reason);
+    p3tValue(std::string words) : kind(type::text), text(std::move(words)) {}
+    p3tValue(const char *words) : kind(type::text), text(words) {}
+    p3tValue(p3tMessage inner);
     // A count or size, written as the reader's language writes numbers.
     static p3tValue number(long long value);
     // The system's reason for an errno.
@@ -184,8 +184,8 @@ struct p3tValue {
 
 // A reason with what is filled into it: %1, %2 ... the values in turn, %n the count.
 struct p3tMessage {
-    p3tMessage(p3tReason id = p3tReason::said, std::vector<p3tValue> values = {}, long long count = 0)
-        : id(id), values(std::move(values)), count(count) {}
+    p3tMessage(p3tReason reason = p3tReason::said, std::vector<p3tValue> filled = {}, long long counted = 0)
+        : id(reason), values(std::move(filled)), count(counted) {}
 
     p3tReason id;
     std::vector<p3tValue> values;
@@ -194,7 +194,7 @@ struct p3tMessage {
     friend bool operator==(const p3tMessage &, const p3tMessage &) = default;
 };
 
-inline p3tValue::p3tValue(p3tMessage reason) : kind(type::reason), reason{std::move(reason)} {}
+inline p3tValue::p3tValue(p3tMessage inner) : kind(type::reason), reason{std::move(inner)} {}
 
 inline p3tValue p3tValue::number(long long value) {
     p3tValue made("");

@@ -177,15 +177,6 @@ QByteArray drawingOf(const QByteArray &inside, const QByteArray &before = {}) {
                     "width=\"16\" height=\"16\">" +
            inside + "</svg>";
 }
-
-bool anyPixelDrawn(const QImage &image) {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    for (int y = 0; y < rgba.height(); ++y)
-        for (int x = 0; x < rgba.width(); ++x)
-            if (rgba.constScanLine(y)[4 * x + 3] != 0)
-                return true;
-    return false;
-}
 }  // namespace
 
 // Every way a drawing could bring in another file: the renderer would draw it, so the

@@ -14,6 +14,8 @@
 //   many-rectangles/   theme.json and a background SVG of 200,000 rectangles (9 MB)
 //   most-rectangles/   the same with 10,000 half-transparent ones, the most a drawing holds
 // and prints each path.
+#include "tests/support/support.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -50,22 +52,6 @@ bool writeSound(const QString &path, int format, int rate, int channels, int sec
         ok = sf_writef_short(file, second.data(), rate) == rate;
     }
     return sf_close(file) == 0 && ok;
-}
-
-// `plain` as a gzip stream.
-QByteArray gzipped(const QByteArray &plain) {
-    z_stream stream{};
-    if (deflateInit2(&stream, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    QByteArray packed(qsizetype(deflateBound(&stream, uLong(plain.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
-    stream.avail_in = uInt(plain.size());
-    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
-    stream.avail_out = uInt(packed.size());
-    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    packed.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return done ? packed : QByteArray();
 }
 
 // A real VAG header for `data` bytes of data, which are a hole that reads as silence.

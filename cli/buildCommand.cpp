@@ -4,6 +4,7 @@
 #include "folder/manifest.h"
 #include "theme/files.h"
 #include "theme/p3t.h"
+#include "theme/reasons.h"
 #include "theme/storedStreams.h"
 
 #include <algorithm>
@@ -41,12 +42,11 @@ int buildTheme(const std::string &folder, const std::string &path) {
     // A missing folder of OUT is made, as export makes its DIR.
     const std::string out_folder = std::filesystem::absolute(path, ignored).lexically_normal().parent_path();
     if (const p3tStatus made = makeFolder(out_folder); !made) {
-        complain(out_folder, "cannot create the folder: " + made.error().reason);
+        complain(out_folder, reasonText({p3tReason::cannotCreateFolder, {made.error().reason}}));
         return exitFailure;
     }
-    std::string reason;
-    if (p3tBuild(path, theme, reason, &streams) != 0) {
-        complain(path, "cannot be written: " + reason);
+    if (const p3tStatus built = writeTheme(path, theme, &streams); !built) {
+        complain(path, reasonText({p3tReason::cannotBeWritten, {built.error().reason}}));
         return exitFailure;
     }
     return exitOk;

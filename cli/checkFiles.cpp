@@ -5,6 +5,7 @@
 #include "cli/terminalText.h"
 #include "cli/themeInfo.h"
 #include "theme/cores.h"
+#include "theme/reasons.h"
 #include "theme/workPool.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ checkOutcome unreadable(const std::string &path, const std::string &reason, cons
 
 checkOutcome checkOneFile(const std::string &path, const checkOptions &options) {
     if (const p3tStatus plain = themeFileProblem(path); !plain)
-        return unreadable(path, plain.error().reason, options);
+        return unreadable(path, reasonText(plain.error().reason), options);
     std::vector<layoutFinding> findings;
     const int status = checkLayout(path, findings);
     if (status)

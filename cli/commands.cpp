@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 
 #include "cli/terminalText.h"
+#include "theme/reasons.h"
 #include "theme/textFormat.h"
 
 #include <algorithm>
@@ -307,11 +308,11 @@ void complain(const std::string &file, const std::string &message) {
 void reportFolder(const folderReport &report) {
     std::vector<std::string> warnings;
     for (const folderProblem &warning : report.warnings)
-        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(warning.reason));
+        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(reasonText(warning.reason)));
     for (const std::string &line : cappedLines(warnings))
         std::fprintf(stderr, "%s\n", line.c_str());
     for (const folderProblem &failure : report.failures)
-        complain(failure.file, failure.reason);
+        complain(failure.file, reasonText(failure.reason));
 }
 
 int finishOutput(int status) {
@@ -330,7 +331,7 @@ namespace {
 bool themeFileReadable(const std::string &path) {
     const p3tStatus plain = themeFileProblem(path);
     if (!plain)
-        complain(path, plain.error().reason);
+        complain(path, reasonText(plain.error().reason));
     return plain.ok();
 }
 

@@ -11,6 +11,7 @@
 #include "sound/vag.h"
 #include "theme/files.h"
 #include "theme/locales.h"
+#include "theme/reasons.h"
 #include "theme/slots.h"
 
 #include <QByteArray>
@@ -342,7 +343,7 @@ QImage sideBySide(const QImage &o, const QImage &n) {
 
 bool writePictures(const std::string &folder, const std::vector<slotChange> &changes) {
     if (const p3tStatus made = makeFolder(folder); !made) {
-        complain(folder, "cannot create the folder: " + made.error().reason);
+        complain(folder, reasonText({p3tReason::cannotCreateFolder, {made.error().reason}}));
         return false;
     }
     bool ok = true;

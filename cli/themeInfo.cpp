@@ -56,9 +56,9 @@ p3tStatus themeFileProblem(const std::string &path) {
     if (plain)
         return plain;
     const p3tError &error = plain.error();
-    return p3tError{
-        error.kind, path,
-        error.kind == p3tErrorKind::folder ? "is a folder, not a theme file" : readStatusText(1) + ": " + error.reason};
+    return p3tError{error.kind, path,
+                    error.kind == p3tErrorKind::folder ? p3tMessage(p3tReason::folderNotTheme)
+                                                       : p3tMessage(p3tReason::themeCannotBeRead, {error.reason})};
 }
 
 // The header in file order, so that both forms list the words the same way.

@@ -11,6 +11,7 @@
 #include "preview/xmb.h"
 #include "theme/diagnostics.h"
 #include "theme/files.h"
+#include "theme/reasons.h"
 #include "theme/slots.h"
 
 #include <QByteArray>
@@ -149,7 +150,7 @@ int thumbnailCommand(const renderOptions &options) {
     }
     const std::string &path = options.file;
     if (const p3tStatus plain = themeFileProblem(path); !plain) {
-        complain(path, plain.error().reason);
+        complain(path, reasonText(plain.error().reason));
         return exitUnreadable;
     }
     QImage thumbnail;
@@ -185,7 +186,7 @@ bool writePNGFile(const std::string &path, QImage image) {
         return false;
     }
     if (const p3tStatus written = writeFileAtomically(path, png.constData(), png.size()); !written) {
-        complain(path, "cannot be written: " + written.error().reason);
+        complain(path, reasonText({p3tReason::cannotBeWritten, {written.error().reason}}));
         return false;
     }
     return true;

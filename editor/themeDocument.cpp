@@ -63,17 +63,17 @@ void themeDocument::adopt(p3tTheme &read, p3tStoredStreams &streams) {
     streams_ = std::move(streams);
 }
 
-int themeDocument::write(const QString &path, std::string &reason) {
-    const int status = build(path, reason);
-    if (status == 0)
+p3tStatus themeDocument::write(const QString &path) {
+    p3tStatus status = build(path);
+    if (status)
         saved(path);
     return status;
 }
 
-int themeDocument::build(const QString &path, std::string &reason) const {
+p3tStatus themeDocument::build(const QString &path) const {
     // Only a stream that the opened file still holds as it was read is written again.
     const p3tStoredStreams reread = streams_in_file_.reread(theme);
-    return p3tBuild(filePath(path), theme, reason, streams_.empty() ? &reread : &streams_);
+    return writeTheme(filePath(path), theme, streams_.empty() ? &reread : &streams_);
 }
 
 void themeDocument::saved(const QString &path) {

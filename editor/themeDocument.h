@@ -42,11 +42,11 @@ public:
     // `streams` are the streams its pictures were deflated to, which a save writes.
     void adopt(p3tTheme &read, p3tStoredStreams &streams);
     // Writes the theme to `path` and, when that succeeded, makes it the document's file,
-    // saved as it is now. Returns the writer's status (0 for success) and its reason.
-    int write(const QString &path, std::string &reason);
+    // saved as it is now. Fails with the writer's reason.
+    p3tStatus write(const QString &path);
     // The two halves of write: the writer, which only reads the theme and may run on
     // another thread, and what the document takes once it succeeded.
-    int build(const QString &path, std::string &reason) const;
+    p3tStatus build(const QString &path) const;
     void saved(const QString &path);
     // A fresh history: what was done before can no longer be undone.
     void startHistory();

@@ -10,6 +10,7 @@
 #include "media/background.h"
 #include "media/filePath.h"
 #include "media/picture.h"
+#include "media/reasons.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -224,8 +225,7 @@ bool themeEditor::addBGImageCut(const pictureSource &picture, const backgroundCr
         return makeBackgroundPair(picture, crops);
     }();
     if (!jpegs) {
-        error_window->setText(
-            tr("Could not make the background pair: %1.").arg(QString::fromStdString(jpegs.error().reason)));
+        error_window->setText(tr("Could not make the background pair: %1.").arg(windowReason(jpegs.error().reason)));
         return false;
     }
     p3tBGImageElement pair;

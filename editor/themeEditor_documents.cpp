@@ -12,6 +12,7 @@
 #include "editor/recentFiles.h"
 #include "folder/manifest.h"
 #include "media/filePath.h"
+#include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -121,13 +122,12 @@ QString themeEditor::documentTitle() const {
 bool themeEditor::loadTheme(const QString &path, loadAs as) {
     p3tRipReport report;
     if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
-        std::string reason = p3tStatusText(status);
+        QString reason = windowStatusText(status);
         if (status == p3tCannotOpen) {
             if (const p3tStatus plain = checkPlainFile(filePathBytes(path)); !plain)
-                reason += ": " + plain.error().reason;
+                reason = windowReason({p3tReason::themeCannotBeRead, {plain.error().reason}});
         }
-        error_window->setText(tr("Could not load theme\n%1: %2")
-                                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+        error_window->setText(tr("Could not load theme\n%1: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     dropRecoveryCopy();
@@ -172,7 +172,7 @@ bool themeEditor::loadThemeFolder(const QString &folder) {
     if (!report.failures.empty()) {
         QStringList lines;
         for (const folderProblem &problem : report.failures)
-            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), QString::fromStdString(problem.reason));
+            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), windowReason(problem.reason));
         error_window->setText(tr("Could not open the theme folder %1:\n%2")
                                   .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n'))));
         return false;
@@ -233,8 +233,7 @@ bool themeEditor::saveTo(const QString &path) {
     // One theme is written at a time: a recovery copy being made ends first.
     recovery_writer_->waitForFinished();
     const bool existed = QFileInfo(path).isFile();
-    int status = 0;
-    std::string reason;
+    p3tStatus status;
     {
         const busyState busy = this->busy();
         p3tInfoElement &info = theme.infotable.info;
@@ -245,17 +244,18 @@ bool themeEditor::saveTo(const QString &path) {
         // so there is no Cancel.
         theme_read_elsewhere_ = true;
         status = runCancellable(view_, tr("Save"), tr("Saving the theme to %1…").arg(QDir::toNativeSeparators(path)),
-                                nullptr, [this, &path, &reason] { return document_->build(path, reason); }, quick_work_ms);
+                                nullptr, [this, &path] { return document_->build(path); }, quick_work_ms);
         theme_read_elsewhere_ = false;
-        if (status == 0)
+        if (status)
             document_->saved(path);
         followDiskChange();
     }
-    if (status != 0) {
+    if (!status) {
+        const QString reason = windowReason(status.error().reason);
         // The file is written beside the target and renamed over it only when complete.
         const QString file = QDir::toNativeSeparators(path);
         QString message;
-        if (reason.empty())
+        if (reason.isEmpty())
             message = existed ? tr("Could not save theme correctly. The theme could not be written to %1. The "
                                    "earlier file is unchanged.").arg(file)
                               : tr("Could not save theme correctly. The theme could not be written to %1. No file "
@@ -265,7 +265,7 @@ bool themeEditor::saveTo(const QString &path) {
                                     "earlier file is unchanged.")
                                : tr("Could not save theme correctly. The theme could not be written to %1: %2. No "
                                     "file was written."))
-                          .arg(file, QString::fromStdString(reason));
+                          .arg(file, reason);
         error_window->setText(message);
         return false;
     }

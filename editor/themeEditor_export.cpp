@@ -9,6 +9,7 @@
 #include "editor/session.h"
 #include "folder/exportFolder.h"
 #include "media/filePath.h"
+#include "media/reasons.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
@@ -31,7 +32,7 @@ QString problemLines(const QString &folder, const std::vector<folderProblem> &pr
     QStringList lines;
     for (std::size_t i = 0; i < problems.size() && i < listed_problems; ++i) {
         const QString file = filePathText(problems[i].file);
-        const QString why = QString::fromStdString(problems[i].reason);
+        const QString why = windowReason(problems[i].reason);
         const QString shown = QDir::toNativeSeparators(filePathShown(filePathBytes(into.relativeFilePath(file))));
         lines << (file == folder ? why : QStringLiteral("%1: %2").arg(shown, why));
     }

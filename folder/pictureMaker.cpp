@@ -15,33 +15,34 @@
 #include <new>
 #include <utility>
 
-// What the decoder's library printed while a picture failed, in our own words around it.
-std::string decoderSaid(const libraryMessagesCapture &said) {
+p3tMessage notDecoded(const p3tMessage &reason, const libraryMessagesCapture &said) {
     const std::string text = said.text();
-    return text.empty() ? std::string() : " (the decoder says: " + text + ")";
+    if (text.empty())
+        return {p3tReason::notDecodedPicture, {reason}};
+    return {p3tReason::notDecodedPictureSaid, {reason, text}};
 }
 
 namespace {
 
 // Decodes and converts one picture, and deflates its GIM at once so that the build
-// writes the stream as it is: the same stream that the writer would make of it. Returns
-// why the picture cannot be used, empty when it could.
-std::string makePicture(pictureJob &job) {
+// writes the stream as it is: the same stream that the writer would make of it. Fails
+// with why the picture cannot be used.
+p3tStatus makePicture(pictureJob &job) {
     const libraryMessagesCapture said;
     const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
         reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
     if (source.isNull())
-        return "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said);
+        return p3tError{p3tErrorKind::unusable, job.path, notDecoded(source.error().reason, said)};
     const p3tResult<QImage> taken = intakePicture(source, job.fit);
     job.bytes = {};
     const QSize size = source.size();
     if (!taken && !job.fit && !gimHeaderTemplate(size.width(), size.height()))
-        return "is " + sizeText(size).toStdString() +
-               ", a size that has no GIM header template (\"fit\": [width, height] scales it to one)";
+        return p3tError{p3tErrorKind::unusable, job.path, {p3tReason::noGIMTemplate, {sizeText(size).toStdString()}}};
     if (!taken)
-        return "cannot be made into a picture of the theme: " + taken.error().reason;
+        return p3tError{p3tErrorKind::unusable, job.path, {p3tReason::notThemePicture, {taken.error().reason}}};
     if (!getImageAsGIM(*taken, *job.gim))
-        return "cannot be made into a picture of the theme: " + gimRefusal(*taken).error().reason;
+        return p3tError{p3tErrorKind::unusable, job.path,
+                        {p3tReason::notThemePicture, {gimRefusal(*taken).error().reason}}};
     const p3tGIM &made = *job.gim;
     job.length = made.size;
     const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
@@ -64,12 +65,12 @@ pictureMaker::pictureMaker()
                   const std::lock_guard lock(mutex_);
                   job = &jobs_[i];  // a deque keeps it in place while others are added
               }
-              p3tError problem{p3tErrorKind::unusable, job->path, {}};
+              p3tStatus problem;
               try {
-                  problem.reason = makePicture(*job);
+                  problem = makePicture(*job);
               } catch (const std::bad_alloc &) {
-                  problem = {p3tErrorKind::outOfMemory, job->path,
-                             "cannot be made into a picture of the theme: there is not enough memory"};
+                  problem = p3tError{p3tErrorKind::outOfMemory, job->path,
+                                     {p3tReason::notThemePicture, {p3tMessage(p3tReason::noMemory)}}};
               }
               const std::lock_guard lock(mutex_);
               problems_[i] = std::move(problem);

@@ -18,8 +18,8 @@
 
 class libraryMessagesCapture;
 
-// What the decoder's library printed while a picture failed, in our own words around it.
-std::string decoderSaid(const libraryMessagesCapture &said);
+// Why a picture could not be decoded, with what the decoder's library printed meanwhile.
+p3tMessage notDecoded(const p3tMessage &reason, const libraryMessagesCapture &said);
 
 // A picture file of the folder, read, to be made into the GIM of its element.
 struct pictureJob {
@@ -46,12 +46,12 @@ public:
     // Waits until every picture added is made, this thread taking its share of what is
     // left; they stay in the order they were added.
     std::deque<pictureJob> &finish();
-    // Why each picture cannot be used, its reason empty where it could; after finish().
-    const std::deque<p3tError> &problems() const { return problems_; }
+    // Why each picture cannot be used, ok where it could; after finish().
+    const std::deque<p3tStatus> &problems() const { return problems_; }
 
 private:
     std::mutex mutex_;  // over the two lists, which grow while pictures are made
     std::deque<pictureJob> jobs_;
-    std::deque<p3tError> problems_;
+    std::deque<p3tStatus> problems_;
     workPool pool_;
 };

@@ -213,8 +213,7 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
 
     const std::string a = scratchFolder() + "/first.p3t";
     const std::string b = scratchFolder() + "/second.p3t";
-    std::string reason;
-    if (p3tBuild(a, first, reason, &first_streams) != 0)
+    if (!writeTheme(a, first, &first_streams))
         return "p3tBuild of a theme that was read failed";
     const byteVector written = fileBytes(a);
     if (std::string fault = checkLayout(written); !fault.empty())
@@ -229,7 +228,7 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
             return "p3tRip with the streams left in the file failed where p3tRip did not";
         const std::string c = scratchFolder() + "/in-file.p3t";
         const p3tStoredStreams reread = places.reread(in_file);
-        if (p3tBuild(c, in_file, reason, &reread) != 0)
+        if (!writeTheme(c, in_file, &reread))
             return "p3tBuild of a theme read with its streams left in the file failed";
         if (fileBytes(c) != written)
             return "a theme read with its streams left in the file saves otherwise";
@@ -240,7 +239,7 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
         return "p3tRip of a file that p3tBuild wrote returned " + std::to_string(again);
     if (themePayloadBytes(second) != themePayloadBytes(first))
         return "payload bytes changed in a save and read";
-    if (p3tBuild(b, second, reason, &second_streams) != 0)
+    if (!writeTheme(b, second, &second_streams))
         return "second p3tBuild failed";
     if (fileBytes(b) != written)
         return "saving what was read back gives a different file";

@@ -88,7 +88,7 @@ p3tStatus runExportJob(const std::string &folder, const exportJob &job, atomicBa
                                    &batch);
     const QByteArray png = encodeGIMAsPNG(*job.payload);
     if (png.isEmpty())
-        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+        return p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
     return writeFileAtomically(path, png.constData(), png.size(), &batch);
 }
 
@@ -215,16 +215,15 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
             jobs[i].written = runExportJob(folder, jobs[i], batch);
             if (jobs[i].written)
                 at->second = i;
-        } else if (const std::string reason = batch.linkCommitted(joinPath(folder, first.file), path);
-                   !reason.empty()) {
-            jobs[i].written = p3tError{p3tErrorKind::unwritable, path, reason};
+        } else if (p3tStatus linked = batch.linkCommitted(joinPath(folder, first.file), path); !linked) {
+            jobs[i].written = linked.error();
         }
     }
     if (gate && ((gate->before_commit && !gate->before_commit()) || stopped()))
         return {};
     if (gate)
         gate->committed = true;
-    std::map<std::string, std::string> not_renamed;
+    std::map<std::string, p3tMessage> not_renamed;
     for (const atomicBatch::failure &failure : batch.commit())
         not_renamed.try_emplace(failure.target, failure.reason);
     for (exportJob &job : jobs) {

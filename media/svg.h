@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/result.h"
+
 #include <QByteArray>
-#include <QString>
 
 // SVG documents come from anywhere, and the SVG renderer would open any file or picture a
 // document names. A document is therefore rewritten before it is drawn: only its own
@@ -20,7 +21,7 @@ constexpr qint64 largest_svg_peak = qint64(256) << 20;
 
 struct confinedSVG {
     QByteArray document;  // plain XML that names nothing outside itself; empty on failure
-    QString error;        // why the document is refused ("it refers to \"/etc/x.png\" ...")
+    p3tStatus refusal;    // why the document is refused ("it refers to \"/etc/x.png\" ...")
 };
 
 // `bytes` (an SVG document, or one compressed with gzip) as a document safe to draw:

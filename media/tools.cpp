@@ -199,7 +199,7 @@ p3tStatus exportGIMFileAsPNG(const std::string &folder, const std::string &name,
     const std::string path = joinPath(folder, name + ".png");
     const QByteArray png = encodeGIMAsPNG(gim);
     if (png.isEmpty())
-        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+        return p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
     return writeFileAtomically(path, png.constData(), png.size());
 }
 

@@ -61,9 +61,6 @@ bool gimRoundTripsAsPicture(const p3tGIM &gim);
 // everywhere); empty when the GIM is not a picture or encoding failed.
 QByteArray encodeGIMAsPNG(const p3tGIM &gim);
 
-// Why a GIM is written as no picture at all.
-inline constexpr const char *damagedGIMReason = "the theme's GIM image for it is damaged";
-
 // Writes "<folder>/<name>.png" atomically. Fails as writeFileAtomically does, or with kind
 // damaged when `gim` is empty or too short for its rows (then nothing is written). `name`
 // is used as it is: pass an id through exportFileName first.

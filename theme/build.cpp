@@ -46,7 +46,7 @@ void buildChildren(p3tWriter &writer, p3tElement &table, p3tElement *previous, c
 
 // Every offset and size of the file is a 32-bit word.
 constexpr std::uint64_t p3tLargestFile = 0xFFFFFFFFu;
-const char *const tooLarge = "the theme needs more than 4 GiB, more than a theme file can address";
+constexpr p3tReason tooLarge = p3tReason::themeTooLarge;
 
 }  // namespace
 
@@ -196,7 +196,7 @@ void p3tWriter::buildTree(const p3tTheme &theme) {
 // front of them; their sizes do not depend on the payloads' compressed lengths. A stream
 // still being made that could not be made gives streamMissing: the tree has a place for
 // it, so the build starts again without it.
-int p3tWriter::writeFile(const std::string &path, std::string &reason) {
+int p3tWriter::writeFile(const std::string &path, p3tMessage &reason) {
     atomicFile out(path);
     if (!out.open()) {
         reason = out.problem();
@@ -368,14 +368,12 @@ void p3tWriter::buildFileAttribute(p3tElement &element, const std::string &name,
     appendAttribute(element, std::move(attribute));
 }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme) {
-    std::string reason;
-    return p3tBuild(path, theme, reason);
-}
+int p3tBuild(const std::string &path, const p3tTheme &theme) { return writeTheme(path, theme) ? p3tOk : p3tBuildFailed; }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason,
-             const p3tStoredStreams *streams) {
-    reason.clear();
+namespace {
+
+// Builds and writes as writeTheme does: 0, or 1 with `reason`.
+int buildFile(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams, p3tMessage &reason) {
     // Sounds and backgrounds are stored as they are: when they alone pass 4 GiB, the file
     // cannot hold them, and nothing need be compressed or written to find that out.
     std::uint64_t raw = 0;
@@ -401,6 +399,16 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
     writer.streams = streams;
     writer.buildTree(theme);
     return writer.writeFile(path, reason);
+}
+
+}  // namespace
+
+p3tStatus writeTheme(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams) {
+    p3tMessage reason;
+    if (buildFile(path, theme, streams, reason) == 0)
+        return {};
+    const bool too_large = reason == p3tMessage(tooLarge);
+    return p3tError{too_large ? p3tErrorKind::tooLarge : p3tErrorKind::unwritable, path, reason};
 }
 
 void p3tBuildLayout(const p3tTheme &theme, p3tStringTable &layout_strings, p3tStringTable &layout_ids,

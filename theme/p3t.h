@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/result.h"
 #include "theme/stringTable.h"
 
 #include <cstddef>
@@ -197,8 +198,10 @@ constexpr int p3tShortIdTable = 5;
 constexpr int p3tNotATheme = 6;
 constexpr int p3tBuildFailed = 1;
 
-// What a status of the reader means, as words that follow a file's name
+// What a status of the reader means, as a reason whose words follow a file's name
 // ("cannot be opened for reading"); a status it does not know is given with its number.
+p3tMessage p3tStatusReason(int status);
+// The same in English, as `p3t` says it.
 std::string p3tStatusText(int status);
 
 // A payload that the file names but that could not be read: cut off by the end of the
@@ -246,11 +249,10 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size);
 // complete, so a failed build leaves any earlier file at `path` untouched. The theme is
 // only read.
 int p3tBuild(const std::string &path, const p3tTheme &theme);
-// The same, with the reason of a failure as words that follow "cannot be written: " (the
+// The same, with the reason of a failure, whose words follow "cannot be written: " (the
 // system's reason, "it is a folder", or that the theme needs more than 4 GiB). A GIM for
 // which `streams` holds the stream it was stored as is written with that stream.
-int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason,
-             const p3tStoredStreams *streams = nullptr);
+p3tStatus writeTheme(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams = nullptr);
 
 // The records of the file's tables (theme/container.h) that p3tReadTables fills.
 struct p3tHeader;

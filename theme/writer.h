@@ -3,6 +3,7 @@
 
 #include "theme/compressionPool.h"
 #include "theme/container.h"
+#include "theme/result.h"
 
 #include <cstdint>
 #include <map>
@@ -40,7 +41,7 @@ public:
     // The element tree of `theme`, its GIMs deflated by `compressions` as started for it.
     void buildTree(const p3tTheme &theme);
     // Writes the tables and payloads to `path`: 0, 1 with `reason`, or streamMissing.
-    int writeFile(const std::string &path, std::string &reason);
+    int writeFile(const std::string &path, p3tMessage &reason);
     static constexpr int streamMissing = 2;
 
     compressionPool compressions;

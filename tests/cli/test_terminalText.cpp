@@ -46,8 +46,7 @@ void TestTerminalText::reorderingControlsAreEscaped() {
     QCOMPARE(p3tRip(path("fixture.p3t").toStdString(), theme), 0);
     theme.infotable.info.name = ("safe" + raw + "gnp.exe").toStdString();
     const QString file = path("text-" + tag + ".p3t");
-    std::string reason;
-    QCOMPARE(p3tBuild(file.toStdString(), theme, reason), 0);
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
     const cliResult info = runCli({"info", file});
     QCOMPARE(info.exit_code, 0);
     QVERIFY(!info.out.contains(raw));
@@ -102,8 +101,7 @@ void TestTerminalText::longTextsAreCut() {
     QCOMPARE(p3tRip(path("fixture.p3t").toStdString(), theme), 0);
     theme.infotable.info.name = std::string(1 << 20, '\x01');
     const QString file = path("long.p3t");
-    std::string reason;
-    QCOMPARE(p3tBuild(file.toStdString(), theme, reason), 0);
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
     const cliResult run = runCli({"info", file});
     QCOMPARE(run.exit_code, 0);
     const QList<QByteArray> lines = run.out.split('\n');

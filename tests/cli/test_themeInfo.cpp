@@ -123,8 +123,7 @@ void TestThemeInfo::controlCharactersAreEscaped() {
     theme.icontable.icons.front().id = id;
     theme.infotable.info.name = "tab\there\xc2\x9b\xff back\\slash Zo\xc3\xab";
     const QString file = path("escapes.p3t");
-    std::string reason;
-    QCOMPARE(p3tBuild(file.toStdString(), theme, reason), 0);
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
 
     const cliResult run = runCli({"info", file});
     QCOMPARE(run.exit_code, 0);
@@ -153,8 +152,7 @@ void TestThemeInfo::idsThatAreNoUtf8StayApart() {
     theme.icontable.icons.front().id = "\xff";
     std::next(theme.icontable.icons.begin())->id = "\xfe";
     const QString file = path("ids.p3t");
-    std::string reason;
-    QCOMPARE(p3tBuild(file.toStdString(), theme, reason), 0);
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
     const cliResult json = runCli({"info", "--json", file});
     QCOMPARE(json.exit_code, 0);
     QVERIFY2(json.out.contains(R"("id": "\udcff")") && json.out.contains(R"("id": "\udcfe")"), json.out.constData());

@@ -231,8 +231,7 @@ private slots:
         p3tStoredStreams streams;
         QVERIFY(readThemeFolder(exported.toStdString(), reference, streams).failures.empty());
         const std::string reference_file = folder.filePath("reference.p3t").toStdString();
-        std::string reason;
-        QCOMPARE(p3tBuild(reference_file, reference, reason, &streams), p3tOk);
+        QVERIFY(writeTheme(reference_file, reference, &streams));
         p3tTheme built_by_cli;
         QCOMPARE(p3tRip(reference_file, built_by_cli), p3tOk);
 

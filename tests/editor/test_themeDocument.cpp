@@ -72,9 +72,8 @@ private slots:
             expected.back() = zlibCompress(shown.back());
         }
 
-        std::string reason;
         const std::string saved = scratchPath("saved.p3t");
-        QCOMPARE(document.write(QString::fromStdString(saved), reason), 0);
+        QVERIFY(document.write(QString::fromStdString(saved)));
         QCOMPARE(storedStreams(saved), expected);
         p3tTheme back;
         QCOMPARE(p3tRip(saved, back), 0);

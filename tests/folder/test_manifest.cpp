@@ -52,22 +52,6 @@ bool writeText(const QString &path, const QByteArray &text) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
-// `plain` as a gzip stream, as an .svgz holds a drawing.
-QByteArray gzipped(const QByteArray &plain) {
-    z_stream stream{};
-    if (deflateInit2(&stream, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    QByteArray packed(qsizetype(deflateBound(&stream, uLong(plain.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
-    stream.avail_in = uInt(plain.size());
-    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
-    stream.avail_out = uInt(packed.size());
-    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    packed.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return done ? packed : QByteArray();
-}
-
 // A sound file of `size` bytes that begins as a VAG and holds nothing: sparse, it takes no
 // room on the disk.
 bool writeSparseVAG(const QString &path, qint64 size) {

@@ -72,6 +72,21 @@ std::uint32_t wordAt(const byteVector &bytes, std::size_t offset) {
            (std::uint32_t(bytes.at(offset + 2)) << 8) | std::uint32_t(bytes.at(offset + 3));
 }
 
+QByteArray gzipped(const QByteArray &plain) {
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(plain.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return done ? packed : QByteArray();
+}
+
 byteVector zlibCompress(const byteVector &plain, int level) {
     uLongf size = compressBound(uLong(plain.size()));
     byteVector out(size);

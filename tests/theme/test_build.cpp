@@ -4,6 +4,7 @@
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
+#include "theme/reasons.h"
 #include "theme/storedStreams.h"
 
 #include <QtTest>
@@ -82,9 +83,8 @@ struct keptStreams {
     }
     bool has(const p3tGIM &gim) const { return memory.of(gim) || file.of(gim); }
     int build(const std::string &path, const p3tTheme &t) const {
-        std::string reason;
         const p3tStoredStreams reread = file.reread(t);
-        return p3tBuild(path, t, reason, memory.empty() ? &reread : &memory);
+        return writeTheme(path, t, memory.empty() ? &reread : &memory) ? p3tOk : p3tBuildFailed;
     }
 };
 }  // namespace
@@ -428,11 +428,11 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     const byteVector old = {'o', 'l', 'd'};
     writeBytes(path, old);
     // A folder that does not exist, and a file standing where a folder should be.
-    std::string reason;
-    QCOMPARE(p3tBuild(scratchPath("no-such-folder/theme.p3t"), t, reason), 1);
-    QCOMPARE(QString::fromStdString(reason), QString("No such file or directory"));
-    QCOMPARE(p3tBuild(path + "/theme.p3t", t, reason), 1);
-    QCOMPARE(QString::fromStdString(reason), QString("Not a directory"));
+    const auto reasonOf = [](const p3tStatus &status) {
+        return status ? QString() : QString::fromStdString(reasonText(status.error().reason));
+    };
+    QCOMPARE(reasonOf(writeTheme(scratchPath("no-such-folder/theme.p3t"), t)), QString("No such file or directory"));
+    QCOMPARE(reasonOf(writeTheme(path + "/theme.p3t", t)), QString("Not a directory"));
     QCOMPARE(readBytes(path), old);
     // Writes that fail half way (the file-size limit stands in for a full disk): the old
     // file stays whole and no temporary file is left behind.
@@ -442,10 +442,9 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     small.rlim_cur = 2000;
     signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const int status = p3tBuild(path, t, reason);
+    const p3tStatus status = writeTheme(path, t);
     setrlimit(RLIMIT_FSIZE, &saved);
-    QCOMPARE(status, 1);
-    QCOMPARE(QString::fromStdString(reason), QString("File too large"));
+    QCOMPARE(reasonOf(status), QString("File too large"));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path())
                  .entryList({".p3t-*"}, QDir::Files | QDir::Hidden)
@@ -482,9 +481,10 @@ void TestBuild::themeBeyondFourGiBFails() {
     const std::string path = scratchPath("four-gib.p3t");
     const byteVector old = {'o', 'l', 'd'};
     writeBytes(path, old);
-    std::string reason;
-    QCOMPARE(p3tBuild(path, t, reason), 1);
-    QCOMPARE(QString::fromStdString(reason),
+    const p3tStatus built = writeTheme(path, t);
+    QVERIFY(!built);
+    QCOMPARE(built.error().kind, p3tErrorKind::tooLarge);
+    QCOMPARE(QString::fromStdString(reasonText(built.error().reason)),
              QString("the theme needs more than 4 GiB, more than a theme file can address"));
     QCOMPARE(readBytes(path), old);
 }

@@ -8,10 +8,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 // A note is a path, a title and a time: far below this.
@@ -50,32 +55,59 @@ std::optional<recoveryNote> parseRecoveryNote(const QByteArray &bytes) {
     return recoveryNote{original.toString(), title.toString(), saved};
 }
 
-QString recoveryThemePath() { return recoveryFolder() + QStringLiteral("/theme.p3t"); }
+QString recoveryThemePath() { return recoveryFolder() + QStringLiteral("/theme-%1.p3t").arg(::getpid()); }
 
-QString recoveryNotePath() { return recoveryFolder() + QStringLiteral("/theme.json"); }
+QString recoveryNotePath() { return recoveryFolder() + QStringLiteral("/theme-%1.json").arg(::getpid()); }
 
 std::optional<recoveryNote> findRecovery() {
-    if (!checkPlainFile(recoveryThemePath().toStdString(), false))
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    if (!readPlainFile(recoveryNotePath().toStdString(), largest_note, false, bytes))
-        return std::nullopt;
-    return parseRecoveryNote(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    static const QRegularExpression named(QStringLiteral("^theme-([0-9]+)\\.json$"));
+    std::optional<recoveryNote> newest;
+    const QDir folder(recoveryFolder());
+    for (const QString &name : folder.entryList({QStringLiteral("theme-*.json")}, QDir::Files)) {
+        const QRegularExpressionMatch match = named.match(name);
+        bool number = false;
+        const pid_t pid = pid_t(match.captured(1).toLongLong(&number));
+        // The copy of an editor that still runs is that editor's own.
+        if (!match.hasMatch() || !number || (pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM)))
+            continue;
+        const QString copy = folder.filePath(QStringLiteral("theme-%1.p3t").arg(pid));
+        std::vector<std::uint8_t> bytes;
+        if (!checkPlainFile(QFile::encodeName(copy).toStdString(), false) ||
+            !readPlainFile(QFile::encodeName(folder.filePath(name)).toStdString(), largest_note, false, bytes))
+            continue;
+        std::optional<recoveryNote> note =
+            parseRecoveryNote(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+        if (!note || (newest && newest->saved >= note->saved))
+            continue;
+        note->copy = copy;
+        newest = std::move(note);
+    }
+    return newest;
 }
 
 bool writeRecovery(const p3tTheme &theme, const recoveryNote &note) {
     if (!QDir().mkpath(recoveryFolder()))
         return false;
-    if (p3tBuild(recoveryThemePath().toStdString(), theme) != p3tOk)
+    if (p3tBuild(QFile::encodeName(recoveryThemePath()).toStdString(), theme) != p3tOk)
         return false;
     const QByteArray bytes = recoveryNoteBytes(note);
-    return writeFileAtomically(recoveryNotePath().toStdString(), bytes.constData(), bytes.size()).ok();
+    return writeFileAtomically(QFile::encodeName(recoveryNotePath()).toStdString(), bytes.constData(), bytes.size())
+        .ok();
 }
 
 void removeRecovery() {
     // The note first: a copy without its note is never offered.
     QFile::remove(recoveryNotePath());
     QFile::remove(recoveryThemePath());
+}
+
+void removeRecovery(const recoveryNote &found) {
+    if (found.copy.isEmpty())
+        return;
+    QString note = found.copy;
+    note.replace(note.size() - 4, 4, QStringLiteral(".json"));
+    QFile::remove(note);
+    QFile::remove(found.copy);
 }
 
 int recoveryInterval() {

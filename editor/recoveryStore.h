@@ -16,6 +16,7 @@ struct recoveryNote {
     QString original;  // the theme's file, empty for a theme that has none
     QString title;     // what the window called the theme
     QDateTime saved;
+    QString copy;      // where the copy lies (found beside the note, not written in it)
 };
 
 // The note's bytes, and the note read back from bytes that may be anything: none when
@@ -23,14 +24,20 @@ struct recoveryNote {
 QByteArray recoveryNoteBytes(const recoveryNote &note);
 std::optional<recoveryNote> parseRecoveryNote(const QByteArray &bytes);
 
-// Where the copy and its note lie (under QStandardPaths::AppLocalDataLocation).
+// Where this process keeps its copy and its note (under
+// QStandardPaths::AppLocalDataLocation, named after the process, so that editors running
+// side by side keep one each).
 QString recoveryThemePath();
 QString recoveryNotePath();
-// The note of a copy left behind, when both the copy and a readable note are there.
+// The newest copy left behind by an editor that is no longer running (or by this one),
+// when both the copy and a readable note are there.
 std::optional<recoveryNote> findRecovery();
-// Writes `theme` as the copy, then its note, each whole or not at all; false when either failed.
+// Writes `theme` as this process's copy, then its note, each whole or not at all; false
+// when either failed.
 bool writeRecovery(const p3tTheme &theme, const recoveryNote &note);
+// Removes this process's copy, or the one `found` names.
 void removeRecovery();
+void removeRecovery(const recoveryNote &found);
 
 // Seconds between two recovery copies while there are unsaved changes (the setting
 // "recovery/interval", 60 unless set); 0 writes none.

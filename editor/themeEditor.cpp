@@ -8,6 +8,7 @@
 #include "editor/editHistory.h"
 #include "editor/menuSounds.h"
 #include "editor/panelPlaces.h"
+#include "editor/recoveryStore.h"
 #include "editor/session.h"
 #include "editor/themeDocument.h"
 #include "editor/themeEdit.h"

@@ -379,6 +379,9 @@ private:
     bool recovery_due_ = false;
     bool recovery_again_ = false;
     int steps_since_copy_ = 0;
+    // The copy that a crash left and the theme was restored from, removed with this
+    // editor's own when the theme is saved or let go.
+    std::unique_ptr<recoveryNote> restored_copy_;
     QFileSystemWatcher *file_watcher_ = nullptr;
     // Work on the pool reads the theme (a save, an export): nothing may change it meanwhile.
     bool theme_read_elsewhere_ = false;

@@ -79,6 +79,10 @@ void themeEditor::dropRecoveryCopy() {
     recovery_again_ = false;
     recovery_writer_->waitForFinished();
     removeRecovery();
+    if (restored_copy_) {
+        removeRecovery(*restored_copy_);
+        restored_copy_.reset();
+    }
     recovery_due_ = false;
     steps_since_copy_ = 0;
 }
@@ -100,10 +104,10 @@ bool themeEditor::offerRecovery() {
         choices, int(choices.size()));
     if (choice == 0)
         return restoreRecoveryCopy(*note);
-    if (choice == int(choices.size()) - 1)
-        removeRecovery();
-    else if (choice == 1) {
-        removeRecovery();
+    if (choice == int(choices.size()) - 1) {
+        removeRecovery(*note);
+    } else if (choice == 1) {
+        removeRecovery(*note);
         return loadTheme(note->original);
     }
     return false;
@@ -111,10 +115,10 @@ bool themeEditor::offerRecovery() {
 
 bool themeEditor::restoreRecoveryCopy(const recoveryNote &note) {
     p3tRipReport report;
-    if (const int status = document_->read(recoveryThemePath(), report, true); status != p3tOk) {
+    if (const int status = document_->read(note.copy, report, true); status != p3tOk) {
         error_window->setText(tr("The recovery copy %1 could not be read: %2. It is kept; open it with File > Open "
                                  "to try again, or remove it.")
-                                  .arg(QDir::toNativeSeparators(recoveryThemePath()),
+                                  .arg(QDir::toNativeSeparators(note.copy),
                                        QString::fromStdString(p3tStatusText(status))));
         return false;
     }
@@ -123,6 +127,7 @@ bool themeEditor::restoreRecoveryCopy(const recoveryNote &note) {
     setupThemeData();
     // The copy stays until the theme is saved or let go: a second crash keeps it too.
     document_->restoredFor(note.original);
+    restored_copy_ = std::make_unique<recoveryNote>(note);
     showDocumentName(document_->path());
     return true;
 }

@@ -597,6 +597,26 @@ private slots:
         QVERIFY(!host.editor->offerRecovery());
     }
 
+    // Editors side by side keep a copy each: one that still runs (here the first process)
+    // is never offered another's, and this one's own comes back as written.
+    void copyOfARunningEditorIsNotOffered() {
+        p3tTheme edited;
+        edited.infotable.info.name = "mine";
+        QVERIFY(writeRecovery(edited, {"", "Untitled", QDateTime::currentDateTime()}));
+        const QDir folder = QFileInfo(recoveryThemePath()).dir();
+        QVERIFY(QFile::copy(recoveryThemePath(), folder.filePath("theme-1.p3t")));
+        QVERIFY(QFile::copy(recoveryNotePath(), folder.filePath("theme-1.json")));
+        removeRecovery();
+        QVERIFY(!findRecovery());
+        QVERIFY(writeRecovery(edited, {"", "Untitled", QDateTime::currentDateTime()}));
+        const std::optional<recoveryNote> found = findRecovery();
+        QVERIFY(found);
+        QCOMPARE(found->copy, recoveryThemePath());
+        removeRecovery();
+        QFile::remove(folder.filePath("theme-1.p3t"));
+        QFile::remove(folder.filePath("theme-1.json"));
+    }
+
     void recoveryNotesThatAreNoNotes_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();

@@ -4,7 +4,6 @@
 // whether it holds an icon.
 
 #include "editor/RenderView.h"
-
 #include "media/tools.h"
 #include "preview/render.h"
 
@@ -66,8 +65,8 @@ public:
         }
         const previewScene scene = view_->scene_();
         const horizontalIcon &row = scene.layout[std::size_t(slot.category)];
-        state.selected = slot.category == scene.selected_category &&
-                         (slot.item < 0 || slot.item == row.selected_vertical_icon);
+        state.selected =
+            slot.category == scene.selected_category && (slot.item < 0 || slot.item == row.selected_vertical_icon);
         return state;
     }
 

@@ -48,8 +48,7 @@ std::optional<recoveryNote> parseRecoveryNote(const QByteArray &bytes) {
     const QJsonObject object = document.object();
     const QJsonValue original = object.value(QStringLiteral("original"));
     const QJsonValue title = object.value(QStringLiteral("title"));
-    const QDateTime saved =
-        QDateTime::fromString(object.value(QStringLiteral("saved")).toString(), Qt::ISODate);
+    const QDateTime saved = QDateTime::fromString(object.value(QStringLiteral("saved")).toString(), Qt::ISODate);
     if (!original.isString() || !title.isString() || !saved.isValid())
         return std::nullopt;
     return recoveryNote{original.toString(), title.toString(), saved};

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Copy and Paste of the selected slot's picture.
 
-#include "editor/themeEditor.h"
-
 #include "editor/session.h"
+#include "editor/themeEditor.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 

@@ -2,12 +2,11 @@
 // The editor's recovery copies (written while there are unsaved changes, offered after a
 // crash) and its watch on the document's file.
 
-#include "editor/themeEditor.h"
-
 #include "editor/editHistory.h"
 #include "editor/recoveryStore.h"
 #include "editor/session.h"
 #include "editor/themeDocument.h"
+#include "editor/themeEditor.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
@@ -18,10 +17,11 @@
 #include <QLocale>
 #include <QTimer>
 #include <QUndoStack>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 #include <utility>
+
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 // Besides the timer, every this many edit steps write a copy.
@@ -116,10 +116,10 @@ bool themeEditor::offerRecovery() {
 bool themeEditor::restoreRecoveryCopy(const recoveryNote &note) {
     p3tRipReport report;
     if (const int status = document_->read(note.copy, report, true); status != p3tOk) {
-        error_window->setText(tr("The recovery copy %1 could not be read: %2. It is kept; open it with File > Open "
-                                 "to try again, or remove it.")
-                                  .arg(QDir::toNativeSeparators(note.copy),
-                                       QString::fromStdString(p3tStatusText(status))));
+        error_window->setText(
+            tr("The recovery copy %1 could not be read: %2. It is kept; open it with File > Open "
+               "to try again, or remove it.")
+                .arg(QDir::toNativeSeparators(note.copy), QString::fromStdString(p3tStatusText(status))));
         return false;
     }
     sample_copy_ = false;

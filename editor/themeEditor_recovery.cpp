@@ -17,11 +17,10 @@
 #include <QLocale>
 #include <QTimer>
 #include <QUndoStack>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 #include <utility>
-
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 // Besides the timer, every this many edit steps write a copy.

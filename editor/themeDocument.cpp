@@ -70,10 +70,10 @@ p3tStatus themeDocument::write(const QString &path) {
     return status;
 }
 
-p3tStatus themeDocument::build(const QString &path) const {
+p3tStatus themeDocument::build(const QString &path, const std::atomic<bool> *cancel) const {
     // Only a stream that the opened file still holds as it was read is written again.
     const p3tStoredStreams reread = streams_in_file_.reread(theme);
-    return writeTheme(filePath(path), theme, streams_.empty() ? &reread : &streams_);
+    return writeTheme(filePath(path), theme, streams_.empty() ? &reread : &streams_, cancel);
 }
 
 void themeDocument::saved(const QString &path) {

@@ -45,8 +45,9 @@ public:
     // saved as it is now. Fails with the writer's reason.
     p3tStatus write(const QString &path);
     // The two halves of write: the writer, which only reads the theme and may run on
-    // another thread, and what the document takes once it succeeded.
-    p3tStatus build(const QString &path) const;
+    // another thread (`cancel` set there gives the file up, the target as it was), and
+    // what the document takes once it succeeded.
+    p3tStatus build(const QString &path, const std::atomic<bool> *cancel = nullptr) const;
     void saved(const QString &path);
     // A fresh history: what was done before can no longer be undone.
     void startHistory();

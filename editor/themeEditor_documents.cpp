@@ -233,6 +233,7 @@ bool themeEditor::saveTo(const QString &path) {
     // One theme is written at a time: a recovery copy being made ends first.
     recovery_writer_->waitForFinished();
     const bool existed = QFileInfo(path).isFile();
+    std::atomic<bool> cancel{false};
     p3tStatus status;
     {
         const busyState busy = this->busy();
@@ -240,15 +241,19 @@ bool themeEditor::saveTo(const QString &path) {
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
         getImageAsGIM(renderPreview(sessionScene()), info.preview);
         info.previewsize = info.preview.size;
-        // On the pool, so that the window goes on drawing; the writer cannot stop halfway,
-        // so there is no Cancel.
+        // On the pool, so that the window goes on drawing; Cancel gives the file up.
         theme_read_elsewhere_ = true;
-        status = runCancellable(view_, tr("Save"), tr("Saving the theme to %1…").arg(QDir::toNativeSeparators(path)),
-                                nullptr, [this, &path] { return document_->build(path); }, quick_work_ms);
+        status = runCancellable(
+            view_, tr("Save"), tr("Saving the theme to %1…").arg(QDir::toNativeSeparators(path)), &cancel,
+            [this, &path, &cancel] { return document_->build(path, &cancel); }, quick_work_ms);
         theme_read_elsewhere_ = false;
         if (status)
             document_->saved(path);
         followDiskChange();
+    }
+    if (!status && status.error().reason == p3tMessage(p3tReason::saveCancelled)) {
+        emit statusMessage(tr("The save was cancelled; %1 is as it was.").arg(QDir::toNativeSeparators(path)));
+        return false;
     }
     if (!status) {
         const QString reason = windowReason(status.error().reason);

@@ -223,6 +223,11 @@ int p3tWriter::writeFile(const std::string &path, p3tMessage &reason) {
             const std::size_t index = i++;
             if (attribute.type != p3tFileType)
                 continue;
+            if (cancel && cancel->load()) {
+                out.abandon(p3tReason::saveCancelled);
+                reason = out.problem();
+                return 1;
+            }
             const auto job = pending_.find({offset, index});
             if (job != pending_.end()) {
                 attribute.owned = compressions.take(job->second);
@@ -273,6 +278,8 @@ int p3tWriter::writeFile(const std::string &path, p3tMessage &reason) {
     for (const auto &[offset, text] : strings)
         out.write(text.c_str(), text.size() + 1);
     out.padTo(header.file_table_offset);
+    if (cancel && cancel->load())
+        out.abandon(p3tReason::saveCancelled);
     if (out.commit())
         return 0;
     reason = out.problem();
@@ -373,7 +380,8 @@ int p3tBuild(const std::string &path, const p3tTheme &theme) { return writeTheme
 namespace {
 
 // Builds and writes as writeTheme does: 0, or 1 with `reason`.
-int buildFile(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams, p3tMessage &reason) {
+int buildFile(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams,
+              const std::atomic<bool> *cancel, p3tMessage &reason) {
     // Sounds and backgrounds are stored as they are: when they alone pass 4 GiB, the file
     // cannot hold them, and nothing need be compressed or written to find that out.
     std::uint64_t raw = 0;
@@ -387,6 +395,7 @@ int buildFile(const std::string &path, const p3tTheme &theme, const p3tStoredStr
     {
         p3tWriter writer;
         writer.streams = streams;
+        writer.cancel = cancel;
         writer.compressions.start(theme, [&](const p3tGIM &gim) { return writer.storedStreamOf(gim) != nullptr; });
         writer.buildTree(theme);
         status = writer.writeFile(path, reason);
@@ -397,15 +406,17 @@ int buildFile(const std::string &path, const p3tTheme &theme, const p3tStoredStr
     // A stream could not be made: build again on this core, leaving out what fails.
     p3tWriter writer;
     writer.streams = streams;
+    writer.cancel = cancel;
     writer.buildTree(theme);
     return writer.writeFile(path, reason);
 }
 
 }  // namespace
 
-p3tStatus writeTheme(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams) {
+p3tStatus writeTheme(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams,
+                     const std::atomic<bool> *cancel) {
     p3tMessage reason;
-    if (buildFile(path, theme, streams, reason) == 0)
+    if (buildFile(path, theme, streams, cancel, reason) == 0)
         return {};
     const bool too_large = reason == p3tMessage(tooLarge);
     return p3tError{too_large ? p3tErrorKind::tooLarge : p3tErrorKind::unwritable, path, reason};

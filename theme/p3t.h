@@ -4,6 +4,7 @@
 #include "theme/result.h"
 #include "theme/stringTable.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -252,7 +253,10 @@ int p3tBuild(const std::string &path, const p3tTheme &theme);
 // The same, with the reason of a failure, whose words follow "cannot be written: " (the
 // system's reason, "it is a folder", or that the theme needs more than 4 GiB). A GIM for
 // which `streams` holds the stream it was stored as is written with that stream.
-p3tStatus writeTheme(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams = nullptr);
+// Once `cancel` is set (from another thread), the file is given up: the temporary file is
+// removed and the target stays as it was (reason saveCancelled).
+p3tStatus writeTheme(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams = nullptr,
+                     const std::atomic<bool> *cancel = nullptr);
 
 // The records of the file's tables (theme/container.h) that p3tReadTables fills.
 struct p3tHeader;

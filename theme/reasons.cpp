@@ -126,6 +126,7 @@ constexpr worded wording[] = {
                            "cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)")},
         {themeTooLarge,
          QT_TRANSLATE_NOOP("themeFile", "the theme needs more than 4 GiB, more than a theme file can address")},
+        {saveCancelled, QT_TRANSLATE_NOOP("themeFile", "the save was cancelled")},
 
         {mustBeObject, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" must be an object")},
         {notAKey, QT_TRANSLATE_NOOP("themeFolder", "\"%1\" is not a key of the manifest")},

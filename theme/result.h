@@ -118,6 +118,7 @@ enum class p3tReason {
     noMemory,
     vagTooLarge,
     themeTooLarge,
+    saveCancelled,
 
     // A theme folder and its manifest; %1 of those that begin with it is the place in the
     // manifest ("icon[3].src").

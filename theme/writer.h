@@ -5,6 +5,7 @@
 #include "theme/container.h"
 #include "theme/result.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -47,6 +48,8 @@ public:
     compressionPool compressions;
     // The streams that GIMs were stored as, written as they are; none when null.
     const p3tStoredStreams *streams = nullptr;
+    // Set by another thread to give the file up: the target stays as it was.
+    const std::atomic<bool> *cancel = nullptr;
     // The stored stream that `gim` is written with, null when it is deflated anew.
     const p3tBuffer *storedStreamOf(const p3tGIM &gim) const;
     // Whether `gim` has a picture to write: its bytes, or the stream alone.

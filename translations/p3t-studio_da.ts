@@ -580,6 +580,10 @@ vises.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>Gemmer temaet i %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Gemningen blev annulleret; %1 er som før.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2148,6 +2152,10 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>temaet kræver mere end 4 GiB, mere end en temafil kan adressere</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>gemningen blev annulleret</translation>
     </message>
 </context>
 <context>

@@ -581,6 +581,10 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>Saving the theme to %1…</source>
         <translation>Das Design wird in %1 gespeichert…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Das Speichern wurde abgebrochen; %1 ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2149,6 +2153,10 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>das Design braucht mehr als 4 GiB, mehr als eine Design-Datei adressieren kann</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>das Speichern wurde abgebrochen</translation>
     </message>
 </context>
 <context>

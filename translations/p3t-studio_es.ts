@@ -580,6 +580,10 @@ imagen SD.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>Guardando el tema en %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Se canceló el guardado; %1 está como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2148,6 +2152,10 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>el tema necesita más de 4 GiB, más de lo que un archivo de tema puede direccionar</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>se canceló el guardado</translation>
     </message>
 </context>
 <context>

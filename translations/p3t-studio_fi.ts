@@ -579,6 +579,10 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>Saving the theme to %1…</source>
         <translation>Tallennetaan teemaa tiedostoon %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Tallennus peruttiin; %1 on ennallaan.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2147,6 +2151,10 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>teema tarvitsee yli 4 GiB, enemmän kuin teematiedosto voi osoittaa</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>tallennus peruttiin</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ est affichée.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>Enregistrement du thème dans %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>L&apos;enregistrement a été annulé ; %1 est tel qu&apos;il était.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2148,6 +2152,10 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>le thème a besoin de plus de 4 Gio, plus qu’un fichier de thème ne peut adresser</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>l&apos;enregistrement a été annulé</translation>
     </message>
 </context>
 <context>

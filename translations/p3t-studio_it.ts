@@ -580,6 +580,10 @@ SD.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>Salvataggio del tema in %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Il salvataggio è stato annullato; %1 è com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2148,6 +2152,10 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>il tema richiede più di 4 GiB, più di quanto un file di tema possa indirizzare</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>il salvataggio è stato annullato</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,10 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>Saving the theme to %1…</source>
         <translation>テーマを %1 に保存しています…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>保存はキャンセルされました。%1 は元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2138,6 +2142,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>テーマに 4 GiB を超える容量が必要です。テーマファイルで扱える量を超えています</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>保存はキャンセルされました</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,10 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>Saving the theme to %1…</source>
         <translation>테마를 %1에 저장하는 중…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>저장을 취소했습니다. %1은(는) 그대로입니다.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2139,6 +2143,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>테마에 4GiB보다 많은 공간이 필요합니다. 테마 파일이 다룰 수 있는 크기를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>저장을 취소했습니다</translation>
     </message>
 </context>
 <context>

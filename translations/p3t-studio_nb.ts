@@ -580,6 +580,10 @@ vises.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>Lagrer temaet i %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Lagringen ble avbrutt; %1 er som før.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2148,6 +2152,10 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>temaet trenger mer enn 4 GiB, mer enn en temafil kan adressere</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>lagringen ble avbrutt</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ wordt getoond.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>Het thema wordt bewaard in %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Het bewaren is geannuleerd; %1 is zoals het was.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2148,6 +2152,10 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>het thema heeft meer dan 4 GiB nodig, meer dan een themabestand kan adresseren</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>het bewaren is geannuleerd</translation>
     </message>
 </context>
 <context>

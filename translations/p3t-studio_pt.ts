@@ -580,6 +580,10 @@ SD.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>A guardar o tema em %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>A gravação foi cancelada; %1 está como estava.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2148,6 +2152,10 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>o tema precisa de mais de 4 GiB, mais do que um ficheiro de tema consegue endereçar</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>a gravação foi cancelada</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@ HD или SD.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>Сохранение темы в %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Сохранение отменено; %1 остался как был.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2156,6 +2160,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>теме нужно больше 4 ГиБ — больше, чем может адресовать файл темы</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>сохранение отменено</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ visas.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>Sparar temat i %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>Sparandet avbröts; %1 är som förut.</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2148,6 +2152,10 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>temat behöver mer än 4 GiB, mer än en temafil kan adressera</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>sparandet avbröts</translation>
     </message>
 </context>
 <context>

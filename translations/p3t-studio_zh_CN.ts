@@ -574,6 +574,10 @@ picture is shown.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>正在将主题保存到 %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>保存已取消；%1 保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2136,6 +2140,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>主题需要超过 4 GiB，超出主题文件可寻址的范围</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>保存已取消</translation>
     </message>
 </context>
 <context>

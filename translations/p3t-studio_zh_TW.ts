@@ -574,6 +574,10 @@ picture is shown.&lt;/li&gt;
         <source>Saving the theme to %1…</source>
         <translation>正在將主題儲存到 %1…</translation>
     </message>
+    <message>
+        <source>The save was cancelled; %1 is as it was.</source>
+        <translation>儲存已取消；%1 保持原樣。</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -2136,6 +2140,10 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>the theme needs more than 4 GiB, more than a theme file can address</source>
         <translation>主題需要超過 4 GiB，超出主題檔案可定址的範圍</translation>
+    </message>
+    <message>
+        <source>the save was cancelled</source>
+        <translation>儲存已取消</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -450,6 +451,17 @@ void TestBuild::failedSaveKeepsTheOldFile() {
                  .entryList({".p3t-*"}, QDir::Files | QDir::Hidden)
                  .size(),
              0);
+    // A save given up from another thread leaves the same: the old file and nothing beside it.
+    const std::atomic<bool> cancelled{true};
+    QCOMPARE(reasonOf(writeTheme(path, t, nullptr, &cancelled)), QString("the save was cancelled"));
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path())
+                 .entryList({".p3t-*"}, QDir::Files | QDir::Hidden)
+                 .size(),
+             0);
+    const std::atomic<bool> going_on{false};
+    QVERIFY(writeTheme(path, t, nullptr, &going_on));
+    QVERIFY(readBytes(path) != old);
 }
 
 void TestBuild::savedFileKeepsTheModeOfTheOldOne() {

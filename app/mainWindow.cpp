@@ -187,6 +187,8 @@ mainWindow::~mainWindow() {
     // the window: what they say while they are emptied must not reach the window's slots.
     disconnect(editor_->history(), nullptr, this, nullptr);
     disconnect(editor_, nullptr, this, nullptr);
+    // A slot board left shown says that it hides as it goes, after the menu's actions.
+    disconnect(findChild<QDockWidget *>(QStringLiteral("slots_dock")), nullptr, this, nullptr);
 }
 
 void mainWindow::connectActions() {

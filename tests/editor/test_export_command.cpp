@@ -216,6 +216,8 @@ private slots:
 
         theme.infotable.info.name = "After";
         theme.icontable.icons.pop_front();  // icon_user
+        // The preview goes on drawing while the export runs: its cursors follow the change.
+        bindIterators(theme);
         scriptedPlatform dialogs;
         dialogs.answers.push_back({folder->path()});
         editor->ripTheme();

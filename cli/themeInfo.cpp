@@ -15,14 +15,16 @@
 #include <cstdio>
 #include <utility>
 
-int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, bool summary) {
+int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, themeReading reading) {
     p3tStringTable strings_read;
     p3tStringTable ids_read;
     p3tElementTable elements_read;
     diagnosticsCapture capture;
     const int status =
-        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read, result.image_lengths)
-                : p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
+        reading == themeReading::summary
+            ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read, result.image_lengths)
+            : p3tReadTables(path, result.header, strings_read, ids_read, elements_read, true, nullptr,
+                            reading == themeReading::streams ? p3tStreams::alone : p3tStreams::inMemory);
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());

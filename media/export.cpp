@@ -5,6 +5,7 @@
 #include "media/tools.h"
 #include "theme/atomicFile.h"
 #include "theme/files.h"
+#include "theme/gim.h"
 #include "theme/slots.h"
 #include "theme/workPool.h"
 
@@ -13,10 +14,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
+#include <new>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 
 p3tStatus exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag) {
     return writeFileAtomically(joinPath(folder, name + ".vag"),
@@ -98,63 +99,74 @@ std::string exportFileName(const std::string &id) {
 
 namespace {
 
-// One file of an export: a GIM to encode as PNG, or bytes written as they are.
-struct exportJob {
-    std::string file;
-    const p3tBuffer *payload = nullptr;
-    bool image = false;
-    p3tStatus written;
-};
-
-p3tStatus runExportJob(const std::string &folder, const exportJob &job, atomicBatch &batch) {
-    const std::string path = joinPath(folder, job.file);
-    if (!job.image)
-        return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()), job.payload->size,
-                                   &batch);
-    const QByteArray png = encodeGIMAsPNG(*job.payload);
-    if (png.isEmpty())
-        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
-    return writeFileAtomically(path, png.constData(), png.size(), &batch);
+p3tStatus writeInto(atomicBatch &batch, const std::string &path, const char *bytes, std::size_t count) {
+    return writeFileAtomically(path, bytes, std::int64_t(count), &batch);
 }
 
-// For each job, the first job of the same kind and the same bytes (itself when there is
-// none), among the jobs that alone make their file. Payloads are told apart by a hash of
-// their bytes, made on every core, and only those of equal hashes are compared whole.
-std::vector<std::size_t> sameBytesAs(const std::vector<exportJob> &jobs,
-                                     const std::vector<std::vector<std::size_t>> &groups) {
-    std::vector<std::size_t> source(jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i)
-        source[i] = i;
-    std::map<std::pair<bool, std::uint32_t>, std::vector<std::size_t>> by_size;
-    for (const std::vector<std::size_t> &group : groups)
-        if (group.size() == 1 && jobs[group[0]].payload->bytes())
-            by_size[{jobs[group[0]].image, jobs[group[0]].payload->size}].push_back(group[0]);
-    std::vector<std::size_t> candidates;
-    for (const auto &[key, members] : by_size)
-        if (members.size() > 1)
-            candidates.insert(candidates.end(), members.begin(), members.end());
-    if (candidates.empty())
-        return source;
-    std::sort(candidates.begin(), candidates.end());
-    std::vector<std::size_t> hashes(candidates.size());
-    p3tParallelFor(candidates.size(), [&](std::size_t k) {
-        const p3tBuffer &payload = *jobs[candidates[k]].payload;
-        hashes[k] = std::hash<std::string_view>()(
-            std::string_view(reinterpret_cast<const char *>(payload.bytes()), payload.size));
-    });
-    std::map<std::tuple<bool, std::uint32_t, std::size_t>, std::vector<std::size_t>> firsts;
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const exportJob &job = jobs[candidates[k]];
-        std::vector<std::size_t> &alike = firsts[{job.image, job.payload->size, hashes[k]}];
-        const auto same = std::find_if(alike.begin(), alike.end(), [&](std::size_t first) {
-            return std::memcmp(jobs[first].payload->bytes(), job.payload->bytes(), job.payload->size) == 0;
-        });
-        if (same == alike.end())
-            alike.push_back(candidates[k]);
-        else
-            source[candidates[k]] = *same;
+p3tStatus writeInto(atomicBatch &batch, const std::string &path, const p3tBuffer &payload) {
+    return writeInto(batch, path, reinterpret_cast<const char *>(payload.bytes()), payload.size);
+}
+
+// The GIM's image: its own bytes, or those inflated into `scratch` when the handle holds
+// its stored stream alone; null when that stream does not inflate to its length.
+const p3tGIM *imageOf(const p3tGIM &gim, p3tGIM &scratch) {
+    if (gim.bytes() || !gim.storedStream())
+        return &gim;
+    try {
+        scratch = p3tBuffer::allocate(gim.size);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
     }
-    return source;
+    if (!inflateGIMExactly(gim.storedStream(), gim.storedStreamSize(), scratch.data.get(), gim.size))
+        return nullptr;
+    return &scratch;
+}
+
+// What tells two pictures apart without comparing them: their size and a SHA-256 of their
+// stored stream, or of their bytes when they have none.
+std::string pictureKey(const p3tGIM &gim) {
+    const bool stream = gim.storedStream() != nullptr;
+    const auto *bytes = reinterpret_cast<const char *>(stream ? gim.storedStream() : gim.bytes());
+    const std::size_t count = stream ? gim.storedStreamSize() : gim.size;
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(bytes, qsizetype(count)), QCryptographicHash::Sha256);
+    std::string key(stream ? "s" : "b");
+    key.append(reinterpret_cast<const char *>(&gim.size), sizeof gim.size);
+    key.append(digest.constData(), std::size_t(digest.size()));
+    return key;
+}
+
+// Writes the files `files` of `plan` that hold one picture, encoded once: the PNG for each,
+// and what `options` asks beside it.
+void writePicture(const std::string &folder, const std::vector<exportFile> &plan, const std::vector<std::size_t> &files,
+                  atomicBatch &batch, const exportOptions &options, std::vector<exportOutcome> &outcomes) {
+    const p3tGIM &gim = *plan[files.front()].payload;
+    p3tGIM scratch;
+    const p3tGIM *image = imageOf(gim, scratch);
+    const QByteArray png = image ? encodeGIMAsPNG(*image) : QByteArray();
+    if (png.isEmpty()) {
+        for (std::size_t i : files) {
+            const std::string path = joinPath(folder, plan[i].file);
+            if (!options.damaged_as_gim || !image) {
+                outcomes[i].written = p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+                continue;
+            }
+            outcomes[i].as_gim = true;
+            outcomes[i].written = writeInto(batch, joinPath(folder, gimFileName(plan[i].file)), *image);
+        }
+        return;
+    }
+    const auto beside = options.beside ? options.beside(*image, png) : std::nullopt;
+    scratch.release();
+    // The same bytes again for every file that holds the picture: a write, not an encode.
+    for (std::size_t i : files) {
+        outcomes[i].written = writeInto(batch, joinPath(folder, plan[i].file), png.constData(), std::size_t(png.size()));
+        if (!beside || !outcomes[i].written)
+            continue;
+        outcomes[i].written = writeInto(batch, joinPath(folder, gimFileName(plan[i].file)), beside->first.constData(),
+                                        std::size_t(beside->first.size()));
+        outcomes[i].beside = beside->second;
+    }
 }
 
 }  // namespace
@@ -192,69 +204,65 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
     return plan;
 }
 
-std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme) {
-    std::vector<exportJob> jobs;
-    for (const exportFile &file : exportPlan(theme))
-        jobs.push_back({file.file, file.payload, file.image, {}});
-
+std::vector<exportOutcome> exportFiles(const std::string &folder, const std::vector<exportFile> &plan,
+                                       atomicBatch &batch, const exportOptions &options) {
+    std::vector<exportOutcome> outcomes(plan.size());
     // Files of different names do not touch each other, so they are encoded and written
-    // side by side; the jobs of one name stay together in export order, so of two
-    // elements with one id the later one is what the folder keeps.
-    std::vector<std::vector<std::size_t>> groups;
-    std::map<std::string, std::size_t> group_of;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const auto [at, added] = group_of.try_emplace(jobs[i].file, groups.size());
-        if (added)
-            groups.emplace_back();
-        groups[at->second].push_back(i);
+    // side by side; the files of one name stay together in plan order.
+    std::map<std::string, std::vector<std::size_t>> by_name;
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        by_name[plan[i].file].push_back(i);
+    std::vector<std::size_t> alone;
+    std::vector<std::vector<std::size_t>> tasks;
+    for (auto &[name, files] : by_name) {
+        if (files.size() == 1 && plan[files.front()].image)
+            alone.push_back(files.front());
+        else
+            tasks.push_back(std::move(files));
     }
+    const std::size_t named_tasks = tasks.size();
+    // The pictures of names of their own are told apart by a hash, made on every core; each
+    // distinct one is one task for all the files that hold it.
+    std::sort(alone.begin(), alone.end());
+    std::vector<std::string> keys(alone.size());
+    p3tParallelFor(alone.size(), [&](std::size_t k) { keys[k] = pictureKey(*plan[alone[k]].payload); });
+    std::unordered_map<std::string, std::size_t> task_of;
+    for (std::size_t k = 0; k < alone.size(); ++k) {
+        const auto [at, added] = task_of.try_emplace(std::move(keys[k]), tasks.size());
+        if (added)
+            tasks.emplace_back();
+        tasks[at->second].push_back(alone[k]);
+    }
+    p3tParallelFor(tasks.size(), [&](std::size_t t) {
+        if (t >= named_tasks)
+            return writePicture(folder, plan, tasks[t], batch, options, outcomes);
+        for (std::size_t i : tasks[t]) {
+            if (plan[i].image)
+                writePicture(folder, plan, {i}, batch, options, outcomes);
+            else
+                outcomes[i].written = writeInto(batch, joinPath(folder, plan[i].file), *plan[i].payload);
+        }
+    });
+    return outcomes;
+}
 
-    // Many elements may name one payload slot of the file: each holds the same bytes, which
-    // are encoded and written once, and the other names are linked to that file. Only names
-    // of one job take part, so that the later of two elements with one id still wins.
-    const std::vector<std::size_t> source = sameBytesAs(jobs, groups);
-
+std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme) {
+    const std::vector<exportFile> plan = exportPlan(theme);
     // The files are made lasting together once all are written, and only then renamed.
     atomicBatch batch(folder);
-    p3tParallelFor(groups.size(), [&](std::size_t g) {
-        for (std::size_t i : groups[g])
-            if (source[i] == i)
-                jobs[i].written = runExportJob(folder, jobs[i], batch);
-    });
-    // A name whose own file could not be written leaves its bytes to the next name that can
-    // take them; a picture that cannot be encoded fails alike for every name.
-    std::map<std::size_t, std::size_t> written_as;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (source[i] == i)
-            continue;
-        const auto [at, added] = written_as.try_emplace(source[i], source[i]);
-        const exportJob &first = jobs[at->second];
-        const std::string path = joinPath(folder, jobs[i].file);
-        if (!first.written && first.written.error().kind == p3tErrorKind::damaged) {
-            jobs[i].written = p3tError{p3tErrorKind::damaged, path, first.written.error().reason};
-        } else if (!first.written) {
-            jobs[i].written = runExportJob(folder, jobs[i], batch);
-            if (jobs[i].written)
-                at->second = i;
-        } else if (const std::string reason = batch.linkCommitted(joinPath(folder, first.file), path);
-                   !reason.empty()) {
-            jobs[i].written = p3tError{p3tErrorKind::unwritable, path, reason};
-        }
-    }
+    std::vector<exportOutcome> outcomes = exportFiles(folder, plan, batch);
     std::map<std::string, std::string> not_renamed;
     for (const atomicBatch::failure &failure : batch.commit())
         not_renamed.try_emplace(failure.target, failure.reason);
-    for (exportJob &job : jobs) {
-        const std::string path = joinPath(folder, job.file);
-        if (const auto found = not_renamed.find(path); job.written && found != not_renamed.end())
-            job.written = p3tError{p3tErrorKind::unwritable, path, found->second};
-    }
-
     std::vector<p3tError> failed;
-    for (const exportJob &job : jobs)
-        if (!job.written) {
-            failed.push_back(job.written.error());
-            failed.back().file = job.file;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const std::string path = joinPath(folder, plan[i].file);
+        if (const auto found = not_renamed.find(path); outcomes[i].written && found != not_renamed.end())
+            outcomes[i].written = p3tError{p3tErrorKind::unwritable, path, found->second};
+        if (!outcomes[i].written) {
+            failed.push_back(outcomes[i].written.error());
+            failed.back().file = plan[i].file;
         }
+    }
     return failed;
 }

@@ -395,7 +395,7 @@ std::string atomicBatch::linkCommitted(const std::string &source, const std::str
     return {};
 }
 
-std::vector<atomicBatch::failure> atomicBatch::commit() {
+std::vector<atomicBatch::failure> atomicBatch::commit(bool last_needs_the_rest) {
     std::vector<std::pair<std::string, std::string>> pending;
     {
         const std::lock_guard lock(mutex_);
@@ -423,8 +423,11 @@ std::vector<atomicBatch::failure> atomicBatch::commit() {
     if (before_renames)
         before_renames();
     bool renamed = false;
-    for (const auto &[temporary, target] : pending) {
-        if (std::rename(temporary.c_str(), target.c_str()) == 0)
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const auto &[temporary, target] = pending[i];
+        if (last_needs_the_rest && i + 1 == pending.size() && !failures.empty())
+            failures.push_back({target, "it names files that could not be written"});
+        else if (std::rename(temporary.c_str(), target.c_str()) == 0)
             renamed = true;
         else
             failures.push_back({target, systemReason(errno)});

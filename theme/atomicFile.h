@@ -103,8 +103,10 @@ public:
     std::string linkCommitted(const std::string &source, const std::string &target);
 
     // Makes the committed files lasting and renames them; the files that could not be
-    // renamed, in commit order (all of them when the flush failed). Once only.
-    std::vector<failure> commit();
+    // renamed, in commit order (all of them when the flush failed). Once only. With
+    // `last_needs_the_rest`, the file committed last is renamed only when every other one
+    // was: a manifest never names a file that is not there.
+    std::vector<failure> commit(bool last_needs_the_rest = false);
 
     // Called by commit() between the flush and the first rename when set: tests stand an
     // interruption there.

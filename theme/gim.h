@@ -68,6 +68,10 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
 // does not begin with a GIM header or could not hold that much. Only room to reserve:
 // the stream itself decides the length.
 std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source_length);
+// The same from the header already inflated: the length it declares (RGBA rows padded to
+// 16 bytes after it), or 0 when `head` is no GIM header or a stream of `source_length`
+// bytes cannot hold that much.
+std::uint64_t gimDeclaredLengthOfHeader(const std::uint8_t (&head)[gimHeaderSize], std::uint32_t source_length);
 // The most that gimDeclaredLength can give for a stream of `source_length` bytes.
 std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length);
 

@@ -311,8 +311,11 @@ int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report);
 
 // Where the GIMs of a theme that is read keep the streams they were stored as: in memory,
 // or in the file, which stays open while a GIM names it (an editor's theme, which holds
-// every image already and needs the streams only to save them again).
-enum class p3tStreams { inMemory, inFile };
+// every image already and needs the streams only to save them again), or in memory alone:
+// each GIM is inflated to check it as it is read, the same as for the others, and then
+// held as its stream (storedStream(), with bytes() null and `size` the image's length), for
+// a theme read only to be written elsewhere, picture by picture.
+enum class p3tStreams { inMemory, inFile, alone };
 int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report, p3tStreams streams);
 
 // Payload bytes that reading one file may read or inflate in all: 64 MiB plus 1033 times
@@ -337,11 +340,12 @@ class p3tElementTable;
 
 // The first stage of reading on its own, for tools that look at the file's layout: the
 // header, both text tables and every element whole, with the same statuses as p3tRip.
-// With `inflate` false, GIM payloads stay as stored (zlib streams, payload kind 0).
+// With `inflate` false, GIM payloads stay as stored (zlib streams, payload kind 0); with it,
+// `streams` says where the GIMs keep their stored streams, as for p3tRip.
 // `report`, when given, receives what was left out, as for p3tRip.
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
-                  p3tRipReport *report = nullptr);
+                  p3tRipReport *report = nullptr, p3tStreams streams = p3tStreams::inMemory);
 
 // The tables that p3tBuild would write for `theme`, laid out without a payload being
 // deflated or written: file attributes stand in their places with no bytes, so their

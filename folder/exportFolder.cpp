@@ -277,7 +277,7 @@ std::optional<std::pair<QByteArray, std::string>> keptBeside(const p3tGIM &image
 
 folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
     folderReport report;
-    const std::vector<exportFile> window_plan = exportPlan(theme);
+    std::vector<exportFile> plan = exportPlan(theme);
     const std::set<std::string> earlier = earlierExport(folder);
 
     if (const std::optional<folderProblem> problem = prepareFolder(folder)) {
@@ -287,8 +287,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
 
     // Every file of the export, the manifest last, goes into one batch: made lasting
     // together and renamed together, at two flushes however many files there are.
-    std::map<const p3tBuffer *, std::string> holder = nameFiles(window_plan);
-    std::vector<exportFile> plan = window_plan;
+    std::map<const p3tBuffer *, std::string> holder = nameFiles(plan);
     for (exportFile &file : plan)
         file.file = holder.at(file.payload);
     atomicBatch batch(folder);

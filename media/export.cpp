@@ -13,9 +13,12 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <new>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
 
@@ -124,17 +127,28 @@ const p3tGIM *imageOf(const p3tGIM &gim, p3tGIM &scratch) {
 
 // What tells two pictures apart without comparing them: their size and a SHA-256 of their
 // stored stream, or of their bytes when they have none.
-std::string pictureKey(const p3tGIM &gim) {
+using pictureKey = std::array<char, 1 + sizeof(std::uint32_t) + 32>;
+
+pictureKey keyOf(const p3tGIM &gim) {
     const bool stream = gim.storedStream() != nullptr;
     const auto *bytes = reinterpret_cast<const char *>(stream ? gim.storedStream() : gim.bytes());
     const std::size_t count = stream ? gim.storedStreamSize() : gim.size;
     const QByteArray digest =
         QCryptographicHash::hash(QByteArrayView(bytes, qsizetype(count)), QCryptographicHash::Sha256);
-    std::string key(stream ? "s" : "b");
-    key.append(reinterpret_cast<const char *>(&gim.size), sizeof gim.size);
-    key.append(digest.constData(), std::size_t(digest.size()));
+    pictureKey key{};
+    key[0] = stream ? 's' : 'b';
+    std::memcpy(key.data() + 1, &gim.size, sizeof gim.size);
+    std::memcpy(key.data() + 1 + sizeof gim.size, digest.constData(), std::min<std::size_t>(32, digest.size()));
     return key;
 }
+
+struct keyHash {
+    std::size_t operator()(const pictureKey &key) const {
+        std::size_t hash;
+        std::memcpy(&hash, key.data() + key.size() - sizeof hash, sizeof hash);
+        return hash;
+    }
+};
 
 // Writes the files `files` of `plan` that hold one picture, encoded once: the PNG for each,
 // and what `options` asks beside it.
@@ -208,35 +222,53 @@ std::vector<exportOutcome> exportFiles(const std::string &folder, const std::vec
                                        atomicBatch &batch, const exportOptions &options) {
     std::vector<exportOutcome> outcomes(plan.size());
     // Files of different names do not touch each other, so they are encoded and written
-    // side by side; the files of one name stay together in plan order.
-    std::map<std::string, std::vector<std::size_t>> by_name;
-    for (std::size_t i = 0; i < plan.size(); ++i)
-        by_name[plan[i].file].push_back(i);
+    // side by side; the files of one name stay together in plan order, one task.
+    std::vector<std::size_t> by_name(plan.size());
+    std::iota(by_name.begin(), by_name.end(), std::size_t(0));
+    std::stable_sort(by_name.begin(), by_name.end(),
+                     [&](std::size_t a, std::size_t b) { return plan[a].file < plan[b].file; });
     std::vector<std::size_t> alone;
-    std::vector<std::vector<std::size_t>> tasks;
-    for (auto &[name, files] : by_name) {
-        if (files.size() == 1 && plan[files.front()].image)
-            alone.push_back(files.front());
+    std::vector<std::vector<std::size_t>> named;
+    for (std::size_t from = 0, to; from < by_name.size(); from = to) {
+        for (to = from + 1; to < by_name.size() && plan[by_name[to]].file == plan[by_name[from]].file;)
+            ++to;
+        if (to - from == 1 && plan[by_name[from]].image)
+            alone.push_back(by_name[from]);
         else
-            tasks.push_back(std::move(files));
+            named.emplace_back(by_name.begin() + std::ptrdiff_t(from), by_name.begin() + std::ptrdiff_t(to));
     }
-    const std::size_t named_tasks = tasks.size();
+    by_name = {};
     // The pictures of names of their own are told apart by a hash, made on every core; each
-    // distinct one is one task for all the files that hold it.
+    // distinct one is one task for all the files that hold it, a run of `alone` once sorted
+    // by its first file.
     std::sort(alone.begin(), alone.end());
-    std::vector<std::string> keys(alone.size());
-    p3tParallelFor(alone.size(), [&](std::size_t k) { keys[k] = pictureKey(*plan[alone[k]].payload); });
-    std::unordered_map<std::string, std::size_t> task_of;
-    for (std::size_t k = 0; k < alone.size(); ++k) {
-        const auto [at, added] = task_of.try_emplace(std::move(keys[k]), tasks.size());
-        if (added)
-            tasks.emplace_back();
-        tasks[at->second].push_back(alone[k]);
+    std::vector<pictureKey> keys(alone.size());
+    p3tParallelFor(alone.size(), [&](std::size_t k) { keys[k] = keyOf(*plan[alone[k]].payload); });
+    std::vector<std::size_t> first(alone.size());
+    {
+        std::unordered_map<pictureKey, std::size_t, keyHash> first_of;
+        for (std::size_t k = 0; k < alone.size(); ++k)
+            first[k] = first_of.try_emplace(keys[k], alone[k]).first->second;
     }
-    p3tParallelFor(tasks.size(), [&](std::size_t t) {
-        if (t >= named_tasks)
-            return writePicture(folder, plan, tasks[t], batch, options, outcomes);
-        for (std::size_t i : tasks[t]) {
+    keys = {};
+    std::vector<std::size_t> sorted(alone.size());
+    std::iota(sorted.begin(), sorted.end(), std::size_t(0));
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) { return first[a] < first[b]; });
+    std::vector<std::size_t> runs;  // where each distinct picture's files start in `sorted`
+    for (std::size_t k = 0; k < sorted.size(); ++k)
+        if (k == 0 || first[sorted[k]] != first[sorted[k - 1]])
+            runs.push_back(k);
+    runs.push_back(sorted.size());
+    for (std::size_t &k : sorted)
+        k = alone[k];
+    p3tParallelFor(named.size() + runs.size() - 1, [&](std::size_t t) {
+        if (t >= named.size()) {
+            const std::size_t run = t - named.size();
+            const std::vector<std::size_t> files(sorted.begin() + std::ptrdiff_t(runs[run]),
+                                                 sorted.begin() + std::ptrdiff_t(runs[run + 1]));
+            return writePicture(folder, plan, files, batch, options, outcomes);
+        }
+        for (std::size_t i : named[t]) {
             if (plan[i].image)
                 writePicture(folder, plan, {i}, batch, options, outcomes);
             else

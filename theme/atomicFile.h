@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/types.h>
+
 class atomicBatch;
 
 // A whole file written to a temporary file beside its target, which replaces the target
@@ -114,9 +116,9 @@ public:
 
 private:
     friend class atomicFile;
-    // A new temporary file for the batch's folder, its name in `name`; -1 with errno set
-    // when it cannot be made.
-    int create(std::string &name);
+    // A new temporary file for the batch's folder, made with `mode` (less the umask), its
+    // name in `name`; -1 with errno set when it cannot be made.
+    int create(std::string &name, mode_t mode = 0600);
     void committed(std::string temporary, std::string target);
 
     std::string folder_;

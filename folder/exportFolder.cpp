@@ -294,7 +294,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     exportOptions options;
     options.damaged_as_gim = true;
     options.beside = keptBeside;
-    const std::vector<exportOutcome> outcomes = exportFiles(folder, plan, batch, options);
+    std::vector<exportOutcome> outcomes = exportFiles(folder, plan, batch, options);
 
     std::vector<p3tError> failed;
     QJsonObject stored, kept;
@@ -313,6 +313,9 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
             stored.insert(utf8Text(plan[i].file),
                           QJsonObject{{"gim", utf8Text(gim)}, {"png_sha256", QString::fromStdString(*outcome.beside)}});
     }
+    // Of 50,000 icons these take a few MiB each, which the manifest needs no more.
+    outcomes = {};
+    plan = {};
     if (!failed.empty()) {
         // What was written stays, as the window's export leaves it; without a manifest
         // the folder builds into no mix of two themes.

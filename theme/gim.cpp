@@ -120,6 +120,44 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
     return static_cast<int>(produced);
 }
 
+int measureGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length, std::uint32_t ceiling,
+                           std::uint8_t (&head)[gimHeaderSize], bool &exceeded, std::uint64_t *produced_out) {
+    if (produced_out)
+        *produced_out = 0;
+    exceeded = false;
+    ceiling = std::min(ceiling, gimInflateCeiling);
+    z_stream stream{};
+    stream.next_in = const_cast<Bytef *>(source);
+    stream.avail_in = source_length;
+    if (inflateInit_(&stream, "1.2.3", static_cast<int>(sizeof(z_stream))) != Z_OK)
+        return -5;
+    const inflateGuard end{stream};
+    constexpr std::uint64_t window = 256u << 10;
+    const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(window);
+    int code;
+    for (;;) {
+        const std::uint64_t before = stream.total_out;
+        stream.next_out = out.get();
+        stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(window, ceiling - before));
+        code = inflate(&stream, Z_FINISH);
+        if (before < gimHeaderSize)
+            std::memcpy(head + before, out.get(), std::min<std::uint64_t>(stream.total_out, gimHeaderSize) - before);
+        if (code != Z_BUF_ERROR || stream.avail_out != 0)
+            break;
+        if (stream.total_out >= ceiling) {
+            exceeded = true;
+            break;
+        }
+    }
+    if (produced_out)
+        *produced_out = stream.total_out;
+    if (code != Z_STREAM_END) {
+        p3tDiagnostic("*** Uncompress failure: =%d\n", code);
+        return -6;
+    }
+    return static_cast<int>(stream.total_out);
+}
+
 std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source_length) {
     z_stream stream{};
     stream.next_in = const_cast<Bytef *>(source);

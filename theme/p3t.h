@@ -367,7 +367,7 @@ using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
 // statuses, diagnostics and budget as when inflating (every GIM is inflated, one at a time
 // on each core into memory the core reuses, to learn its length). A GIM handle holds the
 // image's header alone (its first gimHeaderSize bytes), and `image_lengths` gives the
-// image's length for it; a stream only zlib takes is held whole. Background handles are of
+// image's length for it, also for a stream only zlib takes. Background handles are of
 // their true size and read as zeros, taking no memory.
 int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                          p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,

@@ -429,12 +429,17 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         return;
     }
     std::unique_ptr<std::uint8_t[]> inflated;
+    std::uint8_t head[gimHeaderSize];
     bool exceeded = false;
     std::uint64_t produced = 0;
     int count;
     try {
-        count = uncompressGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
-                                          inflated, exceeded, &produced);
+        // A summary keeps the image's first bytes and its length alone, here too: inflated
+        // through a window, a stream only zlib takes costs no room of its own size.
+        count = summarizes(mode) ? measureGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
+                                                         head, exceeded, &produced)
+                                 : uncompressGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
+                                                             inflated, exceeded, &produced);
     } catch (const std::bad_alloc &) {
         p3tDiagnostic("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
         reader.charge(ceiling);
@@ -445,6 +450,13 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
     reader.charge(exceeded ? std::max<std::uint64_t>(produced, ceiling) : produced);
     if (count < 0) {
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
+        return;
+    }
+    if (summarizes(mode) && count > 0) {
+        attribute.owned = p3tBuffer::copyOf(head, std::min<std::size_t>(std::size_t(count), gimHeaderSize));
+        attribute.data = std::as_const(attribute.owned).bytes();
+        attribute.data_size = attribute.owned.size;
+        image_lengths[attribute.data] = std::uint32_t(count);
         return;
     }
     // The inflated buffer is exactly the image: the theme takes it without a copy. A stream

@@ -270,9 +270,9 @@ void TestThemeInfo::summaryShowsWhatAFullReadShows() {
 
 namespace {
 
-// A zlib stream of a GIM header for `width` x `height` and zero rows, made in pieces so
-// that the image is never held.
-byteVector zeroGIMStream(std::uint32_t width, std::uint32_t height) {
+// A zlib stream of a GIM header for `width` x `height` and zero rows, or of as many zero
+// bytes alone, made in pieces so that the image is never held.
+byteVector zeroGIMStream(std::uint32_t width, std::uint32_t height, bool header) {
     const p3tBuffer small = gimPayload(4, 1, 0);
     byteVector head(small.bytes(), small.bytes() + gimHeaderSize);
     head[gimWidthOffset] = std::uint8_t(width >> 8), head[gimWidthOffset + 1] = std::uint8_t(width);
@@ -292,8 +292,9 @@ byteVector zeroGIMStream(std::uint32_t width, std::uint32_t height) {
             out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
         } while (stream.avail_out == 0);
     };
-    put(head, head.size(), Z_NO_FLUSH);
-    for (std::uint64_t left = gimLength(width, height) - gimHeaderSize; left > 0;) {
+    if (header)
+        put(head, head.size(), Z_NO_FLUSH);
+    for (std::uint64_t left = gimLength(width, height) - (header ? gimHeaderSize : 0); left > 0;) {
         const std::size_t piece = std::size_t(std::min<std::uint64_t>(left, zeros.size()));
         left -= piece;
         put(zeros, piece, left ? Z_NO_FLUSH : Z_FINISH);
@@ -305,21 +306,26 @@ byteVector zeroGIMStream(std::uint32_t width, std::uint32_t height) {
 }  // namespace
 
 // The summary that `info` reads keeps its bound however many threads inflate at once:
-// 64 icons naming one slot of 256 MiB never cost a slot a thread.
+// 64 icons naming one slot of 256 MiB never cost a slot a thread, nor a slot at all when
+// the stream is no GIM and only zlib's inflate takes it.
 void TestThemeInfo::summaryOfASharedSlotStaysInTheBudget_data() {
     QTest::addColumn<unsigned>("threads");
-    QTest::newRow("1 thread") << 1u;
-    QTest::newRow("15 threads") << 15u;
+    QTest::addColumn<bool>("header");
+    QTest::newRow("GIM, 1 thread") << 1u << true;
+    QTest::newRow("GIM, 15 threads") << 15u << true;
+    QTest::newRow("zero bytes, 1 thread") << 1u << false;
+    QTest::newRow("zero bytes, 15 threads") << 15u << false;
 }
 
 void TestThemeInfo::summaryOfASharedSlotStaysInTheBudget() {
     QFETCH(unsigned, threads);
-    const std::string file = path("shared-slot.p3t").toStdString();
+    QFETCH(bool, header);
+    const std::string file = path(header ? "shared-gim.p3t" : "shared-zeros.p3t").toStdString();
     const std::uint32_t width = 4096, height = 16383;
     if (!QFile::exists(QString::fromStdString(file))) {
         rawP3T raw;
         const std::uint32_t icon = raw.string("icon"), src = raw.string("src");
-        const byteVector stream = zeroGIMStream(width, height);
+        const byteVector stream = zeroGIMStream(width, height, header);
         const std::uint32_t slot = raw.file(stream);
         for (int i = 0; i < 64; ++i) {
             raw.element(icon, 1);

@@ -229,6 +229,29 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
         if (fileBytes(c) != written)
             return "a theme read with its streams left in the file saves otherwise";
     }
+    {
+        // Read with its streams alone, as an export reads, it holds the same payloads.
+        p3tTheme alone;
+        p3tRipReport report;
+        if (p3tRip(inputPath(), alone, report, p3tStreams::alone) != 0)
+            return "p3tRip with the streams alone failed where p3tRip did not";
+        if (themePayloadBytes(alone) != themePayloadBytes(first))
+            return "a theme read with its streams alone holds other payloads";
+        auto icon = first.icontable.icons.begin();
+        for (const p3tIconElement &held : alone.icontable.icons) {
+            const p3tGIM &gim = held.src;
+            byteVector image(gim.size);
+            const bool same =
+                gim.size == 0 ||
+                (gim.bytes() ? std::equal(gim.bytes(), gim.bytes() + gim.size, icon->src.bytes())
+                             : gim.storedStream() &&
+                                   inflateGIMExactly(gim.storedStream(), gim.storedStreamSize(), image.data(), gim.size) &&
+                                   std::equal(image.begin(), image.end(), icon->src.bytes()));
+            if (gim.size != icon->src.size || !same)
+                return "an icon read with its stream alone inflates otherwise";
+            ++icon;
+        }
+    }
     p3tTheme second;
     if (const int again = p3tRip(a, second); again != 0)
         return "p3tRip of a file that p3tBuild wrote returned " + std::to_string(again);
@@ -323,6 +346,16 @@ std::string checkInflateBytes(const std::uint8_t *data, std::size_t size) {
         return "uncompressGIMBufferWithin refused a stream under its ceiling";
     if (exceeded && reference.length < ceiling)
         return "uncompressGIMBufferWithin reported a ceiling that the stream does not reach";
+    {
+        // Through a window, keeping the first bytes alone: the same verdict and count.
+        std::uint8_t head[gimHeaderSize];
+        bool measured_exceeded = false;
+        const int measured = measureGIMBufferWithin(data, length, ceiling, head, measured_exceeded);
+        if ((measured < 0) != (within < 0) || (measured >= 0 && measured != within) || measured_exceeded != exceeded)
+            return "measureGIMBufferWithin disagrees with uncompressGIMBufferWithin";
+        if (measured > 0 && std::memcmp(head, result.get(), std::min<std::size_t>(std::size_t(measured), sizeof head)) != 0)
+            return "measureGIMBufferWithin kept other first bytes";
+    }
 
     // The same bytes as an image to store: zlib's bound always holds the stream, which
     // starts 78 DA and inflates back; a destination of the image's own size holds it or

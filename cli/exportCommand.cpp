@@ -14,7 +14,7 @@ int runExport(const commandCall &call) {
         return exitUnreadable;
     for (const std::string &line : cappedLines(result.diagnostics))
         complain(path, "warning: " + line);
-    const folderReport report = exportThemeFolder(folder, result.theme);
+    const folderReport report = exportThemeFolder(folder, result.theme, &result.image_lengths);
     reportFolder(report);
     return report.failures.empty() ? exitOk : exitFailure;
 }

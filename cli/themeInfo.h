@@ -17,14 +17,16 @@ struct p3tReadResult {
     p3tHeader header;
     p3tTheme theme;
     std::vector<std::string> diagnostics;
-    p3tImageLengths image_lengths;  // of a summary's GIMs, held as their headers alone
+    // Of a summary's GIMs, held as their headers alone, or of a read of the streams, whose
+    // GIMs hold the streams they were stored as.
+    p3tImageLengths image_lengths;
 
     // The bytes of the image that `gim` stands for, of a summary too.
     std::uint32_t imageLength(const p3tGIM &gim) const;
 };
 
 // How much of a theme's payloads a read keeps: all of them whole; each GIM as its stored
-// stream alone, the rest whole (p3tStreams::alone: what an export needs, which inflates
+// stream, the rest whole (p3tPayloadRead::streams: what an export needs, which inflates
 // each picture again as it goes); or a summary, which keeps only sounds whole: a GIM is
 // held as its header, with its length in `image_lengths`, and a background picture reads
 // as zeros (what `info` shows needs no more).

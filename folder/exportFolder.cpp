@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <optional>
 #include <set>
 
 #include <sys/stat.h>
@@ -130,8 +129,8 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
         if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
             continue;
         if (unlink(path.c_str()) != 0)
-            kept.push_back({p3tErrorKind::unwritable, path,
-                            "is left from an earlier export: it cannot be removed: " + systemReason(errno)});
+            kept.push_back(
+                {p3tErrorKind::unwritable, path, {p3tReason::leftFromEarlierExport, {systemMessage(errno)}}});
     }
     return kept;
 }
@@ -139,13 +138,13 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
 // Creates the folder and removes its manifest: the manifest goes first and comes back
 // last, so a folder whose export failed half way holds none and cannot be built into a
 // mix of the old theme and the new.
-std::optional<folderProblem> prepareFolder(const std::string &folder) {
+p3tStatus prepareFolder(const std::string &folder) {
     if (const p3tStatus made = makeFolder(folder); !made)
-        return folderProblem{p3tErrorKind::unwritable, folder, "cannot create the folder: " + made.error().reason};
+        return p3tError{p3tErrorKind::unwritable, folder, {p3tReason::cannotCreateFolder, {made.error().reason}}};
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT)
-        return folderProblem{p3tErrorKind::unwritable, manifest_path, "cannot be removed: " + systemReason(errno)};
-    return std::nullopt;
+        return p3tError{p3tErrorKind::unwritable, manifest_path, {p3tReason::cannotBeRemoved, {systemMessage(errno)}}};
+    return {};
 }
 
 // The file that holds each payload. Where two payloads share a name (two icons with one id,
@@ -172,15 +171,18 @@ std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p
         return e.kind == failed.front().kind && e.reason == failed.front().reason;
     });
     if (alike && failed.size() > 1)
-        return {{failed.front().kind, folder,
-                 "cannot be written: " + failed.front().reason + " (" + std::to_string(failed.size()) + " files)"}};
+        return {{failed.front().kind,
+                 folder,
+                 {p3tReason::cannotBeWrittenFiles, {failed.front().reason}, (long long)failed.size()}}};
     for (p3tError &error : failed)
-        error.reason = "cannot be written: " + error.reason;
+        error.reason = {p3tReason::cannotBeWritten, {error.reason}};
     return failed;
 }
 
-// The manifest of `theme`, whose payloads are in the files that `holder` names.
-QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *, std::string> &holder) {
+// The manifest of `theme`, whose payloads are in the files that `holder` names (the GIMs
+// that `streams` names hold their streams).
+QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *, std::string> &holder,
+                         const p3tImageLengths *streams) {
     auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
         if (payload.empty())
             return QJsonValue::Undefined;
@@ -189,8 +191,10 @@ QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *
     // The editor sets a size attribute to its image's byte count, and building does the
     // same for a size left out: only a size that says otherwise is kept, so that a
     // picture replaced in the folder brings its own size along.
-    auto size = [](std::uint32_t value, const p3tGIM &image) -> QJsonValue {
-        if (image.empty() || value == image.size)
+    auto size = [streams](std::uint32_t value, const p3tGIM &image) -> QJsonValue {
+        const auto found = streams ? streams->find(image.bytes()) : p3tImageLengths::const_iterator();
+        const std::uint32_t length = streams && found != streams->end() ? found->second : image.size;
+        if (image.empty() || value == length)
             return QJsonValue::Undefined;
         return qint64(value);
     };
@@ -275,13 +279,13 @@ std::optional<std::pair<QByteArray, std::string>> keptBeside(const p3tGIM &image
 
 }  // namespace
 
-folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
+folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme, const p3tImageLengths *streams) {
     folderReport report;
     std::vector<exportFile> plan = exportPlan(theme);
     const std::set<std::string> earlier = earlierExport(folder);
 
-    if (const std::optional<folderProblem> problem = prepareFolder(folder)) {
-        report.failures.push_back(*problem);
+    if (const p3tStatus prepared = prepareFolder(folder); !prepared) {
+        report.failures.push_back(prepared.error());
         return report;
     }
 
@@ -294,6 +298,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     exportOptions options;
     options.damaged_as_gim = true;
     options.beside = keptBeside;
+    options.streams = streams;
     std::vector<exportOutcome> outcomes = exportFiles(folder, plan, batch, options);
 
     std::vector<p3tError> failed;
@@ -324,7 +329,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
         report.failures = fileFailures(folder, std::move(failed));
         return report;
     }
-    QJsonObject manifest = manifestJson(theme, holder);
+    QJsonObject manifest = manifestJson(theme, holder, streams);
     if (!stored.isEmpty())
         manifest.insert(storedGIMKey, stored);
     if (!kept.isEmpty())
@@ -337,7 +342,8 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     const QByteArray manifest_text = QJsonDocument(manifest).toJson(QJsonDocument::Indented);
     if (p3tStatus written = writeFileAtomically(manifest_path, manifest_text.constData(), manifest_text.size(), &batch);
         !written) {
-        report.failures.push_back({written.error().kind, manifest_path, "cannot be written: " + written.error().reason});
+        report.failures.push_back(
+            {written.error().kind, manifest_path, {p3tReason::cannotBeWritten, {written.error().reason}}});
         return report;
     }
     for (const atomicBatch::failure &failure : batch.commit(true))

@@ -7,6 +7,7 @@
 #include "theme/files.h"
 #include "theme/gim.h"
 #include "theme/slots.h"
+#include "theme/textFormat.h"
 #include "theme/workPool.h"
 
 #include <QByteArray>
@@ -27,32 +28,6 @@ p3tStatus exportVAGFile(const std::string &folder, const std::string &name, cons
                                reinterpret_cast<const char *>(vag.bytes()), vag.size);
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0 when the byte there starts none.
-std::size_t utf8SequenceAt(const std::string &text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return std::uint8_t(text[i]); };
-    const std::uint8_t lead = byte(at);
-    std::size_t length;
-    std::uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    else
-        return 0;
-    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
-            return 0;
-    return length;
-}
-
-}  // namespace
-
 std::string exportFileName(const std::string &id) {
     // Every id keeps a name of its own: a byte that cannot stand in a name, or that is no
     // UTF-8, is written as %XX, and so is '%' itself, so no two ids can meet in one name.
@@ -66,7 +41,7 @@ std::string exportFileName(const std::string &id) {
     for (std::size_t at = 0; at < id.size();) {
         const auto byte = std::uint8_t(id[at]);
         if (byte >= 0x80) {
-            if (const std::size_t length = utf8SequenceAt(id, at)) {
+            if (const std::size_t length = utf8Sequence(id, at)) {
                 name.append(id, at, length);
                 at += length;
                 continue;
@@ -111,16 +86,18 @@ p3tStatus writeInto(atomicBatch &batch, const std::string &path, const p3tBuffer
 }
 
 // The GIM's image: its own bytes, or those inflated into `scratch` when the handle holds
-// its stored stream alone; null when that stream does not inflate to its length.
-const p3tGIM *imageOf(const p3tGIM &gim, p3tGIM &scratch) {
-    if (gim.bytes() || !gim.storedStream())
+// the stream it was stored as (`streams` gives its image's length); null when that stream
+// does not inflate to its length.
+const p3tGIM *imageOf(const p3tGIM &gim, const p3tImageLengths *streams, p3tGIM &scratch) {
+    const auto found = streams ? streams->find(gim.bytes()) : p3tImageLengths::const_iterator();
+    if (!streams || found == streams->end())
         return &gim;
     try {
-        scratch = p3tBuffer::allocate(gim.size);
+        scratch = p3tBuffer::allocate(found->second);
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
-    if (!inflateGIMExactly(gim.storedStream(), gim.storedStreamSize(), scratch.data.get(), gim.size))
+    if (!inflateGIMExactly(gim.bytes(), gim.size, scratch.data.get(), scratch.size))
         return nullptr;
     return &scratch;
 }
@@ -129,16 +106,16 @@ const p3tGIM *imageOf(const p3tGIM &gim, p3tGIM &scratch) {
 // stored stream, or of their bytes when they have none.
 using pictureKey = std::array<char, 1 + sizeof(std::uint32_t) + 32>;
 
-pictureKey keyOf(const p3tGIM &gim) {
-    const bool stream = gim.storedStream() != nullptr;
-    const auto *bytes = reinterpret_cast<const char *>(stream ? gim.storedStream() : gim.bytes());
-    const std::size_t count = stream ? gim.storedStreamSize() : gim.size;
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArrayView(bytes, qsizetype(count)), QCryptographicHash::Sha256);
+pictureKey keyOf(const p3tGIM &gim, const p3tImageLengths *streams) {
+    const auto found = streams ? streams->find(gim.bytes()) : p3tImageLengths::const_iterator();
+    const bool stream = streams && found != streams->end();
+    const std::uint32_t length = stream ? found->second : gim.size;
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char *>(gim.bytes()), qsizetype(gim.size)), QCryptographicHash::Sha256);
     pictureKey key{};
     key[0] = stream ? 's' : 'b';
-    std::memcpy(key.data() + 1, &gim.size, sizeof gim.size);
-    std::memcpy(key.data() + 1 + sizeof gim.size, digest.constData(), std::min<std::size_t>(32, digest.size()));
+    std::memcpy(key.data() + 1, &length, sizeof length);
+    std::memcpy(key.data() + 1 + sizeof length, digest.constData(), std::min<std::size_t>(32, digest.size()));
     return key;
 }
 
@@ -156,13 +133,13 @@ void writePicture(const std::string &folder, const std::vector<exportFile> &plan
                   atomicBatch &batch, const exportOptions &options, std::vector<exportOutcome> &outcomes) {
     const p3tGIM &gim = *plan[files.front()].payload;
     p3tGIM scratch;
-    const p3tGIM *image = imageOf(gim, scratch);
+    const p3tGIM *image = imageOf(gim, options.streams, scratch);
     const QByteArray png = image ? encodeGIMAsPNG(*image) : QByteArray();
     if (png.isEmpty()) {
         for (std::size_t i : files) {
             const std::string path = joinPath(folder, plan[i].file);
             if (!options.damaged_as_gim || !image) {
-                outcomes[i].written = p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+                outcomes[i].written = p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
                 continue;
             }
             outcomes[i].as_gim = true;
@@ -243,7 +220,7 @@ std::vector<exportOutcome> exportFiles(const std::string &folder, const std::vec
     // by its first file.
     std::sort(alone.begin(), alone.end());
     std::vector<pictureKey> keys(alone.size());
-    p3tParallelFor(alone.size(), [&](std::size_t k) { keys[k] = keyOf(*plan[alone[k]].payload); });
+    p3tParallelFor(alone.size(), [&](std::size_t k) { keys[k] = keyOf(*plan[alone[k]].payload, options.streams); });
     std::vector<std::size_t> first(alone.size());
     {
         std::unordered_map<pictureKey, std::size_t, keyHash> first_of;
@@ -283,7 +260,7 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
     // The files are made lasting together once all are written, and only then renamed.
     atomicBatch batch(folder);
     std::vector<exportOutcome> outcomes = exportFiles(folder, plan, batch);
-    std::map<std::string, std::string> not_renamed;
+    std::map<std::string, p3tMessage> not_renamed;
     for (const atomicBatch::failure &failure : batch.commit())
         not_renamed.try_emplace(failure.target, failure.reason);
     std::vector<p3tError> failed;

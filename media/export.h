@@ -57,6 +57,9 @@ struct exportOptions {
     // of those files' outcomes carries; nothing for none.
     std::function<std::optional<std::pair<QByteArray, std::string>>(const p3tGIM &image, const QByteArray &png)>
         beside;
+    // Of a theme read with its streams (p3tPayloadRead::streams): the GIM handles that hold
+    // the streams they were stored as, with their images' lengths.
+    const p3tImageLengths *streams = nullptr;
 };
 
 // What became of one file of a plan.
@@ -68,8 +71,8 @@ struct exportOutcome {
 
 // Writes the files of `plan` into `batch` (whose folder is `folder`), which the caller
 // commits: the outcomes in plan order. Each distinct picture, told by a hash of its stored
-// stream (or of its bytes when it has none), is inflated when its handle holds the stream
-// alone, encoded once and let go; its bytes are written for every file that holds it.
+// stream (or of its bytes when it has none), is inflated when its handle holds the stream,
+// encoded once and let go; its bytes are written for every file that holds it.
 // Files of one name are written one after the other in plan order, so the later stays.
 std::vector<exportOutcome> exportFiles(const std::string &folder, const std::vector<exportFile> &plan,
                                        atomicBatch &batch, const exportOptions &options = {});

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -282,7 +283,7 @@ std::optional<std::pair<QByteArray, std::string>> keptBeside(const p3tGIM &image
 folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme, const p3tImageLengths *streams) {
     folderReport report;
     std::vector<exportFile> plan = exportPlan(theme);
-    const std::set<std::string> earlier = earlierExport(folder);
+    std::set<std::string> earlier = earlierExport(folder);
 
     if (const p3tStatus prepared = prepareFolder(folder); !prepared) {
         report.failures.push_back(prepared.error());
@@ -330,16 +331,18 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme,
         return report;
     }
     QJsonObject manifest = manifestJson(theme, holder, streams);
+    holder = {};
     if (!stored.isEmpty())
-        manifest.insert(storedGIMKey, stored);
+        manifest.insert(storedGIMKey, std::exchange(stored, {}));
     if (!kept.isEmpty())
         manifest.insert(keptGIMKey, kept);
     // No manifest stands in the folder until the batch's renames, so the earlier export's
     // files go first.
     report.warnings = removeStaleFiles(folder, earlier, exportedFiles(manifest));
+    earlier = {};
 
     const std::string manifest_path = joinPath(folder, manifestFileName);
-    const QByteArray manifest_text = QJsonDocument(manifest).toJson(QJsonDocument::Indented);
+    const QByteArray manifest_text = QJsonDocument(std::exchange(manifest, {})).toJson(QJsonDocument::Indented);
     if (p3tStatus written = writeFileAtomically(manifest_path, manifest_text.constData(), manifest_text.size(), &batch);
         !written) {
         report.failures.push_back(

@@ -142,7 +142,7 @@ std::string resolveLinks(std::string path) {
 
 // The process's file mode mask, read where no other thread's create can see it changed:
 // from the kernel's status of the process, else set and set back.
-mode_t processUmask() {
+mode_t readUmask() {
     if (std::FILE *status = std::fopen("/proc/self/status", "re")) {
         char line[256];
         unsigned mask = 0;
@@ -155,6 +155,12 @@ mode_t processUmask() {
     }
     const mode_t mask = umask(0);
     umask(mask);
+    return mask;
+}
+
+// Read once: the program never changes its mask, and an export asks for every file.
+mode_t processUmask() {
+    static const mode_t mask = readUmask();
     return mask;
 }
 

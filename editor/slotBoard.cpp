@@ -218,6 +218,7 @@ void slotBoard::refresh() {
     QPixmap empty_room(thumbnail_side, thumbnail_side);
     empty_room.fill(Qt::transparent);
     const QIcon blank(empty_room);
+    thumbnails_missing_ = false;
 
     const auto add = [&](QTreeWidgetItem *group, const std::string &name, const p3tBuffer *payload, bool jpeg,
                          const QString &size) {
@@ -226,10 +227,13 @@ void slotBoard::refresh() {
         const bool filled = payload && !payload->empty();
         item->setText(2, !filled ? tr("empty") : keptAsRead(*payload) ? tr("kept as read") : tr("filled"));
         QImage thumbnail;
-        if (filled && payload->size) {
+        // A hidden board decodes nothing: Open would otherwise decode every background to
+        // make thumbnails that no one sees. Shown, it makes them then.
+        if (filled && payload->size && isVisible()) {
             thumbnail = thumbnailOf(*payload, jpeg);
             used[{payload->bytes(), payload->size}] = thumbnail;
         }
+        thumbnails_missing_ = thumbnails_missing_ || (filled && payload->size && !isVisible());
         // An entry without a picture keeps the room of one, so that every name lines up.
         item->setIcon(0, thumbnail.isNull() ? blank : QIcon(QPixmap::fromImage(thumbnail)));
         if (selected.contains(QString::fromStdString(name)))
@@ -299,6 +303,12 @@ void slotBoard::clearSelected() {
             chosen.push_back(*slot);
     if (!chosen.empty())
         editor_->clearSlots(chosen);
+}
+
+void slotBoard::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (thumbnails_missing_)
+        refresh();
 }
 
 bool slotBoard::eventFilter(QObject *watched, QEvent *event) {

@@ -219,6 +219,8 @@ void slotBoard::refresh() {
     empty_room.fill(Qt::transparent);
     const QIcon blank(empty_room);
     thumbnails_missing_ = false;
+    QList<QTreeWidgetItem *> reselected;
+    QTreeWidgetItem *current_item = nullptr;
 
     const auto add = [&](QTreeWidgetItem *group, const std::string &name, const p3tBuffer *payload, bool jpeg,
                          const QString &size) {
@@ -237,21 +239,31 @@ void slotBoard::refresh() {
         // An entry without a picture keeps the room of one, so that every name lines up.
         item->setIcon(0, thumbnail.isNull() ? blank : QIcon(QPixmap::fromImage(thumbnail)));
         if (selected.contains(QString::fromStdString(name)))
-            item->setSelected(true);
+            reselected << item;
         if (current == QString::fromStdString(name))
-            entries->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+            current_item = item;
         return item;
     };
-    const auto groupOf = [this](const QString &title) {
-        auto *group = new QTreeWidgetItem(entries, {title});
+    // The groups are filled before they join the tree: an item added to a tree that shows
+    // lays the whole tree out again, sizing every column to its contents.
+    QList<QTreeWidgetItem *> groups;
+    const auto groupOf = [&groups](const QString &title) {
+        auto *group = new QTreeWidgetItem(QStringList{title});
         group->setFlags(Qt::ItemIsEnabled);
-        group->setFirstColumnSpanned(true);
-        group->setExpanded(true);
+        groups << group;
         return group;
     };
 
     addMenuEntries(groupOf, add);
     addOtherEntries(groupOf, add);
+    entries->addTopLevelItems(groups);
+    for (QTreeWidgetItem *group : groups)
+        group->setFirstColumnSpanned(true);
+    entries->expandAll();
+    for (QTreeWidgetItem *item : reselected)
+        item->setSelected(true);
+    if (current_item)
+        entries->setCurrentItem(current_item, 0, QItemSelectionModel::NoUpdate);
     thumbnails_ = std::move(used);
     head->setText(counts());
     applyFilter();

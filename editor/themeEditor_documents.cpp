@@ -69,7 +69,8 @@ void themeEditor::setupThemeData() {
         global_iterators.bgimage_iterator.reset();
     else
         global_iterators.bgimage_iterator = pairs.begin();
-    selectBGImage();
+    // The theme's first drawing does not wait for its background to be decoded.
+    selectBGImage(true);
     view_->update();
 }
 

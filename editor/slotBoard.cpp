@@ -218,7 +218,9 @@ void slotBoard::refresh() {
     QPixmap empty_room(thumbnail_side, thumbnail_side);
     empty_room.fill(Qt::transparent);
     const QIcon blank(empty_room);
-    thumbnails_missing_ = false;
+    // Built while hidden, the board is built again when it is shown.
+    const bool hidden = !isVisible();
+    built_hidden_ = hidden;
     QList<QTreeWidgetItem *> reselected;
     QTreeWidgetItem *current_item = nullptr;
 
@@ -231,11 +233,10 @@ void slotBoard::refresh() {
         QImage thumbnail;
         // A hidden board decodes nothing: Open would otherwise decode every background to
         // make thumbnails that no one sees. Shown, it makes them then.
-        if (filled && payload->size && isVisible()) {
+        if (filled && payload->size && !hidden) {
             thumbnail = thumbnailOf(*payload, jpeg);
             used[{payload->bytes(), payload->size}] = thumbnail;
         }
-        thumbnails_missing_ = thumbnails_missing_ || (filled && payload->size && !isVisible());
         // An entry without a picture keeps the room of one, so that every name lines up.
         item->setIcon(0, thumbnail.isNull() ? blank : QIcon(QPixmap::fromImage(thumbnail)));
         if (selected.contains(QString::fromStdString(name)))
@@ -257,9 +258,12 @@ void slotBoard::refresh() {
     addMenuEntries(groupOf, add);
     addOtherEntries(groupOf, add);
     entries->addTopLevelItems(groups);
-    for (QTreeWidgetItem *group : groups)
-        group->setFirstColumnSpanned(true);
-    entries->expandAll();
+    // Each of these lays the tree out, which a hidden board leaves for its showing.
+    if (!hidden) {
+        for (QTreeWidgetItem *group : groups)
+            group->setFirstColumnSpanned(true);
+        entries->expandAll();
+    }
     for (QTreeWidgetItem *item : reselected)
         item->setSelected(true);
     if (current_item)
@@ -319,7 +323,7 @@ void slotBoard::clearSelected() {
 
 void slotBoard::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (thumbnails_missing_)
+    if (built_hidden_)
         refresh();
 }
 

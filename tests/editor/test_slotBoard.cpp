@@ -41,8 +41,8 @@ class TestSlotBoard : public QObject {
     Q_OBJECT
 
 private slots:
-    // A hidden board decodes no thumbnail (Open would decode every picture for nothing);
-    // shown, it has them all.
+    // A hidden board decodes no thumbnail and lays out no group (Open would do both for
+    // nothing); shown, it has them all.
     void makesThumbnailsOnceShown() {
         viewHost host;
         fillFixtureTheme(theme);
@@ -59,6 +59,8 @@ private slots:
         QVERIFY(!painted(entryNamed(board.entries, "icon_user")));
         board.show();
         QVERIFY(painted(entryNamed(board.entries, "icon_user")));
+        QVERIFY(entryNamed(board.entries, "icon_user")->parent()->isExpanded());
+        QVERIFY(entryNamed(board.entries, "icon_user")->parent()->isFirstColumnSpanned());
         QCOMPARE(entryNamed(board.entries, "icon_user")->text(2), QStringLiteral("filled"));
     }
 

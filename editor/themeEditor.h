@@ -207,10 +207,8 @@ public:
     void selectSlot(int c, int item);
     // Empties the slot's icon, as one undo step.
     void clearIcon(int c, int item);
-    // Decodes the picture at the background cursor into the preview and names it; with
-    // `after_paint`, names it and has it prepared on its own thread now, and shows it from
-    // the event loop, once the window has been painted without it.
-    void selectBGImage(bool after_paint = false);
+    // Decodes the picture at the background cursor into the preview and names it.
+    void selectBGImage();
     // Shows each of the ten sounds in the panel: size, length, waveform, and whether it plays.
     void updateSoundEffectDetails();
 

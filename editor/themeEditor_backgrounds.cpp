@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
-#include <QTimer>
 
 #include <iterator>
 #include <limits>
@@ -58,14 +57,7 @@ p3tJPEG toJPEG(const QByteArray &bytes) { return p3tJPEG::copyOf(bytes.constData
 constexpr int crop_display_side = 1600;
 }  // namespace
 
-namespace {
-// Counts the pictures selected, so that a picture shown later is not shown over one
-// selected since.
-unsigned background_selections = 0;
-}  // namespace
-
-void themeEditor::selectBGImage(bool after_paint) {
-    const unsigned selection = ++background_selections;
+void themeEditor::selectBGImage() {
     background_image = previewBackground();
     const p3tBGImagePosition &cursor = global_iterators.bgimage_iterator;
     auto &pairs = theme.bgimagetable.bgimages;
@@ -83,7 +75,7 @@ void themeEditor::selectBGImage(bool after_paint) {
     const qreal scale = view_->zoom() * view_->devicePixelRatioF();
     const QSize pixels(qRound(preview_width * scale), qRound(preview_height * scale));
     const p3tJPEG &picture = hd ? (*cursor)->hd : (*cursor)->sd;
-    if (!picture.empty() && !after_paint) {
+    if (!picture.empty()) {
         const preparedBackground shown = preparedBackgroundOf(picture, pixels);
         background_image = previewBackground(shown.stretched, shown.source);
     }
@@ -95,13 +87,6 @@ void themeEditor::selectBGImage(bool after_paint) {
     const auto previous = *cursor == pairs.begin() ? std::prev(pairs.end()) : std::prev(*cursor);
     const p3tJPEG &ahead = stepped_back_ ? (hd ? (*cursor)->sd : previous->hd) : (hd ? next->sd : (*cursor)->hd);
     prepareBackgrounds({&picture, &ahead}, pixels);
-    if (after_paint && !picture.empty())
-        QTimer::singleShot(0, this, [this, selection] {
-            if (selection != background_selections)
-                return;
-            selectBGImage();
-            view_->update();
-        });
 }
 
 void themeEditor::nextBGImage() {

@@ -69,8 +69,7 @@ void themeEditor::setupThemeData() {
         global_iterators.bgimage_iterator.reset();
     else
         global_iterators.bgimage_iterator = pairs.begin();
-    // The theme's first drawing does not wait for its background to be decoded.
-    selectBGImage(true);
+    selectBGImage();
     view_->update();
 }
 

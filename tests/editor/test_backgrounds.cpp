@@ -182,25 +182,6 @@ private slots:
         QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
     }
 
-    // A theme just read is drawn first without its background, which is decoded off the way
-    // and shown from the event loop; a picture selected before then is not replaced by it.
-    void openedThemeShowsItsBackgroundAfterItsFirstDrawing() {
-        QCOMPARE(add({hd1, sd1}), QStringList());
-        QCOMPARE(add({hd2, sd2}), QStringList());
-        editor->setupThemeData();
-        QCOMPARE(label->text(), QString("Background 1 of 2 · SD"));
-        QVERIFY(background_image.isNull());
-        QTRY_COMPARE(background_image.sourceSize(), QSize(640, 480));
-        QVERIFY(background_image.picture().pixelColor(10, 10).green() > 200);
-
-        editor->setupThemeData();
-        editor->nextBGImage();
-        QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
-        QTest::qWait(50);
-        QCOMPARE(background_image.sourceSize(), QSize(1920, 1080));
-        QCOMPARE(shown(), QStringLiteral("1 HD"));
-    }
-
     void cancelledChooserChangesNothing() {
         QCOMPARE(add({}), QStringList());
         QVERIFY(theme.bgimagetable.bgimages.empty());

@@ -98,7 +98,8 @@ bool takePlainPNG(const QString &path, const folderMatch &match, preparedFile &p
     std::vector<std::uint8_t> bytes;
     if (!readPlainFile(QFile::encodeName(path).toStdString(), largest_picture_file, false, bytes))
         return false;
-    std::optional<plainPNG> png = decodePlainPNG(bytes.data(), bytes.size(), slotSizes(pictureSlotOf(match.slot)).largest);
+    std::optional<plainPNG> png =
+        decodePlainPNG(bytes.data(), bytes.size(), slotSizes(pictureSlotOf(match.slot)).largest);
     if (!png)
         return false;
     prepared.original = png->size;
@@ -106,9 +107,10 @@ bool takePlainPNG(const QString &path, const folderMatch &match, preparedFile &p
     prepared.opaque = png->opaque;
     // The rows seen without a copy; an opaque picture's alpha is only a filler.
     const QImage rows = wrapGIMPixels(png->gim);
-    prepared.thumbnail = pictureSource::fromImage(QImage(rows.constBits(), rows.width(), rows.height(), rows.bytesPerLine(),
-                                                         png->opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888))
-                             .fitted(QSize(48, 48));
+    prepared.thumbnail =
+        pictureSource::fromImage(QImage(rows.constBits(), rows.width(), rows.height(), rows.bytesPerLine(),
+                                        png->opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888))
+            .fitted(QSize(48, 48));
     prepared.gim = std::move(png->gim);
     return true;
 }

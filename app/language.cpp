@@ -9,7 +9,6 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include <array>
 #include <memory>
 
 namespace {
@@ -26,15 +25,10 @@ installedTranslators &installed() {
 }  // namespace
 
 QList<interfaceLanguage> interfaceLanguages() {
-    // Qt's codes, in the order of the theme's locales; Norwegian is Bokmål, as Qt names it.
-    static constexpr std::array<const char *, 16> codes = {"en", "ja", "fr", "es", "de", "it", "nl", "pt",
-                                                       "ru", "ko", "zh_TW", "zh_CN", "fi", "sv", "da", "nb"};
-    static_assert(codes.size() == theme_locale_count);
     QList<interfaceLanguage> languages;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const std::string_view name = theme_locales[i].native_name;
-        languages.append({QString::fromLatin1(codes[i]), QString::fromUtf8(name.data(), qsizetype(name.size()))});
-    }
+    for (const themeLocale &locale : theme_locales)
+        languages.append({QString::fromLatin1(locale.qt_code.data(), qsizetype(locale.qt_code.size())),
+                          QString::fromUtf8(locale.native_name.data(), qsizetype(locale.native_name.size()))});
     return languages;
 }
 

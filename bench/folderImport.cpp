@@ -96,7 +96,7 @@ void BM_ImportFolder(benchmark::State &state) {
         const folderMatches matches = matchFolderFiles(folderFileNames(f.dir->path()));
         const std::vector<preparedFile> prepared = prepareFolderFiles(f.dir->path(), matches.matched, {}, 0);
         for (const preparedFile &file : prepared)
-            if (!file.error.isEmpty())
+            if (!file.refusal)
                 state.SkipWithError("a file of the folder was refused");
         if (prepared.size() != 78)
             state.SkipWithError("the folder did not match 78 slots");

@@ -120,6 +120,13 @@ const std::optional<std::string> &commandCall::value(std::string_view option) co
     return none;
 }
 
+commandPart commandCall::part() const {
+    for (std::size_t i = 0; i < entry->options.size() && i < options.size(); ++i)
+        if (options[i] && entry->options[i].part)
+            return *entry->options[i].part;
+    return entry->part;
+}
+
 commandLineOutcome readCommandLine(int argc, char *argv[]) {
     if (argc < 2) {
         std::fputs(overview().c_str(), stderr);

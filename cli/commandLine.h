@@ -20,6 +20,9 @@ struct commandCall {
     bool isSet(std::string_view option) const { return value(option).has_value(); }
     // The value of the entry's option `option`; absent when it was not given.
     const std::optional<std::string> &value(std::string_view option) const;
+    // The part of p3t that runs the call: the command's, or that of an option given that
+    // names another.
+    commandPart part() const;
 };
 
 // What `p3t`'s command line asks for: a call to run, or (when there is none) the exit status

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 
 #include "cli/terminalText.h"
+#include "theme/reasons.h"
 #include "theme/textFormat.h"
 
 #include <algorithm>
@@ -11,7 +12,13 @@
 namespace {
 
 constexpr argumentEntry infoArguments[] = {{"FILE", "The theme to read (a .p3t file)."}};
-constexpr optionEntry infoOptions[] = {{"json", nullptr, "Prints the same as one JSON document."}};
+constexpr optionEntry infoOptions[] = {
+    {"json", nullptr, "Prints the same as one JSON document."},
+    {"text", nullptr,
+     "Prints instead what \"p3t diff\" compares, one line a slot (for git's textconv): texts, pictures and "
+     "sounds by their content, hot spots and settings.",
+     commandPart::pictures},
+};
 
 constexpr argumentEntry checkArguments[] = {
     {"FILE", "The themes to check (.p3t files); after \"--\" a name may begin with \"-\".", true}};
@@ -34,6 +41,41 @@ constexpr argumentEntry soundArguments[] = {
     {"ACTION", "decode or encode."}, {"IN", "The file to read."}, {"OUT", "The file to write."}};
 constexpr optionEntry soundOptions[] = {
     {"rate", "HZ", "encode: the sample rate of the VAG, from 4000 to 96000 (default: IN's own rate, at most 48000)."}};
+
+constexpr argumentEntry renderArguments[] = {{"FILE", "The theme to draw (a .p3t file)."},
+                                             {"OUT", "The PNG file to write."}};
+constexpr optionEntry renderOptions[] = {
+    {"size", "WxH", "The picture's size, of the menu's proportions 16:9 (default: 1920x1080)."},
+    {"hd", nullptr, "Draws the background pair's HD picture (the default)."},
+    {"sd", nullptr, "Draws the background pair's SD picture, stretched to the menu."},
+    {"select", "CATEGORY[,ITEM]",
+     "The selected category by its slot name (default: the first, icon_user), with one of its items after a "
+     "comma, or an item alone: icon_game,icon_trophy."},
+    {"background", "N", "The background pair N, from 1 (default: 1; 0: none)."},
+    {"frames", nullptr, "Draws the editor's slot frames, as Save's preview picture has them."},
+    {"sheet", nullptr,
+     "Draws every slot with its name beneath, grouped by category as the slot board is, then the pointers, the "
+     "information pictures and the backgrounds."},
+    {"thumbnail", "SIZE", "A thumbnail that fits SIZE x SIZE, as a file manager asks for one."},
+    {"time-limit", "SECONDS", "--thumbnail gives up after SECONDS (default: 10)."},
+};
+
+constexpr argumentEntry diffArguments[] = {{"OLD", "The theme before (a .p3t file)."}, {"NEW", "The theme after."}};
+constexpr argumentEntry gitDiffArguments[] = {
+    {"PATH", "git: the file's path in the repository, which heads the report."},
+    {"OLD-FILE", "git: the theme before (/dev/null when it was added)."},
+    {"OLD-HEX", "git: its object name."},
+    {"OLD-MODE", "git: its mode."},
+    {"NEW-FILE", "git: the theme after (/dev/null when it was removed)."},
+    {"NEW-HEX", "git: its object name."},
+    {"NEW-MODE", "git: its mode."},
+};
+constexpr optionEntry diffOptions[] = {
+    {"json", nullptr, "Prints the same as one JSON document."},
+    {"pictures", "DIR",
+     "Writes each changed picture into DIR as a PNG file: old and new side by side, then the new one with the "
+     "changed pixels in magenta."},
+};
 
 // A new command is one entry here and a file of its own that registers its work (see
 // commandRunner in commandLine.h) in the program of its part.
@@ -102,6 +144,36 @@ constexpr commandEntry commands[] = {
      .positional = soundArguments,
      .options = soundOptions,
      .part = commandPart::sound},
+    {.name = "render",
+     .summary = "draw a theme's menu, or all its slots, into a PNG file",
+     .arguments = "FILE OUT.png",
+     .description = "Draws the menu of the theme FILE as the console shows it, with the preview's own\n"
+                    "drawing, into the PNG file OUT: the category row and the column of the selected\n"
+                    "category over the background picture (pixels that nothing covers stay transparent).\n"
+                    "With --sheet, every slot of the theme with its name beneath instead. With --thumbnail,\n"
+                    "a file manager's thumbnail: the theme's stored preview picture, or the menu drawn when\n"
+                    "it has none, reading only what that needs. OUT is replaced only once it is complete.",
+     .positional = renderArguments,
+     .options = renderOptions,
+     .part = commandPart::pictures,
+     .draws = true},
+    {.name = "diff",
+     .summary = "show what differs between two themes, slot by slot",
+     .arguments = "OLD NEW",
+     .description = "Shows what differs between the themes OLD and NEW, one line a slot: texts per locale\n"
+                    "(old and new), icons, pointers and information pictures (size, and how many pixels\n"
+                    "differ), sounds (length, and whether the samples differ), background pictures, hot\n"
+                    "spots and the settings. Themes are compared by what they hold: two files laid out\n"
+                    "differently compare as the same theme; the stored preview picture is left out, as\n"
+                    "Save draws it anew from the rest.\n"
+                    "Exit status: 0 when they are the same theme, 1 when they differ, 2 on an error.\n"
+                    "Given git's seven arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE),\n"
+                    "it works as git's external diff: the report is headed by PATH, a missing side is an\n"
+                    "empty theme, and the exit status is 0 for themes that differ too.",
+     .positional = diffArguments,
+     .other_form = gitDiffArguments,
+     .options = diffOptions,
+     .part = commandPart::pictures},
 };
 
 constexpr optionEntry helpOption = {"help", nullptr, "Shows this help."};
@@ -159,7 +231,7 @@ std::string helpEntry(const std::string &names, std::size_t width, std::string_v
 bool commandEntry::takes(std::size_t count) const {
     if (!positional.empty() && positional.back().repeats)
         return count >= positional.size();
-    return count == positional.size();
+    return count == positional.size() || (!other_form.empty() && count == other_form.size());
 }
 
 std::span<const commandEntry> commandTable() { return commands; }
@@ -174,7 +246,8 @@ const commandEntry *findCommandEntry(std::string_view name) {
 std::string overview() {
     std::string text =
         "Usage: p3t COMMAND [options] ARGUMENTS\n"
-        "Inspects, checks, exports and builds the P3T menu themes of P3T Theme Studio.\n\n"
+        "Inspects, checks, exports, builds, draws and compares the P3T menu themes of P3T Theme\n"
+        "Studio.\n\n"
         "Commands:\n";
     for (const commandEntry &c : commands)
         text += formatted("  %-7s %-15s %s\n", c.name, c.arguments, c.summary);
@@ -182,8 +255,9 @@ std::string overview() {
         "  help    [COMMAND]       show this text, or the help of COMMAND\n\n"
         "Run \"p3t COMMAND --help\" for the options of a command.\n"
         "Exit status: 0 when the command did its work; 1 when it failed (check: when the theme\n"
-        "departs from the writer's layout); 2 when the command line is wrong or the theme FILE\n"
-        "cannot be read. Every failure is one line on standard error that names its file.\n";
+        "departs from the writer's layout; diff: when the themes differ); 2 when the command line\n"
+        "is wrong or the theme FILE cannot be read. Every failure is one line on standard error\n"
+        "that names its file.\n";
     return text;
 }
 
@@ -191,6 +265,11 @@ std::string commandHelp(const commandEntry &command) {
     std::string usage = std::string("Usage: p3t ") + command.name + " [options]";
     for (const argumentEntry &argument : command.positional)
         usage += std::string(" ") + argument.name + (argument.repeats ? "..." : "");
+    if (!command.other_form.empty()) {
+        usage += std::string("\n   or: p3t ") + command.name + " [options]";
+        for (const argumentEntry &argument : command.other_form)
+            usage += std::string(" ") + argument.name;
+    }
     std::vector<const optionEntry *> options{&helpOption};
     for (const optionEntry &option : command.options)
         options.push_back(&option);
@@ -203,16 +282,18 @@ std::string commandHelp(const commandEntry &command) {
         widest = std::max(widest, name.size());
         names.push_back(std::move(name));
     }
-    for (const argumentEntry &argument : command.positional)
-        widest = std::max(widest, std::string_view(argument.name).size());
+    for (const auto *form : {&command.positional, &command.other_form})
+        for (const argumentEntry &argument : *form)
+            widest = std::max(widest, std::string_view(argument.name).size());
     const std::size_t width = std::min<std::size_t>(50, widest + 1);
     std::string text = usage + "\n" + command.description + "\n\nOptions:\n";
     for (std::size_t i = 0; i < options.size(); ++i)
         text += helpEntry(names[i], width, options[i]->help);
     if (!command.positional.empty()) {
         text += "\nArguments:\n";
-        for (const argumentEntry &argument : command.positional)
-            text += helpEntry(argument.name, width, argument.help);
+        for (const auto *form : {&command.positional, &command.other_form})
+            for (const argumentEntry &argument : *form)
+                text += helpEntry(argument.name, width, argument.help);
     }
     return text;
 }
@@ -227,11 +308,11 @@ void complain(const std::string &file, const std::string &message) {
 void reportFolder(const folderReport &report) {
     std::vector<std::string> warnings;
     for (const folderProblem &warning : report.warnings)
-        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(warning.reason));
+        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(reasonText(warning.reason)));
     for (const std::string &line : cappedLines(warnings))
         std::fprintf(stderr, "%s\n", line.c_str());
     for (const folderProblem &failure : report.failures)
-        complain(failure.file, failure.reason);
+        complain(failure.file, reasonText(failure.reason));
 }
 
 int finishOutput(int status) {
@@ -250,7 +331,7 @@ namespace {
 bool themeFileReadable(const std::string &path) {
     const p3tStatus plain = themeFileProblem(path);
     if (!plain)
-        complain(path, plain.error().reason);
+        complain(path, reasonText(plain.error().reason));
     return plain.ok();
 }
 

@@ -4,6 +4,7 @@
 #include "cli/themeInfo.h"
 #include "folder/folderReport.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ struct optionEntry {
     const char *name;        // the long name, without "--"
     const char *value_name;  // the value's name in the help, or null for an option without one
     const char *help;
+    // Given, the command runs in this part instead of its own (info --text decodes pictures with Qt).
+    std::optional<commandPart> part = {};
 };
 
 struct argumentEntry {
@@ -42,6 +45,9 @@ struct commandEntry {
     const char *arguments;  // the arguments in the overview and in the message of a wrong count
     const char *description;
     std::span<const argumentEntry> positional = {};
+    // Another form of the positional arguments that the command takes too (git's seven of
+    // diff), with a usage line of its own.
+    std::span<const argumentEntry> other_form = {};
     std::span<const optionEntry> options = {};  // besides -h, --help, which every command has
     commandPart part;
     bool draws = false;  // draws pictures (SVG text needs fonts): runs on the offscreen platform

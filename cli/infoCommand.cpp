@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // `p3t info FILE [--json]`, run by `p3t` itself.
 #include "cli/commandLine.h"
+#include "cli/terminalText.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ int runInfo(const commandCall &call) {
         document.insert("file", jsonValue::text(path));
         printOut(document.document());
     } else {
-        printOut("file " + path + "\n" + themeInfoText(result));
+        printOut("file " + terminalText(path) + "\n" + themeInfoText(result));
     }
     return exitOk;
 }

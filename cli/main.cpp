@@ -36,10 +36,10 @@ int main(int argc, char *argv[]) {
     if (!line.call)
         return line.status;
     const commandCall &call = *line.call;
-    if (call.entry->part == commandPart::plain)
+    if (call.part() == commandPart::plain)
         return runCall(call);
     const std::string program =
-        partOfP3t(call.entry->part == commandPart::sound ? P3T_SOUND_PROGRAM : P3T_PICTURES_PROGRAM);
+        partOfP3t(call.part() == commandPart::sound ? P3T_SOUND_PROGRAM : P3T_PICTURES_PROGRAM);
     if (!program.empty()) {
         std::vector<std::string> words = handOffArguments(call);
         std::vector<char *> handed{argv[0]};

@@ -13,45 +13,37 @@
 #include <optional>
 #include <string>
 
-namespace {
-
-// The largest VAG file decoded: the longest sound at the highest rate, so that the
-// samples of a file made to be huge never have to be held.
-constexpr std::uint64_t largest_vag =
-    vagHeaderSize + (std::uint64_t(audioLongestSeconds) * audioHighestRate / vagSamplesPerFrame + 2) * vagFrameSize;
-
-}  // namespace
-
 soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     soundReport report;
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readPlainFile(in, largest_vag, true, bytes); !read) {
+    if (const p3tStatus read = readPlainFile(in, audioLargestVAG, true, bytes); !read) {
         report.failures.push_back(
             {read.error().kind, in,
              read.error().kind == p3tErrorKind::tooLarge
-                 ? "cannot be decoded: it is larger than the longest sound (" +
-                       std::to_string(audioLongestSeconds / 60) + " minutes at " + std::to_string(audioHighestRate) +
-                       " Hz, " + std::to_string(largest_vag) + " bytes)"
-                 : "cannot be read: " + read.error().reason});
+                 ? p3tMessage(p3tReason::vagTooLarge, {std::to_string(audioLongestSeconds / 60),
+                                                       std::to_string(audioHighestRate), std::to_string(audioLargestVAG)})
+                 : p3tMessage(p3tReason::cannotBeRead, {read.error().reason})});
         return report;
     }
     vagSound sound;
     const bool decoded = decodeVAG(bytes.data(), bytes.size(), sound);
     if (!decoded) {
-        report.failures.push_back({p3tErrorKind::damaged, in, "cannot be decoded: " + sound.problems.front().message});
+        report.failures.push_back(
+            {p3tErrorKind::damaged, in, {p3tReason::cannotBeDecoded, {sound.problems.front().reason}}});
         return report;
     }
-    for (const std::string &line : vagProblemLines(sound))
-        report.warnings.push_back({p3tErrorKind::damaged, in, line});
+    for (const vagProblem &problem : sound.problems)
+        report.warnings.push_back({p3tErrorKind::damaged, in, vagProblemReason(problem)});
     const p3tResult<std::vector<std::uint8_t>> wav = wavFileBytes(sound.samples, sound.header.sample_rate);
     if (!wav) {
-        report.failures.push_back({wav.error().kind, in, "cannot be decoded: " + wav.error().reason});
+        report.failures.push_back({wav.error().kind, in, {p3tReason::cannotBeDecoded, {wav.error().reason}}});
         return report;
     }
     if (const p3tStatus written =
             writeFileAtomically(out, reinterpret_cast<const char *>(wav->data()), std::int64_t(wav->size()));
         !written) {
-        report.failures.push_back({p3tErrorKind::unwritable, out, "cannot be written: " + written.error().reason});
+        report.failures.push_back(
+            {p3tErrorKind::unwritable, out, {p3tReason::cannotBeWritten, {written.error().reason}}});
         return report;
     }
     report.written.push_back(out);
@@ -68,12 +60,12 @@ std::vector<std::string> encodedSoundPaths(const std::string &out, std::size_t c
 soundReport encodeSoundCommand(const std::string &in, const std::string &out, std::uint32_t rate) {
     soundReport report;
     if (isVAGFile(in)) {
-        report.failures.push_back({p3tErrorKind::invalid, in, "is a VAG file already; \"p3t sound decode\" makes a WAV file of it"});
+        report.failures.push_back({p3tErrorKind::invalid, in, p3tReason::alreadyVAG});
         return report;
     }
     const p3tResult<encodedSound> sound = encodeSoundFile(in, rate);
     if (!sound) {
-        report.failures.push_back({sound.error().kind, in, "cannot be encoded: " + sound.error().reason});
+        report.failures.push_back({sound.error().kind, in, {p3tReason::cannotBeEncoded, {sound.error().reason}}});
         return report;
     }
     const std::vector<std::string> paths = encodedSoundPaths(out, sound->vags.size());
@@ -83,7 +75,7 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
                 writeFileAtomically(paths[i], reinterpret_cast<const char *>(vag.data()), std::int64_t(vag.size()));
             !written) {
             report.failures.push_back(
-                {p3tErrorKind::unwritable, paths[i], "cannot be written: " + written.error().reason});
+                {p3tErrorKind::unwritable, paths[i], {p3tReason::cannotBeWritten, {written.error().reason}}});
             return report;
         }
         report.written.push_back(paths[i]);

@@ -10,6 +10,7 @@
 #include "media/exportNames.h"
 #include "media/folderImport.h"
 #include "media/picture.h"
+#include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/importSummary.h"
@@ -228,8 +229,8 @@ bool themeEditor::summariseImport(const QString &folder, const folderMatches &ma
         unmatched << tr("%1: %2").arg(miss.file, miss.reason);
     for (const preparedFile &file : prepared) {
         const folderSlot &slot = file.match.slot;
-        if (!file.error.isEmpty()) {
-            unreadable << tr("%1: %2").arg(file.match.file, file.error);
+        if (!file.refusal) {
+            unreadable << tr("%1: %2").arg(file.match.file, windowReason(file.refusal.error().reason));
             continue;
         }
         importSummary::fill entry{file.thumbnail, QString::fromStdString(slot.name()), file.match.file, {}, {}};
@@ -263,7 +264,7 @@ void themeEditor::applyImport(std::vector<preparedFile> &prepared, bool take_opa
     std::map<int, p3tBGImageElement> new_pairs;
     for (preparedFile &file : prepared) {
         // A question answered no leaves the slot as it was, as Cancel does in the panel.
-        if (file.error.isEmpty() && !(file.opaque && !take_opaque) && !(file.fit && !take_fitted))
+        if (file.refusal && !(file.opaque && !take_opaque) && !(file.fit && !take_fitted))
             applyFile(*edit, file, new_pairs);
     }
     // A pair of a number the theme has replaces that pair; the others follow in order.

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <optional>
 #include <set>
 
 #include <sys/stat.h>
@@ -140,8 +139,8 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
         if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
             continue;
         if (unlink(path.c_str()) != 0)
-            kept.push_back({p3tErrorKind::unwritable, path,
-                            "is left from an earlier export: it cannot be removed: " + systemReason(errno)});
+            kept.push_back(
+                {p3tErrorKind::unwritable, path, {p3tReason::leftFromEarlierExport, {systemMessage(errno)}}});
     }
     return kept;
 }
@@ -149,13 +148,13 @@ std::vector<folderProblem> removeStaleFiles(const std::string &folder, const std
 // Creates the folder and removes its manifest: the manifest goes first and comes back
 // last, so a folder whose export failed half way holds none and cannot be built into a
 // mix of the old theme and the new.
-std::optional<folderProblem> prepareFolder(const std::string &folder) {
+p3tStatus prepareFolder(const std::string &folder) {
     if (const p3tStatus made = makeFolder(folder); !made)
-        return folderProblem{p3tErrorKind::unwritable, folder, "cannot create the folder: " + made.error().reason};
+        return p3tError{p3tErrorKind::unwritable, folder, {p3tReason::cannotCreateFolder, {made.error().reason}}};
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (unlink(manifest_path.c_str()) != 0 && errno != ENOENT)
-        return folderProblem{p3tErrorKind::unwritable, manifest_path, "cannot be removed: " + systemReason(errno)};
-    return std::nullopt;
+        return p3tError{p3tErrorKind::unwritable, manifest_path, {p3tReason::cannotBeRemoved, {systemMessage(errno)}}};
+    return {};
 }
 
 // The file that holds each payload, and the payloads that go to spare names.
@@ -231,7 +230,8 @@ QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFi
             continue;
         std::vector<std::uint8_t> png;
         if (const p3tStatus read = readPlainFile(joinPath(folder, name), UINT32_MAX, false, png); !read) {
-            failed.push_back({read.error().kind, joinPath(folder, name), "cannot be read back: " + read.error().reason});
+            failed.push_back(
+                {read.error().kind, joinPath(folder, name), {p3tReason::cannotBeReadBack, {read.error().reason}}});
             continue;
         }
         if (buildsBack(png, *payload))
@@ -253,10 +253,11 @@ std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p
         return e.kind == failed.front().kind && e.reason == failed.front().reason;
     });
     if (alike && failed.size() > 1)
-        return {{failed.front().kind, folder,
-                 "cannot be written: " + failed.front().reason + " (" + std::to_string(failed.size()) + " files)"}};
+        return {{failed.front().kind,
+                 folder,
+                 {p3tReason::cannotBeWrittenFiles, {failed.front().reason}, (long long)failed.size()}}};
     for (p3tError &error : failed)
-        error.reason = "cannot be written: " + error.reason;
+        error.reason = {p3tReason::cannotBeWritten, {error.reason}};
     return failed;
 }
 
@@ -350,8 +351,8 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     const std::vector<exportFile> plan = exportPlan(theme);
     const std::set<std::string> earlier = earlierExport(folder);
 
-    if (const std::optional<folderProblem> problem = prepareFolder(folder)) {
-        report.failures.push_back(*problem);
+    if (const p3tStatus prepared = prepareFolder(folder); !prepared) {
+        report.failures.push_back(prepared.error());
         return report;
     }
 
@@ -380,6 +381,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme)
     const std::string manifest_path = joinPath(folder, manifestFileName);
     if (p3tStatus written = writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
         !written)
-        report.failures.push_back({written.error().kind, manifest_path, "cannot be written: " + written.error().reason});
+        report.failures.push_back(
+            {written.error().kind, manifest_path, {p3tReason::cannotBeWritten, {written.error().reason}}});
     return report;
 }

@@ -18,7 +18,9 @@
 // that only writes them, or whole beside their stream, for an editor that shows them.
 enum class folderPictures { deflatedOnly, whole };
 
-// Fills the empty `theme` from folder/theme.json and the files it names. On failure the
-// theme may be partly filled and must be discarded.
-folderReport readThemeFolder(const std::string &folder, p3tTheme &theme,
+// Fills the empty `theme` from folder/theme.json and the files it names, and `streams` with
+// the stream each picture was deflated to (with deflatedOnly, a picture's GIM is left empty
+// and its stream alone stands for it). On failure the theme may be partly filled and must
+// be discarded.
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStoredStreams &streams,
                              folderPictures pictures = folderPictures::deflatedOnly);

@@ -12,6 +12,7 @@
 #include "sound/audio.h"
 #include "theme/files.h"
 #include "theme/plainFile.h"
+#include "theme/storedStreams.h"
 #include "theme/workPool.h"
 
 #include <QImageReader>
@@ -28,18 +29,18 @@
 
 namespace {
 
-constexpr const char *mediaTooLarge = "is larger than a theme can hold (4 GiB)";
+constexpr p3tReason mediaTooLarge = p3tReason::mediaTooLarge;
 
 // Why a file of the folder could not be read, as the report says it.
-std::string folderReadProblem(const p3tError &error, const std::string &too_large) {
-    return error.kind == p3tErrorKind::tooLarge ? too_large : "cannot be read: " + error.reason;
+p3tMessage folderReadProblem(const p3tError &error, const p3tMessage &too_large) {
+    return error.kind == p3tErrorKind::tooLarge ? too_large : p3tMessage(p3tReason::cannotBeRead, {error.reason});
 }
 
 // Reads a file that the folder holds, as a build takes it: a plain file, not a link, of
 // at most `limit` bytes (`too_large` says why not).
 // `bytes` is a byte vector or a payload, which is read straight into.
 template <class Into>
-p3tStatus readFolderFile(const std::string &path, std::uint64_t limit, const std::string &too_large, Into &bytes) {
+p3tStatus readFolderFile(const std::string &path, std::uint64_t limit, const p3tMessage &too_large, Into &bytes) {
     const p3tStatus read = readPlainFile(path, limit, false, bytes);
     if (read)
         return read;
@@ -62,24 +63,28 @@ public:
         : folder_(folder), manifest_(joinPath(folder, manifestFileName)), report_(report) {}
 
     folderPictures pictures = folderPictures::deflatedOnly;
+    // Receives the stream each picture was deflated to, for the build to write as it is.
+    p3tStoredStreams *streams = nullptr;
 
     bool failed() const { return !report_.failures.empty(); }
 
-    void fail(const std::string &where, const std::string &message) {
+    // `message` takes the place in the manifest as its first value.
+    void fail(const std::string &where, p3tMessage message) {
+        message.values.insert(message.values.begin(), where);
         if (!failed())
-            report_.failures.push_back({p3tErrorKind::invalid, manifest_, "\"" + where + "\" " + message});
+            report_.failures.push_back({p3tErrorKind::invalid, manifest_, std::move(message)});
     }
 
     // The object at `where`, which may hold only `keys`.
     QJsonObject object(const QJsonValue &value, const std::string &where, const std::set<std::string> &keys) {
         if (!value.isObject()) {
-            fail(where, "must be an object");
+            fail(where, p3tReason::mustBeObject);
             return {};
         }
         const QJsonObject result = value.toObject();
         for (auto it = result.begin(); it != result.end(); ++it)
             if (!keys.count(it.key().toStdString()))
-                fail(where + "." + it.key().toStdString(), "is not a key of the manifest");
+                fail(where + "." + it.key().toStdString(), p3tReason::notAKey);
         return result;
     }
 
@@ -90,7 +95,7 @@ public:
         if (value.isUndefined())
             return;
         if (!value.isArray()) {
-            fail(key, "must be an array");
+            fail(key, p3tReason::mustBeArray);
             return;
         }
         const QJsonArray items = value.toArray();
@@ -115,13 +120,13 @@ public:
                 bytes = decoded.decoded.toStdString();
         }
         if (!bytes) {
-            fail(where + "." + key, "must be a text, or an object holding its bytes as \"base64\"");
+            fail(where + "." + key, p3tReason::mustBeText);
             return {};
         }
         // The file ends every text at a zero byte: one inside a text would cut it there and
         // shift every text after it.
         if (bytes->find('\0') != std::string::npos) {
-            fail(where + "." + key, "holds a zero byte, which a text of a theme cannot hold");
+            fail(where + "." + key, p3tReason::zeroByte);
             return {};
         }
         return *bytes;
@@ -134,7 +139,7 @@ public:
             return fallback;
         const double number = value.toDouble(-1);
         if (!value.isDouble() || number < 0 || number > 4294967295.0 || std::floor(number) != number) {
-            fail(where + "." + key, "must be a whole number from 0 to 4294967295");
+            fail(where + "." + key, p3tReason::mustBeNumber);
             return 0;
         }
         return std::uint32_t(number);
@@ -146,14 +151,14 @@ public:
         if (value.isUndefined() || value.isNull())
             return {};
         if (!value.isString()) {
-            fail(where + "." + key, "must be a file name");
+            fail(where + "." + key, p3tReason::mustBeFileName);
             return {};
         }
         const std::string name = value.toString().toStdString();
         // A name is a file inside the folder: nothing that climbs out of it or points elsewhere.
         if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
             name.find('\0') != std::string::npos) {
-            fail(where + "." + key, "names \"" + name + "\", which is not a file name inside the folder");
+            fail(where + "." + key, {p3tReason::notAFileInside, {name}});
             return {};
         }
         return joinPath(folder_, name);
@@ -181,7 +186,7 @@ public:
         if (value.isUndefined())
             return;
         if (!value.isObject()) {
-            fail(storedGIMKey, "must be an object");
+            fail(storedGIMKey, p3tReason::mustBeObject);
             return;
         }
         const QJsonObject list = value.toObject();
@@ -191,14 +196,15 @@ public:
             const std::string gim = file(entry, "gim", where);
             const QJsonValue hash = entry.value("png_sha256");
             if (!failed() && (gim.empty() || !hash.isString()))
-                fail(where, "must name its \"gim\" file and the \"png_sha256\" of its picture");
+                fail(where, p3tReason::storedGIMEntry);
             stored_[joinPath(folder_, it.key().toStdString())] = {gim, hash.toString()};
         }
     }
 
     // A VAG file as it is; any other audio file encoded at its own rate (up to 48000 Hz),
-    // the side taking its own channel of a stereo file.
-    p3tVAG sound(const std::string &path, bool right) {
+    // the side taking its own channel of a stereo file. `asked_again`: the other side of
+    // the effect names the same file next.
+    p3tVAG sound(const std::string &path, bool right, bool asked_again) {
         if (path.empty() || failed())
             return {};
         // Both sides of an effect usually name one stereo file: it is read and encoded once.
@@ -208,16 +214,26 @@ public:
             p3tResult<std::vector<p3tVAG>> payloads = soundFilePayloads(path, 0, false);
             if (!payloads) {
                 const p3tError &error = payloads.error();
-                report_.failures.push_back({error.kind, path, error.kind == p3tErrorKind::unusable
-                                                                  ? "cannot be used as a sound: " + error.reason
-                                                                  : folderReadProblem(error, mediaTooLarge)});
+                const bool unusable = error.kind == p3tErrorKind::unusable || error.kind == p3tErrorKind::tooLarge;
+                report_.failures.push_back({error.kind, path,
+                                            unusable ? p3tMessage(p3tReason::notASound, {error.reason})
+                                                     : folderReadProblem(error, mediaTooLarge)});
                 return {};
             }
             encoded_ = std::move(*payloads);
             encoded_path_ = path;
         }
-        const p3tVAG &vag = right ? encoded_.back() : encoded_.front();
-        return p3tBuffer::copyOf(vag.bytes(), vag.size);
+        p3tVAG &vag = right ? encoded_.back() : encoded_.front();
+        // Each side holds a payload of its own: one file for both is copied once, and
+        // otherwise the payload moves into the theme.
+        if (asked_again && encoded_.size() == 1)
+            return p3tBuffer::copyOf(vag.bytes(), vag.size);
+        p3tVAG taken = std::move(vag);
+        if (!asked_again) {
+            encoded_path_.clear();
+            encoded_.clear();
+        }
+        return taken;
     }
 
     // Whole numbers at `key`: `count` of them from `least` to `most`, or none when the key
@@ -236,8 +252,7 @@ public:
             result.push_back(int(number));
         }
         if (!value.isArray() || items.size() != count || qsizetype(result.size()) != count) {
-            fail(where + "." + key, std::string("must be ") + shape + ", each a whole number from " +
-                                        std::to_string(least) + " to " + std::to_string(most));
+            fail(where + "." + key, {p3tReason::numbersShape, {shape, std::to_string(least), std::to_string(most)}});
             return std::nullopt;
         }
         return result;
@@ -260,8 +275,7 @@ public:
         const std::int64_t right = std::int64_t((*values)[0]) + (*values)[2];
         const std::int64_t bottom = std::int64_t((*values)[1]) + (*values)[3];
         if (right > std::numeric_limits<int>::max() || bottom > std::numeric_limits<int>::max()) {
-            fail(where + "." + key, "reaches beyond the largest picture (x + width and y + height at most " +
-                                        std::to_string(std::numeric_limits<int>::max()) + ")");
+            fail(where + "." + key, {p3tReason::cropTooFar, {std::to_string(std::numeric_limits<int>::max())}});
             return std::nullopt;
         }
         return QRect((*values)[0], (*values)[1], (*values)[2], (*values)[3]);
@@ -276,9 +290,7 @@ public:
         pictureSource source = pictureSource::fromData(
             QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
         if (source.isNull())
-            report_.failures.push_back(
-                {p3tErrorKind::unusable, path,
-                 "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said)});
+            report_.failures.push_back({p3tErrorKind::unusable, path, notDecoded(source.error().reason, said)});
         return source;
     }
 
@@ -322,17 +334,25 @@ public:
     // manifest's order is the build's failure, as if it had been made where it was read:
     // what the manifest's reading found after it does not count.
     void finishPictures() {
-        const std::deque<pictureJob> &made = maker_.finish();
-        const std::deque<std::string> &problems = maker_.problems();
+        std::deque<pictureJob> &made = maker_.finish();
+        const std::deque<p3tStatus> &problems = maker_.problems();
+        std::unordered_map<const p3tGIM *, std::uint32_t> lengths;
+        for (pictureJob &job : made) {
+            lengths[job.gim] = job.length;
+            if (streams && !job.stream.empty())
+                streams->keep(*job.gim, std::move(job.stream));
+        }
         for (std::size_t i = 0; i < made.size(); ++i) {
-            if (problems[i].empty())
+            if (problems[i])
                 continue;
             report_.warnings.resize(made[i].warnings_before);
-            report_.failures = {{p3tErrorKind::unusable, made[i].path, problems[i]}};
+            report_.failures = {problems[i].error()};
             break;
         }
-        for (const auto &[field, gim] : sizes_)
-            *field = gim->size;
+        for (const auto &[field, gim] : sizes_) {
+            const auto made_here = lengths.find(gim);
+            *field = made_here != lengths.end() ? made_here->second : gim->size;
+        }
         sizes_.clear();
     }
 
@@ -340,7 +360,7 @@ public:
     // frames being the largest centred ones unless the manifest gives them.
     void backgroundFromPicture(const QJsonObject &object, const std::string &where, p3tBGImageElement &pair) {
         if (object.contains("hd") || object.contains("sd")) {
-            fail(where, "holds \"picture\" beside \"hd\" or \"sd\": a pair comes from one or the other");
+            fail(where, p3tReason::pictureAndPair);
             return;
         }
         const std::string path = file(object, "picture", where);
@@ -348,7 +368,7 @@ public:
         const std::optional<QRect> sd = crop(object, "sd_crop", where);
         const std::uint32_t quality = number(object, "quality", where, background_default_quality);
         if (quality < 1 || quality > 100)
-            fail(where + ".quality", "must be a JPEG quality from 1 to 100");
+            fail(where + ".quality", p3tReason::jpegQualityKey);
         std::vector<std::uint8_t> bytes;
         const pictureSource source = picture(path, bytes);
         if (source.isNull() || failed())
@@ -360,7 +380,7 @@ public:
         const p3tResult<backgroundJPEGs> jpegs = makeBackgroundPair(source, crops);
         if (!jpegs) {
             report_.failures.push_back(
-                {p3tErrorKind::unusable, path, "cannot be made into a background pair: " + jpegs.error().reason});
+                {p3tErrorKind::unusable, path, {p3tReason::notBackgroundPair, {jpegs.error().reason}}});
             return;
         }
         pair.hd = p3tBuffer::copyOf(jpegs->hd.constData(), std::size_t(jpegs->hd.size()));
@@ -381,7 +401,8 @@ private:
 
 }  // namespace
 
-folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderPictures pictures) {
+folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStoredStreams &streams,
+                             folderPictures pictures) {
     // The image readers learn which plugins there are the first time a picture is read, each
     // thread waiting for that; it is done beside the manifest's reading.
     workPool formats([](std::size_t) { QImageReader::supportedImageFormats(); }, 1);
@@ -389,9 +410,9 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
     folderReport report;
     const std::string manifest_path = joinPath(folder, manifestFileName);
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readFolderFile(
-            manifest_path, largestManifest,
-            "is larger than a manifest can be (" + std::to_string(largestManifest >> 20) + " MiB)", bytes);
+    if (const p3tStatus read =
+            readFolderFile(manifest_path, largestManifest,
+                           {p3tReason::manifestTooLarge, {std::to_string(largestManifest >> 20)}}, bytes);
         !read) {
         report.failures.push_back(read.error());
         return report;
@@ -404,7 +425,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
         const auto [line, column] = lineAndColumn(json, error.offset);
         report.failures.push_back({p3tErrorKind::invalid,
                                    manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
-                                   "JSON error: " + error.errorString().toStdString()});
+                                   {p3tReason::jsonError, {error.errorString().toStdString()}}});
         return report;
     }
 
@@ -412,23 +433,24 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
         const auto [line, column] = lineAndColumn(json, twice.offset);
         report.failures.push_back({p3tErrorKind::invalid,
                                    manifest_path + ":" + std::to_string(line) + ":" + std::to_string(column),
-                                   "\"" + twice.where + "\" is given twice: each key may appear once"});
+                                   {p3tReason::givenTwice, {twice.where}}});
         return report;
     }
 
     manifestReader in(folder, report);
     in.pictures = pictures;
+    in.streams = &streams;
     const QJsonObject root = in.object(document.object(), "theme",
                                        {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
                                         "notification", "bgimage", "font", "color", storedGIMKey, keptGIMKey});
     if (!document.isObject())
-        in.fail("theme", "must be an object");
+        in.fail("theme", p3tReason::mustBeObject);
     if (in.number(root, "manifest", "theme", 1) != 1)
-        in.fail("theme.manifest", "is a manifest version this program does not know (it knows 1)");
+        in.fail("theme.manifest", p3tReason::unknownVersion);
     in.storedGIMs(root.value(storedGIMKey));
     // The notes on GIMs kept as they are say only why, for the reader of the folder.
     if (root.contains(keptGIMKey) && !root.value(keptGIMKey).isObject())
-        in.fail(keptGIMKey, "must be an object");
+        in.fail(keptGIMKey, p3tReason::mustBeObject);
 
     if (root.contains("info")) {
         const QJsonObject info =
@@ -457,8 +479,10 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
     in.each(root, "se", {"id", "left", "right"}, [&](const QJsonObject &object, const std::string &where) {
         p3tSoundEffectElement record;
         record.id = in.text(object, "id", where);
-        record.left = in.sound(in.file(object, "left", where), false);
-        record.right = in.sound(in.file(object, "right", where), true);
+        const std::string left = in.file(object, "left", where);
+        const std::string right = in.file(object, "right", where);
+        record.left = in.sound(left, false, !left.empty() && left == right);
+        record.right = in.sound(right, true, false);
         theme.setable.sound_effects.push_back(std::move(record));
     });
     in.each(root, "icon", {"id", "size", "src", "fit"}, [&](const QJsonObject &object, const std::string &where) {
@@ -491,7 +515,7 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, folderP
             in.backgroundFromPicture(object, where, record);
         } else {
             if (object.contains("hd_crop") || object.contains("sd_crop") || object.contains("quality"))
-                in.fail(where, "holds a crop or a quality without the \"picture\" they apply to");
+                in.fail(where, p3tReason::cropWithoutPicture);
             record.hd = in.raw(in.file(object, "hd", where));
             record.sd = in.raw(in.file(object, "sd", where));
         }

@@ -4,6 +4,7 @@
 #include "media/libraryMessages.h"
 #include "media/picture.h"
 #include "media/tools.h"
+#include "theme/result.h"
 #include "theme/compressionPool.h"
 #include "theme/cores.h"
 #include "theme/diagnostics.h"
@@ -11,44 +12,44 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <new>
 #include <utility>
 
-// What the decoder's library printed while a picture failed, in our own words around it.
-std::string decoderSaid(const libraryMessagesCapture &said) {
+p3tMessage notDecoded(const p3tMessage &reason, const libraryMessagesCapture &said) {
     const std::string text = said.text();
-    return text.empty() ? std::string() : " (the decoder says: " + text + ")";
+    if (text.empty())
+        return {p3tReason::notDecodedPicture, {reason}};
+    return {p3tReason::notDecodedPictureSaid, {reason, text}};
 }
 
 namespace {
 
 // Decodes and converts one picture, and deflates its GIM at once so that the build
-// writes the stream as it is: the same stream that the writer would make of it. Returns
-// why the picture cannot be used, empty when it could.
-std::string makePicture(pictureJob &job) {
+// writes the stream as it is: the same stream that the writer would make of it. Fails
+// with why the picture cannot be used.
+p3tStatus makePicture(pictureJob &job) {
     const libraryMessagesCapture said;
     const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
         reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
     if (source.isNull())
-        return "cannot be decoded as a picture: " + source.error().reason + decoderSaid(said);
+        return p3tError{p3tErrorKind::unusable, job.path, notDecoded(source.error().reason, said)};
     const p3tResult<QImage> taken = intakePicture(source, job.fit);
     job.bytes = {};
     const QSize size = source.size();
     if (!taken && !job.fit && !gimHeaderTemplate(size.width(), size.height()))
-        return "is " + sizeText(size).toStdString() +
-               ", a size that has no GIM header template (\"fit\": [width, height] scales it to one)";
+        return p3tError{p3tErrorKind::unusable, job.path, {p3tReason::noGIMTemplate, {sizeText(size).toStdString()}}};
     if (!taken)
-        return "cannot be made into a picture of the theme: " + taken.error().reason;
+        return p3tError{p3tErrorKind::unusable, job.path, {p3tReason::notThemePicture, {taken.error().reason}}};
     if (!getImageAsGIM(*taken, *job.gim))
-        return "cannot be made into a picture of the theme: " + gimRefusal(*taken).error().reason;
+        return p3tError{p3tErrorKind::unusable, job.path,
+                        {p3tReason::notThemePicture, {gimRefusal(*taken).error().reason}}};
     const p3tGIM &made = *job.gim;
+    job.length = made.size;
     const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
-    p3tBuffer exact = p3tBuffer::copyOf(stream.bytes(), stream.size);
-    if (!exact.empty()) {
-        job.gim->keepStoredStream(std::move(exact.data), exact.size);
-        // Only what is written is kept: hundreds of large pictures stay small.
-        if (job.held == folderPictures::deflatedOnly)
-            job.gim->keepOnlyStoredStream();
-    }
+    job.stream = p3tBuffer::copyOf(stream.bytes(), stream.size);
+    // Only what is written is kept: hundreds of large pictures stay small.
+    if (!job.stream.empty() && job.held == folderPictures::deflatedOnly)
+        job.gim->release();
     return {};
 }
 
@@ -64,7 +65,13 @@ pictureMaker::pictureMaker()
                   const std::lock_guard lock(mutex_);
                   job = &jobs_[i];  // a deque keeps it in place while others are added
               }
-              std::string problem = makePicture(*job);
+              p3tStatus problem;
+              try {
+                  problem = makePicture(*job);
+              } catch (const std::bad_alloc &) {
+                  problem = p3tError{p3tErrorKind::outOfMemory, job->path,
+                                     {p3tReason::notThemePicture, {p3tMessage(p3tReason::noMemory)}}};
+              }
               const std::lock_guard lock(mutex_);
               problems_[i] = std::move(problem);
           },
@@ -79,7 +86,7 @@ void pictureMaker::add(pictureJob job) {
     pool_.add();
 }
 
-const std::deque<pictureJob> &pictureMaker::finish() {
+std::deque<pictureJob> &pictureMaker::finish() {
     pool_.finish();
     return jobs_;
 }

@@ -3,6 +3,7 @@
 
 #include "folder/manifest.h"
 #include "theme/p3t.h"
+#include "theme/result.h"
 #include "theme/workPool.h"
 
 #include <QSize>
@@ -17,8 +18,8 @@
 
 class libraryMessagesCapture;
 
-// What the decoder's library printed while a picture failed, in our own words around it.
-std::string decoderSaid(const libraryMessagesCapture &said);
+// Why a picture could not be decoded, with what the decoder's library printed meanwhile.
+p3tMessage notDecoded(const p3tMessage &reason, const libraryMessagesCapture &said);
 
 // A picture file of the folder, read, to be made into the GIM of its element.
 struct pictureJob {
@@ -28,6 +29,8 @@ struct pictureJob {
     p3tGIM *gim;
     std::size_t warnings_before;
     folderPictures held;
+    p3tBuffer stream = {};     // what the picture deflated to
+    std::uint32_t length = 0;  // the GIM's length, whether or not its bytes are kept
 };
 
 // Makes the pictures on every core from the moment the manifest names them, while the
@@ -42,13 +45,13 @@ public:
 
     // Waits until every picture added is made, this thread taking its share of what is
     // left; they stay in the order they were added.
-    const std::deque<pictureJob> &finish();
-    // Why each picture cannot be used, empty where it could; after finish().
-    const std::deque<std::string> &problems() const { return problems_; }
+    std::deque<pictureJob> &finish();
+    // Why each picture cannot be used, ok where it could; after finish().
+    const std::deque<p3tStatus> &problems() const { return problems_; }
 
 private:
     std::mutex mutex_;  // over the two lists, which grow while pictures are made
     std::deque<pictureJob> jobs_;
-    std::deque<std::string> problems_;
+    std::deque<p3tStatus> problems_;
     workPool pool_;
 };

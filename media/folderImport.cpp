@@ -5,7 +5,6 @@
 #include "media/exportNames.h"
 #include "media/picture.h"
 #include "media/plainPNG.h"
-#include "media/reasons.h"
 #include "media/tools.h"
 #include "sound/audio.h"
 #include "theme/files.h"
@@ -286,13 +285,13 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         // Links were left out of the folder's names already; none is followed here either.
         p3tResult<std::vector<p3tVAG>> loaded = soundFilePayloads(file, audio_rate, false);
         if (!loaded) {
-            prepared.error = fromStd(windowReason(loaded.error().reason));
+            prepared.refusal = loaded.error();
             return prepared;
         }
         std::vector<p3tVAG> &sounds = *loaded;
         // An empty file would fill the slot with nothing at all.
         if (sounds.empty() || sounds.front().empty()) {
-            prepared.error = folderImport::tr("it is empty");
+            prepared.refusal = p3tError{p3tErrorKind::unusable, file, p3tReason::importEmpty};
             return prepared;
         }
         if (match.slot.side >= 0) {
@@ -310,7 +309,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
     }
     case kind::background: {
         if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
-            prepared.error = fromStd(windowReason(read.error().reason));
+            prepared.refusal = read.error();
             return prepared;
         }
         const QImage picture = QImage::fromData(QByteArray::fromRawData(
@@ -318,15 +317,16 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         prepared.original = picture.size();
         const QSize wanted = match.slot.hd ? background_hd_size : background_sd_size;
         if (picture.isNull())
-            prepared.error = folderImport::tr("it is not a picture that can be read");
+            prepared.refusal = p3tError{p3tErrorKind::unsupported, file, p3tReason::importNotPicture};
         else if (picture.size() != wanted)
-            prepared.error = folderImport::tr("it is %1, and a background's %2 picture must be %3")
-                                 .arg(sizeText(picture.size()),
-                                      match.slot.hd ? QStringLiteral("HD") : QStringLiteral("SD"),
-                                      sizeText(wanted));
+            prepared.refusal = p3tError{p3tErrorKind::unsupported,
+                                        file,
+                                        {p3tReason::importBackgroundSize,
+                                         {sizeText(picture.size()).toStdString(), match.slot.hd ? "HD" : "SD",
+                                          sizeText(wanted).toStdString()}}};
         else
             prepared.thumbnail = picture.scaled(QSize(48, 48), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!prepared.error.isEmpty())
+        if (!prepared.refusal)
             prepared.jpeg.release();
         return prepared;
     }
@@ -337,7 +337,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
             return prepared;
         const pictureSource picture = pictureSource::fromFile(path);
         if (picture.isNull()) {
-            prepared.error = picture.errorText();
+            prepared.refusal = picture.error();
             return prepared;
         }
         prepared.original = picture.size();
@@ -346,18 +346,18 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         prepared.fit = plan.fit;
         const p3tResult<QImage> intake = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
         if (!intake) {
-            prepared.error = fromStd(intake.error().reason);
+            prepared.refusal = intake.error();
             return prepared;
         }
         const QImage &taken = *intake;
         if (const p3tStatus takes = gimRefusal(taken); !takes) {
-            prepared.error = fromStd(takes.error().reason);
+            prepared.refusal = takes.error();
             return prepared;
         }
         prepared.taken_size = taken.size();
         prepared.thumbnail = picture.fitted(QSize(48, 48));
         if (getImageAsGIM(taken, prepared.gim) != 1)
-            prepared.error = folderImport::tr("it cannot be made into a GIM");
+            prepared.refusal = p3tError{p3tErrorKind::unusable, file, p3tReason::importNoGIM};
         return prepared;
     }
     }

@@ -73,7 +73,7 @@ QStringList folderFileNames(const QString &folder, int limit = 4096);
 // What a file gives its slot, decoded and made ready to store.
 struct preparedFile {
     folderMatch match;
-    QString error;   // why the file cannot fill its slot; empty when it can
+    p3tStatus refusal;  // why the file cannot fill its slot
     // Pictures: the file's own size, the questions its intake raises (taken as answered
     // yes), the picture as the slot takes it and its GIM.
     QSize original;
@@ -95,7 +95,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
                                std::uint32_t audio_rate);
 
 // Prepares every match on all usable cores. `done` counts finished files; a set `cancel`
-// stops files not yet begun, which come back with an empty error and no payload.
+// stops files not yet begun, which come back with no refusal and no payload.
 std::vector<preparedFile> prepareFolderFiles(const QString &folder, const std::vector<folderMatch> &matches,
                                              const std::vector<QSize> &replaced, std::uint32_t audio_rate,
                                              std::atomic<int> *done = nullptr,

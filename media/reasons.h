@@ -1,26 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sound/audioReasons.h"
+#include "theme/result.h"
 
-#include <string>
+#include <QString>
 
-// The reasons that the readers without Qt (the sound reader, the plain-file policy) give,
-// as English templates: %1, %2 ... stand for what is filled in, %n for a count. `p3t`
-// prints them as they are; the window shows them in its language through windowReason,
-// which knows each reason by its template.
+// A reason in the window's language: its id's words (theme/reasons.h) translated under
+// their context, with the values filled in, numbers written as the window's locale writes
+// them. Without a translator loaded, the same words as `p3t` gives.
+QString windowReason(const p3tMessage &reason);
 
-// The plain-file policy's own words, as theme/plainFile.cpp gives them.
-inline constexpr const char *plainFileReasons[] = {
-    QT_TRANSLATE_NOOP("plainFile", "no such file"),
-    QT_TRANSLATE_NOOP("plainFile", "it is a symbolic link"),
-    QT_TRANSLATE_NOOP("plainFile", "it is a folder"),
-    QT_TRANSLATE_NOOP("plainFile", "it is not a plain file"),
-    QT_TRANSLATE_NOOP("plainFile", "it is larger than the limit"),
-    QT_TRANSLATE_NOOP("plainFile", "it was cut short while it was read"),
-};
-
-// A reason of the readers without Qt in the window's language, where it has loaded one and
-// the reason is one of the templates above (also a count or value that is one itself);
-// any other reason as it is. With Qt, in p3t_media.
-std::string windowReason(const std::string &reason);
+// The reader's status `status` in the window's language (p3tStatusReason).
+QString windowStatusText(int status);

@@ -17,9 +17,6 @@
 
 namespace {
 
-// 96 dots per inch.
-constexpr int png_dots_per_meter = 3780;
-
 // A row of ARGB32 pixels (0xAARRGGBB words) as the bytes R, G, B, A of each: exactly what
 // converting to RGBA8888 gives, without the copy.
 void argbToRGBA(const std::uint32_t *pixels, int count, std::uint8_t *out) {
@@ -211,7 +208,7 @@ p3tStatus exportGIMFileAsPNG(const std::string &folder, const std::string &name,
     const std::string path = joinPath(folder, name + ".png");
     const QByteArray png = encodeGIMAsPNG(gim);
     if (png.isEmpty())
-        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+        return p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
     return writeFileAtomically(path, png.constData(), png.size());
 }
 

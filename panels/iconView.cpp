@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panels/iconView.h"
 
+#include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -68,9 +69,9 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
     }
     const p3tResult<QImage> taken = intakePicture(picture, fit);
     if (!taken)
-        return refuse(QString::fromStdString(taken.error().reason));
+        return refuse(windowReason(taken.error().reason));
     if (const p3tStatus takes = gimRefusal(*taken); !takes)
-        return refuse(QString::fromStdString(takes.error().reason));
+        return refuse(windowReason(takes.error().reason));
     setImage(*taken);
     return true;
 }

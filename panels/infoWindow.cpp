@@ -108,9 +108,13 @@ QPointF infoWindow::getPointerGrabPoint() const { return theme_pointer_grab->get
 QPointF infoWindow::getPointerFingerPoint() const { return theme_pointer_finger->getPoint(); }
 QPointF infoWindow::getPointerPenPoint() const { return theme_pointer_pen->getPoint(); }
 
-std::array<pointerView *, 6> infoWindow::pointerWells() const {
-    return {theme_pointer_arrow, theme_pointer_click, theme_pointer_hand,
-            theme_pointer_grab,  theme_pointer_finger, theme_pointer_pen};
+std::array<pointerView *, pointer_slot_count> infoWindow::pointerWells() const {
+    std::array<pointerView *, pointer_slot_count> wells{};
+    for (std::size_t i = 0; i < pointer_slot_count; ++i) {
+        const std::string_view id = pointer_slot_table[i];
+        wells[i] = findChild<pointerView *>(QStringLiteral("theme_") + QLatin1String(id.data(), qsizetype(id.size())));
+    }
+    return wells;
 }
 
 void infoWindow::setLocales(const QStringList &names) {

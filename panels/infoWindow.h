@@ -2,6 +2,7 @@
 #pragma once
 
 #include "theme/p3t.h"
+#include "theme/slots.h"
 
 #include <QDialog>
 #include <QImage>
@@ -20,6 +21,10 @@ class pointerView;
 namespace Ui {
 class infoWindow;
 }
+
+// The tag of each text field (its "tag" property in infoWindow.ui), which
+// localizationInfoChanged hands on.
+enum infoTextTag : int { nameTag, authorTag, versionTag, genreTag, urlTag, commentTag, infoTextTagCount };
 
 // The theme information panel: the six texts of one locale, the author icon, theme icon
 // and notification wells, and the six pointer wells with their hot spots. It only shows
@@ -72,8 +77,9 @@ public:
     QPointF getPointerFingerPoint() const;
     QPointF getPointerPenPoint() const;
 
-    // The pointer wells in the order arrow, click, hand, grab, finger, pen.
-    std::array<pointerView *, 6> pointerWells() const;
+    // The pointer wells in the order of the slot table (theme/slots.h), each found by its
+    // pointer's id ("theme_" and the id, as the form names it).
+    std::array<pointerView *, pointer_slot_count> pointerWells() const;
 
     // The locale chooser of the panel mirrors the main view's: it lists `names` and shows
     // entry `index` (none for an index out of range).

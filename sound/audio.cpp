@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sound/audio.h"
 
-#include "sound/audioReasons.h"
 #include "sound/vag.h"
 #include "theme/plainFile.h"
 
@@ -34,19 +33,19 @@ constexpr double largest_ratio = 256;
 // Frames read (and resampled) at a time: the memory that reading takes beside the sound.
 constexpr sf_count_t block_frames = 16384;
 
-p3tError audioError(p3tErrorKind kind, const std::string &path, std::string reason) {
+p3tError audioError(p3tErrorKind kind, const std::string &path, p3tMessage reason) {
     return {kind, path, std::move(reason)};
 }
 
 // libsndfile's own words, in a line that says whose they are.
 std::string libraryReason(SNDFILE *file) { return std::string("libsndfile: ") + sf_strerror(file); }
 
-std::string minutes(std::uint64_t seconds) {
-    return seconds % 60 ? filledReason(audioReasons::seconds, {}, (long long)seconds)
-                        : filledReason(audioReasons::minutes, {}, (long long)(seconds / 60));
+p3tMessage minutes(std::uint64_t seconds) {
+    return seconds % 60 ? p3tMessage(p3tReason::seconds, {}, (long long)seconds)
+                        : p3tMessage(p3tReason::minutes, {}, (long long)(seconds / 60));
 }
 
-std::string notResampled(int error) { return filledReason(audioReasons::notResampled, {src_strerror(error)}); }
+p3tMessage notResampled(int error) { return {p3tReason::notResampled, {src_strerror(error)}}; }
 
 // Appends interleaved float frames to the channels of `clip` as 16-bit samples, scaled by
 // 32768 and clipped: the inverse of libsndfile's reading of 16-bit files.
@@ -90,7 +89,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         read += std::uint64_t(got);
         if (read > longest)
             return audioError(p3tErrorKind::tooLarge, {},
-                              filledReason(audioReasons::tooLong, {minutes(audioLongestSeconds)}));
+                              p3tMessage(p3tReason::tooLong, {minutes(audioLongestSeconds)}));
         if (!resampler) {
             appendFrames(in.data(), std::size_t(got), clip, scratch);
             continue;
@@ -115,9 +114,9 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         }
     }
     if (sf_error(file) != SF_ERR_NO_ERROR)
-        return audioError(p3tErrorKind::damaged, {}, filledReason(audioReasons::cutShort, {libraryReason(file)}));
+        return audioError(p3tErrorKind::damaged, {}, p3tMessage(p3tReason::audioCutShort, {libraryReason(file)}));
     if (clip.channels.front().empty())
-        return audioError(p3tErrorKind::unusable, {}, audioReasons::noSound);
+        return audioError(p3tErrorKind::unusable, {}, p3tReason::noSound);
     return {};
 }
 
@@ -133,13 +132,11 @@ namespace {
 p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint32_t rate, const std::string &path) {
     const sndfileHandle file(opened);
     if (!file)
-        return audioError(p3tErrorKind::unsupported, path,
-                          filledReason(audioReasons::notAudio, {libraryReason(nullptr)}));
+        return audioError(p3tErrorKind::unsupported, path, p3tMessage(p3tReason::notAudio, {libraryReason(nullptr)}));
     if (info.channels < 1 || info.samplerate < 1)
-        return audioError(p3tErrorKind::unsupported, path, audioReasons::noChannels);
+        return audioError(p3tErrorKind::unsupported, path, p3tReason::noChannels);
     if (info.channels > 2)
-        return audioError(p3tErrorKind::unsupported, path,
-                          filledReason(audioReasons::channels, {}, info.channels));
+        return audioError(p3tErrorKind::unsupported, path, p3tMessage(p3tReason::channels, {}, info.channels));
     const std::uint32_t file_rate = std::uint32_t(info.samplerate);
     if (!rate)
         rate = defaultSoundRate(file_rate);
@@ -147,20 +144,20 @@ p3tResult<audioClip> readOpened(SNDFILE *opened, const SF_INFO &info, std::uint3
     const double ratio = double(rate) / file_rate;
     if (ratio > largest_ratio || ratio < 1 / largest_ratio)
         return audioError(p3tErrorKind::unsupported, path,
-                          filledReason(audioReasons::rateTooFar, {std::to_string(file_rate), std::to_string(rate),
-                                                            std::to_string(int(largest_ratio))}));
+                          p3tMessage(p3tReason::rateTooFar, {std::to_string(file_rate), std::to_string(rate),
+                                                             std::to_string(int(largest_ratio))}));
     if (info.frames == 0)
-        return audioError(p3tErrorKind::unusable, path, audioReasons::noSound);
+        return audioError(p3tErrorKind::unusable, path, p3tReason::noSound);
     if (info.frames > 0 && std::uint64_t(info.frames) > std::uint64_t(file_rate) * audioLongestSeconds)
         return audioError(p3tErrorKind::tooLarge, path,
-                          filledReason(audioReasons::lasts, {minutes(audioLongestSeconds)},
-                                       (long long)(std::uint64_t(info.frames) / file_rate)));
+                          p3tMessage(p3tReason::lasts, {minutes(audioLongestSeconds)},
+                                     (long long)(std::uint64_t(info.frames) / file_rate)));
     audioClip clip;
     try {
         if (p3tStatus read = streamFrames(file.get(), info, rate, clip); !read)
             return audioError(read.error().kind, path, read.error().reason);
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path, audioReasons::noMemoryToRead);
+        return audioError(p3tErrorKind::outOfMemory, path, p3tReason::noMemoryToRead);
     }
     clip.sample_rate = rate;
     return clip;
@@ -170,8 +167,8 @@ bool rateAllowed(std::uint32_t rate) { return !rate || (rate >= audioLowestRate 
 
 p3tError rateRefusal(std::uint32_t rate, const std::string &path) {
     return audioError(p3tErrorKind::invalid, path,
-                      filledReason(audioReasons::rateRefused, {std::to_string(rate), std::to_string(audioLowestRate),
-                                                      std::to_string(audioHighestRate)}));
+                      p3tMessage(p3tReason::rateRefused, {std::to_string(rate), std::to_string(audioLowestRate),
+                                                          std::to_string(audioHighestRate)}));
 }
 
 // Bytes in memory seen by libsndfile as a read-only file.
@@ -273,8 +270,7 @@ p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t
                                                   std::uint32_t sample_rate) {
     std::vector<std::uint8_t> bytes;
     if (sample_rate == 0 || sample_rate > std::uint32_t(std::numeric_limits<int>::max()))
-        return audioError(p3tErrorKind::invalid, {},
-                          "a sample rate of " + std::to_string(sample_rate) + " Hz cannot be written into a WAV file");
+        return audioError(p3tErrorKind::invalid, {}, p3tMessage(p3tReason::wavRate, {std::to_string(sample_rate)}));
     SF_INFO info{};
     info.samplerate = int(sample_rate);
     info.channels = 1;
@@ -284,12 +280,12 @@ p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t
     try {
         sndfileHandle output(sf_open_virtual(&io, SFM_WRITE, &info, &file));
         if (!output)
-            return audioError(p3tErrorKind::unwritable, {}, sf_strerror(nullptr));
+            return audioError(p3tErrorKind::unwritable, {}, {p3tReason::said, {sf_strerror(nullptr)}});
         const sf_count_t count = sf_count_t(samples.size());
         if (sf_write_short(output.get(), samples.data(), count) != count)
-            return audioError(p3tErrorKind::unwritable, {}, sf_strerror(output.get()));
+            return audioError(p3tErrorKind::unwritable, {}, {p3tReason::said, {sf_strerror(output.get())}});
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, {}, "not enough memory to write it");
+        return audioError(p3tErrorKind::outOfMemory, {}, p3tReason::noMemoryToWrite);
     }
     return bytes;
 }
@@ -321,9 +317,9 @@ p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t r
         sound.vags = encodeVAGChannels(clip->channels, clip->sample_rate, name);
         for (const auto &vag : sound.vags)
             if (vag.empty())
-                return audioError(p3tErrorKind::tooLarge, path, audioReasons::tooLongToEncode);
+                return audioError(p3tErrorKind::tooLarge, path, p3tReason::tooLongToEncode);
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::outOfMemory, path, audioReasons::noMemoryToEncode);
+        return audioError(p3tErrorKind::outOfMemory, path, p3tReason::noMemoryToEncode);
     }
     sound.sample_rate = clip->sample_rate;
     return sound;
@@ -333,8 +329,12 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
     std::vector<p3tVAG> payloads;
     if (isVAGFile(path)) {
         p3tVAG vag;
-        if (p3tStatus read = readPlainFile(path, UINT32_MAX, follow_links, vag); !read)
+        if (p3tStatus read = readPlainFile(path, audioLargestVAG, follow_links, vag); !read) {
+            if (read.error().kind == p3tErrorKind::tooLarge)
+                return audioError(p3tErrorKind::tooLarge, path,
+                                  p3tMessage(p3tReason::tooLong, {minutes(audioLongestSeconds)}));
             return read.error();
+        }
         payloads.push_back(std::move(vag));
         return payloads;
     }
@@ -345,7 +345,7 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
         for (const std::vector<std::uint8_t> &vag : encoded->vags)
             payloads.push_back(p3tBuffer::copyOf(vag.data(), vag.size()));
     } catch (const std::bad_alloc &) {
-        return audioError(p3tErrorKind::unusable, path, audioReasons::noMemoryToEncode);
+        return audioError(p3tErrorKind::unusable, path, p3tReason::noMemoryToEncode);
     }
     return payloads;
 }

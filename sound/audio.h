@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "sound/vag.h"
 #include "theme/p3t.h"
 #include "theme/result.h"
 
@@ -21,6 +22,10 @@ constexpr std::uint32_t audioHighestRate = 96000;
 // decoded: the menu's sounds last a moment, and ten minutes at 96000 Hz is 110 MiB of
 // samples in all.
 constexpr std::uint32_t audioLongestSeconds = 600;
+// The largest VAG file taken: the longest sound at the highest rate, so that a file made to
+// be huge is refused before its bytes are held.
+constexpr std::uint64_t audioLargestVAG =
+    vagHeaderSize + (std::uint64_t(audioLongestSeconds) * audioHighestRate / vagSamplesPerFrame + 2) * vagFrameSize;
 
 // The file name extensions of sounds a user may choose: VAG first, then the audio files
 // that are made into VAG sounds.
@@ -67,8 +72,9 @@ p3tResult<encodedSound> encodeSoundFile(const std::string &path, std::uint32_t r
 // The payloads that the sound file at `path` gives a sound effect: a VAG file (isVAGFile)
 // as it is, byte for byte, in one payload; any other audio file encoded at `rate` Hz (0:
 // its default) in one payload per channel, left then right. A VAG file that cannot be
-// read fails as readPlainFile does (`follow_links` false refusing a link); an audio file
-// that cannot be made into a sound fails with kind unusable and the reason why.
+// read fails as readPlainFile does (`follow_links` false refusing a link), one larger than
+// audioLargestVAG with kind tooLarge, before it is read; an audio file that cannot be made
+// into a sound fails with kind unusable and the reason why.
 p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::uint32_t rate, bool follow_links);
 
 // The most samples that resampleSound takes or makes: rates read from a file cannot ask for more.

@@ -2,6 +2,7 @@
 #include "sound/vag.h"
 
 #include "theme/bytes.h"
+#include "theme/reasons.h"
 #include "theme/textFormat.h"
 #include "theme/workPool.h"
 
@@ -54,8 +55,7 @@ double vagSound::duration() const { return header.sample_rate ? double(samples.s
 bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
     sound = vagSound();
     if (size < vagHeaderSize || !isVAG(bytes, size)) {
-        sound.problems.push_back({0, size < vagHeaderSize ? "it is shorter than the 48-byte header of a VAG file"
-                                                          : "it does not begin with \"VAGp\", so it is no VAG file"});
+        sound.problems.push_back({0, size < vagHeaderSize ? p3tReason::vagShort : p3tReason::vagNoMagic});
         return false;
     }
     sound.header.version = readBE32(bytes + version_offset);
@@ -68,12 +68,13 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
     const std::size_t present = size - vagHeaderSize;
     const std::size_t data = std::min<std::size_t>(sound.header.data_size, present);
     if (sound.header.data_size != present)
-        sound.problems.push_back({data_size_offset, "the header gives " + std::to_string(sound.header.data_size) +
-                                                        " bytes of data where " + std::to_string(present) +
-                                                        " follow it; " + std::to_string(data) + " are decoded"});
+        sound.problems.push_back(
+            {data_size_offset,
+             {p3tReason::vagDataSize,
+              {std::to_string(sound.header.data_size), std::to_string(present), std::to_string(data)}}});
     sound.frames = data / vagFrameSize;
     if (sound.header.sample_rate == 0)
-        sound.problems.push_back({rate_offset, "the sample rate is 0"});
+        sound.problems.push_back({rate_offset, p3tReason::vagRateZero});
 
     // A damaged file may have a problem in every frame: each kind is told a few times,
     // then counted.
@@ -82,16 +83,16 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
         std::size_t last = 0;  // the offset of the last one
     };
     kind bad_filters, bad_shifts;
-    const auto note = [&sound](kind &of, std::size_t offset, std::string message) {
+    const auto note = [&sound](kind &of, std::size_t offset, p3tMessage reason) {
         of.last = offset;
         if (++of.seen <= vagProblemsOfAKind)
-            sound.problems.push_back({offset, std::move(message)});
+            sound.problems.push_back({offset, std::move(reason)});
     };
     try {
         sound.samples.reserve(sound.frames * vagSamplesPerFrame);
     } catch (const std::bad_alloc &) {
         sound = vagSound();
-        sound.problems.push_back({0, "there is not enough memory to decode it"});
+        sound.problems.push_back({0, p3tReason::vagNoMemory});
         return false;
     }
     int s1 = 0;
@@ -108,17 +109,13 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
         const int filter = frame[0] >> 4;
         int shift = frame[0] & 0x0f;
         if (filter >= filter_count) {
-            note(bad_filters, offset,
-                 "frame " + std::to_string(index) + " has filter " + std::to_string(filter) +
-                     ", which does not exist; it is played as silence");
+            note(bad_filters, offset, {p3tReason::vagBadFilter, {std::to_string(index), std::to_string(filter)}});
             sound.samples.insert(sound.samples.end(), vagSamplesPerFrame, 0);
             s1 = s2 = 0;
             continue;
         }
         if (shift > max_shift) {
-            note(bad_shifts, offset,
-                 "frame " + std::to_string(index) + " has shift " + std::to_string(shift) +
-                     ", which is played as shift 9");
+            note(bad_shifts, offset, {p3tReason::vagBadShift, {std::to_string(index), std::to_string(shift)}});
             shift = bad_shift_decoded_as;
         }
         for (std::size_t i = 0; i < vagSamplesPerFrame; ++i) {
@@ -131,22 +128,23 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
     for (const kind &of : {bad_filters, bad_shifts})
         if (of.seen > vagProblemsOfAKind)
             sound.problems.push_back(
-                {of.last, "... and " + std::to_string(of.seen - vagProblemsOfAKind) + " more like this"});
+                {of.last, {p3tReason::vagMoreLikeThis, {std::to_string(of.seen - vagProblemsOfAKind)}}});
     if (!ended && sound.played_frames == sound.frames) {
         const std::size_t stop = vagHeaderSize + sound.frames * vagFrameSize;
         sound.cut = true;
-        sound.problems.push_back({stop, data % vagFrameSize
-                                            ? "the data ends inside a frame; decoding stopped here"
-                                            : "the data ends without a last frame (flags 1 or 7); decoding "
-                                              "stopped here"});
+        sound.problems.push_back({stop, data % vagFrameSize ? p3tReason::vagEndsInFrame : p3tReason::vagNoLastFrame});
     }
     return true;
+}
+
+p3tMessage vagProblemReason(const vagProblem &problem) {
+    return {p3tReason::vagAtOffset, {hex(problem.offset), problem.reason}};
 }
 
 std::vector<std::string> vagProblemLines(const vagSound &sound) {
     std::vector<std::string> lines;
     for (const vagProblem &problem : sound.problems)
-        lines.push_back("offset " + hex(problem.offset) + ": " + problem.message);
+        lines.push_back(reasonText(vagProblemReason(problem)));
     return lines;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,7 +26,7 @@ bool isVAG(const std::uint8_t *bytes, std::size_t size);
 // One thing in a VAG file that the decoder did not take as it came, at its byte offset.
 struct vagProblem {
     std::size_t offset = 0;
-    std::string message;
+    p3tMessage reason;
 };
 
 struct vagHeader {
@@ -58,7 +60,9 @@ constexpr std::size_t vagProblemsOfAKind = 20;
 // false with that reason when there is no memory for the samples.
 bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound);
 
-// `problems` as lines "offset 0x...: message", for showing to a user.
+// A problem with its place, "offset 0x...: what", for showing to a user.
+p3tMessage vagProblemReason(const vagProblem &problem);
+// `problems` as lines "offset 0x...: what", in English.
 std::vector<std::string> vagProblemLines(const vagSound &sound);
 
 // A complete VAG file of `samples` at `sample_rate` Hz: the all-zero priming frame,

@@ -160,7 +160,8 @@ void atomicFile::prepare(links at_link) {
     struct stat existing;
     const bool exists = lstat(target_.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
-        error_ = S_ISDIR(existing.st_mode) ? "it is a folder" : "it is not a plain file";
+        error_ = S_ISDIR(existing.st_mode) ? p3tReason::isFolder : p3tReason::notPlainFile;
+        explained_ = true;
         ok_ = false;
         return;
     }
@@ -212,8 +213,9 @@ atomicFile::~atomicFile() {
 }
 
 void atomicFile::fail(int code) {
-    if (ok_ || error_.empty())
-        error_ = systemReason(code);
+    if (ok_ || !explained_)
+        error_ = systemMessage(code);
+    explained_ = true;
     ok_ = false;
 }
 
@@ -248,9 +250,10 @@ void atomicFile::seek(std::uint64_t position) {
     written_ = position;
 }
 
-void atomicFile::abandon(const std::string &reason) {
-    if (error_.empty())
+void atomicFile::abandon(const p3tMessage &reason) {
+    if (!explained_)
         error_ = reason;
+    explained_ = true;
     ok_ = false;
     if (file_) {
         std::fclose(file_);
@@ -338,7 +341,7 @@ void atomicBatch::committed(std::string temporary, std::string target) {
     pending_.emplace_back(std::move(temporary), std::move(target));
 }
 
-std::string atomicBatch::linkCommitted(const std::string &source, const std::string &target) {
+p3tStatus atomicBatch::linkCommitted(const std::string &source, const std::string &target) {
     std::string from;
     {
         const std::lock_guard lock(mutex_);
@@ -347,11 +350,11 @@ std::string atomicBatch::linkCommitted(const std::string &source, const std::str
                 from = temporary;
     }
     if (from.empty())
-        return systemReason(ENOENT);
+        return p3tError{p3tErrorKind::unwritable, target, systemMessage(ENOENT)};
     std::string name;
     const int out = create(name);
     if (out < 0)
-        return systemReason(errno);
+        return p3tError{p3tErrorKind::unwritable, target, systemMessage(errno)};
     // The new name is made by create() to be counted for removal; a link takes its place.
     if (::unlink(name.c_str()) == 0 && ::link(from.c_str(), name.c_str()) == 0) {
         close(out);
@@ -390,7 +393,7 @@ std::string atomicBatch::linkCommitted(const std::string &source, const std::str
     if (copy >= 0 && close(copy) != 0 && !code)
         code = errno;
     if (code)
-        return systemReason(code);
+        return p3tError{p3tErrorKind::unwritable, target, systemMessage(code)};
     committed(name, target);
     return {};
 }
@@ -415,7 +418,7 @@ std::vector<atomicBatch::failure> atomicBatch::commit() {
     }
     if (code != 0) {
         for (const auto &[temporary, target] : pending)
-            failures.push_back({target, systemReason(code)});
+            failures.push_back({target, systemMessage(code)});
         if (folder >= 0)
             close(folder);
         return failures;
@@ -427,7 +430,7 @@ std::vector<atomicBatch::failure> atomicBatch::commit() {
         if (std::rename(temporary.c_str(), target.c_str()) == 0)
             renamed = true;
         else
-            failures.push_back({target, systemReason(errno)});
+            failures.push_back({target, systemMessage(errno)});
     }
     // The renames are only lasting once the folder that holds the names is on disk too.
     if (renamed)

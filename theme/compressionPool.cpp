@@ -25,8 +25,8 @@ void compressionPool::start(const p3tTheme &theme, const std::function<bool(cons
     sources_.clear();
     job_of_.clear();
     for (const p3tGIM *gim : themeGIMs(theme))
-        // A GIM that keeps the stream it was read with is written with that stream.
-        if (!gim->storedStream() && !(streamed && streamed(*gim)) &&
+        // A GIM that keeps the stream it was stored as is written with that stream.
+        if (!(streamed && streamed(*gim)) &&
             job_of_.emplace(gim->bytes(), sources_.size()).second)
             sources_.push_back(gim);
 

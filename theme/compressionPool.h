@@ -24,8 +24,8 @@ public:
     ~compressionPool() { finish(); }
 
     // Starts compressing every GIM of `theme` (each payload once, however often it is
-    // used) but those written with a stream they keep, in memory or, as `streamed` tells,
-    // read again from their file; the theme must stay unchanged until finish().
+    // used) but those that `streamed` tells are written with the stream they were stored
+    // as; the theme must stay unchanged until finish().
     void start(const p3tTheme &theme, const std::function<bool(const p3tGIM &)> &streamed = {});
 
     // The job of the payload whose bytes start at `bytes`, if one was started.

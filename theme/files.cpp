@@ -19,7 +19,7 @@ p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::i
 }
 
 p3tStatus makeFolder(const std::string &path) {
-    const auto failed = [&path](int code) { return p3tError{p3tErrorKind::unwritable, path, systemReason(code)}; };
+    const auto failed = [&path](int code) { return p3tError{p3tErrorKind::unwritable, path, systemMessage(code)}; };
     struct stat status {};
     if (path.empty())
         return {};
@@ -37,6 +37,4 @@ p3tStatus makeFolder(const std::string &path) {
     return {};
 }
 
-std::string joinPath(const std::string &folder, const std::string &file) {
-    return folder + "/" + file;
-}
+std::string joinPath(const std::string &folder, const std::string &file) { return folder + "/" + file; }

@@ -85,6 +85,9 @@ void TestCommands::commandHelp_data() {
           {"check", "FILE...",
            "  --summary   Prints one line per file instead: its name, then \"ok\", the number\n"
            "              of departures, or \"unreadable\" and why.\n"},
+          // A second form of the arguments has a usage line of its own.
+          {"diff", "OLD NEW",
+           "   or: p3t diff [options] PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE\n"},
           {"sound", "ACTION IN OUT",
            "Options:\n  -h, --help   Shows this help.\n  --rate <HZ>  encode: the sample rate of the VAG, from 4000 to "
            "96000 (default:\n               IN's own rate, at most 48000).\n"}}) {
@@ -138,6 +141,8 @@ void TestCommands::usageErrors_data() {
                                          << "p3t sound: Missing value after '--rate' (see \"p3t sound --help\")";
     QTest::newRow("-- and then nothing") << QStringList{"check", "--"}
                                          << "p3t check: expects FILE... (see \"p3t check --help\")";
+    QTest::newRow("neither two nor git's seven") << QStringList{"diff", "a", "b", "c"}
+                                                 << "p3t diff: expects OLD NEW (see \"p3t diff --help\")";
     QTest::newRow("an option value taking an argument")
         << QStringList{"sound", "encode", "--rate", "a.wav", "b.vag"}
         << "p3t sound: expects ACTION IN OUT (see \"p3t sound --help\")";
@@ -297,6 +302,9 @@ void TestCommands::loadsQtOnlyForPictures_data() {
     QTest::newRow("help of sound") << QStringList{"sound", "--help"} << false;
     QTest::newRow("help of export") << QStringList{"export", "--help"} << false;
     QTest::newRow("help export") << QStringList{"help", "export"} << false;
+    QTest::newRow("help of render") << QStringList{"render", "--help"} << false;
+    QTest::newRow("help of diff") << QStringList{"diff", "--help"} << false;
+    QTest::newRow("info --text") << QStringList{"info", "--text", "FILE"} << true;
     QTest::newRow("a usage error of export") << QStringList{"export", "FILE"} << false;
 }
 

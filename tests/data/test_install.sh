@@ -32,6 +32,7 @@ expected=(
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
   share/mime/packages/$app_id.xml
+  share/thumbnailers/p3t-studio.thumbnailer
   share/icons/hicolor/scalable/apps/$app_id.svg
   share/man/man1/p3t.1
   share/man/man1/p3t-studio.1

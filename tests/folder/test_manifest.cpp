@@ -18,9 +18,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <zlib.h>
+
 #include <csignal>
 #include <set>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -49,6 +52,27 @@ bool writeText(const QString &path, const QByteArray &text) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
+// A sound file of `size` bytes that begins as a VAG and holds nothing: sparse, it takes no
+// room on the disk.
+bool writeSparseVAG(const QString &path, qint64 size) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("VAGp") == 4 && file.resize(size);
+}
+
+// The limit that a build of the tests below must keep within: anything it allocates
+// counts (RLIMIT_DATA), the mapped libraries do not. AddressSanitizer's shadow memory
+// alone is more, so a sanitized build is not measured.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool data_limit_holds = false;
+#else
+constexpr bool data_limit_holds = true;
+#endif
+
+void limitDataTo64MiB() {
+    const rlimit limit{rlim_t(64) << 20, rlim_t(64) << 20};
+    setrlimit(RLIMIT_DATA, &limit);
+}
+
 }  // namespace
 
 class TestManifest : public QObject {
@@ -75,6 +99,10 @@ private slots:
     void buildRefusesAnOutputInsideItsFolder();
     void jsonErrorLineAndColumn_data();
     void jsonErrorLineAndColumn();
+    void namesThatAreNoUtf8_data();
+    void namesThatAreNoUtf8();
+    void hugeSoundIsRefusedBeforeItIsRead();
+    void runningOutOfMemoryIsAMessage();
 
 private:
     QTemporaryDir folder_;
@@ -453,6 +481,21 @@ void TestManifest::buildFailures_data() {
     QTest::newRow("unknown key") << "theme.json" << QByteArray("{\"info\": {\"nmae\": \"x\"}}") << "theme.json"
                                  << "\"info.nmae\" is not a key of the manifest";
     QTest::newRow("not an object") << "theme.json" << QByteArray("[]") << "theme.json" << "\"theme\" must be an object";
+    // What a library prints about a picture is part of the one line that names it.
+    QTest::newRow("picture cut short") << "icon_user.png" << png(fixturePicture(64, 64, 1)).left(70) << "icon_user.png"
+                                       << "cannot be decoded as a picture: it is not a picture that can be read: Unable "
+                                          "to read image data (the decoder says: libpng error: Read Error)";
+    // Drawings are bounded in time by their elements and in memory by what they hold.
+    const QByteArray svg_start = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">";
+    QTest::newRow("drawing of 200000 rectangles")
+        << "icon_user.png" << gzipped(svg_start + QByteArray("<rect width=\"64\" height=\"64\"/>").repeated(200000) + "</svg>")
+        << "icon_user.png" << "cannot be decoded as a picture: it is a drawing of more than 10000 elements";
+    QTest::newRow("compressed drawing of 63 MiB")
+        << "icon_user.png" << gzipped(svg_start + QByteArray(63 << 20, ' ') + "</svg>") << "icon_user.png"
+        << "cannot be decoded as a picture: it is a drawing larger than 16 MiB once uncompressed";
+    QTest::newRow("style sheet of 3 MiB")
+        << "icon_user.png" << gzipped(svg_start + "<style>" + QByteArray("a{fill:red}").repeated((3 << 20) / 11) + "</style></svg>")
+        << "icon_user.png" << "cannot be decoded as a picture: drawing it would take more than 256 MiB of memory";
 }
 
 void TestManifest::buildFailures() {
@@ -823,6 +866,88 @@ void TestManifest::jsonErrorLineAndColumn() {
     QFETCH(int, line);
     QFETCH(int, column);
     QCOMPARE(lineAndColumn(text, offset), std::make_pair(line, column));
+}
+
+// A file name is bytes: a theme and a folder named in Latin-1, or with bytes that are no
+// UTF-8 at all, are read and written under exactly those names, and shown with escapes.
+void TestManifest::namesThatAreNoUtf8_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9") << QByteArray("caf\\xe9");
+    QTest::newRow("0xff 0xfe") << QByteArray("\xff\xfe") << QByteArray("\\xff\\xfe");
+    QTest::newRow("lone continuation") << QByteArray("a\x80" "b") << QByteArray("a\\x80b");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\\xc0\\xaf");
+    QTest::newRow("beside UTF-8") << QByteArray("Zo\xc3\xab\xe9") << QByteArray("Zo\xc3\xab\\xe9");
+}
+
+void TestManifest::namesThatAreNoUtf8() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, shown);
+    const QByteArray folder = QFile::encodeName(path("bytes-" + QString(QTest::currentDataTag()).replace(' ', '-')));
+    QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+    const QByteArray theme = folder + "/" + name + ".p3t";
+    QVERIFY(writeFixtureTheme(theme.toStdString()));
+
+    const cliResult info = runCliBytes({"info", theme});
+    QCOMPARE(info.exit_code, 0);
+    QVERIFY2(info.out.startsWith("file " + folder + "/" + shown + ".p3t\n"), info.err.constData());
+    QCOMPARE(runCliBytes({"check", theme}).exit_code, 0);
+
+    const QByteArray exported = folder + "/exp" + name;
+    const cliResult exporting = runCliBytes({"export", theme, exported});
+    QCOMPARE(exporting.exit_code, 0);
+    struct stat made {};
+    QCOMPARE(::stat((exported + "/theme.json").constData(), &made), 0);
+    // Nothing was written under any other name (QDir leaves out names that are no UTF-8).
+    std::set<QByteArray> names;
+    if (DIR *listing = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(listing))
+            names.insert(entry->d_name);
+        ::closedir(listing);
+    }
+    QCOMPARE(names, (std::set<QByteArray>{".", "..", name + ".p3t", "exp" + name}));
+
+    const QByteArray rebuilt = folder + "/" + name + "-again.p3t";
+    const cliResult building = runCliBytes({"build", exported, rebuilt});
+    QCOMPARE(building.exit_code, 0);
+    QCOMPARE(readBytes(rebuilt.toStdString()), readBytes(theme.toStdString()));
+
+    // A name that cannot be read is named as it is shown.
+    const cliResult missing = runCliBytes({"info", folder + "/no" + name + ".p3t"});
+    QCOMPARE(missing.exit_code, 2);
+    QVERIFY2(missing.err.startsWith("p3t: " + folder + "/no" + shown + ".p3t: "), missing.err.constData());
+}
+
+// A VAG of 2 GiB is refused from its size, as `sound decode` refuses it: the build never
+// holds its bytes.
+void TestManifest::hugeSoundIsRefusedBeforeItIsRead() {
+    const QString folder = path("huge-sound");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeText(folder + "/theme.json", R"({"se": [{"id": "se_cursor", "left": "huge.vag", "right": "huge.vag"}]})"));
+    QVERIFY(writeSparseVAG(folder + "/huge.vag", qint64(2) << 30));
+    const cliResult run = runCliBytes({"build", QFile::encodeName(folder), QFile::encodeName(path("huge-sound.p3t"))},
+                                      data_limit_holds ? limitDataTo64MiB : std::function<void()>());
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(QString::fromUtf8(run.err), "p3t: " + folder +
+                                             "/huge.vag: cannot be used as a sound: it lasts longer than the 10 minutes "
+                                             "a sound may last\n");
+    QVERIFY(!QFile::exists(path("huge-sound.p3t")));
+}
+
+// Memory that runs out is a failure like any other, never an abort: a sound just within
+// its bound, named by both sides of an effect, needs a second copy that the limit does not
+// leave room for.
+void TestManifest::runningOutOfMemoryIsAMessage() {
+    if (!data_limit_holds)
+        QSKIP("a sanitized program takes more than the limit to start");
+    const QString folder = path("large-sound");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeText(folder + "/theme.json", R"({"se": [{"id": "se_cursor", "left": "s.vag", "right": "s.vag"}]})"));
+    QVERIFY(writeSparseVAG(folder + "/s.vag", 32914352));
+    const cliResult run =
+        runCliBytes({"build", QFile::encodeName(folder), QFile::encodeName(path("large-sound.p3t"))}, limitDataTo64MiB);
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(QString::fromUtf8(run.err), "p3t: " + folder + ": cannot be built: there is not enough memory\n");
 }
 
 QTEST_MAIN(TestManifest)

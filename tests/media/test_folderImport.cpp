@@ -3,6 +3,7 @@
 #include "tests/media/pictures.h"
 #include "tests/sound/audioFiles.h"
 #include "tests/support/support.h"
+#include "theme/reasons.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -120,7 +121,7 @@ private slots:
         // The same right channel, under the header's own name (the file's).
         QCOMPARE(bytesOf(prepared[2].sounds[0]).mid(48), bytesOf(prepared[1].sounds[1]).mid(48));
         for (const preparedFile &file : prepared)
-            QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+            QVERIFY2(file.refusal, file.refusal ? "" : reasonText(file.refusal.error().reason).c_str());
     }
 
     // A file that cannot be read comes back with its reason and no payload; the questions
@@ -144,7 +145,7 @@ private slots:
         for (const preparedFile &file : prepared)
             by_name[file.match.file] = &file;
         for (const char *name : {"icon_user.png", "se_cursor.wav", "bg_hd01.jpg", "bg_sd01.jpg", "se_decide_left.vag"}) {
-            QVERIFY2(!by_name[name]->error.isEmpty(), name);
+            QVERIFY2(!by_name[name]->refusal, name);
             QVERIFY(by_name[name]->gim.empty() && by_name[name]->sounds.empty() && by_name[name]->jpeg.empty());
         }
         QVERIFY(by_name["icon_game.png"]->opaque);
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(by_name["pointer_pen.png"]->fit);
         QVERIFY(by_name["pointer_pen.png"]->taken_size.width() < 600);
         const preparedFile &plain = *by_name["icon_photo.png"];
-        QVERIFY(plain.error.isEmpty() && !plain.opaque && !plain.fit);
+        QVERIFY(plain.refusal && !plain.opaque && !plain.fit);
         QCOMPARE(plain.taken_size, QSize(64, 64));
         QVERIFY(!plain.gim.empty());
     }
@@ -176,7 +177,7 @@ private slots:
         const auto prepared = prepareFolderFiles(folder.path(), matchFolderFiles({"icon_user.png"}).matched, {}, 0,
                                                  &done, &cancelled);
         QCOMPARE(done.load(), 1);
-        QVERIFY(prepared[0].gim.empty() && prepared[0].error.isEmpty());
+        QVERIFY(prepared[0].gim.empty() && prepared[0].refusal);
     }
 };
 

@@ -86,7 +86,7 @@ preparedFile generalReading(const QString &path) {
     preparedFile made;
     const pictureSource picture = pictureSource::fromFile(path);
     if (picture.isNull()) {
-        made.error = picture.errorText();
+        made.refusal = picture.error();
         return made;
     }
     made.original = picture.size();
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(matches.matched.size(), std::size_t(1));
         const preparedFile made = prepareFolderFile(folder.path(), matches.matched.front(), QSize(), 0);
         const preparedFile expected = generalReading(path);
-        QCOMPARE(made.error, QString());
+        QVERIFY(made.refusal);
         QCOMPARE(made.original, expected.original);
         QCOMPARE(made.opaque, expected.opaque);
         QCOMPARE(made.fit, expected.fit);

@@ -3,6 +3,7 @@
 #include "sound/vag.h"
 #include "tests/sound/audioFiles.h"
 #include "tests/sound/signals.h"
+#include "theme/reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ private slots:
         const pcmSamples right = sine(22050, 660, -8000, 22050);
         QVERIFY(writeAudio(path(name), format, 22050, {left, right}));
         const p3tResult<audioClip> read = readAudioFile(path(name).toStdString(), 0);
-        QVERIFY2(read, read ? "" : read.error().reason.c_str());
+        QVERIFY2(read, read ? "" : reasonText(read.error().reason).c_str());
         const audioClip &clip = *read;
         QCOMPARE(clip.sample_rate, 22050u);
         QCOMPARE(clip.channels.size(), std::size_t(2));
@@ -140,14 +141,14 @@ private slots:
         writeRefusedFiles();
         const p3tResult<audioClip> clip = readAudioFile(path(name).toStdString(), rate);
         QVERIFY(!clip);
-        const std::string got = clip.error().reason;
+        const std::string got = reasonText(clip.error().reason);
         QVERIFY(!got.empty());
         QVERIFY2(QString::fromStdString(got).startsWith(reason), got.c_str());
         QCOMPARE(clip.error().kind, kind);
         QCOMPARE(clip.error().file, path(name).toStdString());
         const p3tResult<encodedSound> sound = encodeSoundFile(path(name).toStdString(), rate);
         QVERIFY(!sound);
-        QCOMPARE(sound.error().reason, got);
+        QCOMPARE(reasonText(sound.error().reason), got);
         QCOMPARE(sound.error().kind, kind);
     }
 
@@ -183,7 +184,7 @@ private slots:
             QCOMPARE(got.error().kind, kind);
             return;
         }
-        QVERIFY2(got, got ? "" : got.error().reason.c_str());
+        QVERIFY2(got, got ? "" : reasonText(got.error().reason).c_str());
         QCOMPARE(int(got->size()), payloads);
         if (name.endsWith(".vag")) {
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(got->front().bytes()), qsizetype(got->front().size)), vag);
@@ -251,7 +252,7 @@ private slots:
         }
         const long before = peakMemoryKiB();
         const p3tResult<encodedSound> sound = encodeSoundFile(path(name).toStdString(), rate);
-        QCOMPARE(QString::fromStdString(sound ? std::string() : sound.error().reason), reason);
+        QCOMPARE(QString::fromStdString(sound ? std::string() : reasonText(sound.error().reason)), reason);
         QVERIFY2(peakMemoryKiB() - before < 256 * 1024, qPrintable(QString::number(peakMemoryKiB() - before)));
         if (reason.isEmpty()) {
             QCOMPARE(sound->vags.size(), std::size_t(1));

@@ -3,6 +3,7 @@
 #include "tests/sound/signals.h"
 #include "theme/bytes.h"
 #include "theme/cores.h"
+#include "theme/reasons.h"
 
 #include <QtTest>
 
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(first(sound, 56, 28), pcmSamples(28, 0));  // no history left to predict from
         QCOMPARE(sound.problems.size(), std::size_t(1));
         QCOMPARE(sound.problems[0].offset, std::size_t(64));
-        QVERIFY(sound.problems[0].message.find("filter 5") != std::string::npos);
+        QVERIFY(reasonText(sound.problems[0].reason).find("filter 5") != std::string::npos);
     }
 
     // A file damaged in every frame is told a few times per kind, then counted, so that

@@ -731,6 +731,8 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
         row(std::string(label) + ": p3t export peak / dedup floor's", fresh(n + "/peak_p3t_export") * 1024,
             fresh(n + "/peak_floor_export") * 1024, "< 1.5", 1.5, true, true);
     }
+    row("editor: start to painted window, large / empty + open", fresh("editor/first_window"),
+        fresh("editor/floor_first_window"), "<= 2", 2);
     row("editor: information panel's first show / a later one", fresh("editor/panel_first"),
         fresh("editor/panel_later"), "<= 1.2", 1.2);
     row("preview: redraw 480x270, background unchanged", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
@@ -746,7 +748,7 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
     row("background pair from 24 MP / QImage scale + JPEG", get("picture/backgroundPair"),
         get("picture/floor_scale_encode"), "<= 1.2", 1.2);
-    row("import folder: 67 icons, 6 pointers, 5 WAV / decode", get("import/folder"),
+    row("import folder: 67 icons, 6 pointers, 5 WAV / libpng", get("import/folder"),
         get("import/floor_decode_parallel"), "<= 1.5", 1.5);
     // Fixed costs (threads, the file's creation, its flush) are in every size alike, so
     // growth is graded by the cost of each added icon: from 1,000 to 10,000 against

@@ -39,6 +39,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void openEntry(QTreeWidgetItem *item);
@@ -50,4 +51,7 @@ private:
     themeEditor *editor_;
     // Thumbnails by the payload they show, so that a refresh decodes only what changed.
     std::map<std::pair<const void *, std::uint32_t>, QImage> thumbnails_;
+    // Entries built while the board was hidden, without the thumbnails of their pictures
+    // and the groups' layout.
+    bool built_hidden_ = false;
 };

@@ -54,7 +54,7 @@ void themeEditor::ripTheme() {
         const busyState busy = this->busy();
         theme_read_elsewhere_ = true;
         report = runCancellable(view_, tr("Export"), tr("Exporting the theme into %1…").arg(shown), &cancel,
-                                [&folder, &cancel] { return exportThemeFolder(filePathBytes(folder), theme, &cancel); });
+                                [&folder, &cancel] { return exportThemeFolder(filePathBytes(folder), theme, nullptr, &cancel); });
         theme_read_elsewhere_ = false;
         followDiskChange();
     }

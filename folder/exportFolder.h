@@ -34,9 +34,12 @@ constexpr std::uint64_t largestManifest = 64u << 20;
 // written last and only when every media file was written, each file atomically. The files
 // that the folder's earlier manifest names and this export no longer writes are removed;
 // no other file is.
+// `streams`, when given, names the GIM handles that hold the streams they were stored as
+// (a theme read with p3tPayloadRead::streams), with their images' lengths.
 // While `cancelled` is false; once it is set, before the first file lands, the folder is
 // left as it was and the report says it was cancelled.
 folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme,
+                               const p3tImageLengths *streams = nullptr,
                                const std::atomic<bool> *cancelled = nullptr);
 
 // The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.

@@ -16,7 +16,7 @@ struct recoveryNote {
     QString original;  // the theme's file, empty for a theme that has none
     QString title;     // what the window called the theme
     QDateTime saved;
-    QString copy;  // where the copy lies (found beside the note, not written in it)
+    QString copy = {};  // where the copy lies (found beside the note, not written in it)
 };
 
 // The note's bytes, and the note read back from bytes that may be anything: none when

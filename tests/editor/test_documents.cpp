@@ -603,9 +603,9 @@ private slots:
         p3tTheme edited;
         edited.infotable.info.name = "mine";
         QVERIFY(writeRecovery(edited, {"", "Untitled", QDateTime::currentDateTime()}));
-        const QDir folder = QFileInfo(recoveryThemePath()).dir();
-        QVERIFY(QFile::copy(recoveryThemePath(), folder.filePath("theme-1.p3t")));
-        QVERIFY(QFile::copy(recoveryNotePath(), folder.filePath("theme-1.json")));
+        const QDir recovery_folder = QFileInfo(recoveryThemePath()).dir();
+        QVERIFY(QFile::copy(recoveryThemePath(), recovery_folder.filePath("theme-1.p3t")));
+        QVERIFY(QFile::copy(recoveryNotePath(), recovery_folder.filePath("theme-1.json")));
         removeRecovery();
         QVERIFY(!findRecovery());
         QVERIFY(writeRecovery(edited, {"", "Untitled", QDateTime::currentDateTime()}));
@@ -613,8 +613,8 @@ private slots:
         QVERIFY(found);
         QCOMPARE(found->copy, recoveryThemePath());
         removeRecovery();
-        QFile::remove(folder.filePath("theme-1.p3t"));
-        QFile::remove(folder.filePath("theme-1.json"));
+        QFile::remove(recovery_folder.filePath("theme-1.p3t"));
+        QFile::remove(recovery_folder.filePath("theme-1.json"));
     }
 
     void recoveryNotesThatAreNoNotes_data() {

@@ -213,7 +213,7 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
     }
 
     // Many elements may name one payload slot of the file: each holds the same bytes, which
-    // are encoded and written once, and the other names are linked to that file. Only names
+    // are encoded once, and the other names get copies of that file. Only names
     // of one job take part, so that the later of two elements with one id still wins.
     const std::vector<std::size_t> source = sameBytesAs(jobs, groups);
 
@@ -239,7 +239,7 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
             jobs[i].written = runExportJob(folder, jobs[i], batch);
             if (jobs[i].written)
                 at->second = i;
-        } else if (const std::string reason = batch.linkCommitted(joinPath(folder, first.file), path);
+        } else if (const std::string reason = batch.copyCommitted(joinPath(folder, first.file), path);
                    !reason.empty()) {
             jobs[i].written = p3tError{p3tErrorKind::unwritable, path, reason};
         }

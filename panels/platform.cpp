@@ -6,12 +6,14 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,9 +55,32 @@ QString filterFor(const QString &type) {
         .arg(type.toUpper(), type.toLower(), type.toUpper());
 }
 
+// A folder chooser that also takes the name of a folder not made yet, typed into it, where
+// Qt's own says "Directory not found": the export makes the folder.
+class newFolderDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    bool takes_new = false;
+    QString typed;
+
+    void accept() override {
+        const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString name = edit ? edit->text().trimmed() : QString();
+        const QFileInfo chosen(QDir(directory()).absoluteFilePath(name));
+        if (takes_new && fileMode() == QFileDialog::Directory && !name.isEmpty() && !chosen.exists() &&
+            chosen.dir().exists()) {
+            typed = chosen.absoluteFilePath();
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QString &type, const QString &title,
                        const QString &kind) {
-    QFileDialog dialog(parent, title);
+    newFolderDialog dialog(parent, title);
+    dialog.takes_new = kind == export_kind;
     if (const QString start = dialogStart(kind); !start.isEmpty())
         dialog.setDirectory(start);
     dialog.setFileMode(mode);
@@ -66,7 +91,8 @@ QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QStrin
         dialog.setNameFilters(filterFor(type).split(QStringLiteral(";;")));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QStringList chosen = dialog.selectedFiles();
+    const bool typed_new = !dialog.typed.isEmpty();
+    const QStringList chosen = typed_new ? QStringList{dialog.typed} : dialog.selectedFiles();
     if (!chosen.isEmpty())
         rememberDialogFolder(kind, chosen.first(), mode == QFileDialog::Directory);
     return chosen;

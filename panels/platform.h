@@ -27,6 +27,7 @@ public:
     // Any number of existing files of the given type, in the dialog's order.
     virtual QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) = 0;
     // An existing folder; `kind` says which of the folder choosers it is (export_kind, ...).
+    // The export's chooser also takes the name of a new folder typed into it.
     virtual QString openFolder(QWidget *parent, const QString &title = {}, const QString &kind = {}) = 0;
     // A path to write, always ending in "." + type. The dialog starts on `start` when
     // given: in its folder, with its name filled in.

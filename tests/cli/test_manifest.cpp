@@ -624,8 +624,8 @@ void TestManifest::everyReadableThemeExports() {
 }
 
 // Elements that all name one payload slot: `check` compares the layout without writing the
-// theme again, and `export` writes the slot's bytes once, the other names linked to that
-// file; building the folder gives every element its payload back.
+// theme again, and `export` encodes the slot's bytes once and gives every name a copy;
+// building the folder gives every element its payload back.
 void TestManifest::sharedSlotsAreTakenOnce() {
     constexpr int pairs = 20, icons = 20, sounds = 10;
     byteVector photo(256 * 1024);
@@ -679,17 +679,16 @@ void TestManifest::sharedSlotsAreTakenOnce() {
     QCOMPARE(exported.exit_code, 0);
     const QStringList names = filesIn(folder);
     QCOMPARE(names.size(), 2 * pairs + icons + 2 * sounds + 1);
+    // Every name is a file of its own (a copy or a reflink, never a hard link), so that a
+    // picture edited in place under one name leaves the others as they were.
     std::set<std::pair<dev_t, ino_t>> files;
-    std::uint64_t bytes = 0;
     for (const QString &name : names) {
         struct stat status {};
         QCOMPARE(::stat(QFile::encodeName(folder + "/" + name).constData(), &status), 0);
-        if (files.insert({status.st_dev, status.st_ino}).second)
-            bytes += std::uint64_t(status.st_size);
+        QCOMPARE(status.st_nlink, nlink_t(1));
+        files.insert({status.st_dev, status.st_ino});
     }
-    // The photograph, one PNG, one sound and the manifest, however many names they have.
-    QCOMPARE(files.size(), std::size_t(4));
-    QVERIFY2(bytes < photo.size() + 64 * 1024, qPrintable(QString::number(bytes)));
+    QCOMPARE(files.size(), std::size_t(names.size()));
     QCOMPARE(contentOf(folder + "/bg_sd20.jpg"), QByteArray(reinterpret_cast<const char *>(photo.data()), qsizetype(photo.size())));
 
     const QString back = path("shared-slots-back.p3t");

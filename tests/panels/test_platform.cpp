@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +105,28 @@ private slots:
         const QString answer = save ? platform().saveFile(nullptr, "p3t") : platform().openFile(nullptr, "png");
         QVERIFY(seen);
         QCOMPARE(answer, expected);
+    }
+
+    // The export's folder chooser takes a folder typed by a name that is not there yet
+    // (the export makes it); the others want an existing one and stay open on it.
+    void exportChooserTakesNewFolder() {
+        const QString dir = QDir(folder.path()).canonicalPath();
+        bool seen = false;
+        answerDialog(QStringLiteral("fresh-export"), seen);
+        QCOMPARE(platform().openFolder(nullptr, QString(), export_kind), dir + "/fresh-export");
+        QVERIFY(seen);
+        QVERIFY(!QFileInfo::exists(dir + "/fresh-export"));
+
+        seen = false;
+        answerDialog(QStringLiteral("fresh-import"), seen);
+        // Qt's "Directory not found" box comes up over the dialog; the watchdog closes both.
+        QTimer::singleShot(300, this, [] {
+            for (int i = 0; i < 2; ++i)
+                if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    open->reject();
+        });
+        QCOMPARE(platform().openFolder(nullptr, QString(), import_kind), QString());
+        QVERIFY(seen);
     }
 
     // Each kind of dialog starts where the last one of its kind was used, the first time

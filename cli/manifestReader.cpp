@@ -4,6 +4,7 @@
 #include "media/audio.h"
 #include "media/background.h"
 #include "media/files.h"
+#include "media/folderNames.h"
 #include "media/libraryMessages.h"
 #include "media/picture.h"
 #include "media/themeFields.h"
@@ -235,7 +236,19 @@ public:
             fail(where + "." + key, "names \"" + name + "\", which is not a file name inside the folder");
             return {};
         }
-        return joinPath(folder_, name);
+        return withKeptName(joinPath(folder_, name), name);
+    }
+
+    // A file of the slot's own name that is not there may be one of the maker's names,
+    // which the folder's p3t-names.json gives the slot.
+    std::string withKeptName(const std::string &path, const std::string &name) {
+        if (const p3tStatus there = checkPlainFile(path, false); there || there.error().kind != p3tErrorKind::missing)
+            return path;
+        if (!names_)
+            names_ = readFolderNames(QString::fromStdString(folder_));
+        const std::size_t dot = name.rfind('.');
+        const QString kept = fileNamedFor(*names_, name.substr(0, dot));
+        return kept.isEmpty() ? path : joinPath(folder_, kept.toStdString());
     }
 
     // The bytes of a media file of the folder. Only plain files inside it are taken: a
@@ -571,6 +584,7 @@ private:
     std::string folder_;
     std::string manifest_;
     folderReport &report_;
+    std::optional<folderNames> names_;
 
     std::map<std::string, std::pair<std::string, QString>> stored_;  // picture: (GIM, hash)
 };

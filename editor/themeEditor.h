@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/RenderView.h"
+#include "media/background.h"
 #include "theme/p3t.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,6 @@ class busyState;
 class cropWindow;
 class editHistory;
 class pictureSource;
-struct backgroundCrops;
 class errorWindow;
 class infoWindow;
 class iconWindow;
@@ -180,6 +181,11 @@ public:
     // that cannot be read is refused with its reason. False when nothing was added (a
     // refusal, or the user cancelled). A picture dropped on the preview comes here too.
     bool addBGImageFromPictureFile(const QString &path);
+    // Runs the crop panel on the picture file at `path` (read into `picture`), its frames
+    // starting at `start` (else the largest centred ones); none when the user cancelled or
+    // the file could not be read, which is said.
+    std::optional<backgroundCrops> chooseCrops(const QString &path, pictureSource &picture,
+                                               const std::optional<backgroundCrops> &start);
     // Cuts the pair `crops` from `picture` and adds it, without asking; a failure is
     // shown and adds nothing.
     bool addBGImageCut(const pictureSource &picture, const backgroundCrops &crops);
@@ -280,9 +286,14 @@ private:
     // Import Folder's stages: the files decoded off the interface thread (none when
     // cancelled), the summary asked, and the chosen slots filled.
     bool decodeFolder(const QString &folder, const folderMatches &matches, std::vector<preparedFile> &prepared);
-    bool summariseImport(const QString &folder, const folderMatches &matches,
-                         const std::vector<preparedFile> &prepared);
+    bool summariseImport(const QString &folder, const folderMatches &matches, std::vector<preparedFile> &prepared);
     void applyImport(std::vector<preparedFile> &prepared, bool take_opaque, bool take_fitted);
+    // The summary's choices: a slot chooser for each file of the maker's own name (the
+    // still `empty` slots among its suggestions); the files given a slot kept for the
+    // folder and decoded into `prepared` (false when cancelled); a cut background cut again.
+    void offerAssignments(const folderMatches &matches, const QStringList &empty);
+    bool takeAssignments(const QString &folder, std::vector<preparedFile> &prepared);
+    bool cropImported(const QString &folder, preparedFile &file);
 
     RenderView *view_;
     themeDocument *document_;

@@ -3,6 +3,7 @@
 
 #include "media/audio.h"
 #include "media/background.h"
+#include "media/cursorFile.h"
 #include "media/files.h"
 #include "media/picture.h"
 #include "media/reasons.h"
@@ -101,7 +102,10 @@ std::string folderSlot::name() const {
         return side < 0 ? id : id + std::string(side_suffixes[side]);
     case slotKind::background: {
         char name[16];
-        std::snprintf(name, sizeof name, "bg_%s%02d", hd ? "hd" : "sd", pair);
+        if (whole)
+            std::snprintf(name, sizeof name, "bg%02d", pair);
+        else
+            std::snprintf(name, sizeof name, "bg_%s%02d", hd ? "hd" : "sd", pair);
         return name;
     }
     }
@@ -133,6 +137,9 @@ std::optional<folderSlot> slotNamed(std::string_view base) {
             if (const auto number = pairNumber(std::string_view(name).substr(prefix.size())))
                 return folderSlot{kind::background, {}, -1, *number, hd};
     }
+    if (name.starts_with("bg"))
+        if (const auto number = pairNumber(std::string_view(name).substr(2)))
+            return folderSlot{kind::background, {}, -1, *number, true, true};
     return std::nullopt;
 }
 
@@ -169,7 +176,37 @@ std::string closestSlotName(std::string_view base) {
     return best;
 }
 
-folderMatches matchFolderFiles(const QStringList &names) {
+std::vector<std::string> slotChoices(const QString &file) {
+    const QString extension = extensionOf(file);
+    const bool sound = std::any_of(std::begin(soundFileExtensions), std::end(soundFileExtensions),
+                                   [&](const char *known) { return extension == QLatin1String(known); });
+    const bool pointer_file = extension == QLatin1String("cur") || extension == QLatin1String("ani") ||
+                              extension == QLatin1String("xcur");
+    std::vector<std::pair<std::size_t, std::string>> ranked;
+    const std::string base = baseName(file);
+    for (std::string &name : folderSlotNames()) {
+        const folderSlot slot = *slotNamed(name);
+        const bool fits = sound ? slot.kind == folderSlot::slotKind::sound
+                                : slot.kind != folderSlot::slotKind::sound &&
+                                      (!pointer_file || slot.kind == folderSlot::slotKind::pointer);
+        if (!fits)
+            continue;
+        // The maker's "music" is the slot "icon_music": the kind's prefix is no part of the name.
+        std::string_view bare = name;
+        for (std::string_view prefix : {"icon_", "pointer_", "se_"})
+            if (bare.starts_with(prefix))
+                bare.remove_prefix(prefix.size());
+        const std::size_t distance = std::min(editDistance(base, bare) * 2, editDistance(base, name) * 2 + 1);
+        ranked.emplace_back(distance, std::move(name));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::string> choices;
+    for (auto &[distance, name] : ranked)
+        choices.push_back(std::move(name));
+    return choices;
+}
+
+folderMatches matchFolderFiles(const QStringList &names, const folderNames &remembered) {
     QStringList sorted;
     for (const QString &name : names)
         if (!name.startsWith(QLatin1Char('.')))
@@ -188,6 +225,17 @@ folderMatches matchFolderFiles(const QStringList &names) {
             result.unmatched.push_back({file, folderImport::tr("a GIM that an export keeps beside its picture; the picture is imported"), {}});
             continue;
         }
+        if (file == QLatin1String(folderNamesFileName)) {
+            result.unmatched.push_back({file, folderImport::tr("the slots chosen for this folder's files"), {}});
+            continue;
+        }
+        if (const auto kept = remembered.find(file); kept != remembered.end()) {
+            const folderSlot slot = *slotNamed(kept->second);
+            if (const auto [at, added] = filled.try_emplace(slot.name(), file); added) {
+                candidates.push_back({file, slot});
+                continue;
+            }
+        }
         if (base == "theme" || base == "preview") {
             result.unmatched.push_back({file,
                                         base == "theme" ? folderImport::tr("the folder's manifest (File > Open Theme Folder reads it)")
@@ -201,8 +249,16 @@ folderMatches matchFolderFiles(const QStringList &names) {
             result.unmatched.push_back({file,
                                         near.empty() ? folderImport::tr("its name is no slot's name")
                                                      : folderImport::tr("its name is no slot's name: did you mean %1?").arg(fromStd(near)),
-                                        near});
+                                        near, true});
             continue;
+        }
+        if (slot->kind == folderSlot::slotKind::background && !slot->whole) {
+            folderSlot both = *slot;
+            both.whole = true;
+            if (const auto whole = filled.find(both.name()); whole != filled.end()) {
+                result.unmatched.push_back({file, folderImport::tr("%1 fills this slot already").arg(whole->second), {}});
+                continue;
+            }
         }
         const auto [at, added] = filled.try_emplace(slot->name(), file);
         if (!added) {
@@ -222,12 +278,23 @@ folderMatches matchFolderFiles(const QStringList &names) {
                 continue;
             }
         }
-        if (slot.kind == kind::background) {
+        if (slot.kind == kind::background && !slot.whole) {
             folderSlot other = slot;
             other.hd = !slot.hd;
-            if (!filled.count(other.name())) {
-                result.unmatched.push_back(
-                    {match.file, folderImport::tr("its pair needs %1 as well").arg(fromStd(other.name())), {}});
+            // A picture alone gives its pair both pictures, cut from it.
+            if (!filled.count(other.name()))
+                match.slot.whole = true;
+        }
+        if (slot.kind == kind::background && slot.whole) {
+            folderSlot side = slot;
+            side.whole = false;
+            bool taken = false;
+            for (const bool hd : {true, false}) {
+                side.hd = hd;
+                taken = taken || (filled.count(side.name()) && filled[side.name()] != match.file);
+            }
+            if (taken) {
+                result.unmatched.push_back({match.file, folderImport::tr("its pair has files of its own"), {}});
                 continue;
             }
         }
@@ -248,6 +315,102 @@ QStringList folderFileNames(const QString &folder, int limit) {
         names << entry.fileName();
     }
     return names;
+}
+
+namespace {
+// Cuts the pictures of the background slot from `picture` where `crops` says.
+QString cutBackground(const pictureSource &picture, const backgroundCrops &crops, preparedFile &prepared) {
+    p3tResult<backgroundJPEGs> pair = makeBackgroundPair(picture, crops);
+    if (!pair)
+        return fromStd(windowReason(pair.error().reason));
+    const auto take = [](const QByteArray &bytes, p3tJPEG &into) {
+        into = p3tJPEG::copyOf(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::uint32_t(bytes.size()));
+    };
+    const folderSlot &slot = prepared.match.slot;
+    take(slot.whole || slot.hd ? pair->hd : pair->sd, prepared.jpeg);
+    prepared.sd_jpeg = p3tJPEG();
+    if (slot.whole)
+        take(pair->sd, prepared.sd_jpeg);
+    prepared.cut = true;
+    prepared.crops = crops;
+    return {};
+}
+
+// A JPEG of its picture's size is taken as its bytes; any other picture is cut, centred,
+// as Add Background from Picture cuts it.
+void prepareBackground(const std::string &file, preparedFile &prepared) {
+    const folderSlot &slot = prepared.match.slot;
+    if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
+        prepared.error = fromStd(windowReason(read.error().reason));
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(prepared.jpeg.bytes()),
+                                                     qsizetype(prepared.jpeg.size));
+    const bool jpeg = bytes.startsWith("\xFF\xD8");
+    const pictureSource picture = pictureSource::fromData(bytes);
+    if (picture.isNull()) {
+        prepared.error = folderImport::tr("it is not a picture that can be read");
+        prepared.jpeg.release();
+        return;
+    }
+    prepared.original = picture.size();
+    prepared.thumbnail = picture.fitted(QSize(48, 48));
+    const QSize wanted = slot.hd ? background_hd_size : background_sd_size;
+    if (!slot.whole && jpeg && picture.size() == wanted)
+        return;
+    prepared.error = cutBackground(picture, defaultCrops(picture.size()), prepared);
+    if (!prepared.error.isEmpty())
+        prepared.jpeg.release();
+}
+}  // namespace
+
+namespace {
+// A cursor file (.cur, .ani, an X cursor, which often has no extension) gives its picture
+// and its hot spot; any other file is read as a picture.
+pictureSource readPointerPicture(const QString &path, const folderMatch &match, preparedFile &prepared) {
+    if (match.slot.kind != folderSlot::slotKind::pointer ||
+        (!isCursorFileName(match.file) && match.file.contains(QLatin1Char('.'))))
+        return pictureSource::fromFile(path);
+    std::vector<std::uint8_t> bytes;
+    if (const p3tStatus read = readPlainFile(QFile::encodeName(path).toStdString(), largestCursorFile, false, bytes);
+        !read) {
+        prepared.error = fromStd(windowReason(read.error().reason));
+        return {};
+    }
+    const QByteArray data(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    if (std::optional<cursorPicture> cursor = readCursorFile(data)) {
+        prepared.hot_spot = cursor->hot_spot;
+        return pictureSource::fromImage(cursor->picture);
+    }
+    if (isCursorFileName(match.file))
+        prepared.error = folderImport::tr("it is not a cursor file that can be read");
+    return pictureSource::fromData(data);
+}
+
+// Where `point` of a picture of `from` lands once the picture is fitted into `to`, its
+// shape kept and centred.
+QPoint fittedPoint(QPoint point, QSize from, QSize to) {
+    if (from == to || from.isEmpty())
+        return point;
+    const double scale = std::min(double(to.width()) / from.width(), double(to.height()) / from.height());
+    const double left = (to.width() - from.width() * scale) / 2, top = (to.height() - from.height() * scale) / 2;
+    return QPoint(std::clamp(int(left + point.x() * scale), 0, to.width() - 1),
+                  std::clamp(int(top + point.y() * scale), 0, to.height() - 1));
+}
+}  // namespace
+
+bool recutBackground(const pictureSource &picture, preparedFile &file, const backgroundCrops &crops) {
+    if (picture.isNull() || !cropRefusal(crops, picture.size()))
+        return false;
+    preparedFile cut;
+    cut.match = file.match;
+    if (!cutBackground(picture, crops, cut).isEmpty())
+        return false;
+    file.jpeg = std::move(cut.jpeg);
+    file.sd_jpeg = std::move(cut.sd_jpeg);
+    file.cut = true;
+    file.crops = crops;
+    return true;
 }
 
 preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, QSize replaced,
@@ -286,32 +449,15 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         }
         return prepared;
     }
-    case kind::background: {
-        if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
-            prepared.error = fromStd(windowReason(read.error().reason));
-            return prepared;
-        }
-        const QImage picture = QImage::fromData(QByteArray::fromRawData(
-            reinterpret_cast<const char *>(prepared.jpeg.bytes()), qsizetype(prepared.jpeg.size)));
-        prepared.original = picture.size();
-        const QSize wanted = match.slot.hd ? background_hd_size : background_sd_size;
-        if (picture.isNull())
-            prepared.error = folderImport::tr("it is not a picture that can be read");
-        else if (picture.size() != wanted)
-            prepared.error = folderImport::tr("it is %1, and a background's %2 picture must be %3")
-                                 .arg(sizeText(picture.size()),
-                                      match.slot.hd ? QStringLiteral("HD") : QStringLiteral("SD"),
-                                      sizeText(wanted));
-        else
-            prepared.thumbnail = picture.scaled(QSize(48, 48), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!prepared.error.isEmpty())
-            prepared.jpeg.release();
+    case kind::background:
+        prepareBackground(file, prepared);
         return prepared;
-    }
     case kind::icon:
     case kind::pointer:
     case kind::picture: {
-        const pictureSource picture = pictureSource::fromFile(path);
+        const pictureSource picture = readPointerPicture(path, match, prepared);
+        if (!prepared.error.isEmpty())
+            return prepared;
         if (picture.isNull()) {
             prepared.error = picture.errorText();
             return prepared;
@@ -331,6 +477,8 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
             return prepared;
         }
         prepared.taken_size = taken.size();
+        if (prepared.hot_spot)
+            prepared.hot_spot = fittedPoint(*prepared.hot_spot, prepared.original, taken.size());
         prepared.thumbnail = picture.fitted(QSize(48, 48));
         if (getImageAsGIM(taken, prepared.gim) != 1)
             prepared.error = folderImport::tr("it cannot be made into a GIM");

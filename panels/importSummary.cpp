@@ -3,14 +3,22 @@
 
 #include "ui_importSummary.h"
 
+#include <QComboBox>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 importSummary::importSummary(QWidget *parent) : QDialog(parent), ui(new Ui::importSummary) {
     ui->setupUi(this);
     entries = ui->entries;
     opaque_box = ui->opaque_box;
     fit_box = ui->fit_box;
+    connect(ui->assign_button, &QPushButton::clicked, this, &importSummary::assignInOrder);
+    connect(entries, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
+        if (item->parent() == filled_ && item->data(0, Qt::UserRole).toBool())
+            emit cropRequested(filled_->indexOfChild(item));
+    });
 }
 
 importSummary::~importSummary() = default;
@@ -18,6 +26,10 @@ importSummary::~importSummary() = default;
 void importSummary::setContent(const QString &folder, const std::vector<fill> &fills, const QStringList &unmatched,
                                const QStringList &unreadable, const QStringList &empty, int opaque, int fit) {
     entries->clear();
+    choosers_.clear();
+    ui->assign_label->hide();
+    ui->assign_category->hide();
+    ui->assign_button->hide();
     ui->heading->setText(tr("From %1: %2 slots to fill. Nothing changes before OK.").arg(folder).arg(fills.size()));
     const auto group = [this](const QString &title, int count) {
         auto *item = new QTreeWidgetItem(entries, {title.arg(count)});
@@ -28,14 +40,14 @@ void importSummary::setContent(const QString &folder, const std::vector<fill> &f
         item->setExpanded(count > 0);
         return item;
     };
-    QTreeWidgetItem *filled = group(tr("Slots to fill (%1)"), int(fills.size()));
+    QTreeWidgetItem *filled = filled_ = group(tr("Slots to fill (%1)"), int(fills.size()));
     // A sound has no thumbnail; it keeps the room of one, so that every slot name lines up.
     QPixmap empty_room(entries->iconSize());
     empty_room.fill(Qt::transparent);
-    const QIcon blank(empty_room);
+    blank_ = QIcon(empty_room);
     for (const fill &entry : fills) {
-        auto *item = new QTreeWidgetItem(filled, {entry.slot, entry.file, entry.now, entry.next});
-        item->setIcon(0, entry.thumbnail.isNull() ? blank : QIcon(QPixmap::fromImage(entry.thumbnail)));
+        new QTreeWidgetItem(filled);
+        setFill(filled->childCount() - 1, entry);
     }
     const auto listed = [&](const QString &title, const QStringList &lines) {
         QTreeWidgetItem *parent = group(title, int(lines.size()));
@@ -65,3 +77,94 @@ void importSummary::setContent(const QString &folder, const std::vector<fill> &f
 bool importSummary::takeOpaque() const { return opaque_box->isChecked(); }
 
 bool importSummary::takeFitted() const { return fit_box->isChecked(); }
+
+void importSummary::setFill(int index, const fill &entry) {
+    QTreeWidgetItem *item = filled_ ? filled_->child(index) : nullptr;
+    if (!item)
+        return;
+    const QStringList texts{entry.slot, entry.file, entry.now, entry.next};
+    for (int column = 0; column < texts.size(); ++column)
+        item->setText(column, texts[column]);
+    item->setIcon(0, entry.thumbnail.isNull() ? blank_ : QIcon(QPixmap::fromImage(entry.thumbnail)));
+    item->setData(0, Qt::UserRole, entry.cut);
+    item->setToolTip(3, entry.cut ? tr("Cut centred; double-click to change the cut") : QString());
+}
+
+void importSummary::setUnassigned(const std::vector<unassigned> &files, const std::vector<category> &categories) {
+    if (files.empty())
+        return;
+    auto *group = new QTreeWidgetItem({tr("Files to assign (%1)").arg(files.size())});
+    entries->insertTopLevelItem(1, group);
+    QFont bold = group->font(0);
+    bold.setBold(true);
+    group->setFont(0, bold);
+    group->setFirstColumnSpanned(true);
+    group->setExpanded(true);
+    for (const unassigned &file : files) {
+        auto *item = new QTreeWidgetItem(group, {file.file, {}, file.reason});
+        item->setFirstColumnSpanned(false);
+        auto *chooser = new QComboBox;
+        chooser->setAccessibleName(tr("Slot for %1").arg(file.file));
+        chooser->addItem(tr("(no slot)"));
+        for (int i = 0; i < file.choices.size(); ++i) {
+            // The suggestions stand apart from the rest of the slots.
+            if (i == file.suggested && i > 0)
+                chooser->insertSeparator(chooser->count());
+            chooser->addItem(file.choices[i], file.choices[i]);
+        }
+        if (const int at = chooser->findData(file.chosen); !file.chosen.isEmpty() && at >= 0)
+            chooser->setCurrentIndex(at);
+        entries->setItemWidget(item, 1, chooser);
+        choosers_.emplace_back(file.file, chooser);
+    }
+    categories_ = categories;
+    ui->assign_category->clear();
+    for (const category &entry : categories_)
+        ui->assign_category->addItem(tr("%1 (%n empty)", nullptr, int(entry.empty.size())).arg(entry.title));
+    for (QWidget *shown : {static_cast<QWidget *>(ui->assign_label), static_cast<QWidget *>(ui->assign_category),
+                           static_cast<QWidget *>(ui->assign_button)})
+        shown->setVisible(!categories_.empty());
+    for (int column = 0; column < entries->columnCount(); ++column)
+        entries->resizeColumnToContents(column);
+}
+
+std::vector<std::pair<QString, QString>> importSummary::assignments() const {
+    std::vector<std::pair<QString, QString>> chosen;
+    for (const auto &[file, chooser] : choosers_)
+        if (const QString slot = chooser->currentData().toString(); !slot.isEmpty())
+            chosen.emplace_back(file, slot);
+    return chosen;
+}
+
+void importSummary::assignInOrder() {
+    const int index = ui->assign_category->currentIndex();
+    if (index < 0 || index >= int(categories_.size()))
+        return;
+    std::vector<std::pair<QString, QComboBox *>> selected;
+    QStringList taken;
+    for (const auto &[file, chooser] : choosers_) {
+        const bool is_selected = std::any_of(entries->selectedItems().begin(), entries->selectedItems().end(),
+                                             [&](QTreeWidgetItem *item) { return entries->itemWidget(item, 1) == chooser; });
+        if (is_selected)
+            selected.emplace_back(file, chooser);
+        else if (const QString slot = chooser->currentData().toString(); !slot.isEmpty())
+            taken << slot;
+    }
+    std::sort(selected.begin(), selected.end(), [](const auto &a, const auto &b) {
+        const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.first < b.first;
+    });
+    auto slot = categories_[std::size_t(index)].empty.cbegin();
+    const auto end = categories_[std::size_t(index)].empty.cend();
+    for (const auto &[file, chooser] : selected) {
+        while (slot != end && taken.contains(*slot))
+            ++slot;
+        if (slot == end)
+            break;
+        // A file whose kind the slot is not keeps its choice.
+        if (const int at = chooser->findData(*slot); at >= 0) {
+            chooser->setCurrentIndex(at);
+            ++slot;
+        }
+    }
+}

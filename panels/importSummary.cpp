@@ -142,9 +142,11 @@ void importSummary::assignInOrder() {
         return;
     std::vector<std::pair<QString, QComboBox *>> selected;
     QStringList taken;
+    const QList<QTreeWidgetItem *> rows = entries->selectedItems();
     for (const auto &[file, chooser] : choosers_) {
-        const bool is_selected = std::any_of(entries->selectedItems().begin(), entries->selectedItems().end(),
-                                             [&](QTreeWidgetItem *item) { return entries->itemWidget(item, 1) == chooser; });
+        const bool is_selected = std::any_of(rows.begin(), rows.end(), [&, chooser = chooser](QTreeWidgetItem *item) {
+            return entries->itemWidget(item, 1) == chooser;
+        });
         if (is_selected)
             selected.emplace_back(file, chooser);
         else if (const QString slot = chooser->currentData().toString(); !slot.isEmpty())

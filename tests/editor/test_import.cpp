@@ -3,6 +3,7 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "media/export.h"
+#include "media/folderNames.h"
 #include "media/tools.h"
 #include "panels/importSummary.h"
 #include "tests/editor/viewHost.h"
@@ -13,7 +14,9 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -174,22 +177,95 @@ private slots:
             for (int i = 0; i < summary->entries->topLevelItemCount(); ++i) {
                 const QTreeWidgetItem *group = summary->entries->topLevelItem(i);
                 lines << group->text(0);
-                for (int j = 0; j < group->childCount() && i < 3; ++j)
+                for (int j = 0; j < group->childCount() && i < 4; ++j)
                     lines << QStringLiteral("  ") + group->child(j)->text(0) + QLatin1Char(' ') + group->child(j)->text(1);
             }
             panel->reject();
         });
         QVERIFY(!host.editor->importFolderPath(mixed));
-        QCOMPARE(lines.mid(0, 7),
-                 (QStringList{"Slots to fill (1)", "  icon_game Icon_Game.PNG", "Files that match no slot (1)",
-                              "  icon_usr.png: its name is no slot's name: did you mean icon_user? ",
-                              "Files that cannot be read (1)",
+        QCOMPARE(lines.mid(0, 8),
+                 (QStringList{"Slots to fill (1)", "  icon_game Icon_Game.PNG", "Files to assign (1)",
+                              "  icon_usr.png ", "Files that match no slot (0)", "Files that cannot be read (1)",
                               "  pointer_pen.png: it is not a picture that can be read ",
                               // Every other slot of the new theme stays empty.
                               "Slots left empty (85)"}));
         QCOMPARE(built(scratchPath("import-after.p3t")), before);
         QVERIFY(host.editor->history()->isClean());
         QVERIFY(!host.editor->history()->canUndo());
+    }
+
+    // Files of the maker's own names get a slot in the summary, one by one or in order;
+    // OK fills them all as one step and keeps the choices, so that the next import of the
+    // folder needs none and gives the same payloads.
+    void assignedFilesFillTheirSlotsAndAreKept() {
+        const QString maker = folder.filePath("maker");
+        QVERIFY(QDir().mkpath(maker));
+        QVERIFY(fixturePicture(64, 64, 5).save(maker + "/music.png"));
+        QVERIFY(fixturePicture(64, 64, 6).save(maker + "/b-second.png"));
+        QVERIFY(fixturePicture(64, 64, 7).save(maker + "/A-first.png"));
+        QVERIFY(fixturePicture(64, 64, 8).save(maker + "/icon_user.png"));
+
+        viewHost host;
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
+        scriptedPlatform dialogs;
+        QStringList offered;
+        dialogs.panels.push_back([&offered](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            QVERIFY(summary);
+            QTreeWidgetItem *group = summary->entries->topLevelItem(1);
+            QCOMPARE(group->text(0), QString("Files to assign (3)"));
+            for (int j = 0; j < group->childCount(); ++j) {
+                auto *chooser = qobject_cast<QComboBox *>(summary->entries->itemWidget(group->child(j), 1));
+                QVERIFY(chooser);
+                if (group->child(j)->text(0) == "music.png") {
+                    offered << chooser->itemText(1) << chooser->itemData(1).toString();
+                    chooser->setCurrentIndex(1);
+                } else {
+                    group->child(j)->setSelected(true);
+                }
+            }
+            auto *category = summary->findChild<QComboBox *>("assign_category");
+            const int photo = category->findText("icons of icon_photo", Qt::MatchStartsWith);
+            QVERIFY(photo >= 0);
+            category->setCurrentIndex(photo);
+            summary->findChild<QPushButton *>("assign_button")->click();
+            panel->accept();
+        });
+        QVERIFY(host.editor->importFolderPath(maker));
+        QCOMPARE(offered, (QStringList{"icon_music", "icon_music"}));
+        QCOMPARE(host.editor->history()->stack().count(), 1);
+        const auto seedOf = [](const char *id) {
+            const auto at = theme.findIcon(id);
+            const QImage icon = at ? createImageFromGIM((*at)->src).convertToFormat(QImage::Format_ARGB32) : QImage();
+            for (int seed = 5; seed <= 8; ++seed)
+                if (!icon.isNull() && icon == fixturePicture(64, 64, seed).convertToFormat(QImage::Format_ARGB32))
+                    return seed;
+            return 0;
+        };
+        QCOMPARE(seedOf("icon_music"), 5);
+        // In name order, letter case aside: A-first, then b-second.
+        QCOMPARE(seedOf("icon_photo"), 7);
+        QCOMPARE(seedOf("icon_photo_default"), 6);
+        QCOMPARE(seedOf("icon_user"), 8);
+        QCOMPARE(readFolderNames(maker), (folderNames{{"A-first.png", "icon_photo"},
+                                                      {"b-second.png", "icon_photo_default"},
+                                                      {"music.png", "icon_music"}}));
+        const auto first = payloads(theme);
+
+        clearIterators();
+        theme.clear();
+        host.editor->setupThemeData();
+        QStringList groups;
+        dialogs.panels.push_back([&groups](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            for (int i = 0; i < summary->entries->topLevelItemCount(); ++i)
+                groups << summary->entries->topLevelItem(i)->text(0);
+            panel->accept();
+        });
+        QVERIFY(host.editor->importFolderPath(maker));
+        QCOMPARE(groups.mid(0, 2), (QStringList{"Slots to fill (4)", "Files that match no slot (1)"}));
+        QCOMPARE(payloads(theme), first);
     }
 
     // The question about pictures without transparency is asked once for all of them:

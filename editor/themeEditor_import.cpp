@@ -193,8 +193,10 @@ void themeEditor::importFolder() {
 bool themeEditor::importFolderPath(const QString &folder) {
     const folderMatches matches = matchFolderFiles(folderFileNames(folder), readFolderNames(folder));
     std::vector<preparedFile> prepared;
-    if (!decodeFolder(folder, matches, prepared) || !summariseImport(folder, matches, prepared) ||
-        !takeAssignments(folder, prepared))
+    if (!decodeFolder(folder, matches, prepared))
+        return false;
+    takeManifestHotSpots(folder, prepared);
+    if (!summariseImport(folder, matches, prepared) || !takeAssignments(folder, prepared))
         return false;
     if (playing_sound >= 0)
         sound_player->stop();

@@ -4,6 +4,7 @@
 #include "media/audio.h"
 #include "media/background.h"
 #include "media/cursorFile.h"
+#include "media/exportFolder.h"
 #include "media/files.h"
 #include "media/picture.h"
 #include "media/reasons.h"
@@ -16,6 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRect>
 
 #include <algorithm>
 #include <numeric>
@@ -398,6 +403,33 @@ QPoint fittedPoint(QPoint point, QSize from, QSize to) {
                   std::clamp(int(top + point.y() * scale), 0, to.height() - 1));
 }
 }  // namespace
+
+void takeManifestHotSpots(const QString &folder, std::vector<preparedFile> &prepared) {
+    const bool wanted = std::any_of(prepared.begin(), prepared.end(), [](const preparedFile &file) {
+        return file.match.slot.kind == folderSlot::slotKind::pointer && !file.hot_spot && file.error.isEmpty();
+    });
+    std::vector<std::uint8_t> bytes;
+    if (!wanted ||
+        !readPlainFile(QFile::encodeName(QDir(folder).filePath(QLatin1String(manifestFileName))).toStdString(),
+                       largestManifest, false, bytes))
+        return;
+    const QJsonArray pointers =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())))
+            .object()
+            .value(QLatin1String("pointer"))
+            .toArray();
+    for (preparedFile &file : prepared) {
+        if (file.match.slot.kind != folderSlot::slotKind::pointer || file.hot_spot || !file.error.isEmpty())
+            continue;
+        for (const QJsonValue &entry : pointers) {
+            const QJsonObject pointer = entry.toObject();
+            const QPoint at(pointer.value(QLatin1String("base_x")).toInt(-1), pointer.value(QLatin1String("base_y")).toInt(-1));
+            if (pointer.value(QLatin1String("id")).toString() == fromStd(file.match.slot.id) &&
+                QRect(QPoint(0, 0), file.original).contains(at))
+                file.hot_spot = fittedPoint(at, file.original, file.taken_size);
+        }
+    }
+}
 
 bool recutBackground(const pictureSource &picture, preparedFile &file, const backgroundCrops &crops) {
     if (picture.isNull() || !cropRefusal(crops, picture.size()))

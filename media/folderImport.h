@@ -106,6 +106,11 @@ struct preparedFile {
     std::optional<QPoint> hot_spot;
 };
 
+// Gives the pointers of `prepared` that bring no hot spot of their own the one that the
+// manifest beside the files (an export's theme.json) gives their id, moved as their
+// picture was fitted. A manifest that cannot be read, or gives none, changes nothing.
+void takeManifestHotSpots(const QString &folder, std::vector<preparedFile> &prepared);
+
 // Cuts the background pictures of `file` again from `picture`, its file's picture, where
 // `crops` says; false (the file as it was) when they cannot be cut.
 bool recutBackground(const pictureSource &picture, preparedFile &file, const backgroundCrops &crops);

@@ -113,7 +113,7 @@ private slots:
     }
 
     // Import Folder gives the pointer the file's hot spot, moved with the picture when it
-    // is scaled to fit; a picture file brings none.
+    // is scaled to fit.
     void importedPointers() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -127,7 +127,13 @@ private slots:
         QVERIFY(write("pointer_grab.cur", "not a cursor"));
         const folderMatches matches = matchFolderFiles(folderFileNames(folder.path()));
         QCOMPARE(matches.matched.size(), std::size_t(4));
-        const std::vector<preparedFile> prepared = prepareFolderFiles(folder.path(), matches.matched, {}, 0);
+        std::vector<preparedFile> prepared = prepareFolderFiles(folder.path(), matches.matched, {}, 0);
+        // An export's manifest beside the files gives the hot spot of a picture file; a
+        // cursor file's own comes first, and one outside the picture is no hot spot.
+        QVERIFY(write("theme.json", R"({"pointer": [{"id": "pointer_pen", "base_x": 3, "base_y": 4},
+                                                    {"id": "pointer_arrow", "base_x": 1, "base_y": 1},
+                                                    {"id": "pointer_hand", "base_x": 999, "base_y": 1}]})"));
+        takeManifestHotSpots(folder.path(), prepared);
         QMap<QString, const preparedFile *> by_name;
         for (const preparedFile &file : prepared)
             by_name[file.match.file] = &file;
@@ -138,7 +144,7 @@ private slots:
         QVERIFY(hand.fit);
         QCOMPARE(hand.taken_size, QSize(64, 64));
         QCOMPARE(hand.hot_spot, std::optional<QPoint>(QPoint(32, 16)));
-        QCOMPARE(by_name["pointer_pen.png"]->hot_spot, std::optional<QPoint>());
+        QCOMPARE(by_name["pointer_pen.png"]->hot_spot, std::optional<QPoint>(QPoint(3, 4)));
         QCOMPARE(by_name["pointer_grab.cur"]->error, QString("it is not a cursor file that can be read"));
         QVERIFY(by_name["pointer_grab.cur"]->gim.empty());
     }

@@ -192,7 +192,8 @@ void mainWindow::showTitle() {
 void mainWindow::showHint() {
     if (theme.icontable.icons.empty() && theme.bgimagetable.bgimages.empty())
         ui->status_bar->showMessage(
-            tr("Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon"));
+            tr("Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists "
+               "the names), or right-click a slot of the menu to add an icon"));
     else
         ui->status_bar->clearMessage();
 }

@@ -6,6 +6,7 @@
 
 #include "editor/busyState.h"
 #include "editor/editHistory.h"
+#include "editor/helpPages.h"
 #include "editor/menuSounds.h"
 #include "editor/session.h"
 #include "editor/themeDocument.h"
@@ -111,7 +112,7 @@ void themeEditor::createPanels() {
         tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
     help_box = new aboutBox(view_);
     help_box->setObjectName(QStringLiteral("help_box"));
-    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text));
+    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text) + folderHelpPage());
     error_window = new errorWindow(view_);
     crop_window = new cropWindow(view_);
     crop_window->setObjectName(QStringLiteral("crop_window"));

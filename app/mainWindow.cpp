@@ -147,6 +147,8 @@ void mainWindow::connectActions() {
     connect(ui->action_ripTheme, &QAction::triggered, editor, &themeEditor::ripTheme);
     connect(ui->action_importFolder, &QAction::triggered, editor, &themeEditor::importFolder);
     connect(ui->action_openThemeFolder, &QAction::triggered, editor, &themeEditor::openThemeFolder);
+    connect(ui->action_watchFolder, &QAction::toggled, editor, &themeEditor::setWatchFolder);
+    connect(editor, &themeEditor::folderLinked, ui->action_watchFolder, &QAction::setEnabled);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
     connect(ui->action_tryTheme, &QAction::triggered, editor, &themeEditor::tryTheme);
     connect(ui->action_themePointer, &QAction::toggled, editor, &themeEditor::setThemePointer);

@@ -3,18 +3,19 @@
 
 #include "editor/RenderView.h"
 #include "media/background.h"
+#include "media/folderImport.h"
 #include "theme/p3t.h"
 
 #include <QObject>
 #include <QPointF>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct folderSlot;
 struct folderMatches;
 struct preparedFile;
 class QImage;
@@ -24,6 +25,7 @@ class cropWindow;
 class editHistory;
 class pictureSource;
 class errorWindow;
+class folderWatcher;
 class infoWindow;
 class iconWindow;
 class importSummary;
@@ -119,6 +121,10 @@ public slots:
     void importFolder();
     // Opens a chosen folder that an export wrote (with its manifest) as a theme.
     void openThemeFolder();
+
+    // Keeps the folder that the theme was imported or opened from linked (File > Watch
+    // Folder): each burst of changes to its files updates their slots as one edit step.
+    void setWatchFolder(bool on);
 
     // Runs Try Theme on the window's screen; it returns with the selection its keys made
     // and the editor showing the pair it ended on.
@@ -229,6 +235,8 @@ signals:
     void backgroundNamed(const QString &text);
     // Long work starts (true) or ends; the window shows that it is busy meanwhile.
     void busyChanged(bool busy);
+    // A folder is linked to the theme (Import Folder, Open Theme Folder), or none is.
+    void folderLinked(bool linked);
     // The locale shown (an index into `locales`), and which locales have texts, for the
     // window's locale box.
     void localeShown(int index);
@@ -294,6 +302,15 @@ private:
     void offerAssignments(const folderMatches &matches, const QStringList &empty);
     bool takeAssignments(const QString &folder, std::vector<preparedFile> &prepared);
     bool cropImported(const QString &folder, preparedFile &file);
+
+    // The linked folder (empty for none) and the slot that each of its files filled when
+    // last looked at; the watch of it while Watch Folder is on.
+    void linkFolder(const QString &folder);
+    void followFolder(const QStringList &changed, const QStringList &removed);
+    QString linked_folder_;
+    std::map<QString, folderSlot> linked_slots_;
+    folderWatcher *watcher_ = nullptr;
+    bool watching_ = false;
 
     RenderView *view_;
     themeDocument *document_;

@@ -205,6 +205,7 @@ bool themeEditor::importFolderPath(const QString &folder) {
     // The folder's pictures are where the maker keeps them: the background dialogs start there.
     rememberDialogFolder(picture_type, folder, true);
     rememberDialogFolder(QStringLiteral("jpg"), folder, true);
+    linkFolder(folder);
     return true;
 }
 

@@ -98,6 +98,16 @@ QStringList differences(const p3tTheme &a, const p3tTheme &b) {
     return differ;
 }
 
+// Counts the paint events of a widget.
+struct paintCounter : QObject {
+    explicit paintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 byteVector built(const std::string &path) {
     if (p3tBuild(path, theme) != 0)
         return {};
@@ -266,6 +276,67 @@ private slots:
         QVERIFY(host.editor->importFolderPath(maker));
         QCOMPARE(groups.mid(0, 2), (QStringList{"Slots to fill (4)", "Files that match no slot (1)"}));
         QCOMPARE(payloads(theme), first);
+    }
+
+    // A watched folder: a file rewritten, added or removed updates its slot as one step
+    // and the preview is drawn again; undo gives back what the slot held.
+    void watchedFolderFollowsItsFiles_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("user_after");  // the seed of icon_user afterwards, 0 for none
+        QTest::addColumn<int>("game_after");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a picture rewritten in place") << "rewrite" << 9 << 0 << "From the folder: icon_user.png updated";
+        QTest::newRow("a picture added") << "add" << 1 << 9 << "From the folder: icon_game.png updated";
+        QTest::newRow("a picture removed") << "remove" << 0 << 0 << "From the folder: icon_user.png removed";
+    }
+    void watchedFolderFollowsItsFiles() {
+        QFETCH(QString, action);
+        QFETCH(int, user_after);
+        QFETCH(int, game_after);
+        QFETCH(QString, said);
+        QTemporaryDir watched;
+        QVERIFY(watched.isValid());
+        QVERIFY(fixturePicture(64, 64, 1).save(watched.filePath("icon_user.png")));
+        viewHost host;
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
+        scriptedPlatform dialogs;
+        dialogs.panels.push_back([](QDialog *summary) { summary->accept(); });
+        QVERIFY(host.editor->importFolderPath(watched.path()));
+        host.editor->setWatchFolder(true);
+        QStringList status;
+        connect(host.editor, &themeEditor::statusMessage, this, [&status](const QString &text) { status << text; });
+        const auto seedOf = [](const char *id) {
+            const auto at = theme.findIcon(id);
+            const QImage icon = at ? createImageFromGIM((*at)->src).convertToFormat(QImage::Format_ARGB32) : QImage();
+            for (const int seed : {1, 9})
+                if (!icon.isNull() && icon == fixturePicture(64, 64, seed).convertToFormat(QImage::Format_ARGB32))
+                    return seed;
+            return 0;
+        };
+        QCOMPARE(seedOf("icon_user"), 1);
+        host.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        paintCounter painted(host.view);
+
+        if (action == "rewrite") {
+            QFile in_place(watched.filePath("icon_user.png"));
+            QVERIFY(in_place.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            QVERIFY(fixturePicture(64, 64, 9).save(&in_place, "PNG"));
+        } else if (action == "add") {
+            QVERIFY(fixturePicture(64, 64, 9).save(watched.filePath("icon_game.png")));
+        } else {
+            QVERIFY(QFile::remove(watched.filePath("icon_user.png")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(host.editor->history()->stack().count(), 2, 10000);
+        QCOMPARE(seedOf("icon_user"), user_after);
+        QCOMPARE(seedOf("icon_game"), game_after);
+        QCOMPARE(status, QStringList{said});
+        QTRY_VERIFY(painted.count > 0);
+
+        host.editor->history()->undo();
+        QCOMPARE(seedOf("icon_user"), 1);
+        QCOMPARE(seedOf("icon_game"), 0);
     }
 
     // The question about pictures without transparency is asked once for all of them:

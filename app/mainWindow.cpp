@@ -148,6 +148,7 @@ void mainWindow::connectActions() {
     connect(ui->action_importFolder, &QAction::triggered, editor, &themeEditor::importFolder);
     connect(ui->action_openThemeFolder, &QAction::triggered, editor, &themeEditor::openThemeFolder);
     connect(ui->action_watchFolder, &QAction::toggled, editor, &themeEditor::setWatchFolder);
+    connect(ui->action_editTexts, &QAction::triggered, editor, &themeEditor::editTexts);
     connect(editor, &themeEditor::folderLinked, ui->action_watchFolder, &QAction::setEnabled);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
     connect(ui->action_tryTheme, &QAction::triggered, editor, &themeEditor::tryTheme);

@@ -34,6 +34,7 @@ class menuSoundOutput;
 class menuSounds;
 class soundPlayer;
 class soundWindow;
+class textsWindow;
 class themeDocument;
 class themeEdit;
 class tryThemeWindow;
@@ -145,6 +146,9 @@ public slots:
     void localizationInfoChanged(int tag);
     // Fills the shown locale's texts from a chosen locale that has texts, as one step.
     void copyTextsFrom();
+    // Theme > Texts: every locale's texts in one table and the locale that the theme-wide
+    // texts follow, taken as one step when the panel is accepted.
+    void editTexts();
 
     // Documents: New and Open replace the theme and open the information panel, after
     // asking what to do with unsaved changes. Save captures the preview into the theme
@@ -321,6 +325,7 @@ private:
     errorWindow *error_window;
     cropWindow *crop_window;
     importSummary *import_summary = nullptr;
+    textsWindow *texts_window = nullptr;
     soundWindow *sound_window;
     // Plays one side's sound at a time: `playing_sound` is its tag, -1 when none plays.
     soundPlayer *sound_player = nullptr;

@@ -112,6 +112,12 @@ void infoWindow::showLocale(int index) { locale_box->setCurrentIndex(index < loc
 
 bool infoWindow::windowShouldClose() { return true; }
 
+void infoWindow::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // Typing starts with the theme's name, never in the locale box, whose list a key opens.
+    theme_name->setFocus(Qt::OtherFocusReason);
+}
+
 void infoWindow::done(int result) {
     if (windowShouldClose())
         QDialog::done(result);

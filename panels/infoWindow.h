@@ -89,6 +89,7 @@ signals:
     void copyTextsRequested();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
 private:

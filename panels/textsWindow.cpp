@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "panels/textsWindow.h"
+
+#include "ui_textsWindow.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
+
+textsWindow::textsWindow(QWidget *parent) : QDialog(parent), ui(new Ui::textsWindow) {
+    ui->setupUi(this);
+    texts_table = ui->texts_table;
+    follow_box = ui->follow_box;
+    texts_table->horizontalHeader()->setStretchLastSection(true);
+    connect(texts_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!filling_)
+            cellTyped(item->row());
+    });
+}
+
+textsWindow::~textsWindow() = default;
+
+void textsWindow::setContent(const std::vector<localeRow> &rows, int follows) {
+    filling_ = true;
+    texts_table->clearContents();
+    texts_table->setRowCount(int(rows.size()));
+    follow_box->clear();
+    own_.assign(rows.size(), false);
+    QStringList names;
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const localeRow &entry = rows[std::size_t(row)];
+        names << entry.locale;
+        own_[std::size_t(row)] = entry.own || row == 0;
+        for (int column = 0; column < texts_table->columnCount(); ++column)
+            texts_table->setItem(row, column, new QTableWidgetItem(entry.texts.value(column)));
+    }
+    texts_table->setVerticalHeaderLabels(names);
+    follow_box->addItems(names);
+    follow_box->setCurrentIndex(follows);
+    filling_ = false;
+    showEnglishInBorrowedRows();
+    texts_table->resizeColumnsToContents();
+    texts_table->setCurrentCell(0, 0);
+}
+
+void textsWindow::showEnglishInBorrowedRows() {
+    filling_ = true;
+    for (int row = 1; row < texts_table->rowCount(); ++row) {
+        if (own_[std::size_t(row)])
+            continue;
+        for (int column = 0; column < texts_table->columnCount(); ++column) {
+            QTableWidgetItem *cell = texts_table->item(row, column);
+            cell->setText(texts_table->item(0, column)->text());
+            cell->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        }
+    }
+    filling_ = false;
+}
+
+void textsWindow::cellTyped(int row) {
+    if (row == 0) {
+        // The rows still borrowing English follow it.
+        showEnglishInBorrowedRows();
+        return;
+    }
+    if (own_[std::size_t(row)])
+        return;
+    own_[std::size_t(row)] = true;
+    filling_ = true;
+    for (int column = 0; column < texts_table->columnCount(); ++column)
+        texts_table->item(row, column)->setForeground(palette().brush(QPalette::Text));
+    filling_ = false;
+}
+
+std::vector<textsWindow::localeRow> textsWindow::rows() const {
+    std::vector<localeRow> rows;
+    for (int row = 0; row < texts_table->rowCount(); ++row) {
+        localeRow entry{texts_table->verticalHeaderItem(row)->text(), {}, own_[std::size_t(row)]};
+        for (int column = 0; column < texts_table->columnCount(); ++column)
+            entry.texts << texts_table->item(row, column)->text();
+        rows.push_back(std::move(entry));
+    }
+    return rows;
+}
+
+int textsWindow::follows() const { return follow_box->currentIndex(); }

@@ -231,12 +231,21 @@ void mainWindow::fillRecentMenu() {
     connect(clear, &QAction::triggered, this, [] { recentFiles::clear(); });
 }
 
+void mainWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        fillLanguageMenu();
+        showTitle();
+        showHint();
+        editor_->retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void mainWindow::fillLanguageMenu() {
     QMenu *menu = ui->menu_language;
-    // Translations are loaded once, before any window, so a new choice waits for the next start.
-    menu->addAction(tr("Used from the Next Start"))->setEnabled(false);
-    menu->addSeparator();
-    auto *choices = new QActionGroup(this);
+    menu->clear();
+    auto *choices = new QActionGroup(menu);
     const QString chosen = chosenLanguage();
     const auto add = [&](const QString &text, const QString &code) {
         QAction *entry = menu->addAction(text);
@@ -244,9 +253,10 @@ void mainWindow::fillLanguageMenu() {
         entry->setCheckable(true);
         entry->setChecked(code == chosen);
         choices->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, code] {
+        connect(entry, &QAction::triggered, this, [code] {
             setChosenLanguage(code);
-            ui->status_bar->showMessage(tr("The language changes at the next start."));
+            // Every window hears of the new translations and speaks them at once.
+            installTranslations(interfaceLocale(code));
         });
     };
     add(tr("&System"), QString());

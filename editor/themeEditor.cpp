@@ -107,12 +107,9 @@ void themeEditor::createPanels() {
     icon_window = new iconWindow(view_);
     about_box = new aboutBox(view_);
     about_box->setObjectName(QStringLiteral("about_box"));
-    about_box->setContent(
-        tr("About P3T Theme Studio"),
-        tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
     help_box = new aboutBox(view_);
     help_box->setObjectName(QStringLiteral("help_box"));
-    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text) + folderHelpPage());
+    showPages();
     error_window = new errorWindow(view_);
     crop_window = new cropWindow(view_);
     crop_window->setObjectName(QStringLiteral("crop_window"));
@@ -184,6 +181,20 @@ void themeEditor::followZoom(int factor) {
 void themeEditor::showAboutBox() { platform().runModal(about_box); }
 
 void themeEditor::showHelptBox() { platform().runModal(help_box); }
+
+void themeEditor::showPages() {
+    about_box->setContent(
+        tr("About P3T Theme Studio"),
+        tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
+    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text) + folderHelpPage());
+}
+
+void themeEditor::retranslate() {
+    showPages();
+    localizationChanged(shown_locale_);
+    selectBGImage();
+    view_->update();
+}
 
 QString themeEditor::describeSlot(int c, int item) const {
     if (c < 0 || c >= int(horizontal_icons.size()))

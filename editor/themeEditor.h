@@ -96,6 +96,8 @@ public:
 public slots:
     void showAboutBox();
     void showHelptBox();
+    // The language changed: the texts that the editor gives the window and its panels follow.
+    void retranslate();
 
     // Background pairs: add one from two chosen JPEG files, or cut one from a chosen
     // picture of any size, remove the shown one, and step through the cycle of pictures.
@@ -248,6 +250,8 @@ signals:
 
 private:
     void createPanels();
+    // The about and help pages in the window's language.
+    void showPages();
     void createInfoWindow();
     // Reads `path` and makes it the theme, without asking; false (the theme unchanged)
     // after telling the user that it could not be read.

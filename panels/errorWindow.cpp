@@ -5,6 +5,8 @@
 
 #include "panels/platform.h"
 
+#include <QEvent>
+
 errorWindow::errorWindow(QWidget *parent) : QDialog(parent), ui(new Ui::errorWindow) {
     ui->setupUi(this);
     message_field = ui->message_field;
@@ -15,4 +17,10 @@ errorWindow::~errorWindow() = default;
 void errorWindow::setText(const QString &text) {
     message_field->setText(text);
     platform().runModal(this);
+}
+
+void errorWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 
 #include "ui_importSummary.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -169,4 +170,10 @@ void importSummary::assignInOrder() {
             ++slot;
         }
     }
+}
+
+void importSummary::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

@@ -78,6 +78,10 @@ signals:
     // The user asks to change the cut of the background of row `index` of the slots to fill.
     void cropRequested(int index);
 
+protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
+
 private:
     // Gives the selected files, in name order, the empty slots of the chosen category.
     void assignInOrder();

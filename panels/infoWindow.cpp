@@ -6,6 +6,7 @@
 #include "panels/iconView.h"
 #include "panels/pointerView.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -121,4 +122,10 @@ void infoWindow::showEvent(QShowEvent *event) {
 void infoWindow::done(int result) {
     if (windowShouldClose())
         QDialog::done(result);
+}
+
+void infoWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

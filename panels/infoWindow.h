@@ -89,6 +89,8 @@ signals:
     void copyTextsRequested();
 
 protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
 

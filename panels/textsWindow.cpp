@@ -3,6 +3,7 @@
 
 #include "ui_textsWindow.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -84,3 +85,9 @@ std::vector<textsWindow::localeRow> textsWindow::rows() const {
 }
 
 int textsWindow::follows() const { return follow_box->currentIndex(); }
+
+void textsWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}

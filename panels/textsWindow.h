@@ -41,6 +41,10 @@ public:
     QTableWidget *texts_table;
     QComboBox *follow_box;
 
+protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
+
 private:
     // A cell of a row without texts of its own was typed into: the row becomes its own.
     void cellTyped(int row);

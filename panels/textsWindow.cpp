@@ -6,13 +6,19 @@
 #include <QEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QTableWidget>
 
 textsWindow::textsWindow(QWidget *parent) : QDialog(parent), ui(new Ui::textsWindow) {
     ui->setupUi(this);
     texts_table = ui->texts_table;
     follow_box = ui->follow_box;
-    texts_table->horizontalHeader()->setStretchLastSection(true);
+    // The comment, the longest text, takes the room that the others leave.
+    texts_table->horizontalHeader()->setDefaultSectionSize(140);
+    texts_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Enter belongs to the cells; Ctrl+Enter takes the table from any of them.
+    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::accept);
     connect(texts_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!filling_)
             cellTyped(item->row());
@@ -40,7 +46,6 @@ void textsWindow::setContent(const std::vector<localeRow> &rows, int follows) {
     follow_box->setCurrentIndex(follows);
     filling_ = false;
     showEnglishInBorrowedRows();
-    texts_table->resizeColumnsToContents();
     texts_table->setCurrentCell(0, 0);
 }
 
@@ -85,6 +90,12 @@ std::vector<textsWindow::localeRow> textsWindow::rows() const {
 }
 
 int textsWindow::follows() const { return follow_box->currentIndex(); }
+
+void textsWindow::done(int result) {
+    // A cell still being typed in gives its text to the table before the panel closes.
+    texts_table->setCurrentIndex(QModelIndex());
+    QDialog::done(result);
+}
 
 void textsWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)

@@ -42,6 +42,7 @@ public:
     QComboBox *follow_box;
 
 protected:
+    void done(int result) override;
     // The language changed: the panel speaks the new one.
     void changeEvent(QEvent *event) override;
 

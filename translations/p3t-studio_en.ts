@@ -49,4 +49,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>importSummary</name>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n empty)</numerusform>
+            <numerusform>%1 (%n empty)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -3,8 +3,6 @@
 
 #include "media/audio.h"
 #include "media/background.h"
-#include "media/cursorFile.h"
-#include "media/exportFolder.h"
 #include "media/files.h"
 #include "media/picture.h"
 #include "media/reasons.h"
@@ -17,10 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRect>
 
 #include <algorithm>
 #include <numeric>
@@ -211,6 +205,50 @@ std::vector<std::string> slotChoices(const QString &file) {
     return choices;
 }
 
+namespace {
+// Why a file that the export writes beside its media fills no slot; empty for another file.
+QString specialFileReason(const QString &file, const std::string &base) {
+    if (extensionOf(file) == QLatin1String("gim") && slotNamed(base))
+        return folderImport::tr("a GIM that an export keeps beside its picture; the picture is imported");
+    if (file == QLatin1String(folderNamesFileName))
+        return folderImport::tr("the slots chosen for this folder's files");
+    if (base == "theme")
+        return folderImport::tr("the folder's manifest (File > Open Theme Folder reads it)");
+    if (base == "preview")
+        return folderImport::tr("the preview picture is drawn when the theme is saved");
+    return {};
+}
+
+// Whether the candidate `match` keeps its slot once every file has one (`filled`: slot
+// name to file): an effect's own file yields to its sides, a background picture alone
+// gives its pair both pictures and yields to a pair of files; else the reason it yields.
+QString yields(folderMatch &match, std::map<std::string, QString> &filled) {
+    using kind = folderSlot::slotKind;
+    folderSlot &slot = match.slot;
+    if (slot.kind == kind::sound && slot.side < 0) {
+        const folderSlot left{kind::sound, slot.id, 0}, right{kind::sound, slot.id, 1};
+        if (filled.count(left.name()) || filled.count(right.name()))
+            return folderImport::tr("the effect's sides have files of their own");
+    }
+    if (slot.kind != kind::background)
+        return {};
+    folderSlot side = slot;
+    side.whole = false;
+    side.hd = !slot.hd;
+    // A picture alone gives its pair both pictures, cut from it.
+    if (!slot.whole && !filled.count(side.name()))
+        slot.whole = true;
+    if (!slot.whole)
+        return {};
+    for (const bool hd : {true, false}) {
+        side.hd = hd;
+        if (filled.count(side.name()) && filled[side.name()] != match.file)
+            return folderImport::tr("its pair has files of its own");
+    }
+    return {};
+}
+}  // namespace
+
 folderMatches matchFolderFiles(const QStringList &names, const folderNames &remembered) {
     QStringList sorted;
     for (const QString &name : names)
@@ -226,12 +264,8 @@ folderMatches matchFolderFiles(const QStringList &names, const folderNames &reme
     std::vector<folderMatch> candidates;
     for (const QString &file : sorted) {
         const std::string base = baseName(file);
-        if (extensionOf(file) == QLatin1String("gim") && slotNamed(base)) {
-            result.unmatched.push_back({file, folderImport::tr("a GIM that an export keeps beside its picture; the picture is imported"), {}});
-            continue;
-        }
-        if (file == QLatin1String(folderNamesFileName)) {
-            result.unmatched.push_back({file, folderImport::tr("the slots chosen for this folder's files"), {}});
+        if (const QString reason = specialFileReason(file, base); !reason.isEmpty()) {
+            result.unmatched.push_back({file, reason, {}});
             continue;
         }
         if (const auto kept = remembered.find(file); kept != remembered.end()) {
@@ -241,14 +275,7 @@ folderMatches matchFolderFiles(const QStringList &names, const folderNames &reme
                 continue;
             }
         }
-        if (base == "theme" || base == "preview") {
-            result.unmatched.push_back({file,
-                                        base == "theme" ? folderImport::tr("the folder's manifest (File > Open Theme Folder reads it)")
-                                                        : folderImport::tr("the preview picture is drawn when the theme is saved"),
-                                        {}});
-            continue;
-        }
-        const std::optional<folderSlot> slot = slotNamed(base);
+        std::optional<folderSlot> slot = slotNamed(base);
         if (!slot) {
             const std::string near = closestSlotName(base);
             result.unmatched.push_back({file,
@@ -257,53 +284,24 @@ folderMatches matchFolderFiles(const QStringList &names, const folderNames &reme
                                         near, true});
             continue;
         }
-        if (slot->kind == folderSlot::slotKind::background && !slot->whole) {
-            folderSlot both = *slot;
-            both.whole = true;
-            if (const auto whole = filled.find(both.name()); whole != filled.end()) {
-                result.unmatched.push_back({file, folderImport::tr("%1 fills this slot already").arg(whole->second), {}});
-                continue;
-            }
-        }
-        const auto [at, added] = filled.try_emplace(slot->name(), file);
+        // A pair cut whole from one picture has no room for a file of one side.
+        folderSlot both = *slot;
+        both.whole = true;
+        const auto whole = filled.find(both.name());
+        const auto [at, added] = whole != filled.end() && slot->kind == folderSlot::slotKind::background
+                                     ? std::pair(whole, false)
+                                     : filled.try_emplace(slot->name(), file);
         if (!added) {
             result.unmatched.push_back({file, folderImport::tr("%1 fills this slot already").arg(at->second), {}});
             continue;
         }
         candidates.push_back({file, *slot});
     }
-
-    using kind = folderSlot::slotKind;
     for (folderMatch &match : candidates) {
-        const folderSlot &slot = match.slot;
-        if (slot.kind == kind::sound && slot.side < 0) {
-            const folderSlot left{kind::sound, slot.id, 0}, right{kind::sound, slot.id, 1};
-            if (filled.count(left.name()) || filled.count(right.name())) {
-                result.unmatched.push_back({match.file, folderImport::tr("the effect's sides have files of their own"), {}});
-                continue;
-            }
-        }
-        if (slot.kind == kind::background && !slot.whole) {
-            folderSlot other = slot;
-            other.hd = !slot.hd;
-            // A picture alone gives its pair both pictures, cut from it.
-            if (!filled.count(other.name()))
-                match.slot.whole = true;
-        }
-        if (slot.kind == kind::background && slot.whole) {
-            folderSlot side = slot;
-            side.whole = false;
-            bool taken = false;
-            for (const bool hd : {true, false}) {
-                side.hd = hd;
-                taken = taken || (filled.count(side.name()) && filled[side.name()] != match.file);
-            }
-            if (taken) {
-                result.unmatched.push_back({match.file, folderImport::tr("its pair has files of its own"), {}});
-                continue;
-            }
-        }
-        result.matched.push_back(std::move(match));
+        if (const QString reason = yields(match, filled); !reason.isEmpty())
+            result.unmatched.push_back({match.file, reason, {}});
+        else
+            result.matched.push_back(std::move(match));
     }
     return result;
 }
@@ -320,129 +318,6 @@ QStringList folderFileNames(const QString &folder, int limit) {
         names << entry.fileName();
     }
     return names;
-}
-
-namespace {
-// Cuts the pictures of the background slot from `picture` where `crops` says.
-QString cutBackground(const pictureSource &picture, const backgroundCrops &crops, preparedFile &prepared) {
-    p3tResult<backgroundJPEGs> pair = makeBackgroundPair(picture, crops);
-    if (!pair)
-        return fromStd(windowReason(pair.error().reason));
-    const auto take = [](const QByteArray &bytes, p3tJPEG &into) {
-        into = p3tJPEG::copyOf(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::uint32_t(bytes.size()));
-    };
-    const folderSlot &slot = prepared.match.slot;
-    take(slot.whole || slot.hd ? pair->hd : pair->sd, prepared.jpeg);
-    prepared.sd_jpeg = p3tJPEG();
-    if (slot.whole)
-        take(pair->sd, prepared.sd_jpeg);
-    prepared.cut = true;
-    prepared.crops = crops;
-    return {};
-}
-
-// A JPEG of its picture's size is taken as its bytes; any other picture is cut, centred,
-// as Add Background from Picture cuts it.
-void prepareBackground(const std::string &file, preparedFile &prepared) {
-    const folderSlot &slot = prepared.match.slot;
-    if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
-        prepared.error = fromStd(windowReason(read.error().reason));
-        return;
-    }
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(prepared.jpeg.bytes()),
-                                                     qsizetype(prepared.jpeg.size));
-    const bool jpeg = bytes.startsWith("\xFF\xD8");
-    const pictureSource picture = pictureSource::fromData(bytes);
-    if (picture.isNull()) {
-        prepared.error = folderImport::tr("it is not a picture that can be read");
-        prepared.jpeg.release();
-        return;
-    }
-    prepared.original = picture.size();
-    prepared.thumbnail = picture.fitted(QSize(48, 48));
-    const QSize wanted = slot.hd ? background_hd_size : background_sd_size;
-    if (!slot.whole && jpeg && picture.size() == wanted)
-        return;
-    prepared.error = cutBackground(picture, defaultCrops(picture.size()), prepared);
-    if (!prepared.error.isEmpty())
-        prepared.jpeg.release();
-}
-}  // namespace
-
-namespace {
-// A cursor file (.cur, .ani, an X cursor, which often has no extension) gives its picture
-// and its hot spot; any other file is read as a picture.
-pictureSource readPointerPicture(const QString &path, const folderMatch &match, preparedFile &prepared) {
-    if (match.slot.kind != folderSlot::slotKind::pointer ||
-        (!isCursorFileName(match.file) && match.file.contains(QLatin1Char('.'))))
-        return pictureSource::fromFile(path);
-    std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readPlainFile(QFile::encodeName(path).toStdString(), largestCursorFile, false, bytes);
-        !read) {
-        prepared.error = fromStd(windowReason(read.error().reason));
-        return {};
-    }
-    const QByteArray data(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-    if (std::optional<cursorPicture> cursor = readCursorFile(data)) {
-        prepared.hot_spot = cursor->hot_spot;
-        return pictureSource::fromImage(cursor->picture);
-    }
-    if (isCursorFileName(match.file))
-        prepared.error = folderImport::tr("it is not a cursor file that can be read");
-    return pictureSource::fromData(data);
-}
-
-// Where `point` of a picture of `from` lands once the picture is fitted into `to`, its
-// shape kept and centred.
-QPoint fittedPoint(QPoint point, QSize from, QSize to) {
-    if (from == to || from.isEmpty())
-        return point;
-    const double scale = std::min(double(to.width()) / from.width(), double(to.height()) / from.height());
-    const double left = (to.width() - from.width() * scale) / 2, top = (to.height() - from.height() * scale) / 2;
-    return QPoint(std::clamp(int(left + point.x() * scale), 0, to.width() - 1),
-                  std::clamp(int(top + point.y() * scale), 0, to.height() - 1));
-}
-}  // namespace
-
-void takeManifestHotSpots(const QString &folder, std::vector<preparedFile> &prepared) {
-    const bool wanted = std::any_of(prepared.begin(), prepared.end(), [](const preparedFile &file) {
-        return file.match.slot.kind == folderSlot::slotKind::pointer && !file.hot_spot && file.error.isEmpty();
-    });
-    std::vector<std::uint8_t> bytes;
-    if (!wanted ||
-        !readPlainFile(QFile::encodeName(QDir(folder).filePath(QLatin1String(manifestFileName))).toStdString(),
-                       largestManifest, false, bytes))
-        return;
-    const QJsonArray pointers =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())))
-            .object()
-            .value(QLatin1String("pointer"))
-            .toArray();
-    for (preparedFile &file : prepared) {
-        if (file.match.slot.kind != folderSlot::slotKind::pointer || file.hot_spot || !file.error.isEmpty())
-            continue;
-        for (const QJsonValue &entry : pointers) {
-            const QJsonObject pointer = entry.toObject();
-            const QPoint at(pointer.value(QLatin1String("base_x")).toInt(-1), pointer.value(QLatin1String("base_y")).toInt(-1));
-            if (pointer.value(QLatin1String("id")).toString() == fromStd(file.match.slot.id) &&
-                QRect(QPoint(0, 0), file.original).contains(at))
-                file.hot_spot = fittedPoint(at, file.original, file.taken_size);
-        }
-    }
-}
-
-bool recutBackground(const pictureSource &picture, preparedFile &file, const backgroundCrops &crops) {
-    if (picture.isNull() || !cropRefusal(crops, picture.size()))
-        return false;
-    preparedFile cut;
-    cut.match = file.match;
-    if (!cutBackground(picture, crops, cut).isEmpty())
-        return false;
-    file.jpeg = std::move(cut.jpeg);
-    file.sd_jpeg = std::move(cut.sd_jpeg);
-    file.cut = true;
-    file.crops = crops;
-    return true;
 }
 
 preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, QSize replaced,

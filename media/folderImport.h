@@ -2,6 +2,7 @@
 #pragma once
 
 #include "media/background.h"
+#include "media/picture.h"
 #include "media/folderNames.h"
 #include "theme/p3t.h"
 
@@ -130,3 +131,14 @@ std::vector<preparedFile> prepareFolderFiles(const QString &folder, const std::v
 
 // Every slot name that an import knows, icons first, in the order of the theme's tables.
 std::vector<std::string> folderSlotNames();
+
+// The parts of prepareFolderFile for pictures beyond the intake. A background: a JPEG of
+// its side's size is taken as the bytes of `file`, any other picture is cut centred, as
+// Add Background from Picture cuts it. A pointer: a cursor file (.cur, .ani, an X cursor,
+// which often has no extension) gives its picture and hot spot, any other file is read as
+// a picture. Failures are left in `prepared.error`.
+void prepareBackground(const std::string &file, preparedFile &prepared);
+pictureSource readPointerPicture(const QString &path, const folderMatch &match, preparedFile &prepared);
+// Where `point` of a picture of `from` lands once the picture is fitted into `to`, its
+// shape kept and centred.
+QPoint fittedPoint(QPoint point, QSize from, QSize to);

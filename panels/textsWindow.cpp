@@ -17,7 +17,7 @@ textsWindow::textsWindow(QWidget *parent) : QDialog(parent), ui(new Ui::textsWin
     texts_table->horizontalHeader()->setDefaultSectionSize(140);
     texts_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     // Enter belongs to the cells; Ctrl+Enter takes the table from any of them.
-    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::accept);
     connect(texts_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!filling_)

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// Import Folder's pictures that need more than the icon panel's intake: backgrounds cut
+// from pictures of any size, and pointers with the hot spots of their files.
+
+#include "media/folderImport.h"
+
+#include "media/background.h"
+#include "media/cursorFile.h"
+#include "media/exportFolder.h"
+#include "media/reasons.h"
+#include "theme/plainFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRect>
+
+#include <algorithm>
+
+namespace {
+// The context of the messages below, shared with the rest of Import Folder.
+struct folderImport {
+    Q_DECLARE_TR_FUNCTIONS(folderImport)
+};
+
+QString fromStd(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Cuts the pictures of the background slot from `picture` where `crops` says.
+QString cutBackground(const pictureSource &picture, const backgroundCrops &crops, preparedFile &prepared) {
+    p3tResult<backgroundJPEGs> pair = makeBackgroundPair(picture, crops);
+    if (!pair)
+        return fromStd(windowReason(pair.error().reason));
+    const auto take = [](const QByteArray &bytes, p3tJPEG &into) {
+        into = p3tJPEG::copyOf(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::uint32_t(bytes.size()));
+    };
+    const folderSlot &slot = prepared.match.slot;
+    take(slot.whole || slot.hd ? pair->hd : pair->sd, prepared.jpeg);
+    prepared.sd_jpeg = p3tJPEG();
+    if (slot.whole)
+        take(pair->sd, prepared.sd_jpeg);
+    prepared.cut = true;
+    prepared.crops = crops;
+    return {};
+}
+
+}  // namespace
+
+void prepareBackground(const std::string &file, preparedFile &prepared) {
+    const folderSlot &slot = prepared.match.slot;
+    if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
+        prepared.error = fromStd(windowReason(read.error().reason));
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(prepared.jpeg.bytes()),
+                                                     qsizetype(prepared.jpeg.size));
+    const bool jpeg = bytes.startsWith("\xFF\xD8");
+    const pictureSource picture = pictureSource::fromData(bytes);
+    if (picture.isNull()) {
+        prepared.error = folderImport::tr("it is not a picture that can be read");
+        prepared.jpeg.release();
+        return;
+    }
+    prepared.original = picture.size();
+    prepared.thumbnail = picture.fitted(QSize(48, 48));
+    const QSize wanted = slot.hd ? background_hd_size : background_sd_size;
+    if (!slot.whole && jpeg && picture.size() == wanted)
+        return;
+    prepared.error = cutBackground(picture, defaultCrops(picture.size()), prepared);
+    if (!prepared.error.isEmpty())
+        prepared.jpeg.release();
+}
+
+pictureSource readPointerPicture(const QString &path, const folderMatch &match, preparedFile &prepared) {
+    if (match.slot.kind != folderSlot::slotKind::pointer ||
+        (!isCursorFileName(match.file) && match.file.contains(QLatin1Char('.'))))
+        return pictureSource::fromFile(path);
+    std::vector<std::uint8_t> bytes;
+    if (const p3tStatus read = readPlainFile(QFile::encodeName(path).toStdString(), largestCursorFile, false, bytes);
+        !read) {
+        prepared.error = fromStd(windowReason(read.error().reason));
+        return {};
+    }
+    const QByteArray data(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    if (std::optional<cursorPicture> cursor = readCursorFile(data)) {
+        prepared.hot_spot = cursor->hot_spot;
+        return pictureSource::fromImage(cursor->picture);
+    }
+    if (isCursorFileName(match.file))
+        prepared.error = folderImport::tr("it is not a cursor file that can be read");
+    return pictureSource::fromData(data);
+}
+
+QPoint fittedPoint(QPoint point, QSize from, QSize to) {
+    if (from == to || from.isEmpty())
+        return point;
+    const double scale = std::min(double(to.width()) / from.width(), double(to.height()) / from.height());
+    const double left = (to.width() - from.width() * scale) / 2, top = (to.height() - from.height() * scale) / 2;
+    return QPoint(std::clamp(int(left + point.x() * scale), 0, to.width() - 1),
+                  std::clamp(int(top + point.y() * scale), 0, to.height() - 1));
+}
+
+void takeManifestHotSpots(const QString &folder, std::vector<preparedFile> &prepared) {
+    const bool wanted = std::any_of(prepared.begin(), prepared.end(), [](const preparedFile &file) {
+        return file.match.slot.kind == folderSlot::slotKind::pointer && !file.hot_spot && file.error.isEmpty();
+    });
+    std::vector<std::uint8_t> bytes;
+    if (!wanted ||
+        !readPlainFile(QFile::encodeName(QDir(folder).filePath(QLatin1String(manifestFileName))).toStdString(),
+                       largestManifest, false, bytes))
+        return;
+    const QJsonArray pointers =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())))
+            .object()
+            .value(QLatin1String("pointer"))
+            .toArray();
+    for (preparedFile &file : prepared) {
+        if (file.match.slot.kind != folderSlot::slotKind::pointer || file.hot_spot || !file.error.isEmpty())
+            continue;
+        for (const QJsonValue &entry : pointers) {
+            const QJsonObject pointer = entry.toObject();
+            const QPoint at(pointer.value(QLatin1String("base_x")).toInt(-1), pointer.value(QLatin1String("base_y")).toInt(-1));
+            if (pointer.value(QLatin1String("id")).toString() == fromStd(file.match.slot.id) &&
+                QRect(QPoint(0, 0), file.original).contains(at))
+                file.hot_spot = fittedPoint(at, file.original, file.taken_size);
+        }
+    }
+}
+
+bool recutBackground(const pictureSource &picture, preparedFile &file, const backgroundCrops &crops) {
+    if (picture.isNull() || !cropRefusal(crops, picture.size()))
+        return false;
+    preparedFile cut;
+    cut.match = file.match;
+    if (!cutBackground(picture, crops, cut).isEmpty())
+        return false;
+    file.jpeg = std::move(cut.jpeg);
+    file.sd_jpeg = std::move(cut.sd_jpeg);
+    file.cut = true;
+    file.crops = crops;
+    return true;
+}
+

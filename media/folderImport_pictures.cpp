@@ -16,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QPen>
 #include <QRect>
 
 #include <algorithm>
@@ -43,6 +45,19 @@ QString cutBackground(const pictureSource &picture, const backgroundCrops &crops
         take(pair->sd, prepared.sd_jpeg);
     prepared.cut = true;
     prepared.crops = crops;
+    // The thumbnail shows where the HD picture is cut.
+    prepared.thumbnail = picture.fitted(QSize(48, 48)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!prepared.thumbnail.isNull() && !picture.size().isEmpty()) {
+        const QSize shown = picture.size().scaled(prepared.thumbnail.size(), Qt::KeepAspectRatio);
+        const double scale = double(shown.width()) / picture.size().width();
+        const QPointF offset((prepared.thumbnail.width() - shown.width()) / 2.0,
+                             (prepared.thumbnail.height() - shown.height()) / 2.0);
+        const QRect frame = slot.whole || slot.hd ? crops.hd : crops.sd;
+        QPainter painter(&prepared.thumbnail);
+        painter.setPen(QPen(Qt::yellow, 1));
+        painter.drawRect(QRectF(offset + QPointF(frame.topLeft()) * scale, QSizeF(frame.size()) * scale)
+                             .adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     return {};
 }
 

@@ -153,6 +153,14 @@ private slots:
         QCOMPARE(differing, QStringList{"icon_c"});
     }
 
+    // A folder typed by a name that is not there yet is made, with the folders above it.
+    void exportsIntoANewFolder() {
+        const QString fresh = folder->filePath("new/deeper");
+        QCOMPARE(rip(fresh), QStringList());
+        QVERIFY(QFileInfo(fresh + "/theme.json").isFile());
+        QVERIFY(QFileInfo(fresh + "/icon_user.png").isFile());
+    }
+
     void cancelDoesNothing() {
         indicatorLog log(progress, folder->path());
         QCOMPARE(rip(QString()), QStringList());

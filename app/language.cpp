@@ -4,11 +4,11 @@
 #include "theme/locales.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
-#include <array>
 #include <memory>
 
 namespace {
@@ -25,15 +25,10 @@ installedTranslators &installed() {
 }  // namespace
 
 QList<interfaceLanguage> interfaceLanguages() {
-    // Qt's codes, in the order of the theme's locales; Norwegian is Bokmål, as Qt names it.
-    static constexpr std::array<const char *, 16> codes = {"en", "ja", "fr", "es", "de", "it", "nl", "pt",
-                                                       "ru", "ko", "zh_TW", "zh_CN", "fi", "sv", "da", "nb"};
-    static_assert(codes.size() == theme_locale_count);
     QList<interfaceLanguage> languages;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const std::string_view name = theme_locales[i].native_name;
-        languages.append({QString::fromLatin1(codes[i]), QString::fromUtf8(name.data(), qsizetype(name.size()))});
-    }
+    for (const themeLocale &locale : theme_locales)
+        languages.append({QString::fromLatin1(locale.qt_code.data(), qsizetype(locale.qt_code.size())),
+                          QString::fromUtf8(locale.native_name.data(), qsizetype(locale.native_name.size()))});
     return languages;
 }
 
@@ -82,9 +77,14 @@ QString installTranslations(const QLocale &locale) {
     QCoreApplication::installTranslator(program.get());
     installed().program = std::move(program);
 
+    // Qt's own texts in exactly the language chosen: a file for another variety (Brazilian
+    // under European Portuguese, Nynorsk under Bokmål) would mix two spellings in one window.
+    // Where the system has none, the program's own translation of the dialogs it shows stands in.
+    const QString qt_file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + found +
+                            QStringLiteral(".qm");
+    const QString extra_file = QStringLiteral(":/i18n/qtbase_extra_") + found + QStringLiteral(".qm");
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QLocale(found), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if ((QFile::exists(qt_file) && qt->load(qt_file)) || (QFile::exists(extra_file) && qt->load(extra_file))) {
         QCoreApplication::installTranslator(qt.get());
         installed().qt = std::move(qt);
     }

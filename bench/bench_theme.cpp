@@ -116,6 +116,8 @@ protected:
 };
 
 const std::vector<int> scaleSizes = {10, 100, 1000, 10000};
+// The localized records of the string-table series: the larger is four times the smaller.
+const std::vector<std::size_t> localizedSizes = {25000, 100000};
 constexpr int scaleSide = 64;
 
 std::string pathIn(const std::string &name) {
@@ -166,7 +168,7 @@ void prepareCase(themeCase &c, const char *name, bool photo_icons) {
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    if (p3tReadTables(c.path, header, strings, ids, elements, false) != 0)
+    if (p3tReadTables(c.path, header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}) != 0)
         throw std::runtime_error("could not read the " + c.name + " theme's tables");
     for (const auto &[offset, element] : elements)
         for (const auto &attribute : element.attributes)
@@ -208,7 +210,7 @@ bool writeStreamIndex(const std::string &path) {
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    if (p3tReadTables(path, header, strings, ids, elements, false) != 0)
+    if (p3tReadTables(path, header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}) != 0)
         return false;
     std::ofstream index(path + ".streams");
     for (const auto &[offset, element] : elements)
@@ -703,6 +705,16 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
         peakAbove("icons50k/peak_floor_verify", "driver"), "< 1.5", 1.5, true, true);
     row("50,000 icons: p3t check peak / verify floor's peak", peakAbove("icons50k/peak_p3t_check", "p3t"),
         peakAbove("icons50k/peak_floor_verify", "driver"), "(for reading)", 0, true);
+    // The writer's tables grow in step with the records: four times the records take about
+    // four times as long, where a walk over the string table for each text took 19 times.
+    for (const char *command : {"p3t_build", "p3t_check"}) {
+        const std::string name = command == std::string("p3t_build") ? "p3t build" : "p3t check";
+        row("25,000 localized records: " + name, fresh(std::string("localized25k/") + command), noFloor,
+            "(for reading)", 0);
+        row("100,000 localized records: " + name + " / 25,000's x 4",
+            fresh(std::string("localized100k/") + command), 4 * fresh(std::string("localized25k/") + command),
+            "<= 2", 2);
+    }
     row("start: p3t --version / the driver's empty run", empty_p3t, empty_driver, "<= 1.5", 1.5);
     row("start: p3t info of a small file / same", fresh("small/p3t_info"), empty_driver, "<= 1.5", 1.5);
     row("10,000 icons export on disk / PNG all cores + flush", get("scale/exportTheme_disk/10000"),
@@ -792,6 +804,11 @@ int main(int argc, char **argv) {
             p3tTheme icons;
             makeIconTheme(icons, 50000, scaleSide);
             write("icons50k", icons);
+        }
+        for (const std::size_t records : localizedSizes) {
+            p3tTheme localized;
+            makeLocalizedTheme(localized, records);
+            write("localized" + std::to_string(records / 1000) + "k", localized);
         }
         return status;
     }

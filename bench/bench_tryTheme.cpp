@@ -7,8 +7,8 @@
 #include "editor/menuSounds.h"
 #include "editor/session.h"
 #include "editor/tryThemeWindow.h"
-#include "media/vag.h"
 #include "preview/xmb.h"
+#include "sound/vag.h"
 
 #include <QApplication>
 #include <QByteArray>

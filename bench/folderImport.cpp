@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "bench/folderImport.h"
 
-#include "media/audio.h"
 #include "media/folderImport.h"
+#include "sound/audio.h"
 #include "tests/support/sampleTheme.h"
-#include "theme/cores.h"
 #include "theme/slots.h"
+#include "theme/workPool.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +93,7 @@ void BM_ImportFolder(benchmark::State &state) {
         const folderMatches matches = matchFolderFiles(folderFileNames(f.dir->path()));
         const std::vector<preparedFile> prepared = prepareFolderFiles(f.dir->path(), matches.matched, {}, 0);
         for (const preparedFile &file : prepared)
-            if (!file.error.isEmpty())
+            if (!file.refusal)
                 state.SkipWithError("a file of the folder was refused");
         if (prepared.size() != 78)
             state.SkipWithError("the folder did not match 78 slots");

@@ -9,12 +9,19 @@
 //   slow.wav           8.9 KB at 1 Hz (encoded with --rate 48000)
 //   hour.flac          an hour of silence at 48 kHz
 //   huge.vag           a VAG of 2 GiB (a hole on disk)
+//   huge-sound/        theme.json whose effect takes both sides from a VAG of 2 GiB
+//   svgz-bomb/         theme.json and a 64 KB .svgz that inflates to 63 MiB
+//   many-rectangles/   theme.json and a background SVG of 200,000 rectangles (9 MB)
+//   most-rectangles/   the same with 10,000 half-transparent ones, the most a drawing holds
 // and prints each path.
+#include "tests/support/support.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
 #include <sndfile.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -45,6 +52,20 @@ bool writeSound(const QString &path, int format, int rate, int channels, int sec
         ok = sf_writef_short(file, second.data(), rate) == rate;
     }
     return sf_close(file) == 0 && ok;
+}
+
+// A real VAG header for `data` bytes of data, which are a hole that reads as silence.
+bool writeHugeVAG(const QString &path, quint32 data) {
+    QFile vag(path);
+    QByteArray header(48, '\0');
+    header.replace(0, 4, "VAGp");
+    for (int i = 0; i < 4; ++i) {
+        header[4 + 3 - i] = char(0x20 >> (8 * i));
+        header[12 + 3 - i] = char(data >> (8 * i));
+        header[16 + 3 - i] = char(48000 >> (8 * i));
+    }
+    return vag.open(QIODevice::WriteOnly | QIODevice::Truncate) && vag.write(header) == header.size() &&
+           vag.resize(48 + qint64(data));
 }
 
 }  // namespace
@@ -79,21 +100,28 @@ int main(int argc, char **argv) {
     ok = ok && writeSound(root + "/slow.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 1, 4400, 1000);
     ok = ok && writeSound(root + "/hour.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 1, 3600, 0);
 
-    // A real VAG header for 2 GiB of data; the data is a hole that reads as silence.
-    QFile vag(root + "/huge.vag");
-    QByteArray header(48, '\0');
-    header.replace(0, 4, "VAGp");
-    const quint32 data = 0x7ffffff0u;
-    for (int i = 0; i < 4; ++i) {
-        header[4 + 3 - i] = char(0x20 >> (8 * i));
-        header[12 + 3 - i] = char(data >> (8 * i));
-        header[16 + 3 - i] = char(48000 >> (8 * i));
-    }
-    ok = ok && vag.open(QIODevice::WriteOnly | QIODevice::Truncate) && vag.write(header) == header.size() &&
-         vag.resize(48 + qint64(data));
-    vag.close();
+    ok = ok && writeHugeVAG(root + "/huge.vag", 0x7ffffff0u);
+    ok = ok && QDir(root).mkpath("huge-sound") && writeHugeVAG(root + "/huge-sound/huge.vag", 0x7ffffff0u);
+    ok = ok && writeText(root + "/huge-sound/theme.json",
+                         R"({"se": [{"id": "se_cursor", "left": "huge.vag", "right": "huge.vag"}]})");
 
-    for (const char *name : {"huge-drawing", "many-icons", "stereo-96k", "slow.wav", "hour.flac", "huge.vag"})
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080">)";
+    ok = ok && QDir(root).mkpath("svgz-bomb") &&
+         writeText(root + "/svgz-bomb/bomb.svgz", gzipped(svg + QByteArray((63 << 20) - 200, ' ') + "</svg>"));
+    ok = ok && writeText(root + "/svgz-bomb/theme.json",
+                         R"({"icon": [{"id": "icon_user", "src": "bomb.svgz", "fit": [128, 128]}]})");
+    ok = ok && QDir(root).mkpath("many-rectangles") &&
+         writeText(root + "/many-rectangles/many.svg",
+                   svg + QByteArray(R"(<rect width="1920" height="1080"/>)").repeated(200000) + "</svg>");
+    ok = ok && writeText(root + "/many-rectangles/theme.json", R"({"bgimage": [{"picture": "many.svg"}]})");
+    ok = ok && QDir(root).mkpath("most-rectangles") &&
+         writeText(root + "/most-rectangles/most.svg",
+                   svg + QByteArray(R"(<rect width="1920" height="1080" fill="#3070d0" fill-opacity="0.5"/>)").repeated(9999) +
+                       "</svg>");
+    ok = ok && writeText(root + "/most-rectangles/theme.json", R"({"bgimage": [{"picture": "most.svg"}]})");
+
+    for (const char *name : {"huge-drawing", "many-icons", "stereo-96k", "slow.wav", "hour.flac", "huge.vag",
+                             "huge-sound", "svgz-bomb", "many-rectangles", "most-rectangles"})
         std::printf("%s/%s\n", argv[1], name);
     return ok ? 0 : 1;
 }

@@ -238,3 +238,13 @@ void makeIconTheme(p3tTheme &theme, std::size_t icons, int side) {
         icon.id = std::string(icon_slot_table[i % icon_slot_count].id) + "_" + std::to_string(i);
     }
 }
+
+void makeLocalizedTheme(p3tTheme &theme, std::size_t records) {
+    theme.clear();
+    for (std::size_t i = 0; i < records; ++i) {
+        const std::string n = std::to_string(i);
+        theme.infotable.localized_infos.push_back(
+            {"locale_" + n, "comment " + n, "name " + n, "author " + n, "https://example.org/" + n, "1." + n,
+             "genre " + n});
+    }
+}

@@ -36,3 +36,6 @@ void makeLargeTheme(p3tTheme &theme, bool photo_icons = false);
 
 // A theme of `icons` icons of `side` x `side` and nothing else, for the scale series.
 void makeIconTheme(p3tTheme &theme, std::size_t icons, int side);
+// A theme of `records` localized records and nothing else, each with texts of its own: a
+// string table that grows with every record.
+void makeLocalizedTheme(p3tTheme &theme, std::size_t records);

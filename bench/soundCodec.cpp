@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "bench/soundCodec.h"
 
-#include "media/vag.h"
+#include "sound/vag.h"
 
 #include <benchmark/benchmark.h>
 

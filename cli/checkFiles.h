@@ -23,10 +23,9 @@ struct checkOutcome {
 // Checks the file at `path` against the writer's layout, in this process.
 checkOutcome checkOneFile(const std::string &path, const checkOptions &options);
 
-// Checks every file of `paths`, up to `workers` at once, each in a process of its own (the
-// writer that the check compares with keeps its state in globals), and hands the outcomes
-// to `deliver` in the order of `paths`, each as soon as those before it are done. A file
-// whose check dies gets an outcome of status 2 that says so, and the others go on.
-// Returns the worst status.
+// Checks every file of `paths`, up to `workers` at once, each on a thread of its own, and
+// hands the outcomes to `deliver` in the order of `paths`, each as soon as those before it
+// are done. A file whose check runs out of memory gets an outcome of status 2 that says
+// so, and the others go on. Returns the worst status.
 int checkFiles(const std::vector<std::string> &paths, const checkOptions &options, unsigned workers,
                const std::function<void(const checkOutcome &)> &deliver);

@@ -2,15 +2,18 @@
 #pragma once
 
 #include "cli/themeInfo.h"
-#include "media/folderReport.h"
+#include "folder/folderReport.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What the parts of `p3t` share: the table of commands, the overview, the exit codes and
-// the commands that need neither Qt nor the audio libraries (sound is in soundCommands.h),
-// so that `p3t` starts without loading them.
+// The table of `p3t`'s commands, which every part of the program shares: each command's
+// options, arguments and help are declared here once, and `p3t` checks a command line
+// against them before it runs the command or hands it to the part that does. Also the
+// overview, the exit codes and what the commands' output shares.
 
 // Exit codes shared by every command; `check` adds 1 for a file with departures.
 inline constexpr int exitOk = 0;
@@ -18,31 +21,50 @@ inline constexpr int exitFailure = 1;
 inline constexpr int exitUsage = 2;
 inline constexpr int exitUnreadable = 2;
 
-inline constexpr int anyNumber = -1;
+// The program that runs a command: `p3t` itself (neither Qt nor the audio libraries),
+// `p3t-sound` (the audio libraries) or `p3t-pictures` (Qt Gui).
+enum class commandPart { plain, sound, pictures };
+
+struct optionEntry {
+    const char *name;        // the long name, without "--"
+    const char *value_name;  // the value's name in the help, or null for an option without one
+    const char *help;
+    // Given, the command runs in this part instead of its own (info --text decodes pictures with Qt).
+    std::optional<commandPart> part = {};
+};
+
+struct argumentEntry {
+    const char *name;
+    const char *help;
+    bool repeats = false;  // one or more (it must come last)
+};
 
 struct commandEntry {
     const char *name;
-    const char *summary;
-    const char *arguments;  // the positional arguments, for the usage line
-    int argument_count;     // or anyNumber: one or more
-    bool pictures;          // converts pictures: runs in the half of the program that has Qt Gui
-    bool draws;             // draws pictures (SVG text needs fonts): runs on the offscreen platform
+    const char *summary;    // its line of the overview
+    const char *arguments;  // the arguments in the overview and in the message of a wrong count
+    const char *description;
+    std::span<const argumentEntry> positional = {};
+    // Another form of the positional arguments that the command takes too (git's seven of
+    // diff), with a usage line of its own.
+    std::span<const argumentEntry> other_form = {};
+    std::span<const optionEntry> options = {};  // besides -h, --help, which every command has
+    commandPart part;
+    bool draws = false;  // draws pictures (SVG text needs fonts): runs on the offscreen platform
+
+    // Whether `count` positional arguments are what the command takes.
+    bool takes(std::size_t count) const;
 };
 
-inline constexpr commandEntry commandTable[] = {
-    {"info", "show what a theme holds", "FILE [--json]", 1, false, false},
-    {"check", "list where themes' layouts depart from the writer's", "FILE...", anyNumber, false, false},
-    {"export", "write a theme's media and its manifest into a folder", "FILE DIR", 2, true, false},
-    {"build", "build a theme from an exported folder", "DIR OUT.p3t", 2, true, true},
-    {"sound", "convert sounds: decode a VAG file to WAV, encode an audio file as VAG", "ACTION IN OUT", 3, false,
-     false},
-};
-
+std::span<const commandEntry> commandTable();
 // The command called `name`, or null.
 const commandEntry *findCommandEntry(std::string_view name);
 
 // The text of "p3t help": the usage line, every command and the exit statuses.
 std::string overview();
+// The text of "p3t COMMAND --help": the usage line, the description, the options and the
+// arguments.
+std::string commandHelp(const commandEntry &command);
 
 void printOut(const std::string &text);
 // One failure line on standard error, "p3t: FILE: MESSAGE", both made safe for a terminal.
@@ -55,8 +77,3 @@ int finishOutput(int status);
 // Reads the theme file a command names into `result` (a summary of its payloads with
 // `summary`, see readThemeWithDiagnostics); false, having said why, when it cannot be read.
 bool readNamedTheme(const std::string &path, p3tReadResult &result, bool summary = false);
-
-// `p3t info FILE`, in its text form or (`json`) as one JSON document.
-int infoCommand(const std::string &path, bool json);
-// `p3t check`.
-int checkCommand(const std::vector<std::string> &paths, bool summary, bool quiet);

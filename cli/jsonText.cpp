@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/jsonText.h"
 
+#include "theme/textFormat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,39 +11,23 @@
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at `at`, or 0.
-std::size_t utf8Sequence(const std::string &text, std::size_t at) {
-    const auto lead = std::uint8_t(text[at]);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    std::uint32_t lowest = 0;
-    if (lead >= 0xc2 && lead < 0xe0)
-        length = 2, lowest = 0x80;
-    else if (lead >= 0xe0 && lead < 0xf0)
-        length = 3, lowest = 0x800;
-    else if (lead >= 0xf0 && lead < 0xf5)
-        length = 4, lowest = 0x10000;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    std::uint32_t point = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = std::uint8_t(text[at + i]);
-        if ((next & 0xc0) != 0x80)
-            return 0;
-        point = point << 6 | (next & 0x3f);
-    }
-    return point < lowest || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff) ? 0 : length;
-}
-
-// A text as Qt reads UTF-8 (a byte order mark at the start dropped, each byte of a broken
-// sequence one replacement character) and writes it into JSON.
+// A text written into JSON as Qt writes it, but for what would make two texts look the
+// same: each byte of a broken sequence is "\udcNN" (the lone surrogate U+DC00 + byte, which
+// no UTF-8 text gives, so the bytes can be told back) where Qt writes one replacement
+// character for every one, and a byte order mark at the start, which Qt drops, is "\ufeff".
 void writeText(std::string &out, const std::string &text) {
     out += '"';
-    for (std::size_t at = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0; at < text.size();) {
+    std::size_t at = 0;
+    if (text.compare(0, 3, "\xef\xbb\xbf") == 0) {
+        out += "\\ufeff";
+        at = 3;
+    }
+    while (at < text.size()) {
         const std::size_t length = utf8Sequence(text, at);
         if (length == 0) {
-            out += "\xef\xbf\xbd";
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\udc%02x", unsigned(std::uint8_t(text[at])));
+            out += escape;
             ++at;
             continue;
         }

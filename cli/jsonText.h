@@ -9,8 +9,9 @@
 
 // A JSON document without Qt, written byte for byte as Qt writes an indented QJsonDocument
 // (the form that `p3t info --json` has always had): members sorted by key, four spaces a
-// level, texts as UTF-8 with bytes that are not UTF-8 as U+FFFD, numbers in their shortest
-// form that reads back the same.
+// level, texts as UTF-8, numbers in their shortest form that reads back the same. Where Qt
+// would make two texts alike, each byte that is not UTF-8 is written as "\udcNN" (a lone
+// surrogate, U+DC00 + the byte) and a byte order mark that begins a text as "\ufeff".
 class jsonValue {
 public:
     jsonValue() = default;  // null

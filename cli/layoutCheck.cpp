@@ -33,7 +33,8 @@ struct storedTables {
 // slot named by many attributes is never read more than once.
 int readStored(const std::string &path, storedTables &tables) {
     diagnosticsCapture quiet;
-    return p3tReadRecords(path, tables.header, tables.strings, tables.ids, tables.elements);
+    return p3tReadTables(path, tables.header, tables.strings, tables.ids, tables.elements,
+                         {.payloads = p3tPayloadRead::records});
 }
 
 
@@ -658,7 +659,8 @@ int checkLayout(const std::string &path, std::vector<layoutFinding> &findings) {
     {
         storedTables read;
         diagnosticsCapture quiet;
-        if (int status = p3tReadLayoutTables(path, read.header, read.strings, read.ids, read.elements))
+        if (int status = p3tReadTables(path, read.header, read.strings, read.ids, read.elements,
+                                       {.payloads = p3tPayloadRead::layout}))
             return status;
         extractRippedElements(content, read.strings, read.ids, read.elements);
     }

@@ -1,172 +1,20 @@
 // SPDX-License-Identifier: MIT
-// `p3t` itself, without Qt: it takes apart the plain command lines of the commands that
-// need no pictures (info, check, sound, --version, the overview) and runs them, so that
-// they start as fast as any small program. The same source makes `p3t-sound`, which runs
-// the sound commands with the audio libraries that `p3t` does without; `p3t` hands it
-// those. Everything else, the commands that convert pictures and any command line that
-// is not taken apart here, goes to the half with Qt, `p3t-pictures`, which runs every
-// command as the whole program would.
-#include "cli/commands.h"
-#ifdef P3T_RUNS_SOUND
-#include "cli/soundCommands.h"
-#endif
+// `p3t` itself, without Qt: the one front door of every command. It checks the command line
+// against the command table, answers help and --version, and runs the commands that need
+// neither pictures nor the audio libraries here, so that they start as fast as any small
+// program. A command of another part goes, checked, to the program of that part:
+// `p3t-sound` (the audio libraries) or `p3t-pictures` (Qt), which parse nothing.
+#include "cli/commandLine.h"
 
 #include <cerrno>
 #include <clocale>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
 namespace {
-
-// Whether `text` is UTF-8 as Qt reads it back unchanged: no overlong forms, no surrogates,
-// nothing beyond U+10FFFF. Another command line is left to the half with Qt, which reads
-// it its own way.
-bool plainUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = std::uint8_t(text[i]);
-        std::size_t length = 1;
-        std::uint32_t lowest = 0;
-        if (byte >= 0xf0 && byte <= 0xf4)
-            length = 4, lowest = 0x10000;
-        else if (byte >= 0xe0)
-            length = 3, lowest = 0x800;
-        else if (byte >= 0xc2 && byte < 0xe0)
-            length = 2, lowest = 0x80;
-        else if (byte >= 0x80)
-            return false;
-        if (length > 1) {
-            if (byte > 0xf4 || i + length > text.size())
-                return false;
-            std::uint32_t point = byte & (0x7f >> length);
-            for (std::size_t k = 1; k < length; ++k) {
-                const auto next = std::uint8_t(text[i + k]);
-                if ((next & 0xc0) != 0x80)
-                    return false;
-                point = point << 6 | (next & 0x3f);
-            }
-            if (point < lowest || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
-// A command line taken apart: the positional arguments after the command's name and the
-// options given. Empty when it holds anything this parser does not know for certain.
-struct commandLine {
-    std::vector<std::string> positional;
-    std::vector<std::string> flags;   // options without a value, by their long name
-    std::optional<std::string> rate;  // sound's --rate
-};
-
-std::optional<commandLine> takeApart(const commandEntry &c, int argc, char *argv[]) {
-    commandLine line;
-    const std::string_view name = c.name;
-    bool options = true;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (!options || argument.empty() || argument[0] != '-') {
-            line.positional.emplace_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            options = false;
-            continue;
-        }
-        if (name == "info" && argument == "--json") {
-            line.flags.emplace_back("json");
-        } else if (name == "check" && (argument == "--summary" || argument == "--quiet")) {
-            line.flags.emplace_back(argument.substr(2));
-        } else if (name == "sound" && !line.rate && argument.starts_with("--rate")) {
-            if (argument == "--rate" && i + 1 < argc)
-                line.rate = argv[++i];
-            else if (argument.starts_with("--rate="))
-                line.rate = argument.substr(7);
-            else
-                return std::nullopt;
-        } else {
-            return std::nullopt;  // --help, an option of another command, a short option, ...
-        }
-    }
-    return line;
-}
-
-bool flagged(const commandLine &line, std::string_view flag) {
-    for (const std::string &f : line.flags)
-        if (f == flag)
-            return true;
-    return false;
-}
-
-// A --rate value of digits alone, or none when it is no number. A value with a sign or
-// spaces is read by the half with Qt.
-std::optional<std::optional<std::uint32_t>> rateValue(const std::string &text, bool &plain) {
-    plain = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
-    if (!plain)
-        return std::nullopt;
-    return std::optional<std::uint32_t>(std::uint32_t(std::stoul(text)));
-}
-
-// Where a command line runs: here, with its exit status, or in another part of `p3t`.
-struct outcome {
-    enum { here, sound, pictures } where = here;
-    int status = exitOk;
-};
-
-outcome runPlain(int argc, char *argv[]) {
-    for (int i = 1; i < argc; ++i)
-        if (!plainUtf8(argv[i]))
-            return {outcome::pictures};
-    if (argc < 2) {
-        std::fputs(overview().c_str(), stderr);
-        return {outcome::here, exitUsage};
-    }
-    const std::string_view name = argv[1];
-    if (name == "--version" || name == "-v") {
-        printOut("p3t " P3T_VERSION "\n");
-        return {outcome::here, exitOk};
-    }
-    if ((name == "help" || name == "--help" || name == "-h") && argc == 2) {
-        printOut(overview());
-        return {outcome::here, exitOk};
-    }
-    const commandEntry *c = findCommandEntry(name);
-    if (!c || c->pictures)
-        return {outcome::pictures};
-    const std::optional<commandLine> line = takeApart(*c, argc, argv);
-    if (!line)
-        return {outcome::pictures};
-    const std::vector<std::string> &positional = line->positional;
-    if (c->argument_count == anyNumber ? positional.empty() : int(positional.size()) != c->argument_count) {
-        std::fprintf(stderr, "p3t %s: expects %s (see \"p3t %s --help\")\n", c->name, c->arguments, c->name);
-        return {outcome::here, exitUsage};
-    }
-    if (name == "info")
-        return {outcome::here, finishOutput(infoCommand(positional[0], flagged(*line, "json")))};
-    if (name == "check")
-        return {outcome::here,
-                finishOutput(checkCommand(positional, flagged(*line, "summary"), flagged(*line, "quiet")))};
-    std::optional<std::optional<std::uint32_t>> rate;
-    if (line->rate) {
-        bool plain = false;
-        rate = rateValue(*line->rate, plain);
-        if (!plain)
-            return {outcome::pictures};
-    }
-#ifdef P3T_RUNS_SOUND
-    return {outcome::here, finishOutput(soundCommand(positional[0], positional[1], positional[2], rate))};
-#else
-    return {outcome::sound};
-#endif
-}
 
 // The other parts are installed at fixed places relative to this program (in the build
 // folder too): found from the file this process runs, never from PATH or the environment.
@@ -182,19 +30,24 @@ std::string partOfP3t(const char *relative) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    // As the half with Qt does, so that both print numbers alike.
+    // As the part with Qt does, so that every part prints numbers alike.
     std::setlocale(LC_ALL, "");
-    const outcome run = runPlain(argc, argv);
-    if (run.where == outcome::here)
-        return run.status;
-#ifdef P3T_SOUND_PROGRAM
-    const char *relative = run.where == outcome::sound ? P3T_SOUND_PROGRAM : P3T_PICTURES_PROGRAM;
-#else
-    const char *relative = P3T_PICTURES_PROGRAM;
-#endif
-    const std::string program = partOfP3t(relative);
-    if (!program.empty())
-        execv(program.c_str(), argv);
+    const commandLineOutcome line = readCommandLine(argc, argv);
+    if (!line.call)
+        return line.status;
+    const commandCall &call = *line.call;
+    if (call.part() == commandPart::plain)
+        return runCall(call);
+    const std::string program =
+        partOfP3t(call.part() == commandPart::sound ? P3T_SOUND_PROGRAM : P3T_PICTURES_PROGRAM);
+    if (!program.empty()) {
+        std::vector<std::string> words = handOffArguments(call);
+        std::vector<char *> handed{argv[0]};
+        for (std::string &word : words)
+            handed.push_back(word.data());
+        handed.push_back(nullptr);
+        execv(program.c_str(), handed.data());
+    }
     complain(program.empty() ? std::string("/proc/self/exe") : program,
              std::string("cannot be started: ") + std::strerror(errno));
     return exitFailure;

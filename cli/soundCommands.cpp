@@ -1,55 +1,49 @@
 // SPDX-License-Identifier: MIT
 #include "cli/soundCommands.h"
 
-#include "cli/commands.h"
-
-#include "media/audio.h"
-#include "media/files.h"
-#include "media/vag.h"
+#include "cli/commandLine.h"
+#include "media/exportNames.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
 
 #include <cstdint>
 #include <cstdio>
-
-namespace {
-
-// The largest VAG file decoded: the longest sound at the highest rate, so that the
-// samples of a file made to be huge never have to be held.
-constexpr std::uint64_t largest_vag =
-    vagHeaderSize + (std::uint64_t(audioLongestSeconds) * audioHighestRate / vagSamplesPerFrame + 2) * vagFrameSize;
-
-}  // namespace
+#include <optional>
+#include <string>
 
 soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     soundReport report;
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readPlainFile(in, largest_vag, true, bytes); !read) {
+    if (const p3tStatus read = readPlainFile(in, audioLargestVAG, true, bytes); !read) {
         report.failures.push_back(
             {read.error().kind, in,
              read.error().kind == p3tErrorKind::tooLarge
-                 ? "cannot be decoded: it is larger than the longest sound (" +
-                       std::to_string(audioLongestSeconds / 60) + " minutes at " + std::to_string(audioHighestRate) +
-                       " Hz, " + std::to_string(largest_vag) + " bytes)"
-                 : "cannot be read: " + read.error().reason});
+                 ? p3tMessage(p3tReason::vagTooLarge, {std::to_string(audioLongestSeconds / 60),
+                                                       std::to_string(audioHighestRate), std::to_string(audioLargestVAG)})
+                 : p3tMessage(p3tReason::cannotBeRead, {read.error().reason})});
         return report;
     }
     vagSound sound;
     const bool decoded = decodeVAG(bytes.data(), bytes.size(), sound);
     if (!decoded) {
-        report.failures.push_back({p3tErrorKind::damaged, in, "cannot be decoded: " + sound.problems.front().message});
+        report.failures.push_back(
+            {p3tErrorKind::damaged, in, {p3tReason::cannotBeDecoded, {sound.problems.front().reason}}});
         return report;
     }
-    for (const std::string &line : vagProblemLines(sound))
-        report.warnings.push_back({p3tErrorKind::damaged, in, line});
+    for (const vagProblem &problem : sound.problems)
+        report.warnings.push_back({p3tErrorKind::damaged, in, vagProblemReason(problem)});
     const p3tResult<std::vector<std::uint8_t>> wav = wavFileBytes(sound.samples, sound.header.sample_rate);
     if (!wav) {
-        report.failures.push_back({wav.error().kind, in, "cannot be decoded: " + wav.error().reason});
+        report.failures.push_back({wav.error().kind, in, {p3tReason::cannotBeDecoded, {wav.error().reason}}});
         return report;
     }
     if (const p3tStatus written =
             writeFileAtomically(out, reinterpret_cast<const char *>(wav->data()), std::int64_t(wav->size()));
         !written) {
-        report.failures.push_back({p3tErrorKind::unwritable, out, "cannot be written: " + written.error().reason});
+        report.failures.push_back(
+            {p3tErrorKind::unwritable, out, {p3tReason::cannotBeWritten, {written.error().reason}}});
         return report;
     }
     report.written.push_back(out);
@@ -60,18 +54,18 @@ std::vector<std::string> encodedSoundPaths(const std::string &out, std::size_t c
     if (channels < 2)
         return {out};
     const std::string stem = hasVAGSuffix(out) ? out.substr(0, out.size() - 4) : out;
-    return {stem + "_left.vag", stem + "_right.vag"};
+    return {soundSideStem(stem, 0) + ".vag", soundSideStem(stem, 1) + ".vag"};
 }
 
 soundReport encodeSoundCommand(const std::string &in, const std::string &out, std::uint32_t rate) {
     soundReport report;
     if (isVAGFile(in)) {
-        report.failures.push_back({p3tErrorKind::invalid, in, "is a VAG file already; \"p3t sound decode\" makes a WAV file of it"});
+        report.failures.push_back({p3tErrorKind::invalid, in, p3tReason::alreadyVAG});
         return report;
     }
     const p3tResult<encodedSound> sound = encodeSoundFile(in, rate);
     if (!sound) {
-        report.failures.push_back({sound.error().kind, in, "cannot be encoded: " + sound.error().reason});
+        report.failures.push_back({sound.error().kind, in, {p3tReason::cannotBeEncoded, {sound.error().reason}}});
         return report;
     }
     const std::vector<std::string> paths = encodedSoundPaths(out, sound->vags.size());
@@ -81,7 +75,7 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
                 writeFileAtomically(paths[i], reinterpret_cast<const char *>(vag.data()), std::int64_t(vag.size()));
             !written) {
             report.failures.push_back(
-                {p3tErrorKind::unwritable, paths[i], "cannot be written: " + written.error().reason});
+                {p3tErrorKind::unwritable, paths[i], {p3tReason::cannotBeWritten, {written.error().reason}}});
             return report;
         }
         report.written.push_back(paths[i]);
@@ -89,8 +83,29 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
     return report;
 }
 
+namespace {
+
+// The --rate value as a whole number, read as it always was: spaces around it and a leading
+// "+" allowed; none when it is no number.
+std::optional<std::uint32_t> rateValue(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\n\v\f\r") + 1 - first);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const unsigned long long value = std::stoull(std::string(text));
+    if (value > UINT32_MAX)
+        return std::nullopt;
+    return std::uint32_t(value);
+}
+
+}  // namespace
+
 int soundCommand(std::string_view action, const std::string &in, const std::string &out,
-                 std::optional<std::optional<std::uint32_t>> rate) {
+                 const std::optional<std::string> &rate) {
     if (action != "decode" && action != "encode") {
         std::fprintf(stderr, "p3t sound: the ACTION \"%.*s\" is neither decode nor encode (see \"p3t sound --help\")\n",
                      int(action.size()), action.data());
@@ -98,14 +113,25 @@ int soundCommand(std::string_view action, const std::string &in, const std::stri
     }
     std::uint32_t hz = 0;
     if (rate) {
-        if (action != "encode" || !*rate || **rate < audioLowestRate || **rate > audioHighestRate) {
+        const std::optional<std::uint32_t> value = rateValue(*rate);
+        if (action != "encode" || !value || *value < audioLowestRate || *value > audioHighestRate) {
             std::fprintf(stderr, "p3t sound: --rate is for encode, a whole number from %u to %u (see \"p3t sound --help\")\n",
                          unsigned(audioLowestRate), unsigned(audioHighestRate));
             return exitUsage;
         }
-        hz = **rate;
+        hz = *value;
     }
     const soundReport report = action == "decode" ? decodeSoundCommand(in, out) : encodeSoundCommand(in, out, hz);
     reportFolder(report);
     return report.failures.empty() ? exitOk : exitFailure;
 }
+
+namespace {
+
+int runSound(const commandCall &call) {
+    return soundCommand(call.arguments.at(0), call.arguments.at(1), call.arguments.at(2), call.value("rate"));
+}
+
+const commandRunner soundRunner("sound", runSound);
+
+}  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "media/folderReport.h"
+#include "folder/folderReport.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,7 +27,6 @@ soundReport encodeSoundCommand(const std::string &in, const std::string &out, st
 // The files that encoding a file of `channels` channels into `out` writes.
 std::vector<std::string> encodedSoundPaths(const std::string &out, std::size_t channels);
 
-// `p3t sound ACTION IN OUT`; `rate` is absent without --rate, and holds no number when
-// its value is none.
+// `p3t sound ACTION IN OUT`; `rate` is the value of --rate, absent without it.
 int soundCommand(std::string_view action, const std::string &in, const std::string &out,
-                 std::optional<std::optional<std::uint32_t>> rate);
+                 const std::optional<std::string> &rate);

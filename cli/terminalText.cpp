@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/terminalText.h"
 
+#include "theme/textFormat.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -8,36 +11,32 @@
 
 namespace {
 
+// Characters that change the order or the lines in which a terminal shows what follows
+// them: "safe\u202egnp.exe" would show as "safeexe.png".
+bool reordersText(std::uint32_t code) {
+    return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) || code == 0x200e ||
+           code == 0x200f || code == 0x061c || code == 0x2028 || code == 0x2029;
+}
+
 // The length of the well-formed UTF-8 sequence at the start of `text` that is no control
-// character, or 0.
-std::size_t printableSequence(std::string_view text) {
-    const auto byte = [&text](std::size_t i) { return std::uint8_t(text[i]); };
-    const std::uint8_t lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xc2 && lead < 0xe0 ? 2 : lead >= 0xe0 && lead < 0xf0 ? 3
-                                                : lead >= 0xf0 && lead < 0xf5                 ? 4
-                                                                                              : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    std::uint32_t code = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i) & 0x3f);
-    }
-    static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000))
-        return 0;
-    if (code < 0x20 || (code >= 0x7f && code < 0xa0))
-        return 0;
-    return length;
+// character, or 0; `code` is its code point.
+std::size_t printableSequence(std::string_view text, std::uint32_t &code) {
+    const std::size_t length = utf8Sequence(text, 0, &code);
+    return length == 0 || code < 0x20 || (code >= 0x7f && code < 0xa0) ? 0 : length;
 }
 
 }  // namespace
 
 std::string terminalText(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(std::min(text.size(), terminalLongestText));
+    const std::size_t whole = text.size();
     while (!text.empty()) {
+        if (out.size() >= terminalLongestText) {
+            out += "... (" + std::to_string(text.size()) + " of " + std::to_string(whole) + " bytes left out)";
+            break;
+        }
+        std::uint32_t code = 0;
         const char c = text.front();
         std::size_t taken = 1;
         if (c == '\\') {
@@ -48,8 +47,13 @@ std::string terminalText(std::string_view text) {
             out += "\\t";
         } else if (c == '\r') {
             out += "\\r";
-        } else if (const std::size_t length = printableSequence(text)) {
+        } else if (const std::size_t length = printableSequence(text, code); length && !reordersText(code)) {
             out.append(text.substr(0, length));
+            taken = length;
+        } else if (length) {
+            char escape[12];
+            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(code));
+            out += escape;
             taken = length;
         } else {
             char escape[8];

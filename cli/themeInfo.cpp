@@ -2,13 +2,13 @@
 #include "cli/themeInfo.h"
 
 #include "cli/terminalText.h"
-#include "media/vag.h"
+#include "sound/vag.h"
 #include "theme/container.h"
-#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/plainFile.h"
 #include "theme/textFormat.h"
+#include "theme/workPool.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,8 +21,9 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, boo
     p3tElementTable elements_read;
     diagnosticsCapture capture;
     const int status =
-        summary ? p3tReadSummaryTables(path, result.header, strings_read, ids_read, elements_read, result.image_lengths)
-                : p3tReadTables(path, result.header, strings_read, ids_read, elements_read);
+        p3tReadTables(path, result.header, strings_read, ids_read, elements_read,
+                      {.payloads = summary ? p3tPayloadRead::summary : p3tPayloadRead::inflated,
+                       .image_lengths = &result.image_lengths});
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());
@@ -55,9 +56,9 @@ p3tStatus themeFileProblem(const std::string &path) {
     if (plain)
         return plain;
     const p3tError &error = plain.error();
-    return p3tError{
-        error.kind, path,
-        error.kind == p3tErrorKind::folder ? "is a folder, not a theme file" : readStatusText(1) + ": " + error.reason};
+    return p3tError{error.kind, path,
+                    error.kind == p3tErrorKind::folder ? p3tMessage(p3tReason::folderNotTheme)
+                                                       : p3tMessage(p3tReason::themeCannotBeRead, {error.reason})};
 }
 
 // The header in file order, so that both forms list the words the same way.

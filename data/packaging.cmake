@@ -3,7 +3,7 @@
 # puts in place, with its dependencies found by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME p3t-studio)
 set(CPACK_PACKAGE_VENDOR "P3T Theme Studio")
-set(CPACK_PACKAGE_CONTACT "P3T Theme Studio developers <p3t-studio@localhost>")
+set(CPACK_PACKAGE_CONTACT "P3T Theme Studio developers <maintainers@users.noreply.c-seed-f77159a1.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the menu themes (P3T files) of a game console")
 set(CPACK_PACKAGE_DESCRIPTION
     "P3T Theme Studio shows a preview of a game console's menu drawn with a theme's own icons and edits everything a theme holds: texts in sixteen locales, icons, pointers, backgrounds and sound effects. The command-line tool p3t checks, takes apart and builds themes from scripts.")

@@ -3,8 +3,8 @@
 
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
-#include "media/audio.h"
-#include "media/vag.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
 
 #include <algorithm>
 #include <array>

@@ -28,13 +28,13 @@ p3tIconPosition *iconIteratorFor(std::string_view id) {
     return index < 0 ? nullptr : &(global_iterators.*icon_slots[std::size_t(index)].member);
 }
 
-void bindIterators(p3tTheme &theme) {
+void bindIterators(p3tTheme &bound) {
     for (const auto &slot : icon_slots)
-        global_iterators.*slot.member = theme.findIcon(std::string(slot.id));
+        global_iterators.*slot.member = bound.findIcon(std::string(slot.id));
     for (const auto &slot : pointer_slots)
-        global_iterators.*slot.member = theme.findPointerIcon(std::string(slot.id));
+        global_iterators.*slot.member = bound.findPointerIcon(std::string(slot.id));
     for (const auto &slot : sound_effect_slots)
-        global_iterators.*slot.member = theme.findSoundEffect(std::string(slot.id));
+        global_iterators.*slot.member = bound.findSoundEffect(std::string(slot.id));
 }
 
 void buildXMBLayout() {

@@ -58,9 +58,9 @@ extern const std::array<iteratorSlot<p3tSoundEffectPosition>, sound_slot_count> 
 // The address of the icon cursor named `id` (the element id), or null for an unknown id.
 p3tIconPosition *iconIteratorFor(std::string_view id);
 
-// Binds every icon, pointer and sound-effect cursor to the first element of `theme` with
+// Binds every icon, pointer and sound-effect cursor to the first element of `bound` with
 // its id, or unsets it; the background and locale cursors are left alone.
-void bindIterators(p3tTheme &theme);
+void bindIterators(p3tTheme &bound);
 
 // Fills `horizontal_icons` with the fixed menu tied to the icon cursors (resetting each
 // category's selected item to 0) and `locales` with the sixteen locale codes. The view's

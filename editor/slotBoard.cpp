@@ -7,15 +7,15 @@
 #include "media/picture.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
+#include "preview/slotThumbnail.h"
 #include "preview/xmb.h"
 #include "editor/session.h"
+#include "editor/themeDocument.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,9 +34,6 @@ constexpr int thumbnail_side = 32;
 constexpr int slot_role = Qt::UserRole;
 constexpr int category_role = Qt::UserRole + 1;
 constexpr int item_role = Qt::UserRole + 2;
-
-// Whether the payload is the one the theme was read with (a GIM that still has its stream).
-bool keptAsRead(const p3tBuffer &payload) { return payload.storedStream() != nullptr; }
 
 QString pictureSize(const p3tGIM *gim) {
     return gim && !gim->empty() ? sizeText(getGIMSize(*gim).toSize()) : QString();
@@ -92,24 +89,7 @@ QImage slotBoard::thumbnailOf(const p3tBuffer &payload, bool jpeg) {
     const auto key = std::make_pair(static_cast<const void *>(payload.bytes()), payload.size);
     if (const auto at = thumbnails_.find(key); at != thumbnails_.end())
         return at->second;
-    // Made straight from the payload at a thumbnail's size: a JPEG is decoded at a fraction
-    // of its size and a GIM's rows are read in place, so no picture takes its full size here.
-    QImage thumbnail;
-    const QSize side(thumbnail_side, thumbnail_side);
-    if (jpeg) {
-        QByteArray bytes =
-            QByteArray::fromRawData(reinterpret_cast<const char *>(payload.bytes()), qsizetype(payload.size));
-        QBuffer device(&bytes);
-        device.open(QIODevice::ReadOnly);
-        QImageReader reader(&device);
-        if (const QSize full = reader.size(); !full.isEmpty()) {
-            reader.setScaledSize(full.scaled(side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-            thumbnail = reader.read();
-        }
-    } else {
-        if (const QImage picture = wrapGIMPixels(payload); !picture.isNull())
-            thumbnail = picture.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
+    const QImage thumbnail = slotThumbnail(payload, jpeg, QSize(thumbnail_side, thumbnail_side));
     thumbnails_[key] = thumbnail;
     return thumbnail;
 }
@@ -237,7 +217,7 @@ void slotBoard::refresh() {
         auto *item = new QTreeWidgetItem(group, {QString::fromStdString(name), size});
         item->setData(0, slot_role, QString::fromStdString(name));
         const bool filled = payload && !payload->empty();
-        item->setText(2, !filled ? tr("empty") : keptAsRead(*payload) ? tr("kept as read") : tr("filled"));
+        item->setText(2, !filled ? tr("empty") : editor_->document().keepsStoredStream(*payload) ? tr("kept as read") : tr("filled"));
         QImage thumbnail;
         if (filled && payload->size) {
             thumbnail = thumbnailOf(*payload, jpeg);

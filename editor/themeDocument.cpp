@@ -4,13 +4,14 @@
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "editor/session.h"
+#include "media/filePath.h"
 
 #include <QFileInfo>
 
 #include <utility>
 
 namespace {
-std::string filePath(const QString &path) { return path.toUtf8().toStdString(); }
+std::string filePath(const QString &path) { return filePathBytes(path); }
 }  // namespace
 
 themeDocument::themeDocument(QObject *parent) : QObject(parent), history_(new editHistory(this)) {}
@@ -21,6 +22,8 @@ void themeDocument::makeEmpty() {
     clearIterators();
     theme.clear();
     path_.clear();
+    streams_in_file_ = {};
+    streams_.clear();
 }
 
 int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy) {
@@ -29,11 +32,15 @@ int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy)
     // The editor holds every image already: the streams they were stored as stay in the
     // file, for a save to write again while the file still holds them.
     p3tTheme read;
-    if (const int status = p3tRip(filePath(path), read, report, p3tStreams::inFile); status != p3tOk)
+    p3tStreamsInFile places;
+    if (const int status = p3tRip(filePath(path), read, {.report = &report, .streams_in_file = &places});
+        status != p3tOk)
         return status;
     clearIterators();
     // The lists' nodes change hands with their contents: nothing is copied.
     std::swap(theme, read);
+    streams_in_file_ = std::move(places);
+    streams_.clear();
     if (as_copy)
         path_.clear();
     else
@@ -41,17 +48,21 @@ int themeDocument::read(const QString &path, p3tRipReport &report, bool as_copy)
     return p3tOk;
 }
 
-void themeDocument::adopt(p3tTheme &read) {
+void themeDocument::adopt(p3tTheme &read, p3tStoredStreams &streams) {
     clearIterators();
     // The lists' nodes change hands with their contents: nothing is copied.
     std::swap(theme, read);
     read.clear();
     path_.clear();
+    streams_in_file_ = {};
+    streams_ = std::move(streams);
 }
 
-int themeDocument::write(const QString &path, std::string &reason) {
-    const int status = p3tBuild(filePath(path), theme, reason);
-    if (status == 0) {
+p3tStatus themeDocument::write(const QString &path) {
+    // Only a stream that the opened file still holds as it was read is written again.
+    const p3tStoredStreams reread = streams_in_file_.reread(theme);
+    p3tStatus status = writeTheme(filePath(path), theme, streams_.empty() ? &reread : &streams_);
+    if (status) {
         takePath(path);
         history_->setClean();
     }
@@ -59,6 +70,10 @@ int themeDocument::write(const QString &path, std::string &reason) {
 }
 
 void themeDocument::startHistory() { history_->clear(); }
+
+bool themeDocument::keepsStoredStream(const p3tGIM &gim) const {
+    return streams_in_file_.of(gim) || streams_.of(gim);
+}
 
 void themeDocument::takePath(const QString &path) {
     path_ = QFileInfo(path).absoluteFilePath();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "theme/p3t.h"
+#include "theme/storedStreams.h"
 
 #include <QObject>
 #include <QString>
@@ -35,13 +36,17 @@ public:
     // stay as they were.
     int read(const QString &path, p3tRipReport &report, bool as_copy = false);
     // Makes `read`, a theme made elsewhere (a folder read as the build reads it), the
-    // session's theme, without a file: its first Save asks for one. `read` is left empty.
-    void adopt(p3tTheme &read);
+    // session's theme, without a file: its first Save asks for one. `read` is left empty;
+    // `streams` are the streams its pictures were deflated to, which a save writes.
+    void adopt(p3tTheme &read, p3tStoredStreams &streams);
     // Writes the theme to `path` and, when that succeeded, makes it the document's file,
-    // saved as it is now. Returns the writer's status (0 for success) and its reason.
-    int write(const QString &path, std::string &reason);
+    // saved as it is now. Fails with the writer's reason.
+    p3tStatus write(const QString &path);
     // A fresh history: what was done before can no longer be undone.
     void startHistory();
+    // Whether a save writes `gim` with the stream it was read or made with, while the
+    // opened file still holds that stream as it was read.
+    bool keepsStoredStream(const p3tGIM &gim) const;
 
 private:
     // Takes `path` as the document's file and lists it among the recent ones.
@@ -49,4 +54,9 @@ private:
 
     editHistory *history_;
     QString path_;
+    // Where the GIMs' streams lie in the file that was opened, held open: a save reads each
+    // again and writes it when it is still the stream the picture was inflated from.
+    p3tStreamsInFile streams_in_file_;
+    // The streams of a theme read from a folder, in memory.
+    p3tStoredStreams streams_;
 };

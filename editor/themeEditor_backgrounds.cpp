@@ -8,7 +8,9 @@
 #include "editor/session.h"
 #include "editor/themeEdit.h"
 #include "media/background.h"
+#include "media/filePath.h"
 #include "media/picture.h"
+#include "media/reasons.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -41,7 +43,7 @@ struct pictureFile {
 
 pictureFile readPicture(const QString &path) {
     pictureFile picture;
-    picture.readable = readPlainFile(path.toStdString(), UINT32_MAX, true, picture.bytes).ok();
+    picture.readable = readPlainFile(filePathBytes(path), UINT32_MAX, true, picture.bytes).ok();
     if (picture.readable)
         picture.size = QImage::fromData(QByteArray::fromRawData(
                                             reinterpret_cast<const char *>(picture.bytes.bytes()),
@@ -231,8 +233,7 @@ bool themeEditor::addBGImageCut(const pictureSource &picture, const backgroundCr
         return makeBackgroundPair(picture, crops);
     }();
     if (!jpegs) {
-        error_window->setText(
-            tr("Could not make the background pair: %1.").arg(QString::fromStdString(jpegs.error().reason)));
+        error_window->setText(tr("Could not make the background pair: %1.").arg(windowReason(jpegs.error().reason)));
         return false;
     }
     p3tBGImageElement pair;

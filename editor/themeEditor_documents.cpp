@@ -9,7 +9,9 @@
 #include "editor/themeDocument.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
-#include "cli/manifest.h"
+#include "folder/manifest.h"
+#include "media/filePath.h"
+#include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -110,13 +112,12 @@ QString themeEditor::documentTitle() const {
 bool themeEditor::loadTheme(const QString &path, loadAs as) {
     p3tRipReport report;
     if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
-        std::string reason = p3tStatusText(status);
+        QString reason = windowStatusText(status);
         if (status == p3tCannotOpen) {
-            if (const p3tStatus plain = checkPlainFile(path.toUtf8().toStdString()); !plain)
-                reason += ": " + plain.error().reason;
+            if (const p3tStatus plain = checkPlainFile(filePathBytes(path)); !plain)
+                reason = windowReason({p3tReason::themeCannotBeRead, {plain.error().reason}});
         }
-        error_window->setText(tr("Could not load theme\n%1: %2")
-                                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+        error_window->setText(tr("Could not load theme\n%1: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     sample_copy_ = as == loadAs::copy;
@@ -150,21 +151,22 @@ bool themeEditor::openThemeFolderPath(const QString &folder) { return maybeSave(
 bool themeEditor::loadThemeFolder(const QString &folder) {
     // The folder is read as the command line's build reads it, into a theme of its own.
     p3tTheme read;
+    p3tStoredStreams streams;
     folderReport report;
     {
         const busyState busy = this->busy();
-        report = readThemeFolder(folder.toUtf8().toStdString(), read, folderPictures::whole);
+        report = readThemeFolder(filePathBytes(folder), read, streams, folderPictures::whole);
     }
     if (!report.failures.empty()) {
         QStringList lines;
         for (const folderProblem &problem : report.failures)
-            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), QString::fromStdString(problem.reason));
+            lines << tr("%1: %2").arg(QString::fromStdString(problem.file), windowReason(problem.reason));
         error_window->setText(tr("Could not open the theme folder %1:\n%2")
                                   .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n'))));
         return false;
     }
     // The theme has no file yet: the first Save asks for one.
-    document_->adopt(read);
+    document_->adopt(read, streams);
     sample_copy_ = false;
     opened_folder_ = QDir(folder).absolutePath();
     setupThemeData();
@@ -215,21 +217,21 @@ void themeEditor::saveFileAs() {
 
 bool themeEditor::saveTo(const QString &path) {
     const bool existed = QFileInfo(path).isFile();
-    int status = 0;
-    std::string reason;
+    p3tStatus status;
     {
         const busyState busy = this->busy();
         p3tInfoElement &info = theme.infotable.info;
         // A failed conversion leaves the theme without a preview; the file is saved all the same.
         getImageAsGIM(renderPreview(sessionScene()), info.preview);
         info.previewsize = info.preview.size;
-        status = document_->write(path, reason);
+        status = document_->write(path);
     }
-    if (status != 0) {
+    if (!status) {
+        const QString reason = windowReason(status.error().reason);
         // The file is written beside the target and renamed over it only when complete.
         const QString file = QDir::toNativeSeparators(path);
         QString message;
-        if (reason.empty())
+        if (reason.isEmpty())
             message = existed ? tr("Could not save theme correctly. The theme could not be written to %1. The "
                                    "earlier file is unchanged.").arg(file)
                               : tr("Could not save theme correctly. The theme could not be written to %1. No file "
@@ -239,7 +241,7 @@ bool themeEditor::saveTo(const QString &path) {
                                     "earlier file is unchanged.")
                                : tr("Could not save theme correctly. The theme could not be written to %1: %2. No "
                                     "file was written."))
-                          .arg(file, QString::fromStdString(reason));
+                          .arg(file, reason);
         error_window->setText(message);
         return false;
     }

@@ -6,7 +6,9 @@
 
 #include "editor/busyState.h"
 #include "editor/session.h"
-#include "media/exportFolder.h"
+#include "folder/exportFolder.h"
+#include "media/filePath.h"
+#include "media/reasons.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
@@ -28,10 +30,10 @@ QString problemLines(const QString &folder, const std::vector<folderProblem> &pr
     const QDir into(folder);
     QStringList lines;
     for (std::size_t i = 0; i < problems.size() && i < listed_problems; ++i) {
-        const QString file = QString::fromStdString(problems[i].file);
-        const QString why = QString::fromStdString(problems[i].reason);
-        lines << (file == folder ? why
-                                 : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(into.relativeFilePath(file)), why));
+        const QString file = filePathText(problems[i].file);
+        const QString why = windowReason(problems[i].reason);
+        const QString shown = QDir::toNativeSeparators(filePathShown(filePathBytes(into.relativeFilePath(file))));
+        lines << (file == folder ? why : QStringLiteral("%1: %2").arg(shown, why));
     }
     if (problems.size() > listed_problems)
         lines << themeEditor::tr("and %n more", nullptr, int(problems.size() - listed_problems));
@@ -46,7 +48,7 @@ void themeEditor::ripTheme() {
     folderReport report;
     {
         const busyState busy = this->busy();
-        report = exportThemeFolder(folder.toStdString(), theme);
+        report = exportThemeFolder(filePathBytes(folder), theme);
     }
     const QString shown = QDir::toNativeSeparators(folder);
     if (!report.failures.empty()) {

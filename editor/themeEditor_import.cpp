@@ -7,9 +7,12 @@
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
+#include "media/exportNames.h"
+#include "folder/manifest.h"
 #include "media/folderImport.h"
 #include "media/folderNames.h"
 #include "media/picture.h"
+#include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/importSummary.h"
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -83,7 +87,7 @@ void describeSound(const preparedFile &file, importSummary::fill &entry, std::se
         const p3tVAG *old = soundOf(theme, slot.id, first + int(i));
         now += old ? old->size : 0;
         next += file.sounds[i].size;
-        filling.insert(slot.id + (first + int(i) ? "_right" : "_left"));
+        filling.insert(soundSideStem(slot.id, first + int(i)));
     }
     entry.now = now ? bytesText(now) : themeEditor::tr("empty");
     entry.next = bytesText(next);
@@ -195,7 +199,7 @@ bool themeEditor::importFolderPath(const QString &folder) {
     std::vector<preparedFile> prepared;
     if (!decodeFolder(folder, matches, prepared))
         return false;
-    takeManifestHotSpots(folder, prepared);
+    takeHotSpots(manifestHotSpots(QFile::encodeName(folder).toStdString()), prepared);
     if (!summariseImport(folder, matches, prepared) || !takeAssignments(folder, prepared))
         return false;
     if (playing_sound >= 0)
@@ -258,8 +262,8 @@ bool themeEditor::summariseImport(const QString &folder, const folderMatches &ma
     std::vector<preparedFile *> rows;
     for (preparedFile &file : prepared) {
         const folderSlot &slot = file.match.slot;
-        if (!file.error.isEmpty()) {
-            unreadable << tr("%1: %2").arg(file.match.file, file.error);
+        if (!file.refusal) {
+            unreadable << tr("%1: %2").arg(file.match.file, windowReason(file.refusal.error().reason));
             continue;
         }
         importSummary::fill entry{file.thumbnail, QString::fromStdString(slot.name()), file.match.file, {}, {}};
@@ -307,7 +311,7 @@ void themeEditor::applyImport(std::vector<preparedFile> &prepared, bool take_opa
     std::map<int, p3tBGImageElement> new_pairs;
     for (preparedFile &file : prepared) {
         // A question answered no leaves the slot as it was, as Cancel does in the panel.
-        if (file.error.isEmpty() && !(file.opaque && !take_opaque) && !(file.fit && !take_fitted))
+        if (file.refusal && !(file.opaque && !take_opaque) && !(file.fit && !take_fitted))
             applyFile(*edit, file, new_pairs);
     }
     // A pair of a number the theme has replaces that pair; the others follow in order.

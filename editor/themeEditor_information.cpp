@@ -25,6 +25,7 @@ namespace {
 // One text of the panel by its field tag, with where it lives in a locale's record and
 // in the theme-wide information.
 struct infoText {
+    infoTextTag tag;
     void (infoWindow::*set)(const QString &);
     QString (infoWindow::*get)() const;
     std::string p3tLocalizedInfoElement::*localized;
@@ -32,14 +33,27 @@ struct infoText {
 };
 
 const infoText info_texts[] = {
-    {&infoWindow::setThemeName, &infoWindow::getThemeName, &p3tLocalizedInfoElement::name, &p3tInfoElement::name},
-    {&infoWindow::setThemeAuthor, &infoWindow::getThemeAuthor, &p3tLocalizedInfoElement::author, &p3tInfoElement::author},
-    {&infoWindow::setThemeVersion, &infoWindow::getThemeVersion, &p3tLocalizedInfoElement::version, &p3tInfoElement::version},
-    {&infoWindow::setThemeGenre, &infoWindow::getThemeGenre, &p3tLocalizedInfoElement::genre, &p3tInfoElement::genre},
-    {&infoWindow::setThemeURL, &infoWindow::getThemeURL, &p3tLocalizedInfoElement::url, &p3tInfoElement::url},
-    {&infoWindow::setThemeComment, &infoWindow::getThemeComment, &p3tLocalizedInfoElement::comment, &p3tInfoElement::comment},
+    {nameTag, &infoWindow::setThemeName, &infoWindow::getThemeName, &p3tLocalizedInfoElement::name,
+     &p3tInfoElement::name},
+    {authorTag, &infoWindow::setThemeAuthor, &infoWindow::getThemeAuthor, &p3tLocalizedInfoElement::author,
+     &p3tInfoElement::author},
+    {versionTag, &infoWindow::setThemeVersion, &infoWindow::getThemeVersion, &p3tLocalizedInfoElement::version,
+     &p3tInfoElement::version},
+    {genreTag, &infoWindow::setThemeGenre, &infoWindow::getThemeGenre, &p3tLocalizedInfoElement::genre,
+     &p3tInfoElement::genre},
+    {urlTag, &infoWindow::setThemeURL, &infoWindow::getThemeURL, &p3tLocalizedInfoElement::url, &p3tInfoElement::url},
+    {commentTag, &infoWindow::setThemeComment, &infoWindow::getThemeComment, &p3tLocalizedInfoElement::comment,
+     &p3tInfoElement::comment},
 };
-constexpr int info_text_count = int(std::size(info_texts));
+static_assert(std::size(info_texts) == infoTextTagCount, "one text for each field of the panel");
+
+// The text of the field with `tag`, or null for a tag no field has.
+const infoText *infoTextOf(int tag) {
+    for (const infoText &text : info_texts)
+        if (text.tag == tag)
+            return &text;
+    return nullptr;
+}
 
 static_assert(std::tuple_size_v<decltype(pointer_slots)> == 6, "one pointer well for each pointer cursor");
 
@@ -156,7 +170,7 @@ bool hasTexts(const p3tLocalizedInfoElement &record) {
 
 void themeEditor::markLocalesWithTexts() {
     std::vector<bool> marks(theme_locale_count, false);
-    for (int i = 0; i < theme_locale_count; ++i)
+    for (int i = 0; i < int(theme_locale_count); ++i)
         if (const auto record = theme.findLocalizedInfo(locales[std::size_t(i)]))
             marks[std::size_t(i)] = hasTexts(**record);
     info_window->markLocales(marks, nullptr);
@@ -166,7 +180,7 @@ void themeEditor::markLocalesWithTexts() {
 void themeEditor::copyTextsFrom() {
     QStringList names;
     std::vector<int> sources;
-    for (int i = 0; i < theme_locale_count; ++i) {
+    for (int i = 0; i < int(theme_locale_count); ++i) {
         const auto record = theme.findLocalizedInfo(locales[std::size_t(i)]);
         if (i == shown_locale_ || !record || !hasTexts(**record))
             continue;
@@ -205,9 +219,10 @@ p3tLocalizedInfoElement &themeEditor::shownRecord(themeEdit &edit) {
 }
 
 void themeEditor::localizationInfoChanged(int tag) {
-    if (tag < 0 || tag >= info_text_count)
+    const infoText *found = infoTextOf(tag);
+    if (!found)
         return;
-    const infoText &text = info_texts[tag];
+    const infoText &text = *found;
     editStep edit(*this, tr("Edit Theme Information"));
     edit->assign(shownRecord(*edit).*text.localized, (info_window->*text.get)().toUtf8().toStdString());
     markLocalesWithTexts();

@@ -8,12 +8,12 @@
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
-#include "media/audio.h"
 #include "media/reasons.h"
-#include "media/vag.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 #include "panels/soundWindow.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -96,17 +96,16 @@ void themeEditor::updateSoundEffectDetails() {
             continue;
         }
         if (!side.playable) {
-            sound_window->showSound(tag, {}, QStringLiteral("?"),
-                                    tr("These bytes are no VAG sound: %1")
-                                        .arg(QString::fromStdString(side.sound.problems.front().message)),
-                                    size);
+            sound_window->showSound(
+                tag, {}, QStringLiteral("?"),
+                tr("These bytes are no VAG sound: %1").arg(windowReason(side.sound.problems.front().reason)), size);
             sound_window->showPlayable(tag, false, tr("These bytes are no VAG sound and cannot be played"));
             continue;
         }
         const vagSound &sound = side.sound;
         QString details = tr("%1 Hz, %n frames", nullptr, int(sound.frames)).arg(sound.header.sample_rate);
-        for (const std::string &line : vagProblemLines(sound))
-            details += QLatin1Char('\n') + QString::fromStdString(line);
+        for (const vagProblem &problem : sound.problems)
+            details += QLatin1Char('\n') + windowReason(vagProblemReason(problem));
         const QString length = tr("%1 s").arg(twoDecimals(sound.duration())) +
                                (sound.problems.empty() ? QString() : QStringLiteral(" (!)"));
         sound_window->showSound(tag, sound.samples, length, details, size);
@@ -145,7 +144,7 @@ void themeEditor::loadSoundEffectFile(int tag, const QString &path) {
         switch (loaded.error().kind) {
         case p3tErrorKind::unusable:
             error_window->setText(tr("Could not make a sound of %1: %2")
-                                      .arg(QFileInfo(path).fileName(), QString::fromStdString(windowReason(loaded.error().reason))));
+                                      .arg(QFileInfo(path).fileName(), windowReason(loaded.error().reason)));
             break;
         case p3tErrorKind::tooLarge:
         case p3tErrorKind::outOfMemory:

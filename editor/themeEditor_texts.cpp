@@ -6,7 +6,7 @@
 
 #include "editor/session.h"
 #include "editor/themeEdit.h"
-#include "media/themeFields.h"
+#include "folder/themeFields.h"
 #include "panels/platform.h"
 #include "panels/textsWindow.h"
 

@@ -7,12 +7,14 @@
 #include "editor/folderWatcher.h"
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
+#include "folder/manifest.h"
 #include "media/folderImport.h"
 #include "media/folderNames.h"
 #include "media/tools.h"
 #include "panels/soundWindow.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <map>
 
@@ -64,10 +66,10 @@ void themeEditor::followFolder(const QStringList &changed, const QStringList &re
 
     std::vector<preparedFile> prepared =
         prepareFolderFiles(linked_folder_, touched, std::vector<QSize>(touched.size()), sound_window->audioRate());
-    takeManifestHotSpots(linked_folder_, prepared);
+    takeHotSpots(manifestHotSpots(QFile::encodeName(linked_folder_).toStdString()), prepared);
     QStringList updated, failed;
     for (const preparedFile &file : prepared)
-        (file.error.isEmpty() ? updated : failed) << file.match.file;
+        (file.refusal ? updated : failed) << file.match.file;
     if (playing_sound >= 0)
         sound_player->stop();
     {

@@ -6,6 +6,7 @@
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
+#include "theme/storedStreams.h"
 
 #include <QGuiApplication>
 
@@ -119,7 +120,8 @@ std::string checkSummary(int status, const p3tTheme &full) {
     p3tStringTable strings, ids;
     p3tElementTable elements;
     p3tImageLengths lengths;
-    const int summary_status = p3tReadSummaryTables(inputPath(), header, strings, ids, elements, lengths);
+    const int summary_status = p3tReadTables(inputPath(), header, strings, ids, elements,
+                                                     {.payloads = p3tPayloadRead::summary, .image_lengths = &lengths});
     if (summary_status != status)
         return "the summary read returned " + std::to_string(summary_status) + " where p3tRip returned " +
                std::to_string(status);
@@ -162,7 +164,7 @@ std::string checkWriterLayout(const std::string &written) {
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    if (const int status = p3tReadLayoutTables(inputPath(), header, strings, ids, elements); status != 0)
+    if (const int status = p3tReadTables(inputPath(), header, strings, ids, elements, {.payloads = p3tPayloadRead::layout}); status != 0)
         return "the layout read returned " + std::to_string(status) + " where p3tRip read the file";
     p3tTheme theme;
     extractRippedElements(theme, strings, ids, elements);
@@ -171,7 +173,7 @@ std::string checkWriterLayout(const std::string &written) {
     p3tBuildLayout(theme, laid_strings, laid_ids, laid);
     p3tStringTable file_strings, file_ids;
     p3tElementTable file;
-    if (p3tReadRecords(written, header, file_strings, file_ids, file) != 0)
+    if (p3tReadTables(written, header, file_strings, file_ids, file, {.payloads = p3tPayloadRead::records}) != 0)
         return "the records of a file that p3tBuild wrote cannot be read";
     if (!sameTexts(laid_strings, file_strings) || !sameTexts(laid_ids, file_ids))
         return "the laid-out text tables differ from the written ones";
@@ -198,7 +200,8 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
     if (!replaceInput(data, size))
         return "could not stage the input";
     p3tTheme first;
-    const int status = p3tRip(inputPath(), first);
+    p3tStoredStreams first_streams;
+    const int status = p3tRip(inputPath(), first, {.streams = &first_streams});
     if (status < 0 || status > 6)
         return "p3tRip returned " + std::to_string(status);
     if (std::string fault = checkSummary(status, first); !fault.empty())
@@ -210,7 +213,7 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
 
     const std::string a = scratchFolder() + "/first.p3t";
     const std::string b = scratchFolder() + "/second.p3t";
-    if (p3tBuild(a, first) != 0)
+    if (!writeTheme(a, first, &first_streams))
         return "p3tBuild of a theme that was read failed";
     const byteVector written = fileBytes(a);
     if (std::string fault = checkLayout(written); !fault.empty())
@@ -220,21 +223,23 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
     {
         // Read with its streams left in the file, as the editor reads, it saves the same.
         p3tTheme in_file;
-        p3tRipReport report;
-        if (p3tRip(inputPath(), in_file, report, p3tStreams::inFile) != 0)
+        p3tStreamsInFile places;
+        if (p3tRip(inputPath(), in_file, {.streams_in_file = &places}) != 0)
             return "p3tRip with the streams left in the file failed where p3tRip did not";
         const std::string c = scratchFolder() + "/in-file.p3t";
-        if (p3tBuild(c, in_file) != 0)
+        const p3tStoredStreams reread = places.reread(in_file);
+        if (!writeTheme(c, in_file, &reread))
             return "p3tBuild of a theme read with its streams left in the file failed";
         if (fileBytes(c) != written)
             return "a theme read with its streams left in the file saves otherwise";
     }
     p3tTheme second;
-    if (const int again = p3tRip(a, second); again != 0)
+    p3tStoredStreams second_streams;
+    if (const int again = p3tRip(a, second, {.streams = &second_streams}); again != 0)
         return "p3tRip of a file that p3tBuild wrote returned " + std::to_string(again);
     if (themePayloadBytes(second) != themePayloadBytes(first))
         return "payload bytes changed in a save and read";
-    if (p3tBuild(b, second) != 0)
+    if (!writeTheme(b, second, &second_streams))
         return "second p3tBuild failed";
     if (fileBytes(b) != written)
         return "saving what was read back gives a different file";

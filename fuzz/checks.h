@@ -48,6 +48,15 @@ std::string checkAudioBytes(const std::uint8_t *data, std::size_t size);
 // entries must all stay inside the folder and name slots.
 std::string checkFolderFileBytes(const std::uint8_t *data, std::size_t size);
 
+// readThumbnailTheme of the bytes as a file: the same status as p3tRip, the same texts and
+// elements, of the payloads only those a thumbnail shows (each the whole read's), and the
+// menu drawn of what it read.
+std::string checkThumbnailBytes(const std::uint8_t *data, std::size_t size);
+
+// A theme read from the bytes, compared as `p3t diff` compares: it differs in nothing from
+// itself, and against an empty theme every slot it fills is added, one plain line each.
+std::string checkDiffBytes(const std::uint8_t *data, std::size_t size);
+
 // A Qt Gui application on the offscreen platform, which drawings with text need; made
 // once, before the first input.
 void prepareDrawing();

@@ -29,7 +29,7 @@ void writeFile(const std::filesystem::path &path, std::string_view bytes) {
 // What a prepared file must hold: nothing beside a reason, or what its slot takes.
 std::string checkPrepared(const preparedFile &file, std::size_t size) {
     const bool none = file.gim.empty() && file.sounds.empty() && file.jpeg.empty();
-    if (!file.error.isEmpty())
+    if (!file.refusal)
         return none ? std::string() : "a file that was refused still gives a payload";
     switch (file.match.slot.kind) {
     case folderSlot::slotKind::sound:

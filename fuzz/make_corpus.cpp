@@ -102,6 +102,13 @@ int main(int argc, char **argv) {
     // setable, icontable (5 x 28 bytes) then the icon's own record.
     putWord(huge, p3tHeaderSize + 6 * p3tElementRecordSize + 12, 0xFFFFFFF0);
     writeFile(rip / "huge-length.p3t", huge);
+    // The thumbnail and the diff read themes as well: they start from the same seeds.
+    for (const char *target : {"fuzz_thumbnail", "fuzz_diff"}) {
+        std::filesystem::create_directories(root / target);
+        for (const std::filesystem::directory_entry &seed : std::filesystem::directory_iterator(rip))
+            std::filesystem::copy_file(seed.path(), root / target / seed.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
 
     const std::filesystem::path z = root / "fuzz_uncompress";
     const byteVector gim = toBytes(fixtureGIM(8, 8, 5));

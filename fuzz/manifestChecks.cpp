@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "folder/manifest.h"
 #include "fuzz/checks.h"
-#include "cli/manifest.h"
 #include "theme/p3t.h"
+#include "theme/reasons.h"
+#include "theme/storedStreams.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,18 +47,18 @@ std::string checkManifestBytes(const std::uint8_t *data, std::size_t size) {
     }
     const std::string before = listing(folder);
     p3tTheme theme;
-    const folderReport report = readThemeFolder(folder.string(), theme);
+    p3tStoredStreams streams;
+    const folderReport report = readThemeFolder(folder.string(), theme, streams);
     if (listing(folder) != before)
         return "reading the folder changed what it holds";
     for (const folderProblem &problem : report.failures)
-        if (problem.file.empty() || problem.reason.empty())
+        if (problem.file.empty() || reasonText(problem.reason).empty())
             return "a failure names no file or gives no reason";
     if (!report.failures.empty())
         return {};
     const std::string out = (root / "built.p3t").string();
-    std::string reason;
-    if (p3tBuild(out, theme, reason) != 0)
-        return "a folder that was read did not build: " + reason;
+    if (const p3tStatus built = writeTheme(out, theme, &streams); !built)
+        return "a folder that was read did not build: " + reasonText(built.error().reason);
     p3tTheme back;
     if (p3tRip(out, back) != 0)
         return "a theme built from a folder cannot be read";

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "fuzz/checks.h"
-#include "media/audio.h"
 #include "media/picture.h"
 #include "media/svg.h"
 #include "media/tools.h"
+#include "sound/audio.h"
+#include "theme/reasons.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,16 +15,16 @@ std::string checkPictureBytes(const std::uint8_t *data, std::size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     // What the renderer is handed passes the same checks again.
     const confinedSVG confined = confineSVG(bytes);
-    if (confined.error.isEmpty() && !confineSVG(confined.document).error.isEmpty())
+    if (confined.refusal && !confineSVG(confined.document).refusal)
         return "a rewritten drawing is refused when rewritten again";
     const pictureSource source = pictureSource::fromData(bytes);
     if (source.isNull())
-        return source.error().reason.empty() ? "a refused picture gave no reason" : std::string();
+        return reasonText(source.error().reason).empty() ? "a refused picture gave no reason" : std::string();
     for (const std::optional<QSize> fit : {std::optional<QSize>(), std::optional<QSize>(QSize(64, 64)),
                                            std::optional<QSize>(QSize(13, 7))}) {
         const p3tResult<QImage> intake = intakePicture(source, fit);
         if (!intake) {
-            if (intake.error().reason.empty())
+            if (reasonText(intake.error().reason).empty())
                 return "a picture that could not be taken gave no reason";
             continue;
         }
@@ -42,7 +43,7 @@ std::string checkPictureBytes(const std::uint8_t *data, std::size_t size) {
 std::string checkAudioBytes(const std::uint8_t *data, std::size_t size) {
     const p3tResult<audioClip> read = readAudioBytes(data, size, 0);
     if (!read)
-        return read.error().reason.empty() ? "a refused file gave no reason" : std::string();
+        return reasonText(read.error().reason).empty() ? "a refused file gave no reason" : std::string();
     const audioClip &clip = *read;
     if (clip.channels.empty() || clip.channels.size() > 2 || clip.channels.front().empty())
         return "a file that was read has no samples or more than two channels";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fuzz/checks.h"
-#include "media/audio.h"
-#include "media/vag.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
 
 #include <algorithm>
 

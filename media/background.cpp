@@ -48,10 +48,10 @@ p3tStatus cropRefusal(const backgroundCrops &crops, QSize picture) {
     const QRect whole(QPoint(0, 0), picture);
     const auto frame = [&whole, &picture](const QRect &crop, const char *side) -> p3tStatus {
         if (crop.isEmpty() || !whole.contains(crop))
-            return p3tError{p3tErrorKind::invalid, {},
-                            QStringLiteral("the %1 crop %2 does not lie inside the picture (%3)")
-                                .arg(QString::fromLatin1(side), rectText(crop), sizeText(picture))
-                                .toStdString()};
+            return p3tError{
+                p3tErrorKind::invalid,
+                {},
+                {p3tReason::cropOutside, {side, rectText(crop).toStdString(), sizeText(picture).toStdString()}}};
         return {};
     };
     if (p3tStatus fits = frame(crops.hd, "HD"); !fits)
@@ -59,8 +59,7 @@ p3tStatus cropRefusal(const backgroundCrops &crops, QSize picture) {
     if (p3tStatus fits = frame(crops.sd, "SD"); !fits)
         return fits;
     if (crops.quality < 1 || crops.quality > 100)
-        return p3tError{p3tErrorKind::invalid, {},
-                        "the JPEG quality " + std::to_string(crops.quality) + " is not from 1 to 100"};
+        return p3tError{p3tErrorKind::invalid, {}, {p3tReason::jpegQuality, {std::to_string(crops.quality)}}};
     return {};
 }
 
@@ -88,8 +87,8 @@ QByteArray encodeJPEG(const QImage &image, int quality) {
 
 p3tResult<backgroundJPEGs> makeBackgroundPair(const pictureSource &picture, const backgroundCrops &crops) {
     if (picture.isNull()) {
-        if (picture.error().reason.empty())
-            return p3tError{p3tErrorKind::invalid, {}, "there is no picture"};
+        if (picture.error().reason == p3tMessage())
+            return p3tError{p3tErrorKind::invalid, {}, p3tReason::noPicture};
         return picture.error();
     }
     if (p3tStatus fits = cropRefusal(crops, picture.size()); !fits)
@@ -98,6 +97,6 @@ p3tResult<backgroundJPEGs> makeBackgroundPair(const pictureSource &picture, cons
     pair.hd = encodeJPEG(backgroundPicture(picture, crops.hd, background_hd_size), crops.quality);
     pair.sd = encodeJPEG(backgroundPicture(picture, crops.sd, background_sd_size), crops.quality);
     if (pair.hd.isEmpty() || pair.sd.isEmpty())
-        return p3tError{p3tErrorKind::outOfMemory, {}, "the JPEG pictures could not be made (out of memory?)"};
+        return p3tError{p3tErrorKind::outOfMemory, {}, p3tReason::jpegsNotMade};
     return pair;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "media/export.h"
 
-#include "media/files.h"
+#include "media/exportNames.h"
 #include "media/tools.h"
 #include "theme/atomicFile.h"
-#include "theme/cores.h"
+#include "theme/files.h"
 #include "theme/slots.h"
+#include "theme/textFormat.h"
+#include "theme/workPool.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -22,32 +24,6 @@ p3tStatus exportVAGFile(const std::string &folder, const std::string &name, cons
                                reinterpret_cast<const char *>(vag.bytes()), vag.size);
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0 when the byte there starts none.
-std::size_t utf8SequenceAt(const std::string &text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return std::uint8_t(text[i]); };
-    const std::uint8_t lead = byte(at);
-    std::size_t length;
-    std::uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    else
-        return 0;
-    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
-            return 0;
-    return length;
-}
-
-}  // namespace
-
 std::string exportFileName(const std::string &id) {
     // Every id keeps a name of its own: a byte that cannot stand in a name, or that is no
     // UTF-8, is written as %XX, and so is '%' itself, so no two ids can meet in one name.
@@ -61,7 +37,7 @@ std::string exportFileName(const std::string &id) {
     for (std::size_t at = 0; at < id.size();) {
         const auto byte = std::uint8_t(id[at]);
         if (byte >= 0x80) {
-            if (const std::size_t length = utf8SequenceAt(id, at)) {
+            if (const std::size_t length = utf8Sequence(id, at)) {
                 name.append(id, at, length);
                 at += length;
                 continue;
@@ -112,7 +88,7 @@ p3tStatus runExportJob(const std::string &folder, const exportJob &job, atomicBa
                                    &batch);
     const QByteArray png = encodeGIMAsPNG(*job.payload);
     if (png.isEmpty())
-        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+        return p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
     return writeFileAtomically(path, png.constData(), png.size(), &batch);
 }
 
@@ -174,23 +150,19 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
         addImage(std::string(slot.id), info.*slot.picture);
     for (const p3tSoundEffectElement &effect : theme.setable.sound_effects) {
         const std::string name = exportFileName(effect.id);
-        addRaw(name + "_left.vag", effect.left);
-        addRaw(name + "_right.vag", effect.right);
+        addRaw(soundSideStem(name, 0) + ".vag", effect.left);
+        addRaw(soundSideStem(name, 1) + ".vag", effect.right);
     }
     for (const p3tIconElement &icon : theme.icontable.icons)
         addImage(exportFileName(icon.id), icon.src);
     for (const p3tPointerElement &pointer : theme.pointertable.pointers)
         addImage(exportFileName(pointer.id), pointer.src);
-    addImage("notification", theme.notification);
+    addImage(std::string(notification_stem), theme.notification);
     unsigned n = 0;
     for (const p3tBGImageElement &pair : theme.bgimagetable.bgimages) {
         ++n;
-        char hd[32];
-        char sd[32];
-        std::snprintf(hd, sizeof hd, "bg_hd%02u.jpg", n);
-        std::snprintf(sd, sizeof sd, "bg_sd%02u.jpg", n);
-        addRaw(hd, pair.hd);
-        addRaw(sd, pair.sd);
+        addRaw(backgroundStem(true, n) + ".jpg", pair.hd);
+        addRaw(backgroundStem(false, n) + ".jpg", pair.sd);
     }
     return plan;
 }
@@ -239,12 +211,11 @@ std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &the
             jobs[i].written = runExportJob(folder, jobs[i], batch);
             if (jobs[i].written)
                 at->second = i;
-        } else if (const std::string reason = batch.copyCommitted(joinPath(folder, first.file), path);
-                   !reason.empty()) {
-            jobs[i].written = p3tError{p3tErrorKind::unwritable, path, reason};
+        } else if (p3tStatus copied = batch.copyCommitted(joinPath(folder, first.file), path); !copied) {
+            jobs[i].written = copied.error();
         }
     }
-    std::map<std::string, std::string> not_renamed;
+    std::map<std::string, p3tMessage> not_renamed;
     for (const atomicBatch::failure &failure : batch.commit())
         not_renamed.try_emplace(failure.target, failure.reason);
     for (exportJob &job : jobs) {

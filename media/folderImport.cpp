@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "media/folderImport.h"
 
-#include "media/audio.h"
 #include "media/background.h"
-#include "media/files.h"
+#include "media/exportNames.h"
 #include "media/picture.h"
-#include "media/reasons.h"
 #include "media/tools.h"
-#include "theme/cores.h"
-#include "theme/slots.h"
+#include "sound/audio.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
+#include "theme/slots.h"
+#include "theme/workPool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +29,7 @@ struct folderImport {
     Q_DECLARE_TR_FUNCTIONS(folderImport)
 };
 
-constexpr std::string_view information_pictures[] = {"authoricon", "icon", "notification"};
-constexpr std::string_view side_suffixes[] = {"_left", "_right"};
+constexpr std::string_view information_pictures[] = {"authoricon", "icon", notification_stem};
 // Background pairs are numbered with two digits or more; a theme holds far fewer.
 constexpr int largest_pair = 999;
 
@@ -98,13 +97,13 @@ std::string folderSlot::name() const {
     case slotKind::picture:
         return id;
     case slotKind::sound:
-        return side < 0 ? id : id + std::string(side_suffixes[side]);
+        return side < 0 ? id : soundSideStem(id, side);
     case slotKind::background: {
+        if (!whole)
+            return backgroundStem(hd, unsigned(pair));
+        // A pair cut whole from one picture: an import's name only, which no export writes.
         char name[16];
-        if (whole)
-            std::snprintf(name, sizeof name, "bg%02d", pair);
-        else
-            std::snprintf(name, sizeof name, "bg_%s%02d", hd ? "hd" : "sd", pair);
+        std::snprintf(name, sizeof name, "bg%02d", pair);
         return name;
     }
     }
@@ -127,11 +126,11 @@ std::optional<folderSlot> slotNamed(std::string_view base) {
         if (name == slot.id)
             return folderSlot{kind::sound, name, -1};
         for (int side = 0; side < 2; ++side)
-            if (name == std::string(slot.id) + std::string(side_suffixes[side]))
+            if (name == soundSideStem(slot.id, side))
                 return folderSlot{kind::sound, std::string(slot.id), side};
     }
     for (const bool hd : {true, false}) {
-        const std::string_view prefix = hd ? "bg_hd" : "bg_sd";
+        const std::string_view prefix = background_prefixes[hd ? 0 : 1];
         if (name.starts_with(prefix))
             if (const auto number = pairNumber(std::string_view(name).substr(prefix.size())))
                 return folderSlot{kind::background, {}, -1, *number, hd};
@@ -152,8 +151,8 @@ std::vector<std::string> folderSlotNames() {
         names.emplace_back(picture);
     for (const soundSlot &slot : sound_slot_table) {
         names.emplace_back(slot.id);
-        for (std::string_view side : side_suffixes)
-            names.push_back(std::string(slot.id) + std::string(side));
+        for (int side = 0; side < 2; ++side)
+            names.push_back(soundSideStem(slot.id, side));
     }
     return names;
 }
@@ -334,13 +333,13 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         // Links were left out of the folder's names already; none is followed here either.
         p3tResult<std::vector<p3tVAG>> loaded = soundFilePayloads(file, audio_rate, false);
         if (!loaded) {
-            prepared.error = fromStd(windowReason(loaded.error().reason));
+            prepared.refusal = loaded.error();
             return prepared;
         }
         std::vector<p3tVAG> &sounds = *loaded;
         // An empty file would fill the slot with nothing at all.
         if (sounds.empty() || sounds.front().empty()) {
-            prepared.error = folderImport::tr("it is empty");
+            prepared.refusal = p3tError{p3tErrorKind::unusable, file, p3tReason::importEmpty};
             return prepared;
         }
         if (match.slot.side >= 0) {
@@ -363,10 +362,10 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
     case kind::pointer:
     case kind::picture: {
         const pictureSource picture = readPointerPicture(path, match, prepared);
-        if (!prepared.error.isEmpty())
+        if (!prepared.refusal)
             return prepared;
         if (picture.isNull()) {
-            prepared.error = picture.errorText();
+            prepared.refusal = picture.error();
             return prepared;
         }
         prepared.original = picture.size();
@@ -375,12 +374,12 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         prepared.fit = plan.fit;
         const p3tResult<QImage> intake = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
         if (!intake) {
-            prepared.error = fromStd(intake.error().reason);
+            prepared.refusal = intake.error();
             return prepared;
         }
         const QImage &taken = *intake;
         if (const p3tStatus takes = gimRefusal(taken); !takes) {
-            prepared.error = fromStd(takes.error().reason);
+            prepared.refusal = takes.error();
             return prepared;
         }
         prepared.taken_size = taken.size();
@@ -388,7 +387,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
             prepared.hot_spot = fittedPoint(*prepared.hot_spot, prepared.original, taken.size());
         prepared.thumbnail = picture.fitted(QSize(48, 48));
         if (getImageAsGIM(taken, prepared.gim) != 1)
-            prepared.error = folderImport::tr("it cannot be made into a GIM");
+            prepared.refusal = p3tError{p3tErrorKind::unusable, file, p3tReason::importNoGIM};
         return prepared;
     }
     }

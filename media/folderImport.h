@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <map>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -86,7 +87,7 @@ QStringList folderFileNames(const QString &folder, int limit = 4096);
 // What a file gives its slot, decoded and made ready to store.
 struct preparedFile {
     folderMatch match;
-    QString error;   // why the file cannot fill its slot; empty when it can
+    p3tStatus refusal;  // why the file cannot fill its slot
     // Pictures: the file's own size, the questions its intake raises (taken as answered
     // yes), the picture as the slot takes it and its GIM.
     QSize original;
@@ -107,10 +108,10 @@ struct preparedFile {
     std::optional<QPoint> hot_spot;
 };
 
-// Gives the pointers of `prepared` that bring no hot spot of their own the one that the
-// manifest beside the files (an export's theme.json) gives their id, moved as their
-// picture was fitted. A manifest that cannot be read, or gives none, changes nothing.
-void takeManifestHotSpots(const QString &folder, std::vector<preparedFile> &prepared);
+// Gives the pointers of `prepared` that bring no hot spot of their own the one that
+// `given` (by pointer id, from a manifest beside the files) gives, moved as their picture
+// was fitted; one outside the file's picture is none.
+void takeHotSpots(const std::map<std::string, QPoint> &given, std::vector<preparedFile> &prepared);
 
 // Cuts the background pictures of `file` again from `picture`, its file's picture, where
 // `crops` says; false (the file as it was) when they cannot be cut.
@@ -123,7 +124,7 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
                                std::uint32_t audio_rate);
 
 // Prepares every match on all usable cores. `done` counts finished files; a set `cancel`
-// stops files not yet begun, which come back with an empty error and no payload.
+// stops files not yet begun, which come back with no refusal and no payload.
 std::vector<preparedFile> prepareFolderFiles(const QString &folder, const std::vector<folderMatch> &matches,
                                              const std::vector<QSize> &replaced, std::uint32_t audio_rate,
                                              std::atomic<int> *done = nullptr,

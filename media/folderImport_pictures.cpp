@@ -6,16 +6,10 @@
 
 #include "media/background.h"
 #include "media/cursorFile.h"
-#include "media/exportFolder.h"
-#include "media/reasons.h"
 #include "theme/plainFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
@@ -23,18 +17,12 @@
 #include <algorithm>
 
 namespace {
-// The context of the messages below, shared with the rest of Import Folder.
-struct folderImport {
-    Q_DECLARE_TR_FUNCTIONS(folderImport)
-};
-
-QString fromStd(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // Cuts the pictures of the background slot from `picture` where `crops` says.
-QString cutBackground(const pictureSource &picture, const backgroundCrops &crops, preparedFile &prepared) {
+p3tStatus cutBackground(const pictureSource &picture, const backgroundCrops &crops, preparedFile &prepared) {
     p3tResult<backgroundJPEGs> pair = makeBackgroundPair(picture, crops);
     if (!pair)
-        return fromStd(windowReason(pair.error().reason));
+        return pair.error();
     const auto take = [](const QByteArray &bytes, p3tJPEG &into) {
         into = p3tJPEG::copyOf(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::uint32_t(bytes.size()));
     };
@@ -66,7 +54,7 @@ QString cutBackground(const pictureSource &picture, const backgroundCrops &crops
 void prepareBackground(const std::string &file, preparedFile &prepared) {
     const folderSlot &slot = prepared.match.slot;
     if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
-        prepared.error = fromStd(windowReason(read.error().reason));
+        prepared.refusal = read.error();
         return;
     }
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(prepared.jpeg.bytes()),
@@ -74,7 +62,7 @@ void prepareBackground(const std::string &file, preparedFile &prepared) {
     const bool jpeg = bytes.startsWith("\xFF\xD8");
     const pictureSource picture = pictureSource::fromData(bytes);
     if (picture.isNull()) {
-        prepared.error = folderImport::tr("it is not a picture that can be read");
+        prepared.refusal = p3tError{p3tErrorKind::unsupported, file, p3tReason::importNotPicture};
         prepared.jpeg.release();
         return;
     }
@@ -83,8 +71,8 @@ void prepareBackground(const std::string &file, preparedFile &prepared) {
     const QSize wanted = slot.hd ? background_hd_size : background_sd_size;
     if (!slot.whole && jpeg && picture.size() == wanted)
         return;
-    prepared.error = cutBackground(picture, defaultCrops(picture.size()), prepared);
-    if (!prepared.error.isEmpty())
+    prepared.refusal = cutBackground(picture, defaultCrops(picture.size()), prepared);
+    if (!prepared.refusal)
         prepared.jpeg.release();
 }
 
@@ -93,9 +81,9 @@ pictureSource readPointerPicture(const QString &path, const folderMatch &match, 
         (!isCursorFileName(match.file) && match.file.contains(QLatin1Char('.'))))
         return pictureSource::fromFile(path);
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readPlainFile(QFile::encodeName(path).toStdString(), largestCursorFile, false, bytes);
-        !read) {
-        prepared.error = fromStd(windowReason(read.error().reason));
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (const p3tStatus read = readPlainFile(file, largestCursorFile, false, bytes); !read) {
+        prepared.refusal = read.error();
         return {};
     }
     const QByteArray data(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
@@ -104,7 +92,7 @@ pictureSource readPointerPicture(const QString &path, const folderMatch &match, 
         return pictureSource::fromImage(cursor->picture);
     }
     if (isCursorFileName(match.file))
-        prepared.error = folderImport::tr("it is not a cursor file that can be read");
+        prepared.refusal = p3tError{p3tErrorKind::unsupported, file, p3tReason::importNotCursor};
     return pictureSource::fromData(data);
 }
 
@@ -117,30 +105,13 @@ QPoint fittedPoint(QPoint point, QSize from, QSize to) {
                   std::clamp(int(top + point.y() * scale), 0, to.height() - 1));
 }
 
-void takeManifestHotSpots(const QString &folder, std::vector<preparedFile> &prepared) {
-    const bool wanted = std::any_of(prepared.begin(), prepared.end(), [](const preparedFile &file) {
-        return file.match.slot.kind == folderSlot::slotKind::pointer && !file.hot_spot && file.error.isEmpty();
-    });
-    std::vector<std::uint8_t> bytes;
-    if (!wanted ||
-        !readPlainFile(QFile::encodeName(QDir(folder).filePath(QLatin1String(manifestFileName))).toStdString(),
-                       largestManifest, false, bytes))
-        return;
-    const QJsonArray pointers =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())))
-            .object()
-            .value(QLatin1String("pointer"))
-            .toArray();
+void takeHotSpots(const std::map<std::string, QPoint> &given, std::vector<preparedFile> &prepared) {
     for (preparedFile &file : prepared) {
-        if (file.match.slot.kind != folderSlot::slotKind::pointer || file.hot_spot || !file.error.isEmpty())
+        if (file.match.slot.kind != folderSlot::slotKind::pointer || file.hot_spot || !file.refusal)
             continue;
-        for (const QJsonValue &entry : pointers) {
-            const QJsonObject pointer = entry.toObject();
-            const QPoint at(pointer.value(QLatin1String("base_x")).toInt(-1), pointer.value(QLatin1String("base_y")).toInt(-1));
-            if (pointer.value(QLatin1String("id")).toString() == fromStd(file.match.slot.id) &&
-                QRect(QPoint(0, 0), file.original).contains(at))
-                file.hot_spot = fittedPoint(at, file.original, file.taken_size);
-        }
+        const auto at = given.find(file.match.slot.id);
+        if (at != given.end() && QRect(QPoint(0, 0), file.original).contains(at->second))
+            file.hot_spot = fittedPoint(at->second, file.original, file.taken_size);
     }
 }
 
@@ -149,7 +120,7 @@ bool recutBackground(const pictureSource &picture, preparedFile &file, const bac
         return false;
     preparedFile cut;
     cut.match = file.match;
-    if (!cutBackground(picture, crops, cut).isEmpty())
+    if (!cutBackground(picture, crops, cut))
         return false;
     file.jpeg = std::move(cut.jpeg);
     file.sd_jpeg = std::move(cut.sd_jpeg);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "media/folderNames.h"
 
-#include "media/files.h"
+#include "theme/files.h"
 #include "media/folderImport.h"
 #include "theme/plainFile.h"
 

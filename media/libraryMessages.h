@@ -9,7 +9,8 @@
 // takes them over: while a capture is open on a thread, that thread's lines are kept for
 // it to report beside the file they concern; all others are dropped.
 
-// Routes Qt's messages through the captures from now on.
+// Routes Qt's messages, and the lines that libraries write to stderr themselves (libpng's
+// "libpng error: Read Error", libtiff's warnings), through the captures from now on.
 void takeOverLibraryMessages();
 
 // The lines that Qt's messages print on this thread while the capture is open.

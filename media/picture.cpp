@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "media/picture.h"
 
+#include "media/filePath.h"
 #include "media/reasons.h"
 #include "media/svg.h"
 #include "media/tools.h"
@@ -18,12 +19,6 @@
 #include <cmath>
 
 namespace {
-// A reason in the user's language where the window has loaded one; the command-line tool
-// loads none, so its reasons stay English.
-std::string translatedReason(const char *reason) {
-    return QCoreApplication::translate("pictureSource", reason).toStdString();
-}
-
 
 // An SVG is told by its first bytes: an XML document with an <svg> element near its
 // start, or a gzip stream (an .svgz). Anything else is not handed to the SVG parser, which
@@ -77,22 +72,18 @@ pictureSource pictureSource::fromFile(const QString &path) {
     // Read as bytes first: a pipe, a device or a folder is refused before any decoder
     // could wait on it, and the size is bounded before anything is held.
     std::vector<std::uint8_t> bytes;
-    if (const p3tStatus read = readPlainFile(path.toStdString(), largest_picture_file, true, bytes); !read) {
+    if (const p3tStatus read = readPlainFile(filePathBytes(path), largest_picture_file, true, bytes); !read) {
         pictureSource failed;
         failed.error_ = read.error();
-        failed.error_.file = path.toStdString();
+        failed.error_.file = filePathBytes(path);
         if (failed.error_.kind == p3tErrorKind::tooLarge)
-            failed.error_.reason = QCoreApplication::translate("pictureSource", "it is larger than %1 MiB")
-                                       .arg(largest_picture_file >> 20)
-                                       .toStdString();
-        else
-            failed.error_.reason = windowReason(failed.error_.reason);
+            failed.error_.reason = {p3tReason::pictureTooLarge, {std::to_string(largest_picture_file >> 20)}};
         return failed;
     }
     pictureSource source =
         fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
     if (source.isNull())
-        source.error_.file = path.toStdString();
+        source.error_.file = filePathBytes(path);
     return source;
 }
 
@@ -105,14 +96,13 @@ pictureSource pictureSource::fromData(const QByteArray &bytes) {
         return fromReader(reader);
     const confinedSVG confined = confineSVG(bytes);
     pictureSource source;
-    if (!confined.error.isEmpty()) {
-        source.error_ = {p3tErrorKind::unsupported, {}, confined.error.toStdString()};
+    if (!confined.refusal) {
+        source.error_ = confined.refusal.error();
         return source;
     }
     auto svg = std::make_shared<QSvgRenderer>(confined.document);
     if (!svg->isValid() || !svgSize(*svg).isValid()) {
-        source.error_ = {p3tErrorKind::unsupported, {},
-                         translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is not a picture that can be read"))};
+        source.error_ = {p3tErrorKind::unsupported, {}, p3tReason::notAPicture};
         return source;
     }
     source.svg_ = std::move(svg);
@@ -125,13 +115,13 @@ pictureSource pictureSource::fromReader(QImageReader &reader) {
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        source.error_ = {p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it is not a picture that can be read"))};
+        source.error_ = {p3tErrorKind::unsupported, {}, p3tReason::notAPicture};
         // A decoder that knew the format may say what is wrong with the file.
         const QString reason = reader.errorString();
         if (reader.error() != QImageReader::UnsupportedFormatError && reader.error() != QImageReader::UnknownError &&
             !reason.isEmpty()) {
             source.error_.kind = p3tErrorKind::damaged;
-            source.error_.reason += ": " + reason.toStdString();
+            source.error_.reason = {p3tReason::notAPictureBecause, {reason.toStdString()}};
         }
         return source;
     }
@@ -143,7 +133,7 @@ pictureSource pictureSource::fromReader(QImageReader &reader) {
 pictureSource pictureSource::fromImage(const QImage &image) {
     pictureSource source;
     if (image.isNull())
-        source.error_ = {p3tErrorKind::invalid, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "there is no picture"))};
+        source.error_ = {p3tErrorKind::invalid, {}, p3tReason::noPicture};
     else {
         source.bitmap_ = image;
         source.space_ = image.colorSpace();
@@ -228,7 +218,7 @@ QImage pictureSource::fitted(QSize target) const {
 }
 
 bool isPictureFile(const QString &path) {
-    return checkPlainFile(path.toStdString()).ok() && !QImageReader::imageFormat(path).isEmpty();
+    return checkPlainFile(filePathBytes(path)).ok() && !QImageReader::imageFormat(path).isEmpty();
 }
 
 pictureSlotSizes slotSizes(pictureSlot slot) {
@@ -292,14 +282,10 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
 namespace {
 // A picture of `size` cannot become a GIM.
 p3tError noGIMHeader(QSize size) {
-    return {p3tErrorKind::unsupported, {},
-            QCoreApplication::translate("pictureSource",
-                                        "its size, %1, has no GIM header: each side must be from %2 "
-                                        "to %3 pixels")
-                .arg(sizeText(size))
-                .arg(gim_smallest_side)
-                .arg(gim_largest_side)
-                .toStdString()};
+    return {p3tErrorKind::unsupported,
+            {},
+            {p3tReason::noGIMHeader,
+             {sizeText(size).toStdString(), std::to_string(gim_smallest_side), std::to_string(gim_largest_side)}}};
 }
 }  // namespace
 
@@ -307,8 +293,7 @@ p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSiz
     if (picture.isNull())
         return picture.error();
     if (fit && fit->isEmpty())
-        return p3tError{p3tErrorKind::invalid, {},
-                        QCoreApplication::translate("pictureSource", "it cannot be drawn at %1").arg(sizeText(*fit)).toStdString()};
+        return p3tError{p3tErrorKind::invalid, {}, {p3tReason::cannotDrawAt, {sizeText(*fit).toStdString()}}};
     // Nothing is drawn at a size that no GIM can hold: a drawing's declared size may be
     // anything at all.
     const QSize size = fit.value_or(picture.size());
@@ -316,10 +301,7 @@ p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSiz
         return noGIMHeader(size);
     QImage image = fit && *fit != picture.size() ? picture.fitted(*fit) : picture.image();
     if (image.isNull())
-        return p3tError{p3tErrorKind::outOfMemory, {},
-                        QCoreApplication::translate("pictureSource", "there is not enough memory to draw it at %1")
-                            .arg(sizeText(size))
-                            .toStdString()};
+        return p3tError{p3tErrorKind::outOfMemory, {}, {p3tReason::noMemoryToDraw, {sizeText(size).toStdString()}}};
     if (image.hasAlphaChannel() && !picture.isVector())
         return image;
     // RGBA8888 keeps the samples as they are and adds alpha 255 to an opaque picture.
@@ -330,10 +312,10 @@ p3tResult<QImage> intakePicture(const pictureSource &picture, std::optional<QSiz
 
 p3tStatus gimRefusal(const QImage &image) {
     if (image.isNull())
-        return p3tError{p3tErrorKind::invalid, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "there is no picture"))};
+        return p3tError{p3tErrorKind::invalid, {}, p3tReason::noPicture};
     if (!gimHeaderTemplate(image.width(), image.height()))
         return noGIMHeader(image.size());
     if (!image.hasAlphaChannel())
-        return p3tError{p3tErrorKind::unsupported, {}, translatedReason(QT_TRANSLATE_NOOP("pictureSource", "it has no alpha channel"))};
+        return p3tError{p3tErrorKind::unsupported, {}, p3tReason::noAlpha};
     return {};
 }

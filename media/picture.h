@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "media/reasons.h"
 #include "theme/result.h"
 
 #include <QByteArray>
@@ -49,7 +50,7 @@ public:
     // decoder's own reason); only for a null source.
     const p3tError &error() const { return error_; }
     // The error's reason as text for a message.
-    QString errorText() const { return QString::fromStdString(error_.reason); }
+    QString errorText() const { return windowReason(error_.reason); }
     bool isVector() const;
     // The picture's own size in pixels; an SVG's default size.
     QSize size() const;

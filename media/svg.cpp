@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "media/svg.h"
 
-#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <zlib.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
-QString tooLargeText() {
-    return QCoreApplication::translate("pictureSource", "it is a drawing larger than %1 MiB").arg(largest_svg >> 20);
-}
+p3tError refused(p3tMessage why) { return {p3tErrorKind::unsupported, {}, std::move(why)}; }
 
-// A gzip stream inflated up to `largest_svg`; empty with `error` set otherwise.
-QByteArray gunzip(const QByteArray &bytes, QString &error) {
+p3tError tooLarge(p3tReason reason) { return refused({reason, {std::to_string(largest_svg >> 20)}}); }
+
+// A gzip stream inflated up to `largest_svg`.
+p3tResult<QByteArray> gunzip(const QByteArray &bytes) {
     z_stream stream{};
-    if (inflateInit2(&stream, MAX_WBITS + 16) != Z_OK) {
-        error = QCoreApplication::translate("pictureSource", "it cannot be uncompressed");
-        return {};
-    }
+    if (inflateInit2(&stream, MAX_WBITS + 16) != Z_OK)
+        return refused(p3tReason::svgNotUncompressed);
     QByteArray out;
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
     stream.avail_in = uInt(bytes.size());
@@ -31,20 +31,16 @@ QByteArray gunzip(const QByteArray &bytes, QString &error) {
         status = inflate(&stream, Z_NO_FLUSH);
         const qsizetype made = qsizetype(sizeof chunk - stream.avail_out);
         if (out.size() + made > largest_svg) {
-            status = Z_MEM_ERROR;
-            error = QCoreApplication::translate("pictureSource", "it is a drawing larger than %1 MiB once uncompressed").arg(largest_svg >> 20);
-            break;
+            inflateEnd(&stream);
+            return tooLarge(p3tReason::svgTooLargeUncompressed);
         }
         out.append(chunk, made);
         if (status == Z_BUF_ERROR && stream.avail_in == 0)
             break;
     }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END) {
-        if (error.isEmpty())
-            error = QCoreApplication::translate("pictureSource", "its compressed data is damaged");
-        return {};
-    }
+    if (status != Z_STREAM_END)
+        return refused(p3tReason::svgCompressedDamaged);
     return out;
 }
 
@@ -58,24 +54,24 @@ bool embedsDrawing(QStringView reference) {
     return data.startsWith("\x1f\x8b") || data.contains("<svg") || data.contains("<?xml");
 }
 
-// Why `reference` (an href) reaches outside the document; empty when it does not.
-QString hrefProblem(QStringView reference) {
+// Fails with why `reference` (an href) reaches outside the document.
+p3tStatus hrefProblem(QStringView reference) {
     const QStringView trimmed = reference.trimmed();
     if (trimmed.startsWith(u'#'))
         return {};
-    if (trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
-        return embedsDrawing(trimmed) ? QCoreApplication::translate("pictureSource", "it holds a drawing inside the drawing, which is not drawn")
-                                      : QString();
-    return QCoreApplication::translate("pictureSource", "it refers to \"%1\" outside the drawing; only pictures held inside the file "
-                          "(data:) are drawn")
-        .arg(trimmed.left(200));
+    if (trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        if (embedsDrawing(trimmed))
+            return refused(p3tReason::svgDrawingInside);
+        return {};
+    }
+    return refused({p3tReason::svgRefersOutside, {trimmed.left(200).toString().toStdString()}});
 }
 
 // Why a style text (a style attribute, a <style> element, a presentation attribute) may
-// bring in another file; empty when it cannot.
-QString styleProblem(QStringView text) {
+// bring in another file, as a failure.
+p3tStatus styleProblem(QStringView text) {
     if (text.contains(QLatin1String("@import"), Qt::CaseInsensitive))
-        return QCoreApplication::translate("pictureSource", "its style imports another file (@import), which is not drawn");
+        return refused(p3tReason::svgImports);
     for (qsizetype at = text.indexOf(QLatin1String("url("), 0, Qt::CaseInsensitive); at >= 0;
          at = text.indexOf(QLatin1String("url("), at + 4, Qt::CaseInsensitive)) {
         QStringView target = text.mid(at + 4).trimmed();
@@ -87,17 +83,39 @@ QString styleProblem(QStringView text) {
     return {};
 }
 
+// What drawing a document holds at its peak, by what it holds, as measured with Qt 6.4's
+// renderer on documents of one kind each: any byte about 14 bytes (the inflated text, the
+// rewritten one, the renderer's parse), a byte of a style sheet or a style attribute 90
+// more (each rule and declaration is an object), a byte of text 26 more (glyph runs), and
+// each element about 512.
+class drawingPeak {
+public:
+    void document(qint64 bytes) { peak_ += 14 * bytes; }
+    void style(qint64 bytes) { peak_ += 90 * bytes; }
+    void text(qint64 bytes) { peak_ += 26 * bytes; }
+    void element() { peak_ += 512; }
+    bool tooLarge() const { return peak_ > largest_svg_peak; }
+
+private:
+    qint64 peak_ = 0;
+};
+
+p3tError peakTooLarge() { return refused({p3tReason::svgPeak, {std::to_string(largest_svg_peak >> 20)}}); }
+
 }  // namespace
 
 confinedSVG confineSVG(const QByteArray &bytes) {
     confinedSVG result;
     QByteArray plain;
     if (bytes.startsWith("\x1f\x8b")) {
-        plain = gunzip(bytes, result.error);
-        if (!result.error.isEmpty())
+        p3tResult<QByteArray> inflated = gunzip(bytes);
+        if (!inflated) {
+            result.refusal = inflated.error();
             return result;
+        }
+        plain = std::move(*inflated);
     } else if (bytes.size() > largest_svg) {
-        result.error = tooLargeText();
+        result.refusal = tooLarge(p3tReason::svgTooLarge);
         return result;
     }
     QXmlStreamReader in(plain.isEmpty() ? bytes : plain);
@@ -106,10 +124,13 @@ confinedSVG confineSVG(const QByteArray &bytes) {
     QByteArray out;
     QXmlStreamWriter writer(&out);
     QStringList open;  // the names of the elements being written, innermost last
-    const auto refuse = [&result](const QString &why) {
-        result.error = why;
+    const auto refuse = [&result](p3tStatus why) {
+        result.refusal = std::move(why);
         return result;
     };
+    qint64 elements = 0;
+    drawingPeak peak;
+    peak.document(plain.isEmpty() ? bytes.size() : plain.size());
     while (!in.atEnd()) {
         switch (in.readNext()) {
         case QXmlStreamReader::StartDocument:
@@ -120,45 +141,61 @@ confinedSVG confineSVG(const QByteArray &bytes) {
             // that stands for another file is never fetched.
             for (const QXmlStreamEntityDeclaration &entity : in.entityDeclarations())
                 if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
-                    return refuse(QCoreApplication::translate("pictureSource", "it declares an entity from outside the drawing (\"%1\"), "
-                                                 "which is not read")
-                                      .arg(entity.systemId().isEmpty() ? entity.publicId() : entity.systemId()));
+                    return refuse(refused({p3tReason::svgExternalEntity,
+                                           {(entity.systemId().isEmpty() ? entity.publicId() : entity.systemId())
+                                                .toString()
+                                                .toStdString()}}));
             break;
         case QXmlStreamReader::EntityReference:
-            return refuse(QCoreApplication::translate("pictureSource", "it uses the entity \"%1\", which is not defined inside the drawing")
-                              .arg(in.name()));
+            return refuse(refused({p3tReason::svgUndefinedEntity, {in.name().toString().toStdString()}}));
         case QXmlStreamReader::StartElement: {
             if (open.size() >= 1024)
-                return refuse(QCoreApplication::translate("pictureSource", "its elements are nested more than 1024 deep"));
+                return refuse(refused(p3tReason::svgTooDeep));
+            if (++elements > most_svg_elements)
+                return refuse(refused({p3tReason::svgTooManyElements, {std::to_string(most_svg_elements)}}));
+            peak.element();
             const QString element = in.qualifiedName().toString();
             writer.writeStartElement(element);
             for (const QXmlStreamAttribute &attribute : in.attributes()) {
                 const QStringView name = attribute.qualifiedName();
                 const bool href = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
-                const QString problem = href ? hrefProblem(attribute.value()) : styleProblem(attribute.value());
+                p3tStatus problem = href ? hrefProblem(attribute.value()) : styleProblem(attribute.value());
+                if (name == QLatin1String("style"))
+                    peak.style(attribute.value().size());
                 // A link of <a> is only followed by a browser; the renderer ignores it.
                 const bool link = element == QLatin1String("a") || element.endsWith(QLatin1String(":a"));
-                if (!problem.isEmpty() && !(href && link))
-                    return refuse(problem);
-                if (problem.isEmpty())
+                if (!problem && !(href && link))
+                    return refuse(std::move(problem));
+                if (problem)
                     writer.writeAttribute(name.toString(), attribute.value().toString());
             }
             open.append(element);
+            if (peak.tooLarge())
+                return refuse(peakTooLarge());
             break;
         }
         case QXmlStreamReader::EndElement:
             writer.writeEndElement();
             open.removeLast();
             break;
-        case QXmlStreamReader::Characters:
-            if (!open.isEmpty() && open.constLast() == QLatin1String("style"))
-                if (const QString problem = styleProblem(in.text()); !problem.isEmpty())
-                    return refuse(problem);
+        case QXmlStreamReader::Characters: {
+            const bool style = !open.isEmpty() && open.constLast() == QLatin1String("style");
+            if (style)
+                if (p3tStatus problem = styleProblem(in.text()); !problem)
+                    return refuse(std::move(problem));
+            // Space between elements is not drawn.
+            if (style)
+                peak.style(in.text().size());
+            else if (!in.isWhitespace())
+                peak.text(in.text().size());
+            if (peak.tooLarge())
+                return refuse(peakTooLarge());
             if (in.isCDATA())
                 writer.writeCDATA(in.text().toString());
             else
                 writer.writeCharacters(in.text().toString());
             break;
+        }
         case QXmlStreamReader::EndDocument:
             writer.writeEndDocument();
             break;
@@ -167,11 +204,10 @@ confinedSVG confineSVG(const QByteArray &bytes) {
         }
     }
     if (in.hasError())
-        return refuse(QCoreApplication::translate("pictureSource", "it is not a drawing that can be read: %1 (line %2)")
-                          .arg(in.errorString())
-                          .arg(in.lineNumber()));
+        return refuse(
+            refused({p3tReason::svgNotReadable, {in.errorString().toStdString(), std::to_string(in.lineNumber())}}));
     if (out.size() > largest_svg)
-        return refuse(tooLargeText());
+        return refuse(tooLarge(p3tReason::svgTooLarge));
     result.document = std::move(out);
     return result;
 }

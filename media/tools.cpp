@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "media/tools.h"
 
-#include "media/files.h"
 #include "theme/bytes.h"
 #include "theme/diagnostics.h"
+#include "theme/files.h"
 #include "theme/gim.h"
 
 #include <QBuffer>
@@ -16,9 +16,6 @@
 #include <utility>
 
 namespace {
-
-// 96 dots per inch.
-constexpr int png_dots_per_meter = 3780;
 
 // A row of ARGB32 pixels (0xAARRGGBB words) as the bytes R, G, B, A of each: exactly what
 // converting to RGBA8888 gives, without the copy.
@@ -202,7 +199,7 @@ p3tStatus exportGIMFileAsPNG(const std::string &folder, const std::string &name,
     const std::string path = joinPath(folder, name + ".png");
     const QByteArray png = encodeGIMAsPNG(gim);
     if (png.isEmpty())
-        return p3tError{p3tErrorKind::damaged, path, damagedGIMReason};
+        return p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
     return writeFileAtomically(path, png.constData(), png.size());
 }
 

@@ -44,6 +44,9 @@ QImage wrapGIMPixels(const p3tGIM &gim);
 // an empty GIM or one too short for its rows.
 QImage createImageFromGIM(const p3tGIM &gim);
 
+// The resolution that every PNG file written records: 96 dots per inch.
+inline constexpr int png_dots_per_meter = 3780;
+
 // `image` encoded as `format` ("png", "jpeg") recording `dots_per_meter` both ways, at
 // `quality` (-1: the writer's default); empty when encoding failed. Pass a picture that
 // is not shared elsewhere (std::move it), or its rows are copied first.
@@ -57,9 +60,6 @@ bool gimRoundTripsAsPicture(const p3tGIM &gim);
 // PNG data of the GIM's pixels at a fixed resolution (the same bytes for the same picture
 // everywhere); empty when the GIM is not a picture or encoding failed.
 QByteArray encodeGIMAsPNG(const p3tGIM &gim);
-
-// Why a GIM is written as no picture at all.
-inline constexpr const char *damagedGIMReason = "the theme's GIM image for it is damaged";
 
 // Writes "<folder>/<name>.png" atomically. Fails as writeFileAtomically does, or with kind
 // damaged when `gim` is empty or too short for its rows (then nothing is written). `name`

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panels/iconView.h"
 
+#include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -68,9 +69,9 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
     }
     const p3tResult<QImage> taken = intakePicture(picture, fit);
     if (!taken)
-        return refuse(QString::fromStdString(taken.error().reason));
+        return refuse(windowReason(taken.error().reason));
     if (const p3tStatus takes = gimRefusal(*taken); !takes)
-        return refuse(QString::fromStdString(takes.error().reason));
+        return refuse(windowReason(takes.error().reason));
     setImage(*taken);
     return true;
 }
@@ -100,6 +101,15 @@ QPointF iconView::pictureOrigin() const {
 
 QString iconView::caption() const { return picture_.isNull() ? QString() : sizeText(picture_.size()); }
 
+// A caption longer than the well (a pointer's size and hot spot in some languages) wraps
+// onto a second line rather than being cut at both edges.
+QRect iconView::captionRect() const {
+    const int inner = std::max(0, width() - 2);
+    const int lines = fontMetrics().boundingRect(QRect(0, 0, inner, height()), Qt::AlignCenter | Qt::TextWordWrap, caption()).height();
+    const int band = std::min(std::max(lines, fontMetrics().height()) + 2, height() / 2);
+    return QRect(1, height() - band - 1, inner, band);
+}
+
 QSizeF iconView::pictureSize() const { return picture_.isNull() ? QSizeF(0, 0) : QSizeF(picture_.size()); }
 
 void iconView::paintEvent(QPaintEvent *) {
@@ -116,13 +126,12 @@ void iconView::paintEvent(QPaintEvent *) {
     const QString line = caption();
     if (!line.isEmpty()) {
         // On a band of its own at the well's foot, readable over any picture.
-        const qreal band = fontMetrics().height() + 2;
-        const QRectF strip(1, height() - band - 1, width() - 2, band);
+        const QRect strip = captionRect();
         QColor ground = palette().color(QPalette::Base);
         ground.setAlpha(200);
         painter.fillRect(strip, ground);
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(strip, Qt::AlignCenter, line);
+        painter.drawText(strip, Qt::AlignCenter | Qt::TextWordWrap, line);
     }
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));

@@ -54,6 +54,9 @@ public:
     QSize sizeHint() const override;
     // The line at the well's foot: the picture's true size ("256x256"), empty for an empty well.
     virtual QString caption() const;
+    // The band at the well's foot that the caption is drawn in, as many lines tall as the
+    // caption wraps to in the well's width (at most half the well).
+    QRect captionRect() const;
     // Screen pixels per picture pixel: below 1 for a picture larger than the well, else
     // the largest whole factor at which it fits.
     qreal pictureScale() const;

@@ -31,7 +31,7 @@ void importSummary::setContent(const QString &folder, const std::vector<fill> &f
     ui->assign_label->hide();
     ui->assign_category->hide();
     ui->assign_button->hide();
-    ui->heading->setText(tr("From %1: %2 slots to fill. Nothing changes before OK.").arg(folder).arg(fills.size()));
+    ui->heading->setText(tr("From %1: %n slots to fill. Nothing changes before OK.", nullptr, int(fills.size())).arg(folder));
     const auto group = [this](const QString &title, int count) {
         auto *item = new QTreeWidgetItem(entries, {title.arg(count)});
         QFont bold = item->font(0);

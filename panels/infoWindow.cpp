@@ -86,10 +86,36 @@ QString infoWindow::getThemeComment() const { return theme_comment->text(); }
 void infoWindow::setAuthorIcon(const p3tGIM &gim) { theme_author_icon->setIconData(gim); }
 void infoWindow::setThemeIcon(const p3tGIM &gim) { theme_icon->setIconData(gim); }
 void infoWindow::setNotification(const p3tGIM &gim) { theme_notification->setIconData(gim); }
+QImage infoWindow::getAuthorIconImage() const { return theme_author_icon->image(); }
+QImage infoWindow::getThemeIconImage() const { return theme_icon->image(); }
+QImage infoWindow::getNotificationImage() const { return theme_notification->image(); }
 
-std::array<pointerView *, 6> infoWindow::pointerWells() const {
-    return {theme_pointer_arrow, theme_pointer_click, theme_pointer_hand,
-            theme_pointer_grab,  theme_pointer_finger, theme_pointer_pen};
+void infoWindow::setPointerArrow(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_arrow->setIconData(gim, hot_spot); }
+void infoWindow::setPointerClick(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_click->setIconData(gim, hot_spot); }
+void infoWindow::setPointerHand(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_hand->setIconData(gim, hot_spot); }
+void infoWindow::setPointerGrab(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_grab->setIconData(gim, hot_spot); }
+void infoWindow::setPointerFinger(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_finger->setIconData(gim, hot_spot); }
+void infoWindow::setPointerPen(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_pen->setIconData(gim, hot_spot); }
+QImage infoWindow::getPointerArrowImage() const { return theme_pointer_arrow->image(); }
+QImage infoWindow::getPointerClickImage() const { return theme_pointer_click->image(); }
+QImage infoWindow::getPointerHandImage() const { return theme_pointer_hand->image(); }
+QImage infoWindow::getPointerGrabImage() const { return theme_pointer_grab->image(); }
+QImage infoWindow::getPointerFingerImage() const { return theme_pointer_finger->image(); }
+QImage infoWindow::getPointerPenImage() const { return theme_pointer_pen->image(); }
+QPointF infoWindow::getPointerArrowPoint() const { return theme_pointer_arrow->getPoint(); }
+QPointF infoWindow::getPointerClickPoint() const { return theme_pointer_click->getPoint(); }
+QPointF infoWindow::getPointerHandPoint() const { return theme_pointer_hand->getPoint(); }
+QPointF infoWindow::getPointerGrabPoint() const { return theme_pointer_grab->getPoint(); }
+QPointF infoWindow::getPointerFingerPoint() const { return theme_pointer_finger->getPoint(); }
+QPointF infoWindow::getPointerPenPoint() const { return theme_pointer_pen->getPoint(); }
+
+std::array<pointerView *, pointer_slot_count> infoWindow::pointerWells() const {
+    std::array<pointerView *, pointer_slot_count> wells{};
+    for (std::size_t i = 0; i < pointer_slot_count; ++i) {
+        const std::string_view id = pointer_slot_table[i];
+        wells[i] = findChild<pointerView *>(QStringLiteral("theme_") + QLatin1String(id.data(), qsizetype(id.size())));
+    }
+    return wells;
 }
 
 void infoWindow::setLocales(const QStringList &names) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "theme/p3t.h"
+#include "theme/slots.h"
 
 #include <QDialog>
 #include <QImage>
@@ -20,6 +21,10 @@ class pointerView;
 namespace Ui {
 class infoWindow;
 }
+
+// The tag of each text field (its "tag" property in infoWindow.ui), which
+// localizationInfoChanged hands on.
+enum infoTextTag : int { nameTag, authorTag, versionTag, genreTag, urlTag, commentTag, infoTextTagCount };
 
 // The theme information panel: the six texts of one locale, the author icon, theme icon
 // and notification wells, and the six pointer wells with their hot spots. It only shows
@@ -48,9 +53,33 @@ public:
     void setAuthorIcon(const p3tGIM &gim);
     void setThemeIcon(const p3tGIM &gim);
     void setNotification(const p3tGIM &gim);
+    // Null when the well is empty.
+    QImage getAuthorIconImage() const;
+    QImage getThemeIconImage() const;
+    QImage getNotificationImage() const;
 
-    // The pointer wells in the order arrow, click, hand, grab, finger, pen.
-    std::array<pointerView *, 6> pointerWells() const;
+    void setPointerArrow(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerClick(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerHand(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerGrab(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerFinger(const p3tGIM &gim, QPointF hot_spot);
+    void setPointerPen(const p3tGIM &gim, QPointF hot_spot);
+    QImage getPointerArrowImage() const;
+    QImage getPointerClickImage() const;
+    QImage getPointerHandImage() const;
+    QImage getPointerGrabImage() const;
+    QImage getPointerFingerImage() const;
+    QImage getPointerPenImage() const;
+    QPointF getPointerArrowPoint() const;
+    QPointF getPointerClickPoint() const;
+    QPointF getPointerHandPoint() const;
+    QPointF getPointerGrabPoint() const;
+    QPointF getPointerFingerPoint() const;
+    QPointF getPointerPenPoint() const;
+
+    // The pointer wells in the order of the slot table (theme/slots.h), each found by its
+    // pointer's id ("theme_" and the id, as the form names it).
+    std::array<pointerView *, pointer_slot_count> pointerWells() const;
 
     // The locale chooser of the panel mirrors the main view's: it lists `names` and shows
     // entry `index` (none for an index out of range).

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panels/platform.h"
 
-#include "media/audio.h"
+#include "sound/audio.h"
 
 #include <QDesktopServices>
 #include <QDialog>

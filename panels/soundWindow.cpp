@@ -27,7 +27,7 @@ soundWindow::soundWindow(QWidget *parent) : QDialog(parent), ui(new Ui::soundWin
     for (int number = 0; number < side_count; ++number) {
         const std::string_view name = sound_slot_table[number / 2].sides[std::size_t(number % 2)];
         const QString stem = QString::fromLatin1(name.data(), qsizetype(name.size()));
-        side shown;
+        sideWidgets shown;
         shown.waveform = findChild<waveformView *>("waveform_" + stem);
         shown.length = findChild<QLabel *>("duration_" + stem);
         shown.size = findChild<QLabel *>(stem);
@@ -49,7 +49,7 @@ soundWindow::~soundWindow() = default;
 
 void soundWindow::showSound(int side, const std::vector<std::int16_t> &samples, const QString &length,
                             const QString &details, const QString &size) {
-    const struct side &shown = sides_[std::size_t(side)];
+    const sideWidgets &shown = sides_[std::size_t(side)];
     shown.waveform->setSamples(samples);
     shown.length->setText(length);
     shown.length->setToolTip(details);
@@ -57,7 +57,7 @@ void soundWindow::showSound(int side, const std::vector<std::int16_t> &samples, 
 }
 
 void soundWindow::showPlayable(int side, bool playable, const QString &why_not) {
-    const struct side &shown = sides_[std::size_t(side)];
+    const sideWidgets &shown = sides_[std::size_t(side)];
     shown.play->setEnabled(playable);
     shown.play->setToolTip(playable ? shown.play_tip : why_not);
 }

@@ -70,7 +70,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    struct side {
+    // The widgets that show one side.
+    struct sideWidgets {
         waveformView *waveform = nullptr;
         QLabel *length = nullptr;
         QLabel *size = nullptr;
@@ -79,5 +80,5 @@ private:
     };
 
     std::unique_ptr<Ui::soundWindow> ui;
-    std::vector<side> sides_;
+    std::vector<sideWidgets> sides_;
 };

@@ -156,9 +156,8 @@ void prepareBackgrounds(const std::vector<const p3tJPEG *> &pictures, QSize size
         }
     }
     if (!pending.empty()) {
-        auto pictures = std::make_shared<std::vector<pendingPicture>>(std::move(pending));
-        workers.push_back(
-            QtConcurrent::run(&workerPool(), [pictures, size] { makeInOrder(std::move(*pictures), size); }));
+        auto batch = std::make_shared<std::vector<pendingPicture>>(std::move(pending));
+        workers.push_back(QtConcurrent::run(&workerPool(), [batch, size] { makeInOrder(std::move(*batch), size); }));
     }
     cache = std::move(wanted);
 }

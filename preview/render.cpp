@@ -146,12 +146,13 @@ void drawPreview(QPainter &painter, int width, int height, const previewScene &s
     painter.restore();
 }
 
-QImage renderPreview(const previewScene &scene, const previewOptions &options) {
+QImage renderPreview(const previewScene &scene, const previewOptions &options, QSize size) {
     // Drawn premultiplied, which the painter composes fastest, then handed out as plain RGBA.
-    QImage canvas(preview_width, preview_height, QImage::Format_RGBA8888_Premultiplied);
+    QImage canvas(size, QImage::Format_RGBA8888_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
+        painter.scale(qreal(size.width()) / preview_width, qreal(size.height()) / preview_height);
         drawPreview(painter, preview_width, preview_height, scene, options);
     }
     return canvas.convertToFormat(QImage::Format_RGBA8888);

@@ -75,8 +75,10 @@ struct previewOptions {
 void drawPreview(QPainter &painter, int width, int height, const previewScene &scene,
                  const previewOptions &options = {});
 
-// The whole 480x270 preview of `scene` as a picture; pixels that nothing covers are transparent.
-QImage renderPreview(const previewScene &scene, const previewOptions &options = {});
+// The whole preview of `scene` as a picture of `size` (the menu's 480x270 scaled to it, so of
+// the same proportions); pixels that nothing covers are transparent.
+QImage renderPreview(const previewScene &scene, const previewOptions &options = {},
+                     QSize size = QSize(preview_width, preview_height));
 
 // What a click at `point` hits. The point is measured from the view's lower-left corner
 // with y upward; `bounds` is the view's size, `scene` what it shows.

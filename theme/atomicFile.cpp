@@ -162,7 +162,8 @@ void atomicFile::prepare(links at_link) {
     struct stat existing;
     const bool exists = lstat(target_.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
-        error_ = S_ISDIR(existing.st_mode) ? "it is a folder" : "it is not a plain file";
+        error_ = S_ISDIR(existing.st_mode) ? p3tReason::isFolder : p3tReason::notPlainFile;
+        explained_ = true;
         ok_ = false;
         return;
     }
@@ -214,8 +215,9 @@ atomicFile::~atomicFile() {
 }
 
 void atomicFile::fail(int code) {
-    if (ok_ || error_.empty())
-        error_ = systemReason(code);
+    if (ok_ || !explained_)
+        error_ = systemMessage(code);
+    explained_ = true;
     ok_ = false;
 }
 
@@ -250,9 +252,10 @@ void atomicFile::seek(std::uint64_t position) {
     written_ = position;
 }
 
-void atomicFile::abandon(const std::string &reason) {
-    if (error_.empty())
+void atomicFile::abandon(const p3tMessage &reason) {
+    if (!explained_)
         error_ = reason;
+    explained_ = true;
     ok_ = false;
     if (file_) {
         std::fclose(file_);
@@ -340,7 +343,7 @@ void atomicBatch::committed(std::string temporary, std::string target) {
     pending_.emplace_back(std::move(temporary), std::move(target));
 }
 
-std::string atomicBatch::copyCommitted(const std::string &source, const std::string &target) {
+p3tStatus atomicBatch::copyCommitted(const std::string &source, const std::string &target) {
     std::string from;
     {
         const std::lock_guard lock(mutex_);
@@ -349,11 +352,11 @@ std::string atomicBatch::copyCommitted(const std::string &source, const std::str
                 from = temporary;
     }
     if (from.empty())
-        return systemReason(ENOENT);
+        return p3tError{p3tErrorKind::unwritable, target, systemMessage(ENOENT)};
     std::string name;
     const int out = create(name);
     if (out < 0)
-        return systemReason(errno);
+        return p3tError{p3tErrorKind::unwritable, target, systemMessage(errno)};
     // Each name is a file of its own, so that a picture edited in place under one name
     // leaves the others alone; a reflink shares the blocks until then, else the bytes are
     // copied.
@@ -385,7 +388,7 @@ std::string atomicBatch::copyCommitted(const std::string &source, const std::str
     if (close(out) != 0 && !code)
         code = errno;
     if (code)
-        return systemReason(code);
+        return p3tError{p3tErrorKind::unwritable, target, systemMessage(code)};
     committed(name, target);
     return {};
 }
@@ -410,7 +413,7 @@ std::vector<atomicBatch::failure> atomicBatch::commit() {
     }
     if (code != 0) {
         for (const auto &[temporary, target] : pending)
-            failures.push_back({target, systemReason(code)});
+            failures.push_back({target, systemMessage(code)});
         if (folder >= 0)
             close(folder);
         return failures;
@@ -422,7 +425,7 @@ std::vector<atomicBatch::failure> atomicBatch::commit() {
         if (std::rename(temporary.c_str(), target.c_str()) == 0)
             renamed = true;
         else
-            failures.push_back({target, systemReason(errno)});
+            failures.push_back({target, systemMessage(errno)});
     }
     // The renames are only lasting once the folder that holds the names is on disk too.
     if (renamed)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/result.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -52,12 +54,12 @@ public:
 
     // Gives up: the temporary file is removed and the target stays as it was; `reason`
     // becomes problem() unless an earlier failure set it.
-    void abandon(const std::string &reason);
+    void abandon(const p3tMessage &reason);
 
-    // Why the file could not be made or written, as words that follow "cannot be
+    // Why the file could not be made or written, a reason whose words follow "cannot be
     // written: " ("Permission denied", "No space left on device", "it is a folder");
-    // empty while nothing failed.
-    const std::string &problem() const { return error_; }
+    // meaningful once something failed.
+    const p3tMessage &problem() const { return error_; }
 
     // The file that is replaced: the path, or the end of the links it names.
     const std::string &target() const { return target_; }
@@ -74,7 +76,8 @@ private:
     int slot_ = -1;  // where the temporary name waits for a signal's clean-up
     bool ok_ = true;
     std::uint64_t written_ = 0;
-    std::string error_;
+    p3tMessage error_;
+    bool explained_ = false;  // error_ holds the first failure's reason
 };
 
 // Files written side by side into one folder and made lasting together, at a cost that does
@@ -94,13 +97,13 @@ public:
     // One file that failed: its target and the reason, as atomicFile::problem() words it.
     struct failure {
         std::string target;
-        std::string reason;
+        p3tMessage reason;
     };
     // Gives `target` the bytes of the file committed for `source` (a target of this batch)
     // as a file of its own: a reflink where the file system has them, else a copy, so that
     // a payload named many times is encoded once. Renamed with the others by commit(), in
-    // this call's place in the order. Returns the reason of a failure, empty when done.
-    std::string copyCommitted(const std::string &source, const std::string &target);
+    // this call's place in the order.
+    p3tStatus copyCommitted(const std::string &source, const std::string &target);
 
     // Makes the committed files lasting and renames them; the files that could not be
     // renamed, in commit order (all of them when the flush failed). Once only.

@@ -2,100 +2,15 @@
 #include "theme/atomicFile.h"
 #include "theme/compressionPool.h"
 #include "theme/container.h"
+#include "theme/storedStreams.h"
 #include "theme/writer.h"
 
-#include <zlib.h>
-
-#include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <list>
-#include <map>
-#include <new>
-#include <unordered_map>
+#include <string>
 #include <utility>
-#include <vector>
-
-#include <unistd.h>
-
-p3tStringTable strings;
-p3tStringTable ids;
-std::map<std::uint32_t, std::uint32_t> idParents;
-p3tElementTable elements;
-std::uint32_t element_offset = 0;
-std::uint32_t string_offset = 0;
-std::uint32_t ids_offset = 0;
-std::uint32_t file_offset = 0;
 
 namespace {
-
-compressionPool compressions;
-
-// GIM attributes of the tree whose streams are still being made: (element offset,
-// attribute index) to the job that makes it. Their offsets and lengths are set when the
-// file is written.
-std::map<std::pair<std::uint32_t, std::size_t>, std::size_t> pending;
-
-// The streams of this build that GIMs left in the file they were read from, read again.
-std::unordered_map<const p3tGIM *, p3tBuffer> reread;
-
-// The stream at `place`, when its file still holds it as it was read; empty otherwise (the
-// file was changed or cut short since), and the image is then deflated anew.
-p3tBuffer rereadStream(const p3tStreamPlace &place) {
-    p3tBuffer stream;
-    try {
-        stream = p3tBuffer::allocate(place.count);
-    } catch (const std::bad_alloc &) {
-        return {};
-    }
-    std::uint32_t done = 0;
-    while (done < place.count) {
-        const ssize_t got =
-            pread(place.file->fd, stream.bytes() + done, place.count - done, off_t(place.offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return {};
-        done += std::uint32_t(got);
-    }
-    if (std::uint32_t(crc32(crc32(0, nullptr, 0), std::as_const(stream).bytes(), place.count)) != place.crc)
-        return {};
-    return stream;
-}
-
-void rereadStreams(const p3tTheme &theme) {
-    reread.clear();
-    for (const p3tGIM *gim : themeGIMs(theme))
-        if (const p3tStreamPlace *place = gim->storedStreamPlace(); place && !reread.count(gim))
-            if (p3tBuffer stream = rereadStream(*place); !stream.empty())
-                reread.emplace(gim, std::move(stream));
-}
-
-// The stored stream that `payload` is written with, null when it is deflated anew.
-const p3tBuffer *storedStreamOf(const p3tBuffer &payload) {
-    const auto found = reread.find(&payload);
-    return found == reread.end() ? nullptr : &found->second;
-}
-
-// Set while p3tBuildLayout lays out the tables alone: no GIM is deflated, and every file
-// attribute takes its place with no bytes.
-bool layout_only = false;
-
-void resetWriter() {
-    pending.clear();
-    elements.clear();
-    strings.clear();
-    ids.clear();
-    idParents.clear();
-    element_offset = 0;
-    string_offset = 0;
-    ids_offset = 0;
-    file_offset = 0;
-}
-
-void appendAttribute(p3tElement &element, p3tAttribute attribute) {
-    element.attributes.push_back(std::move(attribute));
-    element_offset += p3tAttributeRecordSize;
-}
 
 // Links `child` as the last child of `parent`, after `previous` when there is one.
 void linkUnder(p3tElement &parent, p3tElement *previous, p3tElement &child) {
@@ -113,13 +28,46 @@ bool hasText(const p3tLocalizedInfoElement &record) {
     return false;
 }
 
-// A GIM that still holds the stream it was read with is stored with that stream as it
-// is; every other payload goes through buildFileAttribute (a GIM to be deflated).
-void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
+// One element `name` under `table` for each record that `keep` accepts, in list order and
+// linked as siblings after `previous` (none: they are the table's first children); `fill`
+// gives each its attributes.
+template <class Record, class Keep, class Fill>
+void buildChildren(p3tWriter &writer, p3tElement &table, p3tElement *previous, const char *name,
+                   const std::list<Record> &records, Keep keep, Fill fill) {
+    for (const Record &record : records) {
+        if (!keep(record))
+            continue;
+        p3tElement &child = writer.buildElement(name, table.offset, previous ? previous->offset : p3tNone);
+        linkUnder(table, previous, child);
+        fill(child, record);
+        previous = &child;
+    }
+}
+
+// Every offset and size of the file is a 32-bit word.
+constexpr std::uint64_t p3tLargestFile = 0xFFFFFFFFu;
+constexpr p3tReason tooLarge = p3tReason::themeTooLarge;
+
+}  // namespace
+
+void p3tWriter::appendAttribute(p3tElement &element, p3tAttribute attribute) {
+    element.attributes.push_back(std::move(attribute));
+    element_offset += p3tAttributeRecordSize;
+}
+
+const p3tBuffer *p3tWriter::storedStreamOf(const p3tGIM &gim) const {
+    return streams ? streams->of(gim) : nullptr;
+}
+
+bool p3tWriter::present(const p3tGIM &gim) const { return !gim.empty() || storedStreamOf(gim); }
+
+// A GIM whose stored stream the build was given is stored with that stream as it is;
+// every other payload goes through buildFileAttribute (a GIM to be deflated).
+void p3tWriter::buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) {
     const auto element_name = strings.find(element.name);
     const bool raw = element_name != strings.end() && p3tPayloadKindOf(element_name->second) != p3tCompressedGIM;
-    const p3tBuffer *reread_stream = raw || layout_only ? nullptr : storedStreamOf(payload);
-    if (raw || layout_only || (!payload.storedStream() && !reread_stream)) {
+    const p3tBuffer *stream = raw || layout_only ? nullptr : storedStreamOf(payload);
+    if (!stream) {
         buildFileAttribute(element, name, payload.bytes(), payload.size);
         return;
     }
@@ -127,32 +75,15 @@ void buildFile(p3tElement &element, const char *name, const p3tBuffer &payload) 
     attribute.name = buildString(name);
     attribute.type = p3tFileType;
     attribute.payload_kind = p3tCompressedGIM;
-    attribute.data = reread_stream ? std::as_const(*reread_stream).bytes() : payload.storedStream();
-    attribute.data_size = reread_stream ? reread_stream->size : payload.storedStreamSize();
+    attribute.data = stream->bytes();
+    attribute.data_size = stream->size;
     attribute.value = file_offset;
     attribute.length = attribute.data_size;
     file_offset = align16(file_offset + attribute.data_size);
     appendAttribute(element, std::move(attribute));
 }
 
-// One element `name` under `table` for each record that `keep` accepts, in list order and
-// linked as siblings after `previous` (none: they are the table's first children); `fill`
-// gives each its attributes.
-template <class Record, class Keep, class Fill>
-void buildChildren(p3tElement &table, p3tElement *previous, const char *name,
-                   const std::list<Record> &records, Keep keep, Fill fill) {
-    for (const Record &record : records) {
-        if (!keep(record))
-            continue;
-        p3tElement &child =
-            buildElement(name, table.offset, previous ? previous->offset : p3tNone);
-        linkUnder(table, previous, child);
-        fill(child, record);
-        previous = &child;
-    }
-}
-
-void buildTree(const p3tTheme &theme) {
+void p3tWriter::buildTree(const p3tTheme &theme) {
     p3tElement &root = buildElement("theme", p3tNone, p3tNone);
     p3tElement &infotable = buildElement("infotable", root.offset, p3tNone);
     root.first_child = infotable.offset;
@@ -161,27 +92,27 @@ void buildTree(const p3tTheme &theme) {
 
     const p3tInfoElement &info = theme.infotable.info;
     buildStringAttribute(info_element, "comment", info.comment);
-    if (!info.preview.empty())
+    if (present(info.preview))
         buildIntegerAttribute(info_element, "previewsize", info.previewsize);
     buildStringAttribute(info_element, "name", info.name);
     buildStringAttribute(info_element, "author", info.author);
     buildStringAttribute(info_element, "url", info.url);
-    if (!info.authoricon.empty()) {
+    if (present(info.authoricon)) {
         buildIntegerAttribute(info_element, "authoriconsize", info.authoriconsize);
         buildFile(info_element, "authoricon", info.authoricon);
     }
-    if (!info.icon.empty())
+    if (present(info.icon))
         buildIntegerAttribute(info_element, "iconsize", info.iconsize);
     buildStringAttribute(info_element, "version", info.version);
     buildStringAttribute(info_element, "mtime", info.mtime);
     buildStringAttribute(info_element, "genre", info.genre);
-    if (!info.preview.empty())
+    if (present(info.preview))
         buildFile(info_element, "preview", info.preview);
-    if (!info.icon.empty())
+    if (present(info.icon))
         buildFile(info_element, "icon", info.icon);
 
-    buildChildren(infotable, &info_element, "localizedinfo", theme.infotable.localized_infos,
-                  hasText, [](p3tElement &e, const p3tLocalizedInfoElement &record) {
+    buildChildren(*this, infotable, &info_element, "localizedinfo", theme.infotable.localized_infos,
+                  hasText, [this](p3tElement &e, const p3tLocalizedInfoElement &record) {
                       buildIdAttribute(e, "locale", record.locale);
                       for (const auto &[name, field] : localizedTexts)
                           buildStringAttribute(e, name, record.*field);
@@ -190,9 +121,9 @@ void buildTree(const p3tTheme &theme) {
     p3tElement &setable = buildElement("setable", root.offset, infotable.offset);
     infotable.next_sibling = setable.offset;
     buildChildren(
-        setable, nullptr, "se", theme.setable.sound_effects,
+        *this, setable, nullptr, "se", theme.setable.sound_effects,
         [](const p3tSoundEffectElement &effect) { return !effect.left.empty() || !effect.right.empty(); },
-        [](p3tElement &e, const p3tSoundEffectElement &effect) {
+        [this](p3tElement &e, const p3tSoundEffectElement &effect) {
             if (!effect.left.empty() && !effect.right.empty()) {
                 buildFile(e, "left", effect.left);
                 buildIdAttribute(e, "id", effect.id);
@@ -210,9 +141,9 @@ void buildTree(const p3tTheme &theme) {
     p3tElement &icontable = buildElement("icontable", root.offset, setable.offset);
     setable.next_sibling = icontable.offset;
     buildChildren(
-        icontable, nullptr, "icon", theme.icontable.icons,
-        [](const p3tIconElement &icon) { return !icon.src.empty(); },
-        [](p3tElement &e, const p3tIconElement &icon) {
+        *this, icontable, nullptr, "icon", theme.icontable.icons,
+        [this](const p3tIconElement &icon) { return present(icon.src); },
+        [this](p3tElement &e, const p3tIconElement &icon) {
             buildFile(e, "src", icon.src);
             buildIdAttribute(e, "id", icon.id);
             buildIntegerAttribute(e, "size", icon.size);
@@ -221,9 +152,9 @@ void buildTree(const p3tTheme &theme) {
     p3tElement &pointertable = buildElement("pointertable", root.offset, icontable.offset);
     icontable.next_sibling = pointertable.offset;
     buildChildren(
-        pointertable, nullptr, "pointer", theme.pointertable.pointers,
-        [](const p3tPointerElement &pointer) { return !pointer.src.empty(); },
-        [](p3tElement &e, const p3tPointerElement &pointer) {
+        *this, pointertable, nullptr, "pointer", theme.pointertable.pointers,
+        [this](const p3tPointerElement &pointer) { return present(pointer.src); },
+        [this](p3tElement &e, const p3tPointerElement &pointer) {
             buildIntegerAttribute(e, "base_x", pointer.base_x);
             buildFile(e, "src", pointer.src);
             buildIntegerAttribute(e, "size", pointer.size);
@@ -232,7 +163,7 @@ void buildTree(const p3tTheme &theme) {
         });
 
     p3tElement *before_backgrounds = &pointertable;
-    if (!theme.notification.empty()) {
+    if (present(theme.notification)) {
         p3tElement &n = buildElement("notification", root.offset, pointertable.offset);
         pointertable.next_sibling = n.offset;
         buildFile(n, "src", theme.notification);
@@ -243,9 +174,9 @@ void buildTree(const p3tTheme &theme) {
     p3tElement &bgimagetable = buildElement("bgimagetable", root.offset, before_backgrounds->offset);
     before_backgrounds->next_sibling = bgimagetable.offset;
     buildChildren(
-        bgimagetable, nullptr, "bgimage", theme.bgimagetable.bgimages,
+        *this, bgimagetable, nullptr, "bgimage", theme.bgimagetable.bgimages,
         [](const p3tBGImageElement &pair) { return !pair.hd.empty() || !pair.sd.empty(); },
-        [](p3tElement &e, const p3tBGImageElement &pair) {
+        [this](p3tElement &e, const p3tBGImageElement &pair) {
             if (!pair.hd.empty())
                 buildFile(e, "hd", pair.hd);
             if (!pair.sd.empty())
@@ -261,17 +192,11 @@ void buildTree(const p3tTheme &theme) {
     buildIntegerAttribute(color, "selection", theme.color_selection);
 }
 
-// Every offset and size of the file is a 32-bit word.
-constexpr std::uint64_t p3tLargestFile = 0xFFFFFFFFu;
-const char *const tooLarge = "the theme needs more than 4 GiB, more than a theme file can address";
-
-// What writeFile gives when a stream still being made could not be made: the tree has
-// a place for it, so the build starts again without it.
-constexpr int streamMissing = 2;
-
 // Writes the payloads first, each as soon as it is ready, then the header and tables in
-// front of them; their sizes do not depend on the payloads' compressed lengths.
-int writeFile(const std::string &path, std::string &reason) {
+// front of them; their sizes do not depend on the payloads' compressed lengths. A stream
+// still being made that could not be made gives streamMissing: the tree has a place for
+// it, so the build starts again without it.
+int p3tWriter::writeFile(const std::string &path, p3tMessage &reason) {
     atomicFile out(path);
     if (!out.open()) {
         reason = out.problem();
@@ -298,8 +223,8 @@ int writeFile(const std::string &path, std::string &reason) {
             const std::size_t index = i++;
             if (attribute.type != p3tFileType)
                 continue;
-            const auto job = pending.find({offset, index});
-            if (job != pending.end()) {
+            const auto job = pending_.find({offset, index});
+            if (job != pending_.end()) {
                 attribute.owned = compressions.take(job->second);
                 if (attribute.owned.empty())
                     return streamMissing;
@@ -354,19 +279,17 @@ int writeFile(const std::string &path, std::string &reason) {
     return 1;
 }
 
-}  // namespace
-
-std::uint32_t buildString(const std::string &text) {
-    for (const auto &[offset, stored] : strings)
-        if (stored == text)
-            return offset;
+std::uint32_t p3tWriter::buildString(const std::string &text) {
+    if (const auto found = string_at_.find(text); found != string_at_.end())
+        return found->second;
     const std::uint32_t offset = string_offset;
-    strings.emplace(offset, text);
+    const std::string &stored = strings.emplace(offset, text).first->second;
+    string_at_.emplace(stored, offset);
     string_offset += std::uint32_t(text.size()) + 1;
     return offset;
 }
 
-p3tElement &buildElement(const std::string &name, std::uint32_t parent, std::uint32_t prev_sibling) {
+p3tElement &p3tWriter::buildElement(const std::string &name, std::uint32_t parent, std::uint32_t prev_sibling) {
     p3tElement element;
     element.name = buildString(name);
     element.parent = parent;
@@ -377,7 +300,7 @@ p3tElement &buildElement(const std::string &name, std::uint32_t parent, std::uin
     return stored;
 }
 
-void buildIntegerAttribute(p3tElement &element, const std::string &name, std::uint32_t number) {
+void p3tWriter::buildIntegerAttribute(p3tElement &element, const std::string &name, std::uint32_t number) {
     p3tAttribute attribute;
     attribute.name = buildString(name);
     attribute.type = p3tIntegerType;
@@ -385,15 +308,7 @@ void buildIntegerAttribute(p3tElement &element, const std::string &name, std::ui
     appendAttribute(element, std::move(attribute));
 }
 
-void buildFloatAttribute(p3tElement &element, const std::string &name, float number) {
-    p3tAttribute attribute;
-    attribute.name = buildString(name);
-    attribute.type = p3tFloatType;
-    std::memcpy(&attribute.value, &number, sizeof number);
-    appendAttribute(element, std::move(attribute));
-}
-
-void buildStringAttribute(p3tElement &element, const std::string &name, const std::string &text) {
+void p3tWriter::buildStringAttribute(p3tElement &element, const std::string &name, const std::string &text) {
     if (text.empty())
         return;
     p3tAttribute attribute;
@@ -404,7 +319,7 @@ void buildStringAttribute(p3tElement &element, const std::string &name, const st
     appendAttribute(element, std::move(attribute));
 }
 
-void buildIdAttribute(p3tElement &element, const std::string &name, const std::string &text) {
+void p3tWriter::buildIdAttribute(p3tElement &element, const std::string &name, const std::string &text) {
     if (text.empty())
         return;
     p3tAttribute attribute;
@@ -417,7 +332,7 @@ void buildIdAttribute(p3tElement &element, const std::string &name, const std::s
     appendAttribute(element, std::move(attribute));
 }
 
-void buildFileAttribute(p3tElement &element, const std::string &name, const std::uint8_t *bytes,
+void p3tWriter::buildFileAttribute(p3tElement &element, const std::string &name, const std::uint8_t *bytes,
                         std::uint32_t count) {
     p3tAttribute attribute;
     attribute.name = buildString(name);
@@ -435,7 +350,7 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
         if (const auto job = compressions.jobOf(bytes)) {
             // Its stream is being made on another core; the writer places it.
             attribute.type = p3tFileType;
-            pending.emplace(std::pair{element.offset, element.attributes.size()}, *job);
+            pending_.emplace(std::pair{element.offset, element.attributes.size()}, *job);
             appendAttribute(element, std::move(attribute));
             return;
         }
@@ -453,13 +368,12 @@ void buildFileAttribute(p3tElement &element, const std::string &name, const std:
     appendAttribute(element, std::move(attribute));
 }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme) {
-    std::string reason;
-    return p3tBuild(path, theme, reason);
-}
+int p3tBuild(const std::string &path, const p3tTheme &theme) { return writeTheme(path, theme) ? p3tOk : p3tBuildFailed; }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason) {
-    reason.clear();
+namespace {
+
+// Builds and writes as writeTheme does: 0, or 1 with `reason`.
+int buildFile(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams, p3tMessage &reason) {
     // Sounds and backgrounds are stored as they are: when they alone pass 4 GiB, the file
     // cannot hold them, and nothing need be compressed or written to find that out.
     std::uint64_t raw = 0;
@@ -469,40 +383,42 @@ int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason
         reason = tooLarge;
         return 1;
     }
-    resetWriter();
-    rereadStreams(theme);
-    compressions.start(theme, [](const p3tGIM &gim) { return storedStreamOf(gim) != nullptr; });
-    buildTree(theme);
-    int status = writeFile(path, reason);
-    compressions.finish();
-    if (status == streamMissing) {
-        // A stream could not be made: build again on this core, leaving out what fails.
-        resetWriter();
-        buildTree(theme);
-        status = writeFile(path, reason);
+    int status;
+    {
+        p3tWriter writer;
+        writer.streams = streams;
+        writer.compressions.start(theme, [&](const p3tGIM &gim) { return writer.storedStreamOf(gim) != nullptr; });
+        writer.buildTree(theme);
+        status = writer.writeFile(path, reason);
+        writer.compressions.finish();
+        if (status != p3tWriter::streamMissing)
+            return status;
     }
-    pending.clear();
-    reread.clear();
-    // Compressed copies are released whether or not the file was written.
-    for (auto &[offset, element] : elements)
-        for (auto &attribute : element.attributes)
-            if (attribute.payload_kind == p3tCompressedGIM && attribute.type == p3tFileType) {
-                attribute.owned.release();
-                attribute.data = nullptr;
-            }
-    return status;
+    // A stream could not be made: build again on this core, leaving out what fails.
+    p3tWriter writer;
+    writer.streams = streams;
+    writer.buildTree(theme);
+    return writer.writeFile(path, reason);
+}
+
+}  // namespace
+
+p3tStatus writeTheme(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams) {
+    p3tMessage reason;
+    if (buildFile(path, theme, streams, reason) == 0)
+        return {};
+    const bool too_large = reason == p3tMessage(tooLarge);
+    return p3tError{too_large ? p3tErrorKind::tooLarge : p3tErrorKind::unwritable, path, reason};
 }
 
 void p3tBuildLayout(const p3tTheme &theme, p3tStringTable &layout_strings, p3tStringTable &layout_ids,
                     p3tElementTable &layout_elements) {
-    resetWriter();
-    layout_only = true;
-    buildTree(theme);
-    layout_only = false;
-    for (auto &[offset, element] : elements)
+    p3tWriter writer;
+    writer.layout_only = true;
+    writer.buildTree(theme);
+    for (auto &[offset, element] : writer.elements)
         element.attribute_count = std::uint32_t(element.attributes.size());
-    layout_strings = std::move(strings);
-    layout_ids = std::move(ids);
-    layout_elements = std::move(elements);
-    resetWriter();
+    layout_strings = std::move(writer.strings);
+    layout_ids = std::move(writer.ids);
+    layout_elements = std::move(writer.elements);
 }

@@ -4,9 +4,7 @@
 #include "theme/cores.h"
 #include "theme/gim.h"
 
-#include <algorithm>
 #include <new>
-#include <system_error>
 
 p3tBuffer compressGIMCopy(const std::uint8_t *bytes, std::uint32_t count) {
     p3tBuffer copy;
@@ -27,21 +25,17 @@ void compressionPool::start(const p3tTheme &theme, const std::function<bool(cons
     sources_.clear();
     job_of_.clear();
     for (const p3tGIM *gim : themeGIMs(theme))
-        // A GIM that keeps the stream it was read with is written with that stream.
-        if (!gim->storedStream() && !(streamed && streamed(*gim)) &&
+        // A GIM that keeps the stream it was stored as is written with that stream.
+        if (!(streamed && streamed(*gim)) &&
             job_of_.emplace(gim->bytes(), sources_.size()).second)
             sources_.push_back(gim);
 
     results_ = std::vector<p3tBuffer>(sources_.size());
-    done_ = std::vector<char>(sources_.size(), 0);
-    next_ = 0;
-    const std::size_t workers = std::min<std::size_t>(p3tUsableCores(), sources_.size());
-    try {
-        for (std::size_t i = 0; i < workers; ++i)
-            pool_.emplace_back([this] { work(); });
-    } catch (const std::system_error &) {
-        // Fewer threads only make the build slower; take() compresses what none took.
-    }
+    // Every core compresses while this thread builds the tree and writes the file.
+    pool_ = std::make_unique<workPool>(
+        [this](std::size_t i) { results_[i] = compressGIMCopy(sources_[i]->bytes(), sources_[i]->size); },
+        p3tUsableCores());
+    pool_->add(sources_.size());
 }
 
 std::optional<std::size_t> compressionPool::jobOf(const std::uint8_t *bytes) const {
@@ -52,32 +46,14 @@ std::optional<std::size_t> compressionPool::jobOf(const std::uint8_t *bytes) con
 }
 
 p3tBuffer compressionPool::take(std::size_t i) {
-    if (pool_.empty()) {
-        results_[i] = compressGIMCopy(sources_[i]->bytes(), sources_[i]->size);
-        return std::move(results_[i]);
-    }
-    std::unique_lock lock(mutex_);
-    ready_.wait(lock, [&] { return done_[i] != 0; });
+    pool_->waitFor(i);
     return std::move(results_[i]);
 }
 
 void compressionPool::finish() {
-    next_ = sources_.size();
-    for (auto &thread : pool_)
-        thread.join();
-    pool_.clear();
+    if (pool_)
+        pool_->stop();
+    pool_.reset();
     results_.clear();
     job_of_.clear();
-}
-
-void compressionPool::work() {
-    for (std::size_t i; (i = next_.fetch_add(1)) < sources_.size();) {
-        p3tBuffer stream = compressGIMCopy(sources_[i]->bytes(), sources_[i]->size);
-        {
-            const std::lock_guard lock(mutex_);
-            results_[i] = std::move(stream);
-            done_[i] = 1;
-        }
-        ready_.notify_all();
-    }
 }

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "theme/p3t.h"
+#include "theme/workPool.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +24,8 @@ public:
     ~compressionPool() { finish(); }
 
     // Starts compressing every GIM of `theme` (each payload once, however often it is
-    // used) but those written with a stream they keep, in memory or, as `streamed` tells,
-    // read again from their file; the theme must stay unchanged until finish().
+    // used) but those that `streamed` tells are written with the stream they were stored
+    // as; the theme must stay unchanged until finish().
     void start(const p3tTheme &theme, const std::function<bool(const p3tGIM &)> &streamed = {});
 
     // The job of the payload whose bytes start at `bytes`, if one was started.
@@ -40,14 +38,8 @@ public:
     void finish();
 
 private:
-    void work();
-
     std::vector<const p3tGIM *> sources_;
     std::unordered_map<const std::uint8_t *, std::size_t> job_of_;
     std::vector<p3tBuffer> results_;
-    std::vector<char> done_;
-    std::atomic<std::size_t> next_{0};
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::vector<std::thread> pool_;
+    std::unique_ptr<workPool> pool_;
 };

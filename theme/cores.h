@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstddef>
-#include <functional>
-
 // The cores this process may run on (its CPU affinity, which a container or taskset may
 // narrow), at least 1: the size of the pools that share a save or an export.
 unsigned p3tUsableCores();
@@ -12,9 +9,3 @@ unsigned p3tUsableCores();
 // that is itself one of several running side by side (a worker of `p3t check`) takes 1, so
 // that the workers together run one thread a core.
 void p3tLimitUsableCores(unsigned limit);
-
-// Runs `job(i)` for every i below `count` on up to p3tUsableCores() threads (and at most
-// `most_threads`), this one among them, each taking the next index; returns when all are
-// done. Fewer threads than asked (the system refusing one) only make it slower.
-void p3tParallelFor(std::size_t count, const std::function<void(std::size_t)> &job,
-                    std::size_t most_threads = std::size_t(-1));

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "theme/p3t.h"
 
+#include "theme/reasons.h"
+
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include <unistd.h>
-
-p3tStreamFile::~p3tStreamFile() {
-    if (fd >= 0)
-        close(fd);
-}
 
 p3tBuffer p3tBuffer::copyOf(const void *bytes, std::size_t count) {
     if (count == 0)
@@ -105,14 +102,23 @@ std::uint64_t themePayloadBytes(const p3tTheme &theme) {
     return total;
 }
 
-std::string p3tStatusText(int status) {
+p3tMessage p3tStatusReason(int status) {
     switch (status) {
-    case p3tCannotOpen: return "cannot be opened for reading";
-    case p3tNoMemory: return "its tables are too large to be held in memory";
-    case p3tShortHeader: return "is shorter than the 64-byte header of a theme";
-    case p3tShortStringTable: return "its string table is cut short";
-    case p3tShortIdTable: return "its id table is cut short";
-    case p3tNotATheme: return "is not a theme file (it does not begin with \"P3TF\")";
-    default: return "cannot be read (status " + std::to_string(status) + ")";
+    case p3tCannotOpen:
+        return p3tReason::cannotOpenTheme;
+    case p3tNoMemory:
+        return p3tReason::tablesTooLarge;
+    case p3tShortHeader:
+        return p3tReason::shortHeader;
+    case p3tShortStringTable:
+        return p3tReason::shortStringTable;
+    case p3tShortIdTable:
+        return p3tReason::shortIdTable;
+    case p3tNotATheme:
+        return p3tReason::notATheme;
+    default:
+        return {p3tReason::otherStatus, {p3tValue::number(status)}};
     }
 }
+
+std::string p3tStatusText(int status) { return reasonText(p3tStatusReason(status)); }

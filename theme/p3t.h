@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theme/result.h"
 #include "theme/stringTable.h"
 
 #include <cstddef>
@@ -25,25 +26,6 @@ struct p3tBytesRelease {
 };
 using p3tBytes = std::unique_ptr<std::uint8_t[], p3tBytesRelease>;
 
-// The file a theme was read from, held open for as long as a payload names it, so that a
-// GIM's stored stream can stay in the file rather than in memory (see p3tStreams).
-struct p3tStreamFile {
-    explicit p3tStreamFile(int descriptor) : fd(descriptor) {}
-    ~p3tStreamFile();
-    p3tStreamFile(const p3tStreamFile &) = delete;
-    p3tStreamFile &operator=(const p3tStreamFile &) = delete;
-    const int fd;
-};
-
-// Where a stored stream lies in its file: `count` bytes at `offset`, whose CRC-32 was `crc`
-// when they were read.
-struct p3tStreamPlace {
-    std::shared_ptr<const p3tStreamFile> file;
-    std::uint64_t offset = 0;
-    std::uint32_t count = 0;
-    std::uint32_t crc = 0;
-};
-
 // One payload held in memory: the complete bytes of a GIM, VAG or JPEG file.
 // The handle owns its bytes and can only be moved, so each payload has exactly one
 // owner and is released exactly once; `data` is null and `size` 0 when it is empty.
@@ -65,80 +47,14 @@ struct p3tBuffer {
     // A new buffer of `count` uninitialised bytes; empty when `count` is 0.
     static p3tBuffer allocate(std::uint32_t count);
 
-    // A payload that holds only its stored stream (see keepOnlyStoredStream) is not empty.
-    bool empty() const { return data == nullptr && !storedStream(); }
+    bool empty() const { return data == nullptr; }
     const std::uint8_t *bytes() const { return data.get(); }
-    // The bytes to change in place: the stored stream no longer stands for them.
-    std::uint8_t *bytes() {
-        dropStoredStream();
-        return data.get();
-    }
+    std::uint8_t *bytes() { return data.get(); }
     void release() {
         data.reset();
         data.get_deleter().arena.reset();
         size = 0;
-        dropStoredStream();
     }
-
-    // A GIM read from a file keeps the zlib stream it was stored as, so that a save of
-    // the unchanged image writes that stream again rather than deflating it anew. The
-    // stream goes with the bytes: a new value for the handle, release() and every
-    // change through bytes() drop it, and a `size` set to another count disowns it.
-    // Null (and 0) when there is none.
-    const std::uint8_t *storedStream() const {
-        return stored_ && size == stored_->stream_for ? stored_->stream.get() : nullptr;
-    }
-    std::uint32_t storedStreamSize() const { return storedStream() ? stored_->stream_size : 0; }
-    // Keeps `count` bytes at `stream` as the stored form of the bytes this handle holds now.
-    void keepStoredStream(p3tBytes stream, std::uint32_t count) {
-        dropStoredStream();
-        if (!stream)
-            return;
-        stored_ = std::make_unique<storedForm>();
-        stored_->stream = std::move(stream);
-        stored_->stream_size = count;
-        stored_->stream_for = size;
-    }
-
-    // The stored form of the bytes this handle holds now, left in the file they were read
-    // from: a save reads it again and writes it when the file still holds it as it was
-    // read. It goes with the bytes as a stream in memory does; storedStream() stays null.
-    void keepStoredStreamInFile(p3tStreamPlace place) {
-        dropStoredStream();
-        if (!place.file)
-            return;
-        stored_ = std::make_unique<storedForm>();
-        stored_->place = std::move(place);
-        stored_->stream_for = size;
-    }
-    const p3tStreamPlace *storedStreamPlace() const {
-        return stored_ && size == stored_->stream_for && stored_->place.file ? &stored_->place : nullptr;
-    }
-    bool hasStoredStream() const { return storedStream() || storedStreamPlace(); }
-
-    // Lets the bytes go and keeps the stored stream alone to stand for them, for a payload
-    // made only to be written: a build holds each picture deflated rather than whole.
-    // bytes() is null afterwards and `size` still counts the bytes the stream inflates to;
-    // without a stored stream nothing changes.
-    void keepOnlyStoredStream() {
-        if (!storedStream())
-            return;
-        data.reset();
-        data.get_deleter().arena.reset();
-    }
-
-private:
-    void dropStoredStream() { stored_.reset(); }
-
-    // Only GIMs read from a file have a stored form, so a handle keeps it apart and stays
-    // small: a file's tables hold one handle for each of their attributes.
-    struct storedForm {
-        p3tBytes stream;
-        p3tStreamPlace place;
-        std::uint32_t stream_size = 0;
-        std::uint32_t stream_for = 0;  // the image length the stream inflates to
-    };
-    std::unique_ptr<storedForm> stored_;
 };
 
 using p3tGIM = p3tBuffer;
@@ -282,14 +198,11 @@ constexpr int p3tShortIdTable = 5;
 constexpr int p3tNotATheme = 6;
 constexpr int p3tBuildFailed = 1;
 
-// What a status of the reader means, as words that follow a file's name
+// What a status of the reader means, as a reason whose words follow a file's name
 // ("cannot be opened for reading"); a status it does not know is given with its number.
+p3tMessage p3tStatusReason(int status);
+// The same in English, as `p3t` says it.
 std::string p3tStatusText(int status);
-
-// Reads the file at `path` into `theme`, which must be empty. Returns p3tOk on success,
-// one of the statuses above on failure; on failure the theme is left unchanged. The
-// theme owns every payload it receives.
-int p3tRip(const std::string &path, p3tTheme &theme);
 
 // A payload that the file names but that could not be read: cut off by the end of the
 // file, damaged, over the inflate ceiling or beyond the reading budget of the file.
@@ -306,14 +219,24 @@ struct p3tRipReport {
     std::optional<std::uint64_t> element_table_cut_at;
 };
 
-// p3tRip that also tells what was left out; `report` is filled on p3tOk only.
-int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report);
+class p3tStoredStreams;
+class p3tStreamsInFile;
 
-// Where the GIMs of a theme that is read keep the streams they were stored as: in memory,
-// or in the file, which stays open while a GIM names it (an editor's theme, which holds
-// every image already and needs the streams only to save them again).
-enum class p3tStreams { inMemory, inFile };
-int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report, p3tStreams streams);
+// What p3tRip tells beside the theme; each is filled on p3tOk only, when given.
+struct p3tRipOptions {
+    // What reading left out.
+    p3tRipReport *report = nullptr;
+    // The stream that each GIM was stored as, in memory, for a save to write again.
+    p3tStoredStreams *streams = nullptr;
+    // Where each GIM's stream lies in the file, which is held open for it: for an editor,
+    // which holds every image already and needs the streams only to save them again.
+    p3tStreamsInFile *streams_in_file = nullptr;
+};
+
+// Reads the file at `path` into `theme`, which must be empty. Returns p3tOk on success,
+// one of the statuses above on failure; on failure the theme is left unchanged. The
+// theme owns every payload it receives.
+int p3tRip(const std::string &path, p3tTheme &theme, const p3tRipOptions &options = {});
 
 // Payload bytes that reading one file may read or inflate in all: 64 MiB plus 1033 times
 // the file's size (deflate expands at most 1032-fold, and each payload is read before it
@@ -326,22 +249,54 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size);
 // complete, so a failed build leaves any earlier file at `path` untouched. The theme is
 // only read.
 int p3tBuild(const std::string &path, const p3tTheme &theme);
-// The same, with the reason of a failure as words that follow "cannot be written: " (the
-// system's reason, "it is a folder", or that the theme needs more than 4 GiB).
-int p3tBuild(const std::string &path, const p3tTheme &theme, std::string &reason);
+// The same, with the reason of a failure, whose words follow "cannot be written: " (the
+// system's reason, "it is a folder", or that the theme needs more than 4 GiB). A GIM for
+// which `streams` holds the stream it was stored as is written with that stream.
+p3tStatus writeTheme(const std::string &path, const p3tTheme &theme, const p3tStoredStreams *streams = nullptr);
 
 // The records of the file's tables (theme/container.h) that p3tReadTables fills.
 struct p3tHeader;
 struct p3tElement;
 class p3tElementTable;
 
+// The lengths of the images that a summary read holds as their headers alone, by the
+// address of those header bytes, which a handle keeps wherever it is moved.
+using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
+
+// What p3tReadTables makes of the file's payloads.
+enum class p3tPayloadRead {
+    // Every payload, each GIM inflated, as p3tRip reads them.
+    inflated,
+    // Every payload, each GIM as stored (its zlib stream, payload kind 0).
+    stored,
+    // None: every file attribute keeps its offset, length and kind, with no bytes, and
+    // nothing is read or inflated beyond the tables.
+    records,
+    // For a report of what a file holds, which keeps only the sounds: the same statuses,
+    // diagnostics and budget as when inflating (every GIM is inflated, one at a time on
+    // each core into memory the core reuses, to learn its length). A GIM handle holds the
+    // image's header alone (its first gimHeaderSize bytes), and `image_lengths` gives the
+    // image's length for it; a stream only zlib takes is held whole. Background handles
+    // are of their true size and read as zeros, taking no memory.
+    summary,
+    // A summary for a layout alone: the sounds' handles too are of their true size and
+    // read as zeros, so that no payload takes memory of its own size, however many
+    // elements name one slot. What is read, left out and printed is as for every other read.
+    layout,
+};
+
+struct p3tReadOptions {
+    p3tPayloadRead payloads = p3tPayloadRead::inflated;
+    // Receives what was left out, as for p3tRip.
+    p3tRipReport *report = nullptr;
+    // A summary's image lengths (p3tPayloadRead::summary).
+    p3tImageLengths *image_lengths = nullptr;
+};
+
 // The first stage of reading on its own, for tools that look at the file's layout: the
 // header, both text tables and every element whole, with the same statuses as p3tRip.
-// With `inflate` false, GIM payloads stay as stored (zlib streams, payload kind 0).
-// `report`, when given, receives what was left out, as for p3tRip.
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate = true,
-                  p3tRipReport *report = nullptr);
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, const p3tReadOptions &options = {});
 
 // The tables that p3tBuild would write for `theme`, laid out without a payload being
 // deflated or written: file attributes stand in their places with no bytes, so their
@@ -350,27 +305,3 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
 void p3tBuildLayout(const p3tTheme &theme, p3tStringTable &layout_strings, p3tStringTable &layout_ids,
                     p3tElementTable &layout_elements);
 
-// p3tReadTables without any payload: every file attribute keeps its offset, length and
-// kind, with no bytes, and nothing is read or inflated beyond the tables.
-int p3tReadRecords(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);
-
-// The lengths of the images that a summary read holds as their headers alone, by the
-// address of those header bytes, which a handle keeps wherever it is moved.
-using p3tImageLengths = std::unordered_map<const std::uint8_t *, std::uint32_t>;
-
-// p3tReadTables for a report of what a file holds, which keeps only the sounds: the same
-// statuses, diagnostics and budget as when inflating (every GIM is inflated, one at a time
-// on each core into memory the core reuses, to learn its length). A GIM handle holds the
-// image's header alone (its first gimHeaderSize bytes), and `image_lengths` gives the
-// image's length for it; a stream only zlib takes is held whole. Background handles are of
-// their true size and read as zeros, taking no memory.
-int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                         p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
-                         p3tImageLengths &image_lengths, p3tRipReport *report = nullptr);
-
-// p3tReadSummaryTables for a layout alone: the sounds' handles too are of their true size
-// and read as zeros, so that no payload takes memory of its own size, however many
-// elements name one slot. What is read, left out and printed is as for every other read.
-int p3tReadLayoutTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                        p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);

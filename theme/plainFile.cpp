@@ -18,6 +18,8 @@ std::string systemReason(int code) {
     return strerror_r(code, text, sizeof text);
 }
 
+p3tMessage systemMessage(int code) { return {p3tReason::system, {p3tValue::system(code)}}; }
+
 p3tResult<int> openPlainFile(const std::string &path, bool follow_links) {
     // Without O_NONBLOCK, opening a pipe that nobody writes to would wait for ever.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW);
@@ -25,18 +27,18 @@ p3tResult<int> openPlainFile(const std::string &path, bool follow_links) {
     if (fd < 0) {
         const int code = errno;
         if (code == ENOENT)
-            return p3tError{p3tErrorKind::missing, path, "no such file"};
+            return p3tError{p3tErrorKind::missing, path, p3tReason::noSuchFile};
         if (code == ELOOP && !follow_links)
-            return p3tError{p3tErrorKind::notPlainFile, path, "it is a symbolic link"};
-        return p3tError{p3tErrorKind::unreadable, path, systemReason(code)};
+            return p3tError{p3tErrorKind::notPlainFile, path, p3tReason::symbolicLink};
+        return p3tError{p3tErrorKind::unreadable, path, systemMessage(code)};
     }
     struct stat status {};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         close(fd);
         if (folder)
-            return p3tError{p3tErrorKind::folder, path, "it is a folder"};
-        return p3tError{p3tErrorKind::notPlainFile, path, "it is not a plain file"};
+            return p3tError{p3tErrorKind::folder, path, p3tReason::isFolder};
+        return p3tError{p3tErrorKind::notPlainFile, path, p3tReason::notPlainFile};
     }
     // Reads of a plain file never block; clearing the flag keeps later reads ordinary.
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -64,9 +66,9 @@ p3tStatus readWhole(const std::string &path, std::uint64_t limit, bool follow_li
     std::optional<p3tError> error;
     struct stat status;
     if (fstat(fd, &status) != 0)
-        error = p3tError{p3tErrorKind::unreadable, path, systemReason(errno)};
+        error = p3tError{p3tErrorKind::unreadable, path, systemMessage(errno)};
     else if (std::uint64_t(status.st_size) > limit)
-        error = p3tError{p3tErrorKind::tooLarge, path, "it is larger than the limit"};
+        error = p3tError{p3tErrorKind::tooLarge, path, p3tReason::overLimit};
     std::uint8_t *room = nullptr;
     const std::size_t size = error ? 0 : std::size_t(status.st_size);
     if (!error) {
@@ -76,7 +78,7 @@ p3tStatus readWhole(const std::string &path, std::uint64_t limit, bool follow_li
             room = nullptr;
         }
         if (!room && size > 0)
-            error = p3tError{p3tErrorKind::outOfMemory, path, systemReason(ENOMEM)};
+            error = p3tError{p3tErrorKind::outOfMemory, path, systemMessage(ENOMEM)};
     }
     // The size read first is all that is taken: a file that grows meanwhile cannot
     // make the read go past `limit`.
@@ -86,8 +88,8 @@ p3tStatus readWhole(const std::string &path, std::uint64_t limit, bool follow_li
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            error = p3tError{p3tErrorKind::unreadable, path,
-                             got < 0 ? systemReason(errno) : "it was cut short while it was read"};
+            error =
+                p3tError{p3tErrorKind::unreadable, path, got < 0 ? systemMessage(errno) : p3tReason::cutShortWhileRead};
         done += got > 0 ? std::size_t(got) : 0;
     }
     close(fd);
@@ -122,4 +124,18 @@ p3tStatus readPlainFile(const std::string &path, std::uint64_t limit, bool follo
     if (status)
         payload = std::move(read);
     return status;
+}
+
+bool readFileAt(int fd, std::uint8_t *bytes, std::size_t count, std::uint64_t offset) {
+    while (count > 0) {
+        const ssize_t got = pread(fd, bytes, count, off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        bytes += got;
+        count -= std::size_t(got);
+        offset += std::uint64_t(got);
+    }
+    return true;
 }

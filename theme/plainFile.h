@@ -11,8 +11,8 @@
 // Reading the files a user names, so that a folder, a pipe, a device or a link where a
 // plain file belongs is refused with a reason instead of hanging or reading elsewhere.
 
-// Whether `path` can be read as a plain file: the error says why not, in words that follow
-// "cannot be read: " ("no such file", "it is a folder", "Permission denied"), its kind
+// Whether `path` can be read as a plain file: the error says why not, in a reason whose
+// words follow "cannot be read: " ("no such file", "it is a folder", "Permission denied"), its kind
 // missing, folder, notPlainFile or unreadable. With `follow_links` false, a symbolic link
 // is refused as well.
 p3tStatus checkPlainFile(const std::string &path, bool follow_links = true);
@@ -31,5 +31,11 @@ p3tStatus readPlainFile(const std::string &path, std::uint64_t limit, bool follo
 // caller closes the descriptor.
 p3tResult<int> openPlainFile(const std::string &path, bool follow_links);
 
+// Reads exactly `count` bytes at `offset` of the open file `fd`, reading on where a signal
+// cut a read short; false at the file's end or on an error.
+bool readFileAt(int fd, std::uint8_t *bytes, std::size_t count, std::uint64_t offset);
+
 // The system's text for `code` ("No space left on device").
 std::string systemReason(int code);
+// The system's reason for `code`, as an error holds it.
+p3tMessage systemMessage(int code);

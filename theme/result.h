@@ -4,9 +4,12 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 // The project's own functions fail with a p3tError, handed back in place of their value.
-// Callers decide on its kind, never on the words of its reason.
+// An error holds what happened as a reason id with what is filled into its words, never
+// the words themselves: `p3t` words it in English (theme/reasons.h), the window in its own
+// language (media/reasons.h). Callers decide on its kind or its id, never on words.
 
 enum class p3tErrorKind {
     missing,       // there is no such file
@@ -22,10 +25,195 @@ enum class p3tErrorKind {
     invalid,       // a value of the wrong shape or out of range
 };
 
+// Every reason the project gives; theme/reasons.cpp words each one.
+enum class p3tReason {
+    said,    // %1: words another library gave (libsndfile, an image reader), as they are
+    system,  // %1: the system's words for an errno
+
+    // Reading a plain file.
+    noSuchFile,
+    symbolicLink,
+    isFolder,
+    notPlainFile,
+    overLimit,
+    cutShortWhileRead,
+
+    // The reader's statuses.
+    cannotOpenTheme,
+    tablesTooLarge,
+    shortHeader,
+    shortStringTable,
+    shortIdTable,
+    notATheme,
+    otherStatus,
+
+    // Audio files.
+    seconds,
+    minutes,
+    notResampled,
+    tooLong,
+    audioCutShort,
+    noSound,
+    notAudio,
+    noChannels,
+    channels,
+    rateTooFar,
+    lasts,
+    noMemoryToRead,
+    rateRefused,
+    tooLongToEncode,
+    noMemoryToEncode,
+    noMemoryToWrite,
+    wavRate,
+
+    // Pictures and backgrounds.
+    damagedGIM,
+    cropOutside,
+    jpegQuality,
+    noPicture,
+    jpegsNotMade,
+    pictureTooLarge,
+    notAPicture,
+    notAPictureBecause,
+    noAlpha,
+    noGIMHeader,
+    cannotDrawAt,
+    noMemoryToDraw,
+    svgTooLarge,
+    svgNotUncompressed,
+    svgTooLargeUncompressed,
+    svgCompressedDamaged,
+    svgDrawingInside,
+    svgRefersOutside,
+    svgImports,
+    svgExternalEntity,
+    svgUndefinedEntity,
+    svgTooDeep,
+    svgNotReadable,
+    svgTooManyElements,
+    svgPeak,
+
+    // A file of a folder that Import Folder cannot take.
+    importEmpty,
+    importNotPicture,
+    importNotCursor,
+    importNoGIM,
+
+    // What a file or folder came to.
+    cannotBeWritten,
+    cannotBeWrittenFiles,
+    cannotBeRead,
+    cannotBeReadBack,
+    cannotBeRemoved,
+    leftFromEarlierExport,
+    cannotCreateFolder,
+    cannotBeDecoded,
+    cannotBeEncoded,
+    alreadyVAG,
+    folderNotTheme,
+    themeCannotBeRead,
+    noMemory,
+    vagTooLarge,
+    themeTooLarge,
+
+    // A theme folder and its manifest; %1 of those that begin with it is the place in the
+    // manifest ("icon[3].src").
+    mustBeObject,
+    notAKey,
+    mustBeArray,
+    mustBeText,
+    zeroByte,
+    mustBeNumber,
+    mustBeFileName,
+    notAFileInside,
+    storedGIMEntry,
+    numbersShape,
+    cropTooFar,
+    pictureAndPair,
+    jpegQualityKey,
+    unknownVersion,
+    cropWithoutPicture,
+    givenTwice,
+    jsonError,
+    mediaTooLarge,
+    manifestTooLarge,
+    notASound,
+    notDecodedPicture,
+    notDecodedPictureSaid,
+    noGIMTemplate,
+    notThemePicture,
+    notBackgroundPair,
+
+    // A VAG sound that is not decoded as it came.
+    vagShort,
+    vagNoMagic,
+    vagDataSize,
+    vagRateZero,
+    vagNoMemory,
+    vagBadFilter,
+    vagBadShift,
+    vagMoreLikeThis,
+    vagEndsInFrame,
+    vagNoLastFrame,
+    vagAtOffset,
+
+    end  // past the last id
+};
+
+struct p3tMessage;
+
+// One thing filled into a reason's words.
+struct p3tValue {
+    enum class type { text, number, system, reason };
+
+    p3tValue(std::string words) : kind(type::text), text(std::move(words)) {}
+    p3tValue(const char *words) : kind(type::text), text(words) {}
+    p3tValue(p3tMessage inner);
+    // A count or size, written as the reader's language writes numbers.
+    static p3tValue number(long long value);
+    // The system's reason for an errno.
+    static p3tValue system(int code);
+
+    type kind;
+    std::string text;
+    long long value = 0;             // a number, or an errno
+    std::vector<p3tMessage> reason;  // one reason that is itself filled in ("10 minutes")
+
+    friend bool operator==(const p3tValue &, const p3tValue &) = default;
+};
+
+// A reason with what is filled into it: %1, %2 ... the values in turn, %n the count.
+struct p3tMessage {
+    p3tMessage(p3tReason reason = p3tReason::said, std::vector<p3tValue> filled = {}, long long counted = 0)
+        : id(reason), values(std::move(filled)), count(counted) {}
+
+    p3tReason id;
+    std::vector<p3tValue> values;
+    long long count;
+
+    friend bool operator==(const p3tMessage &, const p3tMessage &) = default;
+};
+
+inline p3tValue::p3tValue(p3tMessage inner) : kind(type::reason), reason{std::move(inner)} {}
+
+inline p3tValue p3tValue::number(long long value) {
+    p3tValue made("");
+    made.kind = type::number;
+    made.value = value;
+    return made;
+}
+
+inline p3tValue p3tValue::system(int code) {
+    p3tValue made("");
+    made.kind = type::system;
+    made.value = code;
+    return made;
+}
+
 struct p3tError {
     p3tErrorKind kind = p3tErrorKind::invalid;
     std::string file;    // what it concerns; empty when that is clear from the call
-    std::string reason;  // the system's or the decoder's own words ("Permission denied")
+    p3tMessage reason;   // why
 };
 
 // A value or the error that took its place.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "theme/bytes.h"
 #include "theme/container.h"
-#include "theme/cores.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/payloadArena.h"
 #include "theme/plainFile.h"
+#include "theme/storedStreams.h"
+#include "theme/workPool.h"
 
 #include <zlib.h>
 
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -97,20 +99,18 @@ struct payloadJob {
     bool streamed = false;
     std::size_t head_at = 0;
     std::uint32_t head_size = 0;
-    std::uint32_t crc = 0;  // of the stored bytes of an inflated GIM whose stream stays in the file
+    sha256Digest digest{};  // of the stored bytes of an inflated GIM whose stream stays in the file
 };
 
-bool readAllAt(int fd, std::uint8_t *out, std::size_t count, std::uint64_t offset) {
-    while (count > 0) {
-        const ssize_t got = pread(fd, out, count, off_t(offset));
-        if (got <= 0)
-            return false;
-        out += got;
-        count -= std::size_t(got);
-        offset += std::uint64_t(got);
-    }
-    return true;
-}
+// What a read keeps of each GIM's stored stream, when asked: the stream in memory or its
+// place in the file, by the address of the image's bytes (which a handle keeps wherever it
+// moves) until the theme's handles have taken the images.
+struct keptStreams {
+    bool in_file = false;
+    int file = -1;  // in the file: a descriptor of its own, which keeps the file that was read
+    std::unordered_map<const std::uint8_t *, p3tBuffer> streams;
+    std::unordered_map<const std::uint8_t *, p3tStreamPlace> places;
+};
 
 // The streams are independent: their stored bytes are read and their images inflated on
 // every core, each into a slot of one arena. Only what the file's budget allows goes
@@ -130,7 +130,7 @@ void summarizeGIM(int fd, std::uint8_t *head, payloadJob &job) {
     const std::uint32_t length = job.attribute->length;
     try {
         stream.resize(std::max<std::size_t>(stream.size(), length));
-        if (!readAllAt(fd, stream.data(), length, job.at))
+        if (!readFileAt(fd, stream.data(), length, job.at))
             return;
         // Most images fit the room that the thread's earlier ones took: one pass then
         // learns the header's length and inflates the image.
@@ -218,7 +218,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         if (!job.staged)
             return;
         std::uint8_t *stored = arenas.stored->base() + job.stored_at;
-        job.staged = readAllAt(fd, stored, job.attribute->length, job.at);
+        job.staged = readFileAt(fd, stored, job.attribute->length, job.at);
         if (!job.staged || !inflate || job.kind != p3tCompressedGIM)
             return;
         job.declared = gimDeclaredLength(stored, job.attribute->length);
@@ -233,7 +233,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         std::uint8_t *image = arenas.images->base() + job.image_at;
         job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
         if (job.inflated && streams_in_file)
-            job.crc = std::uint32_t(crc32(crc32(0, nullptr, 0), stored, job.attribute->length));
+            job.digest = sha256(stored, job.attribute->length);
     }, threads);
     return arenas;
 }
@@ -242,7 +242,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
 // of a reading one stream after the other: what was prepared is taken only where that
 // reading would have come to the same bytes at the same cost.
 void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode,
-                 const std::shared_ptr<const p3tStreamFile> &streams_file, preparedPayloads &arenas,
+                 keptStreams *keeping, preparedPayloads &arenas,
                  payloadJob &job, p3tImageLengths &image_lengths) {
     const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
@@ -298,13 +298,13 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
             return;
         }
         attribute.owned = p3tBuffer(arenas.images->slice(job.image_at, count), count);
-        if (streams_file) {
-            // The stream stays in the file, known by its place and checksum; its bytes
+        if (keeping && keeping->in_file) {
+            // The stream stays in the file, known by its place and digest; its bytes
             // here go back at once.
-            attribute.owned.keepStoredStreamInFile({streams_file, job.at, attribute.length, job.crc});
+            keeping->places.emplace(attribute.owned.bytes(), p3tStreamPlace{job.at, attribute.length, job.digest});
             stored.release();
-        } else {
-            attribute.owned.keepStoredStream(std::move(stored.data), attribute.length);
+        } else if (keeping) {
+            keeping->streams.emplace(attribute.owned.bytes(), std::move(stored));
         }
         attribute.data = std::as_const(attribute.owned).bytes();
         attribute.data_size = attribute.owned.size;
@@ -455,8 +455,7 @@ void readElements(ripReader &reader, const p3tHeader &header, const p3tStringTab
 
 void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
                   const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
-                  const std::shared_ptr<const p3tStreamFile> &streams_file,
-                  p3tElementTable &elements, const tableCut &cut, std::vector<payloadJob> &jobs,
+                  keptStreams *keeping, p3tElementTable &elements, const tableCut &cut, std::vector<payloadJob> &jobs,
                   p3tRipReport &report, p3tImageLengths &image_lengths) {
     if (mode == readMode::records) {
         for (payloadJob &job : jobs) {
@@ -466,12 +465,12 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
         }
         return;
     }
-    preparedPayloads arenas = preparePayloads(file, reader, mode, streams_file != nullptr, jobs);
+    preparedPayloads arenas = preparePayloads(file, reader, mode, keeping && keeping->in_file, jobs);
     if (mode == readMode::summary)
         image_lengths.reserve(jobs.size());
     bool any_dropped = false;
     for (payloadJob &job : jobs) {
-        loadPayload(reader, strings, mode, streams_file, arenas, job, image_lengths);
+        loadPayload(reader, strings, mode, keeping, arenas, job, image_lengths);
         any_dropped = any_dropped || (job.attribute->length != 0 && job.attribute->data == nullptr);
         // What was prepared and not taken goes back at once.
         if (job.staged)
@@ -501,7 +500,7 @@ namespace {
 int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, readMode mode,
                p3tRipReport *report, p3tImageLengths *image_lengths = nullptr,
-               p3tStreams streams = p3tStreams::inMemory) {
+               keptStreams *keeping = nullptr) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
     const p3tResult<int> opened = openPlainFile(path, true);
     if (!opened)
@@ -530,11 +529,10 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
     }
     // Streams left in the file are read again through a descriptor of its own, which
     // keeps the file that was read even when another takes its name.
-    std::shared_ptr<const p3tStreamFile> streams_file;
-    if (streams == p3tStreams::inFile && mode == readMode::inflated) {
-        const int kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        if (kept >= 0)
-            streams_file = std::make_shared<const p3tStreamFile>(kept);
+    if (keeping && keeping->in_file) {
+        keeping->file = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (keeping->file < 0)
+            keeping->in_file = false;
     }
     ripReader reader(file, file_size);
     p3tRipReport unused;
@@ -543,7 +541,7 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
     tableCut cut;
     std::vector<payloadJob> jobs;
     readElements(reader, header, ripped_strings, ripped_elements, partial, cut, jobs);
-    loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, streams_file, ripped_elements, cut, jobs,
+    loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, keeping, ripped_elements, cut, jobs,
                  report ? *report : unused, image_lengths ? *image_lengths : no_lengths);
     std::fclose(file);
     return 0;
@@ -552,53 +550,48 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
 }  // namespace
 
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, bool inflate,
-                  p3tRipReport *report) {
-    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements,
-                      inflate ? readMode::inflated : readMode::stored, report);
-}
-
-int p3tReadRecords(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
-    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::records, nullptr);
-}
-
-int p3tReadLayoutTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                        p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
+                  p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, const p3tReadOptions &options) {
+    constexpr readMode modes[] = {readMode::inflated, readMode::stored, readMode::records, readMode::summary,
+                                  readMode::layout};
+    const readMode mode = modes[std::size_t(options.payloads)];
     p3tImageLengths image_lengths;
-    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::layout, nullptr,
-                      &image_lengths);
+    p3tImageLengths &lengths = options.image_lengths ? *options.image_lengths : image_lengths;
+    lengths.clear();
+    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, mode,
+                      mode == readMode::records ? nullptr : options.report, summarizes(mode) ? &lengths : nullptr);
 }
 
-int p3tReadSummaryTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-                         p3tStringTable &ripped_ids, p3tElementTable &ripped_elements,
-                         p3tImageLengths &image_lengths, p3tRipReport *report) {
-    image_lengths.clear();
-    return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::summary,
-                      report, &image_lengths);
-}
-
-int p3tRip(const std::string &path, p3tTheme &theme) {
-    p3tRipReport report;
-    return p3tRip(path, theme, report);
-}
-
-int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report) {
-    return p3tRip(path, theme, report, p3tStreams::inMemory);
-}
-
-int p3tRip(const std::string &path, p3tTheme &theme, p3tRipReport &report, p3tStreams streams) {
+int p3tRip(const std::string &path, p3tTheme &theme, const p3tRipOptions &options) {
     p3tHeader header;
     p3tStringTable ripped_strings;
     p3tStringTable ripped_ids;
     p3tElementTable ripped_elements;
     p3tRipReport found;
-    if (int status = readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::inflated,
-                                &found, nullptr, streams))
+    keptStreams kept;
+    kept.in_file = options.streams_in_file != nullptr;
+    const bool keep = options.streams || options.streams_in_file;
+    const int status = readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::inflated,
+                                  &found, nullptr, keep ? &kept : nullptr);
+    if (status) {
+        if (kept.file >= 0)
+            close(kept.file);
         return status;
-    report = std::move(found);
+    }
+    if (options.report)
+        *options.report = std::move(found);
     extractRippedElements(theme, ripped_strings, ripped_ids, ripped_elements);
     // Payloads that no model field took are released with the map.
+    if (options.streams_in_file)
+        options.streams_in_file->holdFile(kept.file);
+    else if (kept.file >= 0)
+        close(kept.file);
+    if (keep)
+        for (const p3tGIM *gim : themeGIMs(theme)) {
+            if (const auto place = kept.places.find(gim->bytes()); place != kept.places.end() && options.streams_in_file)
+                options.streams_in_file->keep(*gim, place->second);
+            else if (const auto stream = kept.streams.find(gim->bytes()); stream != kept.streams.end() && options.streams)
+                options.streams->keep(*gim, std::move(stream->second));
+        }
     return 0;
 }
 

@@ -671,6 +671,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>der er ikke nok hukommelse til at kode den</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>der er ikke nok hukommelse til at skrive den</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>en samplingfrekvens på %1 Hz kan ikke skrives i en WAV-fil</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -747,6 +755,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Fejl</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>der er ikke nok hukommelse</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kan ikke skrives: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kan ikke skrives: %1 (%n fil)</numerusform>
+            <numerusform>kan ikke skrives: %1 (%n filer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kan ikke læses tilbage: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kan ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>er tilbage fra en tidligere eksport: den kan ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>mappen kan ikke oprettes: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan ikke afkodes: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kan ikke kodes: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>er allerede en VAG-fil; &quot;p3t sound decode&quot; laver en WAV-fil af den</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>er en mappe, ikke en temafil</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kan ikke åbnes til læsning: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kan ikke afkodes: den er større end den længste lyd (%1 minutter ved %2 Hz, %3 byte)</translation>
     </message>
 </context>
 <context>
@@ -901,10 +971,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Skalér til at passe</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Fra %1: %2 pladser at udfylde. Intet ændres før OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Pladser at udfylde (%1)</translation>
     </message>
@@ -927,6 +993,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Billeder, der ikke passer til deres plads (%1): tag dem &amp;skaleret til at passe</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Fra %1: %n plads at udfylde. Intet ændres før OK.</numerusform>
+            <numerusform>Fra %1: %n pladser at udfylde. Intet ændres før OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1064,7 +1137,7 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>L&amp;uk</translation>
+        <translation>&amp;Luk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1287,7 +1360,7 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>&amp;Forrige baggrund</translation>
+        <translation>Forr&amp;ige baggrund</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1514,6 +1587,14 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <translation>det er en tegning større end %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det er en tegning med mere end %1 elementer</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>at tegne den ville kræve mere end %1 MiB hukommelse</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>det er ikke et billede, der kan læses</translation>
     </message>
@@ -1580,6 +1661,26 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det er ikke en tegning, der kan læses: %1 (linje %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>temaets GIM-billede til den er beskadiget</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1-udsnittet %2 ligger ikke inden for billedet (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG-kvaliteten %1 er ikke fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG-billederne kunne ikke laves (for lidt hukommelse?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>det er ikke et billede, der kan læses: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2071,144 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kan ikke åbnes til læsning</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>dens tabeller er for store til at holdes i hukommelsen</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>er kortere end et temas 64-byte-hoved</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>dens strengtabel er afkortet</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>dens id-tabel er afkortet</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>er ikke en temafil (den begynder ikke med &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kan ikke læses (status %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>temaet kræver mere end 4 GiB, mere end en temafil kan adressere</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; skal være et objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; er ikke en nøgle i manifestet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; skal være et array</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; skal være en tekst eller et objekt, der holder dens byte som &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; indeholder en nulbyte, som en tekst i et tema ikke kan indeholde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; skal være et helt tal fra 0 til 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; skal være et filnavn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nævner &quot;%2&quot;, som ikke er et filnavn inde i mappen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; skal nævne sin &quot;gim&quot;-fil og sit billedes &quot;png_sha256&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; skal være %2, hver et helt tal fra %3 til %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; rækker ud over det største billede (x + bredde og y + højde højst %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; indeholder &quot;picture&quot; ved siden af &quot;hd&quot; eller &quot;sd&quot;: et par kommer fra det ene eller det andet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; skal være en JPEG-kvalitet fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; er en manifestversion, som dette program ikke kender (det kender 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; indeholder et udsnit eller en kvalitet uden det &quot;picture&quot;, de gælder for</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; er angivet to gange: hver nøgle må kun forekomme én gang</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON-fejl: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>er større, end et tema kan rumme (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>er større, end et manifest må være (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>kan ikke bruges som lyd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>kan ikke afkodes som billede: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>kan ikke afkodes som billede: %1 (afkoderen siger: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>er %1, en størrelse uden GIM-hovedskabelon (&quot;fit&quot;: [bredde, højde] skalerer den til en)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>kan ikke gøres til et billede i temaet: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>kan ikke gøres til et baggrundspar: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1978,6 +2217,53 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Piletasterne flytter; Enter, Tilbage og Tab afspiller temaets lyde; Page Up og Page Down skifter baggrund; Esc afslutter</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>den er kortere end en VAG-fils hoved på 48 byte</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>den begynder ikke med &quot;VAGp&quot;, så den er ingen VAG-fil</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>hovedet angiver %1 byte data, hvor %2 følger; %3 afkodes</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>samplingfrekvensen er 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>der er ikke nok hukommelse til at afkode den</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>ramme %1 har filter %2, som ikke findes; den afspilles som stilhed</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>ramme %1 har skift %2, som afspilles som skift 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… og %1 mere af samme slags</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>dataene slutter inde i en ramme; afkodningen stoppede her</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>dataene slutter uden en sidste ramme (flag 1 eller 7); afkodningen stoppede her</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>position %1: %2</translation>
     </message>
 </context>
 <context>

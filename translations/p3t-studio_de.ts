@@ -672,6 +672,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>es ist nicht genug Speicher frei, um es zu kodieren</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>es ist nicht genug Speicher frei, um es zu schreiben</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>eine Abtastrate von %1 Hz kann nicht in eine WAV-Datei geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -748,6 +756,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kann nicht geschrieben werden: %1 (%n Datei)</numerusform>
+            <numerusform>kann nicht geschrieben werden: %1 (%n Dateien)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kann nicht zurückgelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kann nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>ist von einem früheren Export übrig: es kann nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>der Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kann nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kann nicht kodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>ist bereits eine VAG-Datei; &quot;p3t sound decode&quot; macht eine WAV-Datei daraus</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>ist ein Ordner, keine Design-Datei</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kann nicht zum Lesen geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kann nicht dekodiert werden: es ist größer als der längste Ton (%1 Minuten bei %2 Hz, %3 Byte)</translation>
     </message>
 </context>
 <context>
@@ -902,10 +972,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Einpassen</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Aus %1: %2 Plätze zu füllen. Vor OK ändert sich nichts.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Zu füllende Plätze (%1)</translation>
     </message>
@@ -928,6 +994,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder, die nicht in ihren Platz passen (%1): &amp;eingepasst übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Aus %1: %n Platz zu füllen. Vor OK ändert sich nichts.</numerusform>
+            <numerusform>Aus %1: %n Plätze zu füllen. Vor OK ändert sich nichts.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1515,6 +1588,14 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>es ist eine Zeichnung größer als %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>es ist eine Zeichnung mit mehr als %1 Elementen</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>sie zu zeichnen bräuchte mehr als %1 MiB Speicher</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>es ist kein Bild, das gelesen werden kann</translation>
     </message>
@@ -1581,6 +1662,26 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>es ist keine Zeichnung, die gelesen werden kann: %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>das GIM-Bild des Designs dafür ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>der %1-Ausschnitt %2 liegt nicht innerhalb des Bildes (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>die JPEG-Qualität %1 liegt nicht zwischen 1 und 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>die JPEG-Bilder konnten nicht erstellt werden (zu wenig Speicher?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>es ist kein lesbares Bild: %1</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2072,144 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kann nicht zum Lesen geöffnet werden</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>seine Tabellen sind zu groß, um im Speicher gehalten zu werden</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>ist kürzer als der 64 Byte lange Kopf eines Designs</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>seine Zeichenkettentabelle ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>seine ID-Tabelle ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>ist keine Design-Datei (sie beginnt nicht mit &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kann nicht gelesen werden (Status %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>das Design braucht mehr als 4 GiB, mehr als eine Design-Datei adressieren kann</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; ist kein Schlüssel des Manifests</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; muss ein Array sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; muss ein Text sein oder ein Objekt, das seine Bytes als &quot;base64&quot; enthält</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; enthält ein Nullbyte, das ein Text eines Designs nicht enthalten kann</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; muss eine ganze Zahl von 0 bis 4294967295 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; muss ein Dateiname sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nennt &quot;%2&quot;, das kein Dateiname innerhalb des Ordners ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; muss seine &quot;gim&quot;-Datei und den &quot;png_sha256&quot; seines Bildes nennen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; muss %2 sein, jeweils eine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; reicht über das größte Bild hinaus (x + Breite und y + Höhe höchstens %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; enthält &quot;picture&quot; neben &quot;hd&quot; oder &quot;sd&quot;: ein Paar kommt aus dem einen oder dem anderen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; muss eine JPEG-Qualität von 1 bis 100 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; ist eine Manifest-Version, die dieses Programm nicht kennt (es kennt 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; enthält einen Ausschnitt oder eine Qualität ohne das &quot;picture&quot;, zu dem sie gehören</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; ist zweimal angegeben: jeder Schlüssel darf nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>ist größer, als ein Design fassen kann (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>ist größer, als ein Manifest sein darf (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>kann nicht als Ton verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>kann nicht als Bild dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>kann nicht als Bild dekodiert werden: %1 (der Dekoder meldet: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>ist %1, eine Größe ohne GIM-Header-Vorlage (&quot;fit&quot;: [Breite, Höhe] skaliert es auf eine)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>kann nicht zu einem Bild des Designs gemacht werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>kann nicht zu einem Hintergrundpaar gemacht werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1979,6 +2218,53 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Pfeiltasten bewegen; Eingabe, Rücktaste und Tab spielen die Töne des Designs; Bild auf und Bild ab wechseln den Hintergrund; Escape kehrt zurück</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>sie ist kürzer als der 48 Byte lange Kopf einer VAG-Datei</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>sie beginnt nicht mit &quot;VAGp&quot; und ist daher keine VAG-Datei</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>der Kopf gibt %1 Byte Daten an, wo %2 folgen; %3 werden dekodiert</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>die Abtastrate ist 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>es ist nicht genug Speicher frei, um sie zu dekodieren</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>Frame %1 hat den Filter %2, den es nicht gibt; er wird als Stille abgespielt</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>Frame %1 hat die Verschiebung %2, die als Verschiebung 9 abgespielt wird</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… und %1 weitere dieser Art</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>die Daten enden innerhalb eines Frames; die Dekodierung hat hier aufgehört</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>die Daten enden ohne letzten Frame (Flags 1 oder 7); die Dekodierung hat hier aufgehört</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>Offset %1: %2</translation>
     </message>
 </context>
 <context>

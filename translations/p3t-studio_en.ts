@@ -2,23 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>themeEditor</name>
-    <message numerus="yes">
-        <source>%1 Hz, %n frames</source>
-        <translation>
-            <numerusform>%1 Hz, %n frame</numerusform>
-            <numerusform>%1 Hz, %n frames</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>audioFile</name>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -50,12 +33,46 @@
     </message>
 </context>
 <context>
+    <name>fileReason</name>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>cannot be written: %1 (%n file)</numerusform>
+            <numerusform>cannot be written: %1 (%n files)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>importSummary</name>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>From %1: %n slot to fill. Nothing changes before OK.</numerusform>
+            <numerusform>From %1: %n slots to fill. Nothing changes before OK.</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>%1 (%n empty)</source>
         <translation>
             <numerusform>%1 (%n empty)</numerusform>
             <numerusform>%1 (%n empty)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>themeEditor</name>
+    <message numerus="yes">
+        <source>%1 Hz, %n frames</source>
+        <translation>
+            <numerusform>%1 Hz, %n frame</numerusform>
+            <numerusform>%1 Hz, %n frames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
         </translation>
     </message>
 </context>

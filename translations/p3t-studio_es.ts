@@ -671,6 +671,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>no hay memoria suficiente para codificarlo</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>no hay memoria suficiente para escribirlo</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>una frecuencia de muestreo de %1 Hz no se puede escribir en un archivo WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -747,6 +755,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>no se puede escribir: %1 (%n archivo)</numerusform>
+            <numerusform>no se puede escribir: %1 (%n archivos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>no se puede volver a leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>no se puede eliminar: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>queda de una exportación anterior: no se puede eliminar: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>no se puede crear la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>no se puede decodificar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>no se puede codificar: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>ya es un archivo VAG; &quot;p3t sound decode&quot; hace de él un archivo WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>es una carpeta, no un archivo de tema</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>no se puede abrir para leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>no se puede decodificar: es más grande que el sonido más largo (%1 minutos a %2 Hz, %3 bytes)</translation>
     </message>
 </context>
 <context>
@@ -847,7 +917,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -901,10 +971,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Ajustar</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Desde %1: %2 huecos que llenar. Nada cambia antes de Aceptar.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Huecos que llenar (%1)</translation>
     </message>
@@ -927,6 +993,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imágenes que no caben en su hueco (%1): tomarlas &amp;ajustadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Desde %1: %n hueco que llenar. Nada cambia antes de Aceptar.</numerusform>
+            <numerusform>Desde %1: %n huecos que llenar. Nada cambia antes de Aceptar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1092,7 +1165,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation>Cop&amp;iar textos de…</translation>
+        <translation>C&amp;opiar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
@@ -1279,7 +1352,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fondo &amp;siguiente</translation>
+        <translation>Fondo si&amp;guiente</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1287,7 +1360,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>Fondo &amp;anterior</translation>
+        <translation>Fondo a&amp;nterior</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1347,7 +1420,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Puntero del tema</translation>
+        <translation>Puntero &amp;del tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1399,7 +1472,7 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
     <message>
         <source>Open Theme &amp;Folder…</source>
-        <translation>Abrir &amp;carpeta de tema…</translation>
+        <translation>Abrir carpeta de &amp;tema…</translation>
     </message>
     <message>
         <source>Open a folder that an export wrote, with its theme.json, as a theme</source>
@@ -1514,6 +1587,14 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <translation>es un dibujo de más de %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>es un dibujo de más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>dibujarlo necesitaría más de %1 MiB de memoria</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>no es una imagen que se pueda leer</translation>
     </message>
@@ -1580,6 +1661,26 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>no es un dibujo que se pueda leer: %1 (línea %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>la imagen GIM del tema para esto está dañada</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>el recorte %1 %2 no está dentro de la imagen (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>la calidad JPEG %1 no está entre 1 y 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>no se pudieron crear las imágenes JPEG (¿falta memoria?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>no es una imagen que se pueda leer: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2071,144 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>no se puede abrir para leer</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>sus tablas son demasiado grandes para caber en la memoria</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>es más corto que la cabecera de 64 bytes de un tema</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>su tabla de cadenas está cortada</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>su tabla de identificadores está cortada</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>no es un archivo de tema (no empieza por &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>no se puede leer (estado %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>el tema necesita más de 4 GiB, más de lo que un archivo de tema puede direccionar</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; no es una clave del manifiesto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; debe ser una matriz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; debe ser un texto, o un objeto que guarde sus bytes como &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; contiene un byte cero, que un texto de un tema no puede contener</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; debe ser un número entero de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; debe ser un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nombra &quot;%2&quot;, que no es un nombre de archivo dentro de la carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; debe nombrar su archivo &quot;gim&quot; y el &quot;png_sha256&quot; de su imagen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; debe ser %2, cada uno un número entero de %3 a %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; va más allá de la imagen más grande (x + ancho e y + alto como máximo %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; contiene &quot;picture&quot; junto a &quot;hd&quot; o &quot;sd&quot;: un par viene de uno o de otro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; debe ser una calidad JPEG de 1 a 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; es una versión de manifiesto que este programa no conoce (conoce la 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; contiene un recorte o una calidad sin la &quot;picture&quot; a la que se aplican</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; aparece dos veces: cada clave puede aparecer una sola vez</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>error de JSON: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>es más grande de lo que cabe en un tema (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>es más grande de lo que puede ser un manifiesto (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>no se puede usar como sonido: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>no se puede decodificar como imagen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>no se puede decodificar como imagen: %1 (el decodificador dice: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>es de %1, un tamaño sin plantilla de cabecera GIM (&quot;fit&quot;: [ancho, alto] lo escala a una)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>no se puede convertir en una imagen del tema: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>no se puede convertir en un par de fondos: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1978,6 +2217,53 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Las flechas mueven; Intro, Retroceso y Tab reproducen los sonidos del tema; Re Pág y Av Pág cambian el fondo; Esc sale</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>es más corto que la cabecera de 48 bytes de un archivo VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>no empieza por &quot;VAGp&quot;, así que no es un archivo VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>la cabecera indica %1 bytes de datos donde siguen %2; se decodifican %3</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>la frecuencia de muestreo es 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>no hay memoria suficiente para decodificarlo</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>el bloque %1 tiene el filtro %2, que no existe; se reproduce como silencio</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>el bloque %1 tiene el desplazamiento %2, que se reproduce como desplazamiento 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… y %1 más como este</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>los datos terminan dentro de un bloque; la decodificación se detuvo aquí</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>los datos terminan sin un último bloque (indicadores 1 o 7); la decodificación se detuvo aquí</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>posición %1: %2</translation>
     </message>
 </context>
 <context>

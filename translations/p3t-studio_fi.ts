@@ -670,6 +670,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>muisti ei riitä sen koodaamiseen</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>muisti ei riitä sen kirjoittamiseen</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>näytteenottotaajuutta %1 Hz ei voi kirjoittaa WAV-tiedostoon</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -746,6 +754,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Virhe</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>muisti ei riitä</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>ei voi kirjoittaa: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>ei voi kirjoittaa: %1 (%n tiedosto)</numerusform>
+            <numerusform>ei voi kirjoittaa: %1 (%n tiedostoa)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ei voi lukea: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>ei voi lukea takaisin: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>ei voi poistaa: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>on jäänyt aiemmasta viennistä: sitä ei voi poistaa: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>kansiota ei voi luoda: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>ei voi purkaa: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>ei voi koodata: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>on jo VAG-tiedosto; &quot;p3t sound decode&quot; tekee siitä WAV-tiedoston</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>on kansio eikä teematiedosto</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>ei voi avata luettavaksi: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>ei voi purkaa: se on suurempi kuin pisin ääni (%1 minuuttia taajuudella %2 Hz, %3 tavua)</translation>
     </message>
 </context>
 <context>
@@ -900,10 +970,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Skaalaa sopivaksi</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Kansiosta %1: täytettäviä paikkoja %2. Mikään ei muutu ennen OK:ta.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Täytettävät paikat (%1)</translation>
     </message>
@@ -926,6 +992,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Kuvat, jotka eivät mahdu paikkaansa (%1): ota ne &amp;skaalattuina sopiviksi</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Kansiosta %1: %n täytettävä paikka. Mikään ei muutu ennen OK:ta.</numerusform>
+            <numerusform>Kansiosta %1: %n täytettävää paikkaa. Mikään ei muutu ennen OK:ta.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1007,7 +1080,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation>&amp;Kommentti:</translation>
+        <translation>Ko&amp;mmentti:</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -1063,7 +1136,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Su&amp;lje</translation>
+        <translation>Sul&amp;je</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1222,7 +1295,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>&amp;Vie…</translation>
+        <translation>V&amp;ie…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
@@ -1346,7 +1419,7 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Teeman &amp;osoitin</translation>
+        <translation>Teeman osoi&amp;tin</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1513,6 +1586,14 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <translation>se on yli %1 MiB:n piirros</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>se on piirros, jossa on yli %1 elementtiä</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>sen piirtäminen veisi yli %1 MiB muistia</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>se ei ole luettava kuva</translation>
     </message>
@@ -1579,6 +1660,26 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>se ei ole luettava piirros: %1 (rivi %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>teeman GIM-kuva sille on vioittunut</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1-rajaus %2 ei ole kuvan sisällä (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG-laatu %1 ei ole väliltä 1–100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG-kuvia ei voitu tehdä (muisti loppui?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>se ei ole luettava kuva: %1</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2070,144 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>ei voi avata luettavaksi</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>sen taulukot ovat liian suuria muistiin</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>on lyhyempi kuin teeman 64 tavun otsake</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>sen merkkijonotaulukko katkeaa kesken</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>sen tunnistetaulukko katkeaa kesken</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>ei ole teematiedosto (se ei ala merkeillä &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>ei voi lukea (tila %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>teema tarvitsee yli 4 GiB, enemmän kuin teematiedosto voi osoittaa</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; on oltava objekti</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; ei ole manifestin avain</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; on oltava taulukko</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; on oltava teksti tai objekti, jonka tavut ovat kohdassa &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; sisältää nollatavun, jota teeman teksti ei voi sisältää</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; on oltava kokonaisluku väliltä 0–4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; on oltava tiedostonimi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nimeää &quot;%2&quot;, joka ei ole kansion sisäinen tiedostonimi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; on nimettävä &quot;gim&quot;-tiedostonsa ja kuvansa &quot;png_sha256&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; on oltava %2, kukin kokonaisluku väliltä %3–%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; ulottuu suurimman kuvan yli (x + leveys ja y + korkeus enintään %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; sisältää &quot;picture&quot;-kohdan &quot;hd&quot;- tai &quot;sd&quot;-kohdan rinnalla: pari tulee jommastakummasta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; on oltava JPEG-laatu väliltä 1–100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; on manifestiversio, jota tämä ohjelma ei tunne (se tuntee version 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; sisältää rajauksen tai laadun ilman &quot;picture&quot;-kohtaa, johon ne kuuluvat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; on annettu kahdesti: kukin avain saa esiintyä kerran</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON-virhe: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>on suurempi kuin teemaan mahtuu (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>on suurempi kuin manifesti voi olla (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>ei kelpaa ääneksi: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>ei voi purkaa kuvaksi: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>ei voi purkaa kuvaksi: %1 (purkaja sanoo: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>on %1, koko jolle ei ole GIM-otsakemallia (&quot;fit&quot;: [leveys, korkeus] skaalaa sen sellaiseen)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>ei voi tehdä teeman kuvaksi: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>ei voi tehdä taustapariksi: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1977,6 +2216,53 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Nuolinäppäimet liikuttavat; Enter, askelpalautin ja sarkain toistavat teeman ääniä; Page Up ja Page Down vaihtavat taustaa; Esc poistuu</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>se on lyhyempi kuin VAG-tiedoston 48 tavun otsake</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>se ei ala merkeillä &quot;VAGp&quot;, joten se ei ole VAG-tiedosto</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>otsake ilmoittaa %1 tavua dataa, vaikka sitä seuraa %2; %3 puretaan</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>näytteenottotaajuus on 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>muisti ei riitä sen purkamiseen</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>kehyksellä %1 on suodin %2, jota ei ole; se soitetaan hiljaisuutena</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>kehyksellä %1 on siirto %2, joka soitetaan siirtona 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… ja %1 muuta samanlaista</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>data päättyy kesken kehyksen; purku pysähtyi tähän</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>data päättyy ilman viimeistä kehystä (liput 1 tai 7); purku pysähtyi tähän</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>kohta %1: %2</translation>
     </message>
 </context>
 <context>

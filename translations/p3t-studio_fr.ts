@@ -671,6 +671,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>la mémoire est insuffisante pour l’encoder</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>pas assez de mémoire pour l’écrire</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>une fréquence d’échantillonnage de %1 Hz ne peut pas être écrite dans un fichier WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -747,6 +755,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>il n’y a pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>ne peut pas être écrit : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>ne peut pas être écrit : %1 (%n fichier)</numerusform>
+            <numerusform>ne peut pas être écrit : %1 (%n fichiers)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>ne peut pas être relu : %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>ne peut pas être supprimé : %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>reste d’un export précédent : il ne peut pas être supprimé : %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>ne peut pas être décodé : %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>ne peut pas être encodé : %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>est déjà un fichier VAG ; « p3t sound decode » en fait un fichier WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>est un dossier, pas un fichier de thème</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>ne peut pas être ouvert en lecture : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>ne peut pas être décodé : il dépasse le son le plus long (%1 minutes à %2 Hz, %3 octets)</translation>
     </message>
 </context>
 <context>
@@ -847,7 +917,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -901,10 +971,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Ajuster</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Depuis %1 : %2 emplacements à remplir. Rien ne change avant OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Emplacements à remplir (%1)</translation>
     </message>
@@ -927,6 +993,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Images trop grandes pour leur emplacement (%1) : les prendre &amp;ajustées</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Depuis %1 : %n emplacement à remplir. Rien ne change avant OK.</numerusform>
+            <numerusform>Depuis %1 : %n emplacements à remplir. Rien ne change avant OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1123,7 +1196,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1223,7 +1296,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>&amp;Exporter…</translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>Export every picture and sound of the theme into a folder</source>
@@ -1271,7 +1344,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Remove Background</source>
-        <translation>&amp;Supprimer le fond</translation>
+        <translation>Supprimer le &amp;fond</translation>
     </message>
     <message>
         <source>Remove the background pair shown</source>
@@ -1279,7 +1352,7 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fond &amp;suivant</translation>
+        <translation>Fond suiva&amp;nt</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1514,6 +1587,14 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <translation>c&apos;est un dessin de plus de %1 Mio</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>c&apos;est un dessin de plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>le dessiner demanderait plus de %1 Mio de mémoire</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>ce n&apos;est pas une image lisible</translation>
     </message>
@@ -1580,6 +1661,26 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>ce n’est pas un dessin lisible : %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>l’image GIM du thème pour cet élément est endommagée</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>le cadrage %1 %2 ne se trouve pas dans l’image (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>la qualité JPEG %1 n’est pas comprise entre 1 et 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>les images JPEG n’ont pas pu être créées (mémoire insuffisante ?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>ce n’est pas une image lisible : %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2071,144 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>ne peut pas être ouvert en lecture</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>ses tables sont trop grandes pour tenir en mémoire</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>est plus court que l’en-tête de 64 octets d’un thème</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>sa table des chaînes est tronquée</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>sa table des identifiants est tronquée</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>n’est pas un fichier de thème (il ne commence pas par « P3TF »)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>ne peut pas être lu (statut %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>le thème a besoin de plus de 4 Gio, plus qu’un fichier de thème ne peut adresser</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>« %1 » doit être un objet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>« %1 » n’est pas une clé du manifeste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>« %1 » doit être un tableau</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>« %1 » doit être un texte, ou un objet contenant ses octets sous &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>« %1 » contient un octet nul, qu’un texte de thème ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>« %1 » doit être un nombre entier de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>« %1 » doit être un nom de fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>« %1 » nomme « %2 », qui n’est pas un nom de fichier dans le dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>« %1 » doit nommer son fichier &quot;gim&quot; et le &quot;png_sha256&quot; de son image</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>« %1 » doit être %2, chacun un nombre entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>« %1 » dépasse la plus grande image (x + largeur et y + hauteur au plus %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>« %1 » contient &quot;picture&quot; à côté de &quot;hd&quot; ou &quot;sd&quot; : une paire vient de l’un ou de l’autre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>« %1 » doit être une qualité JPEG de 1 à 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>« %1 » est une version de manifeste que ce programme ne connaît pas (il connaît la 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>« %1 » contient un cadrage ou une qualité sans le &quot;picture&quot; auquel ils s’appliquent</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>« %1 » est donné deux fois : chaque clé ne peut apparaître qu’une fois</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>erreur JSON : %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>est plus grand que ce qu’un thème peut contenir (4 Gio)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>est plus grand que ce qu’un manifeste peut être (%1 Mio)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>ne peut pas servir de son : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>ne peut pas être décodé comme image : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>ne peut pas être décodé comme image : %1 (le décodeur dit : %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>fait %1, une taille sans modèle d’en-tête GIM (&quot;fit&quot;: [largeur, hauteur] le met à une telle taille)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>ne peut pas devenir une image du thème : %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>ne peut pas devenir une paire de fonds : %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1978,6 +2217,53 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Les flèches déplacent ; Entrée, Retour arrière et Tab jouent les sons du thème ; Page préc. et Page suiv. changent le fond ; Échap quitte</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>il est plus court que l’en-tête de 48 octets d’un fichier VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>il ne commence pas par « VAGp », ce n’est donc pas un fichier VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>l’en-tête annonce %1 octets de données là où %2 suivent ; %3 sont décodés</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>la fréquence d’échantillonnage est 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>pas assez de mémoire pour le décoder</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>la trame %1 a le filtre %2, qui n’existe pas ; elle est jouée comme un silence</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>la trame %1 a le décalage %2, joué comme le décalage 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… et %1 autres du même genre</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>les données se terminent au milieu d’une trame ; le décodage s’est arrêté ici</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>les données se terminent sans dernière trame (drapeaux 1 ou 7) ; le décodage s’est arrêté ici</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>position %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Cancella</translation>
+        <translation>Ca&amp;ncella</translation>
     </message>
     <message>
         <source> pixels</source>
@@ -671,6 +671,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>non c’è memoria sufficiente per codificarlo</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>memoria insufficiente per scriverlo</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>una frequenza di campionamento di %1 Hz non può essere scritta in un file WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -747,6 +755,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>non può essere scritto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>non può essere scritto: %1 (%n file)</numerusform>
+            <numerusform>non può essere scritto: %1 (%n file)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>non può essere riletto: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>non può essere rimosso: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>è rimasto da un’esportazione precedente: non può essere rimosso: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>impossibile creare la cartella: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>non può essere decodificato: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>non può essere codificato: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>è già un file VAG; &quot;p3t sound decode&quot; ne fa un file WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>è una cartella, non un file di tema</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>non può essere aperto in lettura: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>non può essere decodificato: è più grande del suono più lungo (%1 minuti a %2 Hz, %3 byte)</translation>
     </message>
 </context>
 <context>
@@ -847,7 +917,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -901,10 +971,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Adatta</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Da %1: %2 posizioni da riempire. Nulla cambia prima di OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Posizioni da riempire (%1)</translation>
     </message>
@@ -927,6 +993,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Immagini che non entrano nella loro posizione (%1): prenderle &amp;adattate</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Da %1: %n posizione da riempire. Nulla cambia prima di OK.</numerusform>
+            <numerusform>Da %1: %n posizioni da riempire. Nulla cambia prima di OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1064,7 +1137,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Chi&amp;udi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1167,7 +1240,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>Salva &amp;come…</translation>
+        <translation>Sal&amp;va come…</translation>
     </message>
     <message>
         <source>Save the theme as a new P3T file</source>
@@ -1231,7 +1304,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
+        <translation>Es&amp;ci</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
@@ -1279,7 +1352,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Sfondo &amp;successivo</translation>
+        <translation>Sfondo su&amp;ccessivo</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1347,7 +1420,7 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Puntatore del tema</translation>
+        <translation>P&amp;untatore del tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1514,6 +1587,14 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <translation>è un disegno più grande di %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>è un disegno di più di %1 elementi</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>disegnarlo richiederebbe più di %1 MiB di memoria</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>non è un&apos;immagine leggibile</translation>
     </message>
@@ -1580,6 +1661,26 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>non è un disegno leggibile: %1 (riga %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>l’immagine GIM del tema per questo elemento è danneggiata</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>il ritaglio %1 %2 non è all’interno dell’immagine (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>la qualità JPEG %1 non è compresa tra 1 e 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>non è stato possibile creare le immagini JPEG (memoria esaurita?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>non è un’immagine leggibile: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2071,144 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>non può essere aperto in lettura</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>le sue tabelle sono troppo grandi per stare in memoria</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>è più corto dell’intestazione di 64 byte di un tema</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>la sua tabella delle stringhe è troncata</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>la sua tabella degli id è troncata</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>non è un file di tema (non inizia con &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>non può essere letto (stato %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>il tema richiede più di 4 GiB, più di quanto un file di tema possa indirizzare</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; deve essere un oggetto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; non è una chiave del manifesto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; deve essere un array</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; deve essere un testo, o un oggetto che ne contiene i byte come &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; contiene un byte zero, che un testo di un tema non può contenere</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; deve essere un numero intero da 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; deve essere un nome di file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nomina &quot;%2&quot;, che non è un nome di file all’interno della cartella</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; deve nominare il suo file &quot;gim&quot; e il &quot;png_sha256&quot; della sua immagine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; deve essere %2, ciascuno un numero intero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; va oltre l’immagine più grande (x + larghezza e y + altezza al massimo %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; contiene &quot;picture&quot; accanto a &quot;hd&quot; o &quot;sd&quot;: una coppia viene dall’uno o dall’altro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; deve essere una qualità JPEG da 1 a 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; è una versione del manifesto che questo programma non conosce (conosce la 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; contiene un ritaglio o una qualità senza la &quot;picture&quot; a cui si applicano</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; è indicato due volte: ogni chiave può comparire una volta sola</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>errore JSON: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>è più grande di quanto un tema possa contenere (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>è più grande di quanto possa essere un manifesto (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>non può essere usato come suono: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>non può essere decodificato come immagine: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>non può essere decodificato come immagine: %1 (il decodificatore dice: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>è %1, una dimensione senza modello di intestazione GIM (&quot;fit&quot;: [larghezza, altezza] la porta a una)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>non può diventare un’immagine del tema: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>non può diventare una coppia di sfondi: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1978,6 +2217,53 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>I tasti freccia spostano; Invio, Backspace e Tab riproducono i suoni del tema; Pag Su e Pag Giù cambiano lo sfondo; Esc esce</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>è più corto dell’intestazione di 48 byte di un file VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>non inizia con &quot;VAGp&quot;, quindi non è un file VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>l’intestazione indica %1 byte di dati dove ne seguono %2; ne vengono decodificati %3</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>la frequenza di campionamento è 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>memoria insufficiente per decodificarlo</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>il frame %1 ha il filtro %2, che non esiste; viene riprodotto come silenzio</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>il frame %1 ha lo spostamento %2, riprodotto come spostamento 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… e altri %1 simili</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>i dati finiscono dentro un frame; la decodifica si è fermata qui</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>i dati finiscono senza un ultimo frame (flag 1 o 7); la decodifica si è fermata qui</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>posizione %1: %2</translation>
     </message>
 </context>
 <context>

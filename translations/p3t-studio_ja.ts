@@ -663,6 +663,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>エンコードするためのメモリが足りません</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>書き込むためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>%1 Hz のサンプルレートは WAV ファイルに書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -739,6 +747,67 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>書き込めません: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>書き込めません: %1 (%n 個のファイル)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>読み戻せません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>削除できません: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>以前の書き出しの残りです: 削除できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>フォルダーを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>デコードできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>エンコードできません: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>すでに VAG ファイルです。&quot;p3t sound decode&quot; で WAV ファイルにできます</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>フォルダーであり、テーマファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>読み取り用に開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>デコードできません: 最長のサウンドより大きいです (%2 Hz で %1 分、%3 バイト)</translation>
     </message>
 </context>
 <context>
@@ -893,10 +962,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>収まるように縮小(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>%1 から: 埋めるスロットは %2 個です。OK を押すまで何も変わりません。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>埋めるスロット (%1)</translation>
     </message>
@@ -919,6 +984,12 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>スロットに収まらない画像 (%1): 収まるように縮小して取り込む(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>%1 から: 埋めるスロットは %n 個です。OK を押すまで何も変わりません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1505,6 +1576,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>%1 MiB より大きい図形です</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>%1 個を超える要素を含む図形です</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>描画には %1 MiB を超えるメモリが必要です</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>読み込める画像ではありません</translation>
     </message>
@@ -1571,6 +1650,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>読み込める図形ではありません: %1 (%2 行目)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>これに対応するテーマの GIM 画像が壊れています</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1 の切り抜き %2 が画像 (%3) の内側にありません</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG 品質 %1 は 1 から 100 の範囲にありません</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG 画像を作成できませんでした (メモリ不足?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>読み込める画像ではありません: %1</translation>
     </message>
 </context>
 <context>
@@ -1961,6 +2060,144 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>読み取り用に開けません</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>テーブルが大きすぎてメモリに保持できません</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>テーマの 64 バイトのヘッダーより短いです</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>文字列テーブルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>ID テーブルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>テーマファイルではありません (&quot;P3TF&quot; で始まっていません)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>読み取れません (ステータス %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>テーマに 4 GiB を超える容量が必要です。テーマファイルで扱える量を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; はオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; はマニフェストのキーではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; は配列でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; はテキストか、そのバイトを &quot;base64&quot; として持つオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; にはゼロバイトが含まれています。テーマのテキストには含められません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; は 0 から 4294967295 までの整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; はファイル名でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; が指す &quot;%2&quot; はフォルダー内のファイル名ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; には &quot;gim&quot; ファイルと画像の &quot;png_sha256&quot; を指定する必要があります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; は %2 でなければなりません (それぞれ %3 から %4 までの整数)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; が最大の画像を超えています (x + 幅と y + 高さは最大 %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; に &quot;hd&quot; または &quot;sd&quot; と並んで &quot;picture&quot; があります。ペアはどちらか一方から作られます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; は 1 から 100 までの JPEG 品質でなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; はこのプログラムが知らないマニフェストのバージョンです (知っているのは 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; に、適用先の &quot;picture&quot; がないまま切り抜きまたは品質があります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; が 2 回指定されています。各キーは 1 回だけ指定できます</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON エラー: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>テーマに収まる大きさ (4 GiB) を超えています</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>マニフェストの上限 (%1 MiB) を超えています</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>サウンドとして使えません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>画像としてデコードできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>画像としてデコードできません: %1 (デコーダーの出力: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>%1 です。GIM ヘッダーのテンプレートがないサイズです (&quot;fit&quot;: [幅, 高さ] で対応するサイズに拡大縮小できます)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>テーマの画像にできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>背景ペアにできません: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1969,6 +2206,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>矢印キーで移動、Enter、Backspace、Tab でテーマのサウンドを再生、Page Up と Page Down で背景を切り替え、Escape で戻ります</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>VAG ファイルの 48 バイトのヘッダーより短いです</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>&quot;VAGp&quot; で始まっていないため、VAG ファイルではありません</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>ヘッダーでは %1 バイトのデータとされていますが、続くのは %2 バイトです。%3 バイトをデコードします</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>サンプルレートが 0 です</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>デコードするためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>フレーム %1 のフィルター %2 は存在しません。無音として再生されます</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>フレーム %1 のシフト %2 はシフト 9 として再生されます</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… ほかに同様のものが %1 件</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>データがフレームの途中で終わっています。ここでデコードを止めました</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>最後のフレーム (フラグ 1 または 7) がないままデータが終わっています。ここでデコードを止めました</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>オフセット %1: %2</translation>
     </message>
 </context>
 <context>

@@ -664,6 +664,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>인코딩할 메모리가 부족합니다</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>쓰기에 필요한 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>%1 Hz 샘플링 속도는 WAV 파일에 쓸 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -740,6 +748,67 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>쓸 수 없습니다: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>쓸 수 없습니다: %1 (파일 %n개)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>다시 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>지울 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>이전 내보내기에서 남은 파일입니다: 지울 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>폴더를 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>디코딩할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>인코딩할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>이미 VAG 파일입니다. &quot;p3t sound decode&quot;로 WAV 파일을 만들 수 있습니다</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>테마 파일이 아니라 폴더입니다</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>읽기용으로 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>디코딩할 수 없습니다: 가장 긴 사운드보다 큽니다(%2 Hz에서 %1분, %3바이트)</translation>
     </message>
 </context>
 <context>
@@ -894,10 +963,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>맞게 축소(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>%1에서: 채울 슬롯 %2개. 확인을 누르기 전에는 아무것도 바뀌지 않습니다.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>채울 슬롯 (%1)</translation>
     </message>
@@ -920,6 +985,12 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>슬롯에 맞지 않는 그림 (%1): 맞게 축소해 가져오기(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>%1에서: 채울 슬롯 %n개. 확인을 누르기 전에는 아무것도 바뀌지 않습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1506,6 +1577,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>%1 MiB보다 큰 드로잉입니다</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>%1개가 넘는 요소로 된 그림입니다</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>그리려면 %1MiB가 넘는 메모리가 필요합니다</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>읽을 수 있는 그림이 아닙니다</translation>
     </message>
@@ -1572,6 +1651,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>읽을 수 있는 드로잉이 아닙니다: %1(%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>이에 해당하는 테마의 GIM 이미지가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1 자르기 %2가 그림(%3) 안에 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG 품질 %1이 1에서 100 사이가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG 그림을 만들 수 없습니다(메모리 부족?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>읽을 수 있는 그림이 아닙니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2061,144 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>읽기용으로 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>표가 너무 커서 메모리에 담을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>테마의 64바이트 헤더보다 짧습니다</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>문자열 표가 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>ID 표가 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>테마 파일이 아닙니다(&quot;P3TF&quot;로 시작하지 않음)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>읽을 수 없습니다(상태 %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>테마에 4GiB보다 많은 공간이 필요합니다. 테마 파일이 다룰 수 있는 크기를 넘습니다</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot;은(는) 객체여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot;은(는) 매니페스트의 키가 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot;은(는) 배열이어야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot;은(는) 텍스트이거나 바이트를 &quot;base64&quot;로 담은 객체여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot;에 0 바이트가 있습니다. 테마의 텍스트에는 담을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot;은(는) 0에서 4294967295 사이의 정수여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot;은(는) 파일 이름이어야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot;이(가) 가리키는 &quot;%2&quot;은(는) 폴더 안의 파일 이름이 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot;에는 &quot;gim&quot; 파일과 그림의 &quot;png_sha256&quot;이 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot;은(는) %2여야 하며, 각각 %3에서 %4 사이의 정수여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot;이(가) 가장 큰 그림을 벗어납니다(x + 너비와 y + 높이는 최대 %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot;에 &quot;hd&quot; 또는 &quot;sd&quot;와 함께 &quot;picture&quot;가 있습니다. 쌍은 둘 중 하나에서 만들어집니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot;은(는) 1에서 100 사이의 JPEG 품질이어야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot;은(는) 이 프로그램이 모르는 매니페스트 버전입니다(아는 버전은 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot;에 적용할 &quot;picture&quot; 없이 자르기나 품질이 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot;이(가) 두 번 나옵니다. 각 키는 한 번만 쓸 수 있습니다</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON 오류: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>테마에 담을 수 있는 크기(4GiB)보다 큽니다</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>매니페스트의 최대 크기(%1MiB)보다 큽니다</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>사운드로 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>그림으로 디코딩할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>그림으로 디코딩할 수 없습니다: %1(디코더 메시지: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>%1입니다. GIM 헤더 템플릿이 없는 크기입니다(&quot;fit&quot;: [너비, 높이]로 맞는 크기로 조절할 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>테마의 그림으로 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>배경 쌍으로 만들 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1970,6 +2207,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>방향 키로 이동, Enter, Backspace, Tab으로 테마의 사운드 재생, Page Up과 Page Down으로 배경 전환, Escape로 나갑니다</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>VAG 파일의 48바이트 헤더보다 짧습니다</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>&quot;VAGp&quot;로 시작하지 않으므로 VAG 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>헤더에는 데이터가 %1바이트라고 되어 있지만 뒤따르는 것은 %2바이트입니다. %3바이트를 디코딩합니다</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>샘플링 속도가 0입니다</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>디코딩할 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>프레임 %1의 필터 %2는 존재하지 않습니다. 무음으로 재생됩니다</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>프레임 %1의 시프트 %2는 시프트 9로 재생됩니다</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… 그리고 같은 종류 %1개 더</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>데이터가 프레임 도중에 끝납니다. 여기서 디코딩을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>마지막 프레임(플래그 1 또는 7) 없이 데이터가 끝납니다. 여기서 디코딩을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>오프셋 %1: %2</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>det er ikke nok minne til å kode den</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>det er ikke nok minne til å skrive den</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>en samplingsfrekvens på %1 Hz kan ikke skrives i en WAV-fil</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -715,7 +723,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Centre Frames</source>
-        <translation>&amp;Sentrer rammer</translation>
+        <translation>Sen&amp;trer rammer</translation>
     </message>
     <message>
         <source>Drag a frame to move it and its corners to resize it. Each frame becomes one picture of the pair, without the photograph&apos;s metadata.</source>
@@ -747,6 +755,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Feil</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>det er ikke nok minne</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kan ikke skrives: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kan ikke skrives: %1 (%n fil)</numerusform>
+            <numerusform>kan ikke skrives: %1 (%n filer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kan ikke leses tilbake: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kan ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>er igjen fra en tidligere eksport: den kan ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>mappen kan ikke opprettes: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan ikke dekodes: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kan ikke kodes: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>er allerede en VAG-fil; &quot;p3t sound decode&quot; lager en WAV-fil av den</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>er en mappe, ikke en temafil</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kan ikke åpnes for lesing: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kan ikke dekodes: den er større enn den lengste lyden (%1 minutter ved %2 Hz, %3 byte)</translation>
     </message>
 </context>
 <context>
@@ -847,7 +917,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Lukk</translation>
+        <translation>Luk&amp;k</translation>
     </message>
     <message>
         <source>Choose Icon Picture</source>
@@ -901,10 +971,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Skaler til å passe</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Fra %1: %2 plasser å fylle. Ingenting endres før OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Plasser å fylle (%1)</translation>
     </message>
@@ -927,6 +993,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som ikke passer plassen sin (%1): ta dem &amp;skalert til å passe</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Fra %1: %n plass å fylle. Ingenting endres før OK.</numerusform>
+            <numerusform>Fra %1: %n plasser å fylle. Ingenting endres før OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1000,7 +1073,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation>&amp;Sjanger:</translation>
+        <translation>S&amp;janger:</translation>
     </message>
     <message>
         <source>&amp;URL:</source>
@@ -1064,7 +1137,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>L&amp;ukk</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1119,7 +1192,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Åpne &amp;nylige</translation>
+        <translation>Åpne n&amp;ylige</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1255,7 +1328,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation>&amp;Legg til bakgrunn…</translation>
+        <translation>Le&amp;gg til bakgrunn…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
@@ -1287,7 +1360,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>&amp;Forrige bakgrunn</translation>
+        <translation>F&amp;orrige bakgrunn</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1347,7 +1420,7 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Temaets &amp;peker</translation>
+        <translation>Temaets pe&amp;ker</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1514,6 +1587,14 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <translation>det er en tegning større enn %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det er en tegning med mer enn %1 elementer</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>å tegne den ville kreve mer enn %1 MiB minne</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>det er ikke et bilde som kan leses</translation>
     </message>
@@ -1580,6 +1661,26 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det er ikke en tegning som kan leses: %1 (linje %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>temaets GIM-bilde for den er skadet</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1-utsnittet %2 ligger ikke innenfor bildet (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG-kvaliteten %1 er ikke fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG-bildene kunne ikke lages (for lite minne?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>det er ikke et bilde som kan leses: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2071,144 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kan ikke åpnes for lesing</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>tabellene er for store til å holdes i minnet</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>er kortere enn et temas 64-byte-hode</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>strengtabellen er avkortet</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>id-tabellen er avkortet</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>er ikke en temafil (den begynner ikke med &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kan ikke leses (status %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>temaet trenger mer enn 4 GiB, mer enn en temafil kan adressere</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; må være et objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; er ikke en nøkkel i manifestet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; må være en matrise</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; må være en tekst, eller et objekt som holder bytene som &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; inneholder en nullbyte, som en tekst i et tema ikke kan inneholde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; må være et heltall fra 0 til 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; må være et filnavn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nevner &quot;%2&quot;, som ikke er et filnavn inne i mappen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; må nevne &quot;gim&quot;-filen sin og bildets &quot;png_sha256&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; må være %2, hvert et heltall fra %3 til %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; går utover det største bildet (x + bredde og y + høyde høyst %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; inneholder &quot;picture&quot; ved siden av &quot;hd&quot; eller &quot;sd&quot;: et par kommer fra det ene eller det andre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; må være en JPEG-kvalitet fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; er en manifestversjon dette programmet ikke kjenner (det kjenner 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; inneholder et utsnitt eller en kvalitet uten &quot;picture&quot; de gjelder for</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; er oppgitt to ganger: hver nøkkel kan bare forekomme én gang</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON-feil: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>er større enn et tema kan romme (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>er større enn et manifest kan være (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>kan ikke brukes som lyd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>kan ikke dekodes som bilde: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>kan ikke dekodes som bilde: %1 (dekoderen sier: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>er %1, en størrelse uten GIM-hodemal (&quot;fit&quot;: [bredde, høyde] skalerer den til en)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>kan ikke gjøres til et bilde i temaet: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>kan ikke gjøres til et bakgrunnspar: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1978,6 +2217,53 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Piltastene flytter; Enter, Tilbake og Tab spiller temaets lyder; Page Up og Page Down bytter bakgrunn; Esc avslutter</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>den er kortere enn hodet på 48 byte i en VAG-fil</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>den begynner ikke med &quot;VAGp&quot;, så den er ingen VAG-fil</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>hodet oppgir %1 byte data der %2 følger; %3 dekodes</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>samplingsfrekvensen er 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>det er ikke nok minne til å dekode den</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>ramme %1 har filter %2, som ikke finnes; den spilles som stillhet</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>ramme %1 har skift %2, som spilles som skift 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… og %1 til av samme slag</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>dataene slutter inne i en ramme; dekodingen stoppet her</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>dataene slutter uten en siste ramme (flagg 1 eller 7); dekodingen stoppet her</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>posisjon %1: %2</translation>
     </message>
 </context>
 <context>

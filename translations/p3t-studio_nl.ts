@@ -671,6 +671,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>er is niet genoeg geheugen om het te coderen</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>niet genoeg geheugen om het te schrijven</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>een samplefrequentie van %1 Hz kan niet in een WAV-bestand worden geschreven</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -747,6 +755,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>er is niet genoeg geheugen</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kan niet worden geschreven: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kan niet worden geschreven: %1 (%n bestand)</numerusform>
+            <numerusform>kan niet worden geschreven: %1 (%n bestanden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kan niet worden teruggelezen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kan niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>is over van een eerdere export: het kan niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>kan de map niet aanmaken: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan niet worden gedecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kan niet worden gecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>is al een VAG-bestand; &quot;p3t sound decode&quot; maakt er een WAV-bestand van</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>is een map, geen themabestand</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kan niet worden geopend om te lezen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kan niet worden gedecodeerd: het is groter dan het langste geluid (%1 minuten bij %2 Hz, %3 bytes)</translation>
     </message>
 </context>
 <context>
@@ -863,7 +933,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation>&amp;Volgende plaats</translation>
+        <translation>Vol&amp;gende plaats</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
@@ -901,10 +971,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Passend maken</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Uit %1: %2 plaatsen te vullen. Niets verandert vóór OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Te vullen plaatsen (%1)</translation>
     </message>
@@ -927,6 +993,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Afbeeldingen die niet in hun plaats passen (%1): &amp;passend gemaakt nemen</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Uit %1: %n plaats te vullen. Niets verandert vóór OK.</numerusform>
+            <numerusform>Uit %1: %n plaatsen te vullen. Niets verandert vóór OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1064,7 +1137,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Slui&amp;ten</translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1111,7 +1184,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Locale:</source>
-        <translation>&amp;Taal:</translation>
+        <translation>T&amp;aal:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1231,7 +1304,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>Afsl&amp;uiten</translation>
     </message>
     <message>
         <source>Quit P3T Theme Studio</source>
@@ -1287,7 +1360,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>V&amp;orige achtergrond</translation>
+        <translation>Vo&amp;rige achtergrond</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1335,7 +1408,7 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
     <message>
         <source>&amp;Try Theme</source>
-        <translation>Thema &amp;uitproberen</translation>
+        <translation>Thema ui&amp;tproberen</translation>
     </message>
     <message>
         <source>Show the theme full screen as the console plays it; the keys drive the menu, Escape leaves</source>
@@ -1514,6 +1587,14 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <translation>het is een tekening groter dan %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>het is een tekening met meer dan %1 elementen</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>het tekenen zou meer dan %1 MiB geheugen vergen</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>het is geen afbeelding die kan worden gelezen</translation>
     </message>
@@ -1580,6 +1661,26 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>het is geen tekening die kan worden gelezen: %1 (regel %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>de GIM-afbeelding van het thema hiervoor is beschadigd</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>de %1-uitsnede %2 ligt niet binnen de afbeelding (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>de JPEG-kwaliteit %1 ligt niet tussen 1 en 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>de JPEG-afbeeldingen konden niet worden gemaakt (geen geheugen meer?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>het is geen leesbare afbeelding: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2071,144 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kan niet worden geopend om te lezen</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>de tabellen zijn te groot om in het geheugen te houden</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>is korter dan de kop van 64 bytes van een thema</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>de tekenreekstabel is afgekapt</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>de id-tabel is afgekapt</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>is geen themabestand (het begint niet met &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kan niet worden gelezen (status %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>het thema heeft meer dan 4 GiB nodig, meer dan een themabestand kan adresseren</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; moet een object zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; is geen sleutel van het manifest</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; moet een array zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; moet een tekst zijn, of een object dat de bytes als &quot;base64&quot; bevat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; bevat een nulbyte, die een tekst van een thema niet kan bevatten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; moet een geheel getal van 0 tot 4294967295 zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; moet een bestandsnaam zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; noemt &quot;%2&quot;, wat geen bestandsnaam binnen de map is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; moet zijn &quot;gim&quot;-bestand en de &quot;png_sha256&quot; van zijn afbeelding noemen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; moet %2 zijn, elk een geheel getal van %3 tot %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; reikt verder dan de grootste afbeelding (x + breedte en y + hoogte hoogstens %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; bevat &quot;picture&quot; naast &quot;hd&quot; of &quot;sd&quot;: een paar komt uit het een of het ander</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; moet een JPEG-kwaliteit van 1 tot 100 zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; is een manifestversie die dit programma niet kent (het kent 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; bevat een uitsnede of een kwaliteit zonder de &quot;picture&quot; waarvoor ze gelden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; staat er twee keer: elke sleutel mag één keer voorkomen</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON-fout: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>is groter dan een thema kan bevatten (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>is groter dan een manifest mag zijn (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>kan niet als geluid worden gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>kan niet als afbeelding worden gedecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>kan niet als afbeelding worden gedecodeerd: %1 (de decoder zegt: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>is %1, een grootte zonder GIM-kopsjabloon (&quot;fit&quot;: [breedte, hoogte] schaalt het naar een)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>kan geen afbeelding van het thema worden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>kan geen achtergrondpaar worden: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1978,6 +2217,53 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Pijltoetsen bewegen; Enter, Backspace en Tab spelen de geluiden van het thema; Page Up en Page Down wisselen de achtergrond; Escape sluit af</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>het is korter dan de kop van 48 bytes van een VAG-bestand</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>het begint niet met &quot;VAGp&quot;, dus het is geen VAG-bestand</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>de kop noemt %1 bytes aan gegevens waar er %2 volgen; %3 worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>de samplefrequentie is 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>niet genoeg geheugen om het te decoderen</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>frame %1 heeft filter %2, dat niet bestaat; het wordt als stilte afgespeeld</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>frame %1 heeft verschuiving %2, die als verschuiving 9 wordt afgespeeld</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… en nog %1 van dit soort</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>de gegevens eindigen midden in een frame; het decoderen stopte hier</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>de gegevens eindigen zonder laatste frame (vlaggen 1 of 7); het decoderen stopte hier</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>positie %1: %2</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>não há memória suficiente para o codificar</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>não há memória suficiente para o escrever</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>uma frequência de amostragem de %1 Hz não pode ser escrita num ficheiro WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -747,6 +755,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>não há memória suficiente</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>não pode ser escrito: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>não pode ser escrito: %1 (%n ficheiro)</numerusform>
+            <numerusform>não pode ser escrito: %1 (%n ficheiros)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>não pode ser lido de volta: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>não pode ser removido: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>sobrou de uma exportação anterior: não pode ser removido: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>não é possível criar a pasta: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>não pode ser descodificado: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>não pode ser codificado: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>já é um ficheiro VAG; &quot;p3t sound decode&quot; faz dele um ficheiro WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>é uma pasta, não um ficheiro de tema</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>não pode ser aberto para leitura: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>não pode ser descodificado: é maior do que o som mais longo (%1 minutos a %2 Hz, %3 bytes)</translation>
     </message>
 </context>
 <context>
@@ -863,7 +933,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;Next Slot</source>
-        <translation>&amp;Próximo espaço</translation>
+        <translation>Pró&amp;ximo espaço</translation>
     </message>
     <message>
         <source>Store this icon and go on to the next slot of the menu (Alt+Right)</source>
@@ -901,10 +971,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Ajustar</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>De %1: %2 espaços a preencher. Nada muda antes de OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Espaços a preencher (%1)</translation>
     </message>
@@ -927,6 +993,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Imagens que não cabem no seu espaço (%1): usá-las &amp;ajustadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>De %1: %n espaço a preencher. Nada muda antes de OK.</numerusform>
+            <numerusform>De %1: %n espaços a preencher. Nada muda antes de OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1064,7 +1137,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>Fe&amp;char</translation>
+        <translation>F&amp;echar</translation>
     </message>
     <message>
         <source>Choose Pointer Picture</source>
@@ -1092,7 +1165,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Cop&amp;y Texts From…</source>
-        <translation>Cop&amp;iar textos de…</translation>
+        <translation>C&amp;opiar textos de…</translation>
     </message>
     <message>
         <source>Fill the texts of this locale from those of another locale (locales in bold have texts)</source>
@@ -1279,7 +1352,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>&amp;Next Background</source>
-        <translation>Fundo &amp;seguinte</translation>
+        <translation>Fundo se&amp;guinte</translation>
     </message>
     <message>
         <source>Show the next background picture</source>
@@ -1287,7 +1360,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>&amp;Previous Background</source>
-        <translation>Fundo &amp;anterior</translation>
+        <translation>Fundo a&amp;nterior</translation>
     </message>
     <message>
         <source>Show the previous background picture</source>
@@ -1347,7 +1420,7 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>&amp;Ponteiro do tema</translation>
+        <translation>Pon&amp;teiro do tema</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1514,6 +1587,14 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <translation>é um desenho com mais de %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>é um desenho com mais de %1 elementos</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>desenhá-lo exigiria mais de %1 MiB de memória</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>não é uma imagem que possa ser lida</translation>
     </message>
@@ -1580,6 +1661,26 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>não é um desenho que possa ser lido: %1 (linha %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>a imagem GIM do tema para isto está danificada</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>o recorte %1 %2 não está dentro da imagem (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>a qualidade JPEG %1 não está entre 1 e 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>não foi possível criar as imagens JPEG (falta de memória?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>não é uma imagem que possa ser lida: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2071,144 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>não pode ser aberto para leitura</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>as suas tabelas são demasiado grandes para caber na memória</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>é mais curto do que o cabeçalho de 64 bytes de um tema</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>a sua tabela de cadeias está cortada</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>a sua tabela de identificadores está cortada</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>não é um ficheiro de tema (não começa por &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>não pode ser lido (estado %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>o tema precisa de mais de 4 GiB, mais do que um ficheiro de tema consegue endereçar</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; tem de ser um objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; não é uma chave do manifesto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; tem de ser uma matriz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; tem de ser um texto, ou um objeto que guarde os seus bytes como &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; contém um byte zero, que um texto de um tema não pode conter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; tem de ser um número inteiro de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; tem de ser um nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; indica &quot;%2&quot;, que não é um nome de ficheiro dentro da pasta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; tem de indicar o seu ficheiro &quot;gim&quot; e o &quot;png_sha256&quot; da sua imagem</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; tem de ser %2, cada um um número inteiro de %3 a %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; vai além da maior imagem (x + largura e y + altura no máximo %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; contém &quot;picture&quot; ao lado de &quot;hd&quot; ou &quot;sd&quot;: um par vem de um ou do outro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; tem de ser uma qualidade JPEG de 1 a 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; é uma versão de manifesto que este programa não conhece (conhece a 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; contém um recorte ou uma qualidade sem a &quot;picture&quot; a que se aplicam</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; aparece duas vezes: cada chave só pode aparecer uma vez</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>erro de JSON: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>é maior do que um tema consegue guardar (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>é maior do que um manifesto pode ser (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>não pode ser usado como som: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>não pode ser descodificado como imagem: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>não pode ser descodificado como imagem: %1 (o descodificador diz: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>tem %1, um tamanho sem modelo de cabeçalho GIM (&quot;fit&quot;: [largura, altura] redimensiona-o para um)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>não pode ser transformado numa imagem do tema: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>não pode ser transformado num par de fundos: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1978,6 +2217,53 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>As setas movem; Enter, Retrocesso e Tab reproduzem os sons do tema; Page Up e Page Down mudam o fundo; Esc sai</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>é mais curto do que o cabeçalho de 48 bytes de um ficheiro VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>não começa por &quot;VAGp&quot;, portanto não é um ficheiro VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>o cabeçalho indica %1 bytes de dados onde se seguem %2; são descodificados %3</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>a frequência de amostragem é 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>não há memória suficiente para o descodificar</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>o bloco %1 tem o filtro %2, que não existe; é reproduzido como silêncio</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>o bloco %1 tem o deslocamento %2, reproduzido como deslocamento 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… e mais %1 deste tipo</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>os dados terminam a meio de um bloco; a descodificação parou aqui</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>os dados terminam sem um último bloco (indicadores 1 ou 7); a descodificação parou aqui</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>posição %1: %2</translation>
     </message>
 </context>
 <context>

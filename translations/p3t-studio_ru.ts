@@ -677,6 +677,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>недостаточно памяти, чтобы закодировать его</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>недостаточно памяти, чтобы записать его</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>частоту дискретизации %1 Гц нельзя записать в файл WAV</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -753,6 +761,69 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>не удаётся записать: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>не удаётся записать: %1 (%n файл)</numerusform>
+            <numerusform>не удаётся записать: %1 (%n файла)</numerusform>
+            <numerusform>не удаётся записать: %1 (%n файлов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>не удаётся прочитать обратно: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>не удаётся удалить: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>остался от прежнего экспорта: его не удаётся удалить: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>не удаётся создать папку: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>не удаётся декодировать: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>не удаётся закодировать: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>уже является файлом VAG; &quot;p3t sound decode&quot; делает из него файл WAV</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>это папка, а не файл темы</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>не удаётся открыть для чтения: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>не удаётся декодировать: он больше самого длинного звука (%1 минут при %2 Гц, %3 байт)</translation>
     </message>
 </context>
 <context>
@@ -907,10 +978,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Вписать</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Из %1: ячеек для заполнения: %2. До OK ничего не меняется.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Ячейки для заполнения (%1)</translation>
     </message>
@@ -933,6 +1000,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Изображения, не помещающиеся в ячейку (%1): взять &amp;вписанными</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Из %1: %n ячейка для заполнения. До OK ничего не меняется.</numerusform>
+            <numerusform>Из %1: %n ячейки для заполнения. До OK ничего не меняется.</numerusform>
+            <numerusform>Из %1: %n ячеек для заполнения. До OK ничего не меняется.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1521,6 +1596,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>это рисунок размером больше %1 МиБ</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>это рисунок из более чем %1 элементов</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>для его отрисовки потребовалось бы более %1 МиБ памяти</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>это не изображение, которое можно прочитать</translation>
     </message>
@@ -1587,6 +1670,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>это не рисунок, который можно прочитать: %1 (строка %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>изображение GIM темы для него повреждено</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>кадр %1 %2 не лежит внутри изображения (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>качество JPEG %1 не входит в диапазон от 1 до 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>не удалось создать изображения JPEG (не хватает памяти?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>это не читаемое изображение: %1</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +2080,144 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>не удаётся открыть для чтения</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>его таблицы слишком велики, чтобы держать их в памяти</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>короче 64-байтового заголовка темы</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>его таблица строк обрывается</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>его таблица идентификаторов обрывается</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>это не файл темы (он не начинается с &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>не удаётся прочитать (состояние %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>теме нужно больше 4 ГиБ — больше, чем может адресовать файл темы</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; должен быть объектом</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; не является ключом манифеста</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; должен быть массивом</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; должен быть текстом или объектом, хранящим его байты как &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; содержит нулевой байт, которого не может быть в тексте темы</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; должен быть целым числом от 0 до 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; должен быть именем файла</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; называет &quot;%2&quot;, а это не имя файла внутри папки</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; должен называть свой файл &quot;gim&quot; и &quot;png_sha256&quot; своего изображения</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; должен быть %2, каждое — целое число от %3 до %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; выходит за пределы самого большого изображения (x + ширина и y + высота не больше %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; содержит &quot;picture&quot; рядом с &quot;hd&quot; или &quot;sd&quot;: пара берётся либо из одного, либо из другого</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; должен быть качеством JPEG от 1 до 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; — версия манифеста, которую эта программа не знает (она знает 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; содержит кадр или качество без &quot;picture&quot;, к которому они относятся</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; указан дважды: каждый ключ может встречаться только один раз</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>ошибка JSON: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>больше, чем может вместить тема (4 ГиБ)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>больше, чем может быть манифест (%1 МиБ)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>нельзя использовать как звук: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>не удаётся декодировать как изображение: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>не удаётся декодировать как изображение: %1 (декодер сообщает: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>имеет размер %1, для которого нет шаблона заголовка GIM (&quot;fit&quot;: [ширина, высота] приводит его к такому)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>не удаётся превратить в изображение темы: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>не удаётся превратить в пару фонов: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1985,6 +2226,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Стрелки — перемещение; Enter, Backspace и Tab воспроизводят звуки темы; Page Up и Page Down меняют фон; Escape — выход</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>он короче 48-байтового заголовка файла VAG</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>он не начинается с &quot;VAGp&quot;, значит, это не файл VAG</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>заголовок указывает %1 байт данных, а за ним следует %2; декодируется %3</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>частота дискретизации равна 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>недостаточно памяти, чтобы декодировать его</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>у кадра %1 фильтр %2, которого не существует; кадр звучит как тишина</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>у кадра %1 сдвиг %2, который воспроизводится как сдвиг 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… и ещё таких: %1</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>данные обрываются внутри кадра; декодирование остановлено здесь</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>данные кончаются без последнего кадра (флаги 1 или 7); декодирование остановлено здесь</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>смещение %1: %2</translation>
     </message>
 </context>
 <context>

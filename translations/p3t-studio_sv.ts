@@ -671,6 +671,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>det finns inte tillräckligt med minne för att koda det</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>det finns inte tillräckligt med minne för att skriva den</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>en samplingsfrekvens på %1 Hz kan inte skrivas i en WAV-fil</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -747,6 +755,68 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>Fel</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>det finns inte tillräckligt med minne</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kan inte skrivas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>kan inte skrivas: %1 (%n fil)</numerusform>
+            <numerusform>kan inte skrivas: %1 (%n filer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>kan inte läsas tillbaka: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kan inte tas bort: %1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>är kvar från en tidigare export: den kan inte tas bort: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>mappen kan inte skapas: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan inte avkodas: %1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>kan inte kodas: %1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>är redan en VAG-fil; &quot;p3t sound decode&quot; gör en WAV-fil av den</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>är en mapp, inte en temafil</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>kan inte öppnas för läsning: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>kan inte avkodas: den är större än det längsta ljudet (%1 minuter vid %2 Hz, %3 byte)</translation>
     </message>
 </context>
 <context>
@@ -901,10 +971,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>&amp;Anpassa</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>Från %1: %2 platser att fylla. Inget ändras före OK.</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>Platser att fylla (%1)</translation>
     </message>
@@ -927,6 +993,13 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>Bilder som inte passar sin plats (%1): ta dem &amp;anpassade</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>Från %1: %n plats att fylla. Inget ändras före OK.</numerusform>
+            <numerusform>Från %1: %n platser att fylla. Inget ändras före OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1004,7 +1077,7 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     </message>
     <message>
         <source>&amp;URL:</source>
-        <translation>&amp;URL:</translation>
+        <translation>U&amp;RL:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
@@ -1119,7 +1192,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Öppna &amp;senaste</translation>
+        <translation>Öppna senas&amp;te</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1255,7 +1328,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>&amp;Add Background…</source>
-        <translation>&amp;Lägg till bakgrund…</translation>
+        <translation>Lä&amp;gg till bakgrund…</translation>
     </message>
     <message>
         <source>Add a pair of one HD and one SD JPEG picture</source>
@@ -1347,7 +1420,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Theme &amp;Pointer</source>
-        <translation>Temats &amp;pekare</translation>
+        <translation>Temats pe&amp;kare</translation>
     </message>
     <message>
         <source>Show the theme&apos;s arrow pointer as the mouse cursor over the preview</source>
@@ -1355,7 +1428,7 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
     <message>
         <source>Menu &amp;Sounds</source>
-        <translation>Meny&amp;ljud</translation>
+        <translation>Menyl&amp;jud</translation>
     </message>
     <message>
         <source>Play the theme&apos;s menu sounds as the keys move through the preview</source>
@@ -1514,6 +1587,14 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <translation>det är en teckning större än %1 MiB</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>det är en teckning med fler än %1 element</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>att rita den skulle kräva mer än %1 MiB minne</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>det är ingen bild som kan läsas</translation>
     </message>
@@ -1580,6 +1661,26 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>det är ingen teckning som kan läsas: %1 (rad %2)</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>temats GIM-bild för den är skadad</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1-beskärningen %2 ligger inte inom bilden (%3)</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG-kvaliteten %1 är inte från 1 till 100</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>JPEG-bilderna kunde inte skapas (slut på minne?)</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>det är ingen bild som kan läsas: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2071,144 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>kan inte öppnas för läsning</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>dess tabeller är för stora för att hållas i minnet</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>är kortare än ett temas 64-byteshuvud</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>dess strängtabell är avkortad</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>dess id-tabell är avkortad</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>är ingen temafil (den börjar inte med &quot;P3TF&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>kan inte läsas (status %1)</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>temat behöver mer än 4 GiB, mer än en temafil kan adressera</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; måste vara ett objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; är ingen nyckel i manifestet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; måste vara en matris</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; måste vara en text, eller ett objekt som håller dess byte som &quot;base64&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; innehåller en nollbyte, som en text i ett tema inte kan innehålla</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; måste vara ett heltal från 0 till 4294967295</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; måste vara ett filnamn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; nämner &quot;%2&quot;, som inte är ett filnamn inuti mappen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; måste nämna sin &quot;gim&quot;-fil och sin bilds &quot;png_sha256&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; måste vara %2, vart och ett ett heltal från %3 till %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; når utanför den största bilden (x + bredd och y + höjd högst %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; innehåller &quot;picture&quot; bredvid &quot;hd&quot; eller &quot;sd&quot;: ett par kommer från det ena eller det andra</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; måste vara en JPEG-kvalitet från 1 till 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; är en manifestversion som det här programmet inte känner till (det känner till 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; innehåller en beskärning eller en kvalitet utan den &quot;picture&quot; de gäller</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; anges två gånger: varje nyckel får förekomma en gång</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON-fel: %1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>är större än ett tema kan rymma (4 GiB)</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>är större än ett manifest får vara (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>kan inte användas som ljud: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>kan inte avkodas som bild: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>kan inte avkodas som bild: %1 (avkodaren säger: %2)</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>är %1, en storlek utan GIM-huvudmall (&quot;fit&quot;: [bredd, höjd] skalar den till en)</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>kan inte göras till en bild i temat: %1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>kan inte göras till ett bakgrundspar: %1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1978,6 +2217,53 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>Piltangenterna flyttar; Retur, Backsteg och Tabb spelar temats ljud; Page Up och Page Down byter bakgrund; Esc avslutar</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>den är kortare än en VAG-fils huvud på 48 byte</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>den börjar inte med &quot;VAGp&quot;, så den är ingen VAG-fil</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>huvudet anger %1 byte data där %2 följer; %3 avkodas</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>samplingsfrekvensen är 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>det finns inte tillräckligt med minne för att avkoda den</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>ram %1 har filter %2, som inte finns; den spelas som tystnad</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>ram %1 har skift %2, som spelas som skift 9</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>… och %1 till av samma slag</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>data slutar inuti en ram; avkodningen stannade här</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>data slutar utan en sista ram (flaggor 1 eller 7); avkodningen stannade här</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>position %1: %2</translation>
     </message>
 </context>
 <context>

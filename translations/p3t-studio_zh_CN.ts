@@ -661,6 +661,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>内存不足，无法对它编码</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>内存不足，无法写入</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>%1 Hz 的采样率无法写入 WAV 文件</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -737,6 +745,67 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>无法写入：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>无法写入：%1（%n 个文件）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>无法读回：%1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>无法删除：%1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>是之前导出留下的：无法删除：%1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>无法创建文件夹：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>无法解码：%1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>无法编码：%1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>已经是 VAG 文件；&quot;p3t sound decode&quot; 可将其转为 WAV 文件</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>是文件夹，不是主题文件</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>无法打开以读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>无法解码：它比最长的声音还大（%2 Hz 下 %1 分钟，%3 字节）</translation>
     </message>
 </context>
 <context>
@@ -891,10 +960,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>缩放以适合(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>来自 %1：要填入 %2 个槽位。按“确定”之前不会有任何更改。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>要填入的槽位 (%1)</translation>
     </message>
@@ -917,6 +982,12 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>不适合其槽位的图片 (%1)：缩放以适合后导入(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>来自 %1：要填入 %n 个槽位。按“确定”之前不会有任何更改。</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1503,6 +1574,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>它是大于 %1 MiB 的矢量图</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>这是一个包含超过 %1 个元素的绘图</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>绘制它需要超过 %1 MiB 的内存</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>它不是可读取的图片</translation>
     </message>
@@ -1569,6 +1648,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>它不是可读取的矢量图：%1（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>主题中它的 GIM 图像已损坏</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1 裁剪区域 %2 不在图片（%3）之内</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG 质量 %1 不在 1 到 100 之间</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>无法生成 JPEG 图片（内存不足？）</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>这不是可读取的图片：%1</translation>
     </message>
 </context>
 <context>
@@ -1959,6 +2058,144 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>无法打开以读取</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>其表太大，无法放入内存</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>比主题的 64 字节文件头还短</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>其字符串表被截断</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>其 ID 表被截断</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>不是主题文件（不以 &quot;P3TF&quot; 开头）</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>无法读取（状态 %1）</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>主题需要超过 4 GiB，超出主题文件可寻址的范围</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; 必须是对象</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; 不是清单的键</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; 必须是数组</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; 必须是文本，或以 &quot;base64&quot; 保存其字节的对象</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; 含有零字节，主题的文本不能含有零字节</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; 必须是 0 到 4294967295 之间的整数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; 必须是文件名</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; 指向的 &quot;%2&quot; 不是文件夹内的文件名</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; 必须指明其 &quot;gim&quot; 文件及其图片的 &quot;png_sha256&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; 必须是 %2，每个都是 %3 到 %4 之间的整数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; 超出了最大图片的范围（x + 宽度和 y + 高度最多为 %2）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; 在 &quot;hd&quot; 或 &quot;sd&quot; 旁还含有 &quot;picture&quot;：一对背景只能来自其中之一</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; 必须是 1 到 100 之间的 JPEG 质量</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; 是本程序不认识的清单版本（它认识 1）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; 含有裁剪或质量，却没有它们所适用的 &quot;picture&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; 出现了两次：每个键只能出现一次</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON 错误：%1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>超出主题所能容纳的大小（4 GiB）</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>超出清单所能达到的大小（%1 MiB）</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>无法用作声音：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>无法解码为图片：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>无法解码为图片：%1（解码器提示：%2）</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>尺寸为 %1，没有对应的 GIM 文件头模板（&quot;fit&quot;: [宽度, 高度] 可将其缩放到合适尺寸）</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>无法做成主题的图片：%1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>无法做成背景对：%1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1967,6 +2204,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>方向键移动；Enter、Backspace 和 Tab 播放主题的声音；Page Up 和 Page Down 切换背景；Escape 退出</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>比 VAG 文件 48 字节的文件头还短</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>不以 &quot;VAGp&quot; 开头，因此不是 VAG 文件</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>文件头声明有 %1 字节数据，实际后面有 %2 字节；解码 %3 字节</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>采样率为 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>内存不足，无法解码</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>第 %1 帧的滤波器 %2 不存在；按静音播放</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>第 %1 帧的移位 %2 按移位 9 播放</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>……另有 %1 处类似问题</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>数据在一帧中间结束；解码在此停止</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>数据结束时没有最后一帧（标志 1 或 7）；解码在此停止</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>偏移 %1：%2</translation>
     </message>
 </context>
 <context>

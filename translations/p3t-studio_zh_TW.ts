@@ -661,6 +661,14 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>not enough memory to encode it</source>
         <translation>記憶體不足，無法對它編碼</translation>
     </message>
+    <message>
+        <source>not enough memory to write it</source>
+        <translation>記憶體不足，無法寫入</translation>
+    </message>
+    <message>
+        <source>a sample rate of %1 Hz cannot be written into a WAV file</source>
+        <translation>%1 Hz 的取樣率無法寫入 WAV 檔案</translation>
+    </message>
 </context>
 <context>
     <name>cropView</name>
@@ -737,6 +745,67 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Error</source>
         <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>fileReason</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>無法寫入：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cannot be written: %1 (%n files)</source>
+        <translation>
+            <numerusform>無法寫入：%1（%n 個檔案）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be read back: %1</source>
+        <translation>無法讀回：%1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>無法刪除：%1</translation>
+    </message>
+    <message>
+        <source>is left from an earlier export: it cannot be removed: %1</source>
+        <translation>是先前匯出留下的：無法刪除：%1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>無法建立資料夾：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>無法解碼：%1</translation>
+    </message>
+    <message>
+        <source>cannot be encoded: %1</source>
+        <translation>無法編碼：%1</translation>
+    </message>
+    <message>
+        <source>is a VAG file already; &quot;p3t sound decode&quot; makes a WAV file of it</source>
+        <translation>已經是 VAG 檔案；&quot;p3t sound decode&quot; 可將其轉為 WAV 檔案</translation>
+    </message>
+    <message>
+        <source>is a folder, not a theme file</source>
+        <translation>是資料夾，不是主題檔案</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading: %1</source>
+        <translation>無法開啟以讀取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: it is larger than the longest sound (%1 minutes at %2 Hz, %3 bytes)</source>
+        <translation>無法解碼：它比最長的聲音還大（%2 Hz 下 %1 分鐘，%3 位元組）</translation>
     </message>
 </context>
 <context>
@@ -891,10 +960,6 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <translation>縮放以符合(&amp;S)</translation>
     </message>
     <message>
-        <source>From %1: %2 slots to fill. Nothing changes before OK.</source>
-        <translation>來自 %1：要填入 %2 個欄位。按「確定」之前不會有任何變更。</translation>
-    </message>
-    <message>
         <source>Slots to fill (%1)</source>
         <translation>要填入的欄位 (%1)</translation>
     </message>
@@ -917,6 +982,12 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
     <message>
         <source>Pictures that do not fit their slot (%1): take them &amp;scaled to fit</source>
         <translation>不符合其欄位的圖片 (%1)：縮放以符合後匯入(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n slots to fill. Nothing changes before OK.</source>
+        <translation>
+            <numerusform>來自 %1：要填入 %n 個欄位。按「確定」之前不會有任何變更。</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Empty slots of:</source>
@@ -1503,6 +1574,14 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>它是大於 %1 MiB 的向量圖</translation>
     </message>
     <message>
+        <source>it is a drawing of more than %1 elements</source>
+        <translation>這是一個包含超過 %1 個元素的繪圖</translation>
+    </message>
+    <message>
+        <source>drawing it would take more than %1 MiB of memory</source>
+        <translation>繪製它需要超過 %1 MiB 的記憶體</translation>
+    </message>
+    <message>
         <source>it is not a picture that can be read</source>
         <translation>它不是可讀取的圖片</translation>
     </message>
@@ -1569,6 +1648,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>it is not a drawing that can be read: %1 (line %2)</source>
         <translation>它不是可讀取的向量圖：%1（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>the theme&apos;s GIM image for it is damaged</source>
+        <translation>主題中它的 GIM 圖像已損壞</translation>
+    </message>
+    <message>
+        <source>the %1 crop %2 does not lie inside the picture (%3)</source>
+        <translation>%1 裁切區域 %2 不在圖片（%3）之內</translation>
+    </message>
+    <message>
+        <source>the JPEG quality %1 is not from 1 to 100</source>
+        <translation>JPEG 品質 %1 不在 1 到 100 之間</translation>
+    </message>
+    <message>
+        <source>the JPEG pictures could not be made (out of memory?)</source>
+        <translation>無法產生 JPEG 圖片（記憶體不足？）</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read: %1</source>
+        <translation>這不是可讀取的圖片：%1</translation>
     </message>
 </context>
 <context>
@@ -1959,6 +2058,144 @@ removes its picture; right-click a well to load or clear it.</source>
     </message>
 </context>
 <context>
+    <name>themeFile</name>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>無法開啟以讀取</translation>
+    </message>
+    <message>
+        <source>its tables are too large to be held in memory</source>
+        <translation>其表格太大，無法放入記憶體</translation>
+    </message>
+    <message>
+        <source>is shorter than the 64-byte header of a theme</source>
+        <translation>比主題的 64 位元組檔頭還短</translation>
+    </message>
+    <message>
+        <source>its string table is cut short</source>
+        <translation>其字串表被截斷</translation>
+    </message>
+    <message>
+        <source>its id table is cut short</source>
+        <translation>其 ID 表被截斷</translation>
+    </message>
+    <message>
+        <source>is not a theme file (it does not begin with &quot;P3TF&quot;)</source>
+        <translation>不是主題檔案（不以 &quot;P3TF&quot; 開頭）</translation>
+    </message>
+    <message>
+        <source>cannot be read (status %1)</source>
+        <translation>無法讀取（狀態 %1）</translation>
+    </message>
+    <message>
+        <source>the theme needs more than 4 GiB, more than a theme file can address</source>
+        <translation>主題需要超過 4 GiB，超出主題檔案可定址的範圍</translation>
+    </message>
+</context>
+<context>
+    <name>themeFolder</name>
+    <message>
+        <source>&quot;%1&quot; must be an object</source>
+        <translation>&quot;%1&quot; 必須是物件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of the manifest</source>
+        <translation>&quot;%1&quot; 不是清單的鍵</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an array</source>
+        <translation>&quot;%1&quot; 必須是陣列</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text, or an object holding its bytes as &quot;base64&quot;</source>
+        <translation>&quot;%1&quot; 必須是文字，或以 &quot;base64&quot; 保存其位元組的物件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a zero byte, which a text of a theme cannot hold</source>
+        <translation>&quot;%1&quot; 含有零位元組，主題的文字不能含有零位元組</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from 0 to 4294967295</source>
+        <translation>&quot;%1&quot; 必須是 0 到 4294967295 之間的整數</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a file name</source>
+        <translation>&quot;%1&quot; 必須是檔案名稱</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is not a file name inside the folder</source>
+        <translation>&quot;%1&quot; 指向的 &quot;%2&quot; 不是資料夾內的檔案名稱</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must name its &quot;gim&quot; file and the &quot;png_sha256&quot; of its picture</source>
+        <translation>&quot;%1&quot; 必須指明其 &quot;gim&quot; 檔案及其圖片的 &quot;png_sha256&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be %2, each a whole number from %3 to %4</source>
+        <translation>&quot;%1&quot; 必須是 %2，每個都是 %3 到 %4 之間的整數</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reaches beyond the largest picture (x + width and y + height at most %2)</source>
+        <translation>&quot;%1&quot; 超出了最大圖片的範圍（x + 寬度和 y + 高度最多為 %2）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;picture&quot; beside &quot;hd&quot; or &quot;sd&quot;: a pair comes from one or the other</source>
+        <translation>&quot;%1&quot; 在 &quot;hd&quot; 或 &quot;sd&quot; 旁還含有 &quot;picture&quot;：一對背景只能來自其中之一</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a JPEG quality from 1 to 100</source>
+        <translation>&quot;%1&quot; 必須是 1 到 100 之間的 JPEG 品質</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a manifest version this program does not know (it knows 1)</source>
+        <translation>&quot;%1&quot; 是本程式不認識的清單版本（它認識 1）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a crop or a quality without the &quot;picture&quot; they apply to</source>
+        <translation>&quot;%1&quot; 含有裁切或品質，卻沒有它們所適用的 &quot;picture&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice: each key may appear once</source>
+        <translation>&quot;%1&quot; 出現了兩次：每個鍵只能出現一次</translation>
+    </message>
+    <message>
+        <source>JSON error: %1</source>
+        <translation>JSON 錯誤：%1</translation>
+    </message>
+    <message>
+        <source>is larger than a theme can hold (4 GiB)</source>
+        <translation>超出主題所能容納的大小（4 GiB）</translation>
+    </message>
+    <message>
+        <source>is larger than a manifest can be (%1 MiB)</source>
+        <translation>超出清單所能達到的大小（%1 MiB）</translation>
+    </message>
+    <message>
+        <source>cannot be used as a sound: %1</source>
+        <translation>無法用作聲音：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1</source>
+        <translation>無法解碼為圖片：%1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded as a picture: %1 (the decoder says: %2)</source>
+        <translation>無法解碼為圖片：%1（解碼器提示：%2）</translation>
+    </message>
+    <message>
+        <source>is %1, a size that has no GIM header template (&quot;fit&quot;: [width, height] scales it to one)</source>
+        <translation>尺寸為 %1，沒有對應的 GIM 檔頭範本（&quot;fit&quot;: [寬度, 高度] 可將其縮放到合適尺寸）</translation>
+    </message>
+    <message>
+        <source>cannot be made into a picture of the theme: %1</source>
+        <translation>無法做成主題的圖片：%1</translation>
+    </message>
+    <message>
+        <source>cannot be made into a background pair: %1</source>
+        <translation>無法做成背景對：%1</translation>
+    </message>
+</context>
+<context>
     <name>tryThemeWindow</name>
     <message>
         <source>Try Theme</source>
@@ -1967,6 +2204,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Arrow keys move; Enter, Backspace and Tab play the theme&apos;s sounds; Page Up and Page Down change the background; Escape leaves</source>
         <translation>方向鍵移動；Enter、Backspace 和 Tab 播放主題的聲音；Page Up 和 Page Down 切換背景；Escape 結束</translation>
+    </message>
+</context>
+<context>
+    <name>vagSound</name>
+    <message>
+        <source>it is shorter than the 48-byte header of a VAG file</source>
+        <translation>比 VAG 檔案 48 位元組的檔頭還短</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;VAGp&quot;, so it is no VAG file</source>
+        <translation>不以 &quot;VAGp&quot; 開頭，因此不是 VAG 檔案</translation>
+    </message>
+    <message>
+        <source>the header gives %1 bytes of data where %2 follow it; %3 are decoded</source>
+        <translation>檔頭宣告有 %1 位元組資料，實際後面有 %2 位元組；解碼 %3 位元組</translation>
+    </message>
+    <message>
+        <source>the sample rate is 0</source>
+        <translation>取樣率為 0</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>記憶體不足，無法解碼</translation>
+    </message>
+    <message>
+        <source>frame %1 has filter %2, which does not exist; it is played as silence</source>
+        <translation>第 %1 幀的濾波器 %2 不存在；以靜音播放</translation>
+    </message>
+    <message>
+        <source>frame %1 has shift %2, which is played as shift 9</source>
+        <translation>第 %1 幀的位移 %2 以位移 9 播放</translation>
+    </message>
+    <message>
+        <source>... and %1 more like this</source>
+        <translation>……另有 %1 處類似問題</translation>
+    </message>
+    <message>
+        <source>the data ends inside a frame; decoding stopped here</source>
+        <translation>資料在一幀中間結束；解碼在此停止</translation>
+    </message>
+    <message>
+        <source>the data ends without a last frame (flags 1 or 7); decoding stopped here</source>
+        <translation>資料結束時沒有最後一幀（旗標 1 或 7）；解碼在此停止</translation>
+    </message>
+    <message>
+        <source>offset %1: %2</source>
+        <translation>偏移 %1：%2</translation>
     </message>
 </context>
 <context>

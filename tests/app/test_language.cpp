@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "app/mainWindow.h"
-#include "media/audio.h"
+#include "folder/manifest.h"
 #include "media/picture.h"
 #include "media/reasons.h"
+#include "sound/audio.h"
+#include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
+#include "theme/plainFile.h"
+#include "theme/storedStreams.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +26,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 // The window in another language: its own texts and Qt's come from the translations
 // compiled into the program.
@@ -88,6 +100,56 @@ private slots:
         }
     }
 
+    // Qt's own dialogs speak the window's language: the file dialog's buttons, labels and tool
+    // buttons and a question's standard buttons carry none of Qt's English words, and a
+    // Portuguese window takes no Brazilian words.
+    void qtDialogsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const interfaceLanguage &language : interfaceLanguages())
+            if (language.code != u"en")
+                QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+    void qtDialogsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QCOMPARE(installTranslations(QLocale(language)), language);
+        // Words that some of the languages spell as English does ("No", "Name", "Type") are left out.
+        const QStringList english = {"Open", "Save", "Cancel", "Look in:", "File name:", "Files of type:", "Back",
+                                     "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
+                                     "Yes", "Discard", "Close", "Size", "Date Modified"};
+        QStringList found;
+        const auto look = [&](QWidget *dialog) {
+            QStringList texts;
+            for (const auto *button : dialog->findChildren<QAbstractButton *>())
+                texts << button->text() << button->toolTip();
+            for (const auto *label : dialog->findChildren<QLabel *>())
+                texts << label->text();
+            for (const auto *header : dialog->findChildren<QHeaderView *>())
+                for (int column = 0; header->model() && column < header->model()->columnCount(); ++column)
+                    texts << header->model()->headerData(column, Qt::Horizontal).toString();
+            for (QString text : texts) {
+                text.remove(QLatin1Char('&'));
+                if (english.contains(text))
+                    found << dialog->metaObject()->className() + QStringLiteral(": ") + text;
+            }
+        };
+        for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(mode);
+            dialog.setViewMode(QFileDialog::Detail);
+            dialog.show();
+            QCoreApplication::processEvents();
+            look(&dialog);
+        }
+        QMessageBox box(QMessageBox::Question, "", "",
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel | QMessageBox::Yes |
+                            QMessageBox::No | QMessageBox::Close | QMessageBox::Open);
+        look(&box);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+        if (language == u"pt")
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QString("Guardar"));
+    }
+
     // The desktop's language is taken when none is chosen, under each of the names a desktop
     // may give it; one without a translation gets the English window and Qt's English texts.
     void desktopLanguageIsFollowed_data() {
@@ -154,12 +216,23 @@ private slots:
         QTest::newRow("no audio, Russian") << "ru" << "audio"
                                            << "это не аудиофайл, который можно прочитать (libsndfile: ";
         // A count and a value that is a reason of its own.
-        QTest::newRow("too long, German") << "de" << "it lasts 700 seconds, longer than the 10 minutes a sound may last"
-                                          << "es dauert 700 Sekunden, länger als die 10 Minuten, die ein Ton dauern darf";
-        QTest::newRow("channels, Russian") << "ru" << "it has 5 channels; a sound is made of one (mono) or two (stereo)"
+        QTest::newRow("too long, German")
+            << "de"
+            << "long"
+            << "es dauert 700 Sekunden, länger als die 10 Minuten, die ein Ton dauern darf";
+        QTest::newRow("channels, Russian") << "ru"
+                                           << "channels"
                                            << "в нём 5 каналов; звук состоит из одного (моно) или двух (стерео)";
-        QTest::newRow("too long, English") << "" << "it lasts 700 seconds, longer than the 10 minutes a sound may last"
+        QTest::newRow("too long, English") << ""
+                                           << "long"
                                            << "it lasts 700 seconds, longer than the 10 minutes a sound may last";
+        // The system's words stay as the system gives them, inside the translated ones.
+        QTest::newRow("removal, German") << "de"
+                                         << "removal"
+                                         << "kann nicht entfernt werden: %1";
+        QTest::newRow("manifest, German") << "de"
+                                          << "manifest"
+                                          << "\"theme\" muss ein Objekt sein";
     }
     void intakeReasonsSpeakTheLanguage() {
         QFETCH(QString, language);
@@ -171,19 +244,78 @@ private slots:
                                R"(width="8" height="8"><image xlink:href="/etc/x.png" width="8" height="8"/></svg>)";
         const QByteArray noise(64, 'x');
         QTemporaryDir folder;
-        std::string said;
+        QString said;
         if (intake == "svg")
-            said = pictureSource::fromData(svg).error().reason;
+            said = pictureSource::fromData(svg).errorText();
         else if (intake == "folder")
-            said = pictureSource::fromFile(folder.path()).error().reason;
+            said = pictureSource::fromFile(folder.path()).errorText();
         else if (intake == "rate" || intake == "audio")
             said = windowReason(readAudioBytes(reinterpret_cast<const std::uint8_t *>(noise.constData()),
                                                std::size_t(noise.size()), intake == "rate" ? 1 : 0)
                                     .error()
                                     .reason);
-        else
-            said = windowReason(intake.toStdString());
-        QVERIFY2(QString::fromStdString(said).startsWith(reason), said.c_str());
+        else if (intake == "long")
+            said = windowReason({p3tReason::lasts, {p3tMessage(p3tReason::minutes, {}, 10)}, 700});
+        else if (intake == "manifest") {
+            QFile manifest(folder.filePath("theme.json"));
+            QVERIFY(manifest.open(QIODevice::WriteOnly) && manifest.write("[]") == 2);
+            manifest.close();
+            p3tTheme read;
+            p3tStoredStreams streams;
+            const folderReport report = readThemeFolder(folder.path().toStdString(), read, streams);
+            QCOMPARE(report.failures.size(), std::size_t(1));
+            said = windowReason(report.failures.front().reason);
+        } else if (intake == "channels")
+            said = windowReason({p3tReason::channels, {}, 5});
+        else {
+            said = windowReason({p3tReason::cannotBeRemoved, {p3tValue::system(EACCES)}});
+            reason = reason.arg(QString::fromStdString(systemReason(EACCES)));
+        }
+        QVERIFY2(said.startsWith(reason), qPrintable(said));
+    }
+
+    // A failed Open says why in the window's language: the reader's status, and the
+    // plain-file reason within it.
+    void failedOpenSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("damaged, German") << "de"
+                                         << "short.p3t"
+                                         << "ist kürzer als der 64 Byte lange Kopf eines Designs"
+                                         << "is shorter than the 64-byte header of a theme";
+        QTest::newRow("missing, German") << "de"
+                                         << "missing.p3t"
+                                         << "kann nicht zum Lesen geöffnet werden: keine solche Datei"
+                                         << "cannot be opened for reading: no such file";
+        QTest::newRow("folder, Japanese") << "ja"
+                                          << "folder.p3t"
+                                          << "読み取り用に開けません: フォルダーです"
+                                          << "cannot be opened for reading: it is a folder";
+    }
+    void failedOpenSpeaksTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(QString, english);
+        QCOMPARE(installTranslations(QLocale(language)), language);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(name);
+        if (name == "short.p3t")
+            QVERIFY(writeBytes(file.toStdString(), byteVector(20, std::uint8_t(0x50))));
+        else if (name == "folder.p3t")
+            QVERIFY(QDir(folder.path()).mkdir(name));
+        scriptedPlatform dialogs;
+        mainWindow window;
+        dialogs.answers.push_back({file});
+        QAction *open = window.findChild<QAction *>("action_openFile");
+        QVERIFY(open);
+        open->trigger();
+        QCOMPARE(dialogs.errors.size(), 1);
+        const QString shown = dialogs.errors.front();
+        QVERIFY2(shown.endsWith(QDir::toNativeSeparators(file) + QStringLiteral(": ") + reason), qPrintable(shown));
+        QVERIFY2(!shown.contains(english), qPrintable(shown));
     }
 
     // A language chosen in the menu is spoken at once: the menus, the panels and the help.

@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct cliResult {
     int exit_code = -1;
     QByteArray out;
     QByteArray err;
+    long peak_kib = -1;  // the program's largest resident size, where runCliBytes ran it
 };
 
 // Runs the built p3t program with `arguments`, without standard input; its standard output
@@ -22,5 +24,10 @@ struct cliResult {
 // before the program starts (to set a limit, say).
 cliResult runCli(const QStringList &arguments, const QString &output_file = {},
                  const std::function<void()> &in_child = {});
-// The same with the half of p3t that has Qt, which runs every command itself.
+// The same with each argument given as its bytes, as a shell passes a file name that is no
+// UTF-8 (QProcess would turn it into another name); the result knows the program's peak.
+cliResult runCliBytes(const std::vector<QByteArray> &arguments, const std::function<void()> &in_child = {});
+// The part of p3t that has Qt, p3t-pictures, started with `arguments` as p3t is.
 cliResult runCliWithQt(const QStringList &arguments);
+// The built p3t program.
+QString cliProgram();

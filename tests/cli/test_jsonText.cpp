@@ -16,6 +16,8 @@ class TestJsonText : public QObject {
 private slots:
     void textsAsQtWritesThem_data();
     void textsAsQtWritesThem();
+    void bytesThatAreNoUtf8StayApart_data();
+    void bytesThatAreNoUtf8StayApart();
     void numbersAsQtWritesThem_data();
     void numbersAsQtWritesThem();
     void layoutAsQtWritesIt();
@@ -26,13 +28,7 @@ void TestJsonText::textsAsQtWritesThem_data() {
     QTest::newRow("plain") << QByteArray("Zo\xc3\xab Tester / 1");
     QTest::newRow("escapes") << QByteArray("\"\\\b\f\n\r\t");
     QTest::newRow("controls and DEL") << QByteArray("\x01\x1f\x7f", 3) + QByteArray(1, '\0') + "end";
-    QTest::newRow("byte order mark first") << QByteArray("\xef\xbb\xbfname");
     QTest::newRow("byte order mark later") << QByteArray("a\xef\xbb\xbf");
-    QTest::newRow("lone bytes") << QByteArray("\xff\x80\xc0\xc1\xf5");
-    QTest::newRow("cut short") << QByteArray("\xe2\x82(\xf0\x9f\x98");
-    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80z");
-    QTest::newRow("overlong") << QByteArray("\xe0\x80\xaf\xc0\xaf");
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80");
     QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x98\x80");
 }
 
@@ -42,6 +38,31 @@ void TestJsonText::textsAsQtWritesThem() {
     array.append(jsonValue::text(bytes.toStdString()));
     const QByteArray qt = QJsonDocument(QJsonArray{QString::fromUtf8(bytes)}).toJson(QJsonDocument::Indented);
     QCOMPARE(QByteArray::fromStdString(array.document()), qt);
+}
+
+// Qt writes every broken byte as U+FFFD and drops a leading byte order mark, so that the
+// ids "\xff" and "\xfe" would look the same; each byte keeps an escape of its own instead.
+void TestJsonText::bytesThatAreNoUtf8StayApart_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("written");  // inside the quotes
+    QTest::newRow("0xff") << QByteArray("\xff") << QByteArray(R"(\udcff)");
+    QTest::newRow("0xfe") << QByteArray("\xfe") << QByteArray(R"(\udcfe)");
+    QTest::newRow("Latin-1 name") << QByteArray("caf\xe9.p3t") << QByteArray(R"(caf\udce9.p3t)");
+    QTest::newRow("lone bytes") << QByteArray("\x80\xc0\xc1\xf5") << QByteArray(R"(\udc80\udcc0\udcc1\udcf5)");
+    QTest::newRow("cut short") << QByteArray("\xe2\x82(\xf0\x9f\x98")
+                               << QByteArray(R"(\udce2\udc82(\udcf0\udc9f\udc98)");
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80z") << QByteArray(R"(\udced\udca0\udc80z)");
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QByteArray(R"(\udcc0\udcaf)");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QByteArray(R"(\udcf4\udc90\udc80\udc80)");
+    QTest::newRow("byte order mark first") << QByteArray("\xef\xbb\xbfname") << QByteArray(R"(\ufeffname)");
+}
+
+void TestJsonText::bytesThatAreNoUtf8StayApart() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, written);
+    jsonValue array = jsonValue::array();
+    array.append(jsonValue::text(bytes.toStdString()));
+    QCOMPARE(QByteArray::fromStdString(array.document()), "[\n    \"" + written + "\"\n]\n");
 }
 
 void TestJsonText::numbersAsQtWritesThem_data() {

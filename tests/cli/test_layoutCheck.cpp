@@ -21,7 +21,7 @@ struct recordMap {
 
     explicit recordMap(const std::string &path) {
         diagnosticsCapture quiet;
-        p3tReadTables(path, header, strings, ids, elements, false);
+        p3tReadTables(path, header, strings, ids, elements, {.payloads = p3tPayloadRead::stored});
     }
     std::string idOf(const p3tElement &e) const {
         for (const auto &a : e.attributes)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "media/audio.h"
-#include "media/vag.h"
+#include "sound/audio.h"
+#include "sound/vag.h"
 #include "tests/cli/fixture.h"
-#include "tests/media/audioFiles.h"
+#include "tests/sound/audioFiles.h"
 #include "tests/support/support.h"
 
 #include <QDir>
@@ -93,6 +93,28 @@ private slots:
                             pcmSamples(l.samples.begin() + 28 + 240, l.samples.begin() + 28 + 4800 - 240)) > 30);
         for (std::int16_t sample : r.samples)
             QVERIFY(std::abs(sample) < 64);
+    }
+
+    // The forms of --rate that the command line has always taken, handed to p3t-sound as given.
+    void rateForms_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("last");  // the options follow the arguments
+        QTest::newRow("--rate=HZ") << QStringList{"--rate=24000"} << false;
+        QTest::newRow("--rate HZ after the arguments") << QStringList{"--rate", "24000"} << true;
+        QTest::newRow("with a plus sign") << QStringList{"--rate=+24000"} << false;
+        QTest::newRow("spaces around") << QStringList{"--rate= 24000 "} << false;
+        QTest::newRow("the last of two counts") << QStringList{"--rate=8000", "--rate", "24000"} << false;
+    }
+    void rateForms() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, last);
+        QVERIFY(writeAudio(path("tone.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, {sine(2205, 440, 8000, 22050)}));
+        QFile::remove(path("rate.vag"));
+        const QStringList files{path("tone.wav"), path("rate.vag")};
+        const cliResult run = runCli(QStringList{"sound", "encode"} + (last ? files + options : options + files));
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(decodedFile(path("rate.vag")).header.sample_rate, 24000u);
     }
 
     // A damaged VAG is written as far as it decodes, with warnings that say where.

@@ -18,6 +18,7 @@ private slots:
     void jsonOfKnownTheme();
     void textFormHoldsTheSame();
     void controlCharactersAreEscaped();
+    void idsThatAreNoUtf8StayApart();
     void readerDiagnosticsAreListed();
     void repeatedDiagnosticsAreCapped();
     void cutElementTableIsNamed();
@@ -122,8 +123,7 @@ void TestThemeInfo::controlCharactersAreEscaped() {
     theme.icontable.icons.front().id = id;
     theme.infotable.info.name = "tab\there\xc2\x9b\xff back\\slash Zo\xc3\xab";
     const QString file = path("escapes.p3t");
-    std::string reason;
-    QCOMPARE(p3tBuild(file.toStdString(), theme, reason), 0);
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
 
     const cliResult run = runCli({"info", file});
     QCOMPARE(run.exit_code, 0);
@@ -140,6 +140,24 @@ void TestThemeInfo::controlCharactersAreEscaped() {
     const cliResult json = runCli({"info", "--json", file});
     const QJsonObject doc = QJsonDocument::fromJson(json.out).object();
     QCOMPARE(doc["icon"].toArray()[0].toObject()["id"].toString().toStdString(), id);
+}
+
+// Two ids that differ only in bytes that are no UTF-8 once both read as "\ufffd".
+void TestThemeInfo::idsThatAreNoUtf8StayApart() {
+    const QString fixture = path("plain-ids.p3t");
+    QVERIFY(writeFixtureTheme(fixture.toStdString()));
+    p3tTheme theme;
+    QCOMPARE(p3tRip(fixture.toStdString(), theme), 0);
+    QVERIFY(theme.icontable.icons.size() >= 2);
+    theme.icontable.icons.front().id = "\xff";
+    std::next(theme.icontable.icons.begin())->id = "\xfe";
+    const QString file = path("ids.p3t");
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
+    const cliResult json = runCli({"info", "--json", file});
+    QCOMPARE(json.exit_code, 0);
+    QVERIFY2(json.out.contains(R"("id": "\udcff")") && json.out.contains(R"("id": "\udcfe")"), json.out.constData());
+    const cliResult text = runCli({"info", file});
+    QVERIFY(text.out.contains(R"(icon "\xff": )") && text.out.contains(R"(icon "\xfe": )"));
 }
 
 void TestThemeInfo::readerDiagnosticsAreListed() {

@@ -12,7 +12,6 @@
 #include "tests/support/support.h"
 #include "theme/container.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -25,16 +24,6 @@ namespace {
 const QString load_message = "Could not load theme";
 const QString save_message = "Could not save theme correctly.";
 constexpr std::uint32_t preview_bytes = 128 + 270 * 1920;
-
-p3tJPEG jpeg(int width, int height, QColor colour) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    picture.save(&device, "JPG");
-    return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size()));
-}
 
 QString digest(const p3tBuffer &payload) {
     const QByteArray bytes(reinterpret_cast<const char *>(payload.bytes()), qsizetype(payload.size));
@@ -97,8 +86,8 @@ void fill(p3tTheme &t) {
     add(t.pointertable.pointers, {0, makeGIM(16, 24, Qt::gray), 128 + 64 * 24, "pointer_pen", 20});
     t.notification = makeGIM(300, 40, QColor(9, 9, 9, 128));
     t.notification_size = t.notification.size;
-    add(t.bgimagetable.bgimages, {jpeg(1920, 1080, Qt::red), jpeg(640, 480, Qt::green)});
-    add(t.bgimagetable.bgimages, {jpeg(1920, 1080, Qt::blue), jpeg(640, 480, Qt::yellow)});
+    add(t.bgimagetable.bgimages, {makeJPEG(1920, 1080, Qt::red), makeJPEG(640, 480, Qt::green)});
+    add(t.bgimagetable.bgimages, {makeJPEG(1920, 1080, Qt::blue), makeJPEG(640, 480, Qt::yellow)});
     t.font_selection = 2;
     t.color_selection = 5;
 }
@@ -219,7 +208,7 @@ private slots:
         p3tHeader header;
         p3tStringTable strings, ids;
         p3tElementTable elements;
-        QCOMPARE(p3tReadTables(file.toStdString(), header, strings, ids, elements, false), 0);
+        QCOMPARE(p3tReadTables(file.toStdString(), header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}), 0);
         for (const auto &[offset, element] : elements)
             for (const p3tAttribute &attribute : element.attributes)
                 if (attribute.type == p3tFileType && strings[element.name] == "icon" && attribute.value == 0)

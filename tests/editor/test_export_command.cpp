@@ -3,7 +3,7 @@
 #include "editor/busyState.h"
 #include "editor/themeEditor.h"
 #include "editor/session.h"
-#include "media/exportFolder.h"
+#include "folder/exportFolder.h"
 #include "media/tools.h"
 #include "tests/cli/fixture.h"
 #include "tests/panels/windowSupport.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "cli/manifest.h"
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "folder/manifest.h"
 #include "media/export.h"
 #include "media/folderNames.h"
 #include "media/tools.h"
@@ -10,6 +10,7 @@
 #include "tests/panels/windowSupport.h"
 #include "tests/support/sampleTheme.h"
 #include "tests/support/support.h"
+#include "theme/storedStreams.h"
 #include "editor/session.h"
 
 #include <QBuffer>
@@ -374,9 +375,10 @@ private slots:
         const QString exported = folder.filePath("manifest");
         QVERIFY(exportThemeFolder(exported.toStdString(), source).failures.empty());
         p3tTheme reference;
-        QVERIFY(readThemeFolder(exported.toStdString(), reference).failures.empty());
+        p3tStoredStreams streams;
+        QVERIFY(readThemeFolder(exported.toStdString(), reference, streams).failures.empty());
         const std::string reference_file = folder.filePath("reference.p3t").toStdString();
-        QCOMPARE(p3tBuild(reference_file, reference), p3tOk);
+        QVERIFY(writeTheme(reference_file, reference, &streams));
         p3tTheme built_by_cli;
         QCOMPARE(p3tRip(reference_file, built_by_cli), p3tOk);
 

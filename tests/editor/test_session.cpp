@@ -60,13 +60,13 @@ void TestSession::slotsNameEveryCursorOnce() {
 }
 
 void TestSession::clearUnsetsAllEightyCursors() {
-    p3tTheme theme;
-    fillWithEveryId(theme);
-    theme.bgimagetable.bgimages.emplace_back();
-    theme.infotable.localized_infos.emplace_back();
-    bindIterators(theme);
-    global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
-    global_iterators.localized_info_iterator = theme.infotable.localized_infos.begin();
+    p3tTheme local;
+    fillWithEveryId(local);
+    local.bgimagetable.bgimages.emplace_back();
+    local.infotable.localized_infos.emplace_back();
+    bindIterators(local);
+    global_iterators.bgimage_iterator = local.bgimagetable.bgimages.begin();
+    global_iterators.localized_info_iterator = local.infotable.localized_infos.begin();
     QCOMPARE(setCursors(), 80);
 
     clearIterators();
@@ -74,24 +74,24 @@ void TestSession::clearUnsetsAllEightyCursors() {
 }
 
 void TestSession::bindTakesTheFirstElementOfAnId() {
-    p3tTheme theme;
-    theme.icontable.icons.emplace_back().id = "icon_game";
-    theme.icontable.icons.emplace_back().id = "icon_user";
-    theme.icontable.icons.emplace_back().id = "icon_user";
-    theme.pointertable.pointers.emplace_back().id = "pointer_pen";
-    theme.pointertable.pointers.emplace_back().id = "pointer_pen";
-    theme.setable.sound_effects.emplace_back().id = "se_cursor";
-    theme.setable.sound_effects.emplace_back().id = "se_cursor";
-    bindIterators(theme);
+    p3tTheme local;
+    local.icontable.icons.emplace_back().id = "icon_game";
+    local.icontable.icons.emplace_back().id = "icon_user";
+    local.icontable.icons.emplace_back().id = "icon_user";
+    local.pointertable.pointers.emplace_back().id = "pointer_pen";
+    local.pointertable.pointers.emplace_back().id = "pointer_pen";
+    local.setable.sound_effects.emplace_back().id = "se_cursor";
+    local.setable.sound_effects.emplace_back().id = "se_cursor";
+    bindIterators(local);
 
     QVERIFY(global_iterators.icon_user_iterator);
-    QVERIFY(*global_iterators.icon_user_iterator == std::next(theme.icontable.icons.begin()));
+    QVERIFY(*global_iterators.icon_user_iterator == std::next(local.icontable.icons.begin()));
     QVERIFY(global_iterators.icon_game_iterator);
-    QVERIFY(*global_iterators.icon_game_iterator == theme.icontable.icons.begin());
+    QVERIFY(*global_iterators.icon_game_iterator == local.icontable.icons.begin());
     QVERIFY(global_iterators.pointer_pen_iterator);
-    QVERIFY(*global_iterators.pointer_pen_iterator == theme.pointertable.pointers.begin());
+    QVERIFY(*global_iterators.pointer_pen_iterator == local.pointertable.pointers.begin());
     QVERIFY(global_iterators.se_cursor_iterator);
-    QVERIFY(*global_iterators.se_cursor_iterator == theme.setable.sound_effects.begin());
+    QVERIFY(*global_iterators.se_cursor_iterator == local.setable.sound_effects.begin());
 }
 
 void TestSession::bindLeavesAbsentIdsUnset() {
@@ -100,14 +100,14 @@ void TestSession::bindLeavesAbsentIdsUnset() {
     bindIterators(full);
 
     // Binding a smaller theme must not keep cursors into the one bound before.
-    p3tTheme theme;
-    theme.icontable.icons.emplace_back().id = "icon_user";
-    theme.icontable.icons.emplace_back().id = "icon_User";
-    theme.icontable.icons.emplace_back().id = "icon_user ";
-    theme.pointertable.pointers.emplace_back().id = "icon_game";
-    theme.bgimagetable.bgimages.emplace_back();
-    global_iterators.bgimage_iterator = theme.bgimagetable.bgimages.begin();
-    bindIterators(theme);
+    p3tTheme smaller;
+    smaller.icontable.icons.emplace_back().id = "icon_user";
+    smaller.icontable.icons.emplace_back().id = "icon_User";
+    smaller.icontable.icons.emplace_back().id = "icon_user ";
+    smaller.pointertable.pointers.emplace_back().id = "icon_game";
+    smaller.bgimagetable.bgimages.emplace_back();
+    global_iterators.bgimage_iterator = smaller.bgimagetable.bgimages.begin();
+    bindIterators(smaller);
 
     QVERIFY(global_iterators.icon_user_iterator);
     QVERIFY(!global_iterators.icon_game_iterator);

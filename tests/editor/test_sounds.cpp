@@ -3,11 +3,11 @@
 #include "editor/themeEditor.h"
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
-#include "media/vag.h"
 #include "panels/soundWindow.h"
 #include "panels/waveformView.h"
-#include "tests/media/audioFiles.h"
+#include "sound/vag.h"
 #include "tests/panels/windowSupport.h"
+#include "tests/sound/audioFiles.h"
 #include "tests/support/support.h"
 
 #include <QAbstractButton>

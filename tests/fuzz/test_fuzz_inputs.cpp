@@ -25,6 +25,8 @@ const fuzzTarget targets[] = {
     {"fuzz_picture", checkPictureBytes},
     {"fuzz_audio", checkAudioBytes},
     {"fuzz_folder", checkFolderFileBytes},
+    {"fuzz_thumbnail", checkThumbnailBytes},
+    {"fuzz_diff", checkDiffBytes},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "media/background.h"
 #include "tests/media/pictures.h"
+#include "theme/reasons.h"
 
 #include <QColorSpace>
 #include <QtTest>
@@ -132,7 +133,7 @@ void TestBackground::pairHasExactSizesAndTheChosenCrops() {
     crops.sd = sd;
     crops.quality = 95;
     const p3tResult<backgroundJPEGs> made = makeBackgroundPair(source, crops);
-    QVERIFY2(made, made ? "" : made.error().reason.c_str());
+    QVERIFY2(made, made ? "" : reasonText(made.error().reason).c_str());
     const backgroundJPEGs &pair = *made;
 
     const QImage hd_out = QImage::fromData(pair.hd, "JPEG");
@@ -176,10 +177,10 @@ void TestBackground::refusedCrops() {
     const p3tStatus fits = cropRefusal(crops, QSize(200, 100));
     QVERIFY(!fits);
     QCOMPARE(fits.error().kind, p3tErrorKind::invalid);
-    QCOMPARE(QString::fromStdString(fits.error().reason), why);
+    QCOMPARE(QString::fromStdString(reasonText(fits.error().reason)), why);
     const p3tResult<backgroundJPEGs> pair = makeBackgroundPair(pictureSource::fromImage(landscape(200, 100)), crops);
     QVERIFY(!pair);
-    QCOMPARE(QString::fromStdString(pair.error().reason), why);
+    QCOMPARE(QString::fromStdString(reasonText(pair.error().reason)), why);
 }
 
 // A photograph with its place in EXIF, a comment and a colour profile: the pair carries
@@ -198,7 +199,7 @@ void TestBackground::sourceMetadataIsNotCarriedOver() {
     const pictureSource source = pictureSource::fromData(jpeg);
     QVERIFY2(!source.isNull(), qPrintable(source.errorText()));
     const p3tResult<backgroundJPEGs> made = makeBackgroundPair(source, defaultCrops(source.size()));
-    QVERIFY2(made, made ? "" : made.error().reason.c_str());
+    QVERIFY2(made, made ? "" : reasonText(made.error().reason).c_str());
     const backgroundJPEGs &pair = *made;
     for (const QByteArray &out : {pair.hd, pair.sd}) {
         for (const char *trace : {"secret-place", "Exif", "GPS", "ICC_PROFILE", "Lake Secret"})
@@ -219,7 +220,7 @@ void TestBackground::transparentPartsBecomeBlack() {
             picture.setPixelColor(x, y, QColor(255, 255, 255));
     const p3tResult<backgroundJPEGs> made =
         makeBackgroundPair(pictureSource::fromData(encodePNG(picture)), defaultCrops(picture.size()));
-    QVERIFY2(made, made ? "" : made.error().reason.c_str());
+    QVERIFY2(made, made ? "" : reasonText(made.error().reason).c_str());
     const backgroundJPEGs &pair = *made;
     const QImage sd = QImage::fromData(pair.sd);
     QVERIFY(qGray(sd.pixel(100, 240)) < 8);
@@ -234,7 +235,7 @@ void TestBackground::svgIsDrawnForEachSide() {
     const pictureSource source = pictureSource::fromData(svg);
     QVERIFY(source.isVector());
     const p3tResult<backgroundJPEGs> made = makeBackgroundPair(source, defaultCrops(source.size()));
-    QVERIFY2(made, made ? "" : made.error().reason.c_str());
+    QVERIFY2(made, made ? "" : reasonText(made.error().reason).c_str());
     const backgroundJPEGs &pair = *made;
     const QImage hd = QImage::fromData(pair.hd);
     QCOMPARE(hd.size(), background_hd_size);

@@ -2,6 +2,7 @@
 #include "media/cursorFile.h"
 #include "media/folderImport.h"
 #include "tests/media/pictures.h"
+#include "theme/reasons.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -128,12 +129,10 @@ private slots:
         const folderMatches matches = matchFolderFiles(folderFileNames(folder.path()));
         QCOMPARE(matches.matched.size(), std::size_t(4));
         std::vector<preparedFile> prepared = prepareFolderFiles(folder.path(), matches.matched, {}, 0);
-        // An export's manifest beside the files gives the hot spot of a picture file; a
-        // cursor file's own comes first, and one outside the picture is no hot spot.
-        QVERIFY(write("theme.json", R"({"pointer": [{"id": "pointer_pen", "base_x": 3, "base_y": 4},
-                                                    {"id": "pointer_arrow", "base_x": 1, "base_y": 1},
-                                                    {"id": "pointer_hand", "base_x": 999, "base_y": 1}]})"));
-        takeManifestHotSpots(folder.path(), prepared);
+        // The hot spots that a manifest beside the files gives: a cursor file's own comes
+        // first, and one outside the picture is no hot spot.
+        takeHotSpots({{"pointer_pen", QPoint(3, 4)}, {"pointer_arrow", QPoint(1, 1)}, {"pointer_hand", QPoint(999, 1)}},
+                     prepared);
         QMap<QString, const preparedFile *> by_name;
         for (const preparedFile &file : prepared)
             by_name[file.match.file] = &file;
@@ -145,7 +144,9 @@ private slots:
         QCOMPARE(hand.taken_size, QSize(64, 64));
         QCOMPARE(hand.hot_spot, std::optional<QPoint>(QPoint(32, 16)));
         QCOMPARE(by_name["pointer_pen.png"]->hot_spot, std::optional<QPoint>(QPoint(3, 4)));
-        QCOMPARE(by_name["pointer_grab.cur"]->error, QString("it is not a cursor file that can be read"));
+        QVERIFY(!by_name["pointer_grab.cur"]->refusal);
+        QCOMPARE(reasonText(by_name["pointer_grab.cur"]->refusal.error().reason),
+                 std::string("it is not a cursor file that can be read"));
         QVERIFY(by_name["pointer_grab.cur"]->gim.empty());
     }
 };

@@ -6,6 +6,7 @@
 #include "tests/support/support.h"
 #include "theme/atomicFile.h"
 #include "theme/diagnostics.h"
+#include "theme/reasons.h"
 
 #include <QtTest>
 
@@ -157,7 +158,7 @@ void TestExport::failuresListEveryFileInExportOrder() {
     QCOMPARE(toList(failed), fullThemeFiles);
     for (const p3tError &error : failed) {
         QCOMPARE(error.kind, p3tErrorKind::unwritable);
-        QCOMPARE(error.reason, std::string("No such file or directory"));
+        QCOMPARE(reasonText(error.reason), std::string("No such file or directory"));
     }
     QCOMPARE(listing(parent.path()), QStringList());
 

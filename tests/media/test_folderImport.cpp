@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "media/folderImport.h"
 #include "media/folderNames.h"
-#include "tests/media/audioFiles.h"
 #include "tests/media/pictures.h"
+#include "tests/sound/audioFiles.h"
 #include "tests/support/support.h"
+#include "theme/reasons.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -206,7 +207,7 @@ private slots:
                                                             qsizetype(jpeg.size)), "JPG").size();
         };
         for (const preparedFile &file : prepared) {
-            QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+            QVERIFY2(file.refusal, file.refusal ? "" : reasonText(file.refusal.error().reason).c_str());
             QCOMPARE(file.cut, cut);
             QCOMPARE(file.match.slot.whole, whole);
             QCOMPARE(sizeOf(file.jpeg), whole || file.match.slot.hd ? background_hd_size : background_sd_size);
@@ -250,7 +251,7 @@ private slots:
         // The same right channel, under the header's own name (the file's).
         QCOMPARE(bytesOf(prepared[2].sounds[0]).mid(48), bytesOf(prepared[1].sounds[1]).mid(48));
         for (const preparedFile &file : prepared)
-            QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+            QVERIFY2(file.refusal, file.refusal ? "" : reasonText(file.refusal.error().reason).c_str());
     }
 
     // A file that cannot be read comes back with its reason and no payload; the questions
@@ -274,7 +275,7 @@ private slots:
         for (const preparedFile &file : prepared)
             by_name[file.match.file] = &file;
         for (const char *name : {"icon_user.png", "se_cursor.wav", "bg_hd01.jpg", "bg_sd01.jpg", "se_decide_left.vag"}) {
-            QVERIFY2(!by_name[name]->error.isEmpty(), name);
+            QVERIFY2(!by_name[name]->refusal, name);
             QVERIFY(by_name[name]->gim.empty() && by_name[name]->sounds.empty() && by_name[name]->jpeg.empty());
         }
         QVERIFY(by_name["icon_game.png"]->opaque);
@@ -282,7 +283,7 @@ private slots:
         QVERIFY(by_name["pointer_pen.png"]->fit);
         QVERIFY(by_name["pointer_pen.png"]->taken_size.width() < 600);
         const preparedFile &plain = *by_name["icon_photo.png"];
-        QVERIFY(plain.error.isEmpty() && !plain.opaque && !plain.fit);
+        QVERIFY(plain.refusal && !plain.opaque && !plain.fit);
         QCOMPARE(plain.taken_size, QSize(64, 64));
         QVERIFY(!plain.gim.empty());
     }
@@ -306,7 +307,7 @@ private slots:
         const auto prepared = prepareFolderFiles(folder.path(), matchFolderFiles({"icon_user.png"}).matched, {}, 0,
                                                  &done, &cancelled);
         QCOMPARE(done.load(), 1);
-        QVERIFY(prepared[0].gim.empty() && prepared[0].error.isEmpty());
+        QVERIFY(prepared[0].gim.empty() && prepared[0].refusal);
     }
 };
 

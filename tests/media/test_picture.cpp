@@ -4,6 +4,7 @@
 #include "tests/media/pictures.h"
 #include "tests/support/support.h"
 #include "theme/diagnostics.h"
+#include "theme/reasons.h"
 
 #include <QColorSpace>
 #include <QColorTransform>
@@ -176,15 +177,6 @@ QByteArray drawingOf(const QByteArray &inside, const QByteArray &before = {}) {
                     "width=\"16\" height=\"16\">" +
            inside + "</svg>";
 }
-
-bool anyPixelDrawn(const QImage &image) {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    for (int y = 0; y < rgba.height(); ++y)
-        for (int x = 0; x < rgba.width(); ++x)
-            if (rgba.constScanLine(y)[4 * x + 3] != 0)
-                return true;
-    return false;
-}
 }  // namespace
 
 // Every way a drawing could bring in another file: the renderer would draw it, so the
@@ -276,8 +268,9 @@ void TestPicture::hugeDeclaredSizeIsNeverDrawn() {
         const p3tResult<QImage> whole = intakePicture(huge, std::nullopt);
         QVERIFY(!whole);
         QCOMPARE(whole.error().kind, p3tErrorKind::unsupported);
-        QCOMPARE(QString::fromStdString(whole.error().reason), QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels")
-                          .arg(side));
+        QCOMPARE(
+            QString::fromStdString(reasonText(whole.error().reason)),
+            QStringLiteral("its size, %1x%1, has no GIM header: each side must be from 1 to 1024 pixels").arg(side));
         const QImage fitted = intakePicture(huge, QSize(128, 128)).value();
         QCOMPARE(fitted.size(), QSize(128, 128));
         QCOMPARE(fitted.pixelColor(64, 64), QColor(Qt::red));
@@ -450,7 +443,7 @@ void TestPicture::refusalSaysWhy() {
     const p3tStatus takes = gimRefusal(image);
     QCOMPARE(takes.ok(), why.isEmpty());
     if (!takes)
-        QCOMPARE(QString::fromStdString(takes.error().reason), why);
+        QCOMPARE(QString::fromStdString(reasonText(takes.error().reason)), why);
     p3tGIM gim;
     diagnosticsCapture quiet;
     const int converted = getImageAsGIM(image, gim);

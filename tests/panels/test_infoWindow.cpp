@@ -22,8 +22,9 @@ private slots:
         QSignalSpy edits(&panel, &infoWindow::localizationInfoChanged);
         QLineEdit *fields[] = {panel.theme_name,  panel.theme_author, panel.theme_version,
                                panel.theme_genre, panel.theme_url,    panel.theme_comment};
+        const int tags[] = {nameTag, authorTag, versionTag, genreTag, urlTag, commentTag};
         for (int tag = 0; tag < 6; ++tag) {
-            QCOMPARE(fields[tag]->property("tag").toInt(), tag);
+            QCOMPARE(fields[tag]->property("tag").toInt(), tags[tag]);
             QTest::keyClicks(fields[tag], "ab");
         }
         QCOMPARE(edits.size(), 12);

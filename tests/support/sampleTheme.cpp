@@ -5,6 +5,8 @@
 #include "tests/support/support.h"
 #include "theme/gim.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 
 #include <cstring>
@@ -30,6 +32,16 @@ p3tGIM makeGIM(int width, int height, QColor colour) {
     QImage solid(width, height, QImage::Format_RGBA8888);
     solid.fill(colour);
     return gimOf(solid);
+}
+
+p3tJPEG makeJPEG(int width, int height, QColor colour, int quality) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    picture.save(&device, "JPG", quality);
+    return p3tJPEG::copyOf(bytes.constData(), std::size_t(bytes.size()));
 }
 
 QImage fixturePicture(int width, int height, int seed) {

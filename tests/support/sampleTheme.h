@@ -19,6 +19,9 @@ p3tGIM gimOf(const QImage &picture);
 
 // Such a GIM with every pixel `colour`.
 p3tGIM makeGIM(int width, int height, QColor colour);
+// A JPEG of `width` x `height` with every pixel `colour`, at Qt's default quality or at
+// `quality`.
+p3tJPEG makeJPEG(int width, int height, QColor colour, int quality = -1);
 
 // A picture with alpha whose pixels depend on `seed`, as a user would pick one.
 QImage fixturePicture(int width, int height, int seed);

@@ -72,12 +72,75 @@ std::uint32_t wordAt(const byteVector &bytes, std::size_t offset) {
            (std::uint32_t(bytes.at(offset + 2)) << 8) | std::uint32_t(bytes.at(offset + 3));
 }
 
+QByteArray gzipped(const QByteArray &plain) {
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(plain.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return done ? packed : QByteArray();
+}
+
 byteVector zlibCompress(const byteVector &plain, int level) {
     uLongf size = compressBound(uLong(plain.size()));
     byteVector out(size);
     compress2(out.data(), &size, plain.data(), uLong(plain.size()), level);
     out.resize(size);
     return out;
+}
+
+std::vector<byteVector> storedStreams(const std::string &path) {
+    p3tHeader header;
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    std::vector<byteVector> streams;
+    if (p3tReadTables(path, header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}) != 0)
+        return streams;
+    for (const auto &[offset, element] : elements)
+        for (const auto &a : element.attributes)
+            if (a.type == p3tFileType && a.payload_kind == p3tCompressedGIM)
+                streams.emplace_back(a.data, a.data + a.data_size);
+    return streams;
+}
+
+std::uint32_t crc32Of(const byteVector &bytes) {
+    return std::uint32_t(crc32(crc32(0, nullptr, 0), bytes.data(), uInt(bytes.size())));
+}
+
+// Four bytes XORed into the register before four zero steps reach any register value.
+void keepCrc32(byteVector &bytes, std::size_t at, std::uint32_t crc) {
+    std::uint32_t table[256];
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    // A step back: the top byte of a table entry tells the entry, and so the byte shifted out.
+    std::uint8_t entry_of_top[256];
+    for (std::uint32_t i = 0; i < 256; ++i)
+        entry_of_top[table[i] >> 24] = std::uint8_t(i);
+    const auto back = [&](std::uint32_t after, std::uint8_t byte) {
+        const std::uint8_t i = entry_of_top[after >> 24];
+        return ((after ^ table[i]) << 8) | std::uint32_t(i ^ byte);
+    };
+    std::uint32_t before = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < at; ++i)
+        before = (before >> 8) ^ table[(before ^ bytes[i]) & 0xFF];
+    std::uint32_t wanted = crc ^ 0xFFFFFFFFu;
+    for (std::size_t i = bytes.size(); i-- > at + 4;)
+        wanted = back(wanted, bytes[i]);
+    for (int i = 0; i < 4; ++i)
+        wanted = back(wanted, 0);
+    const std::uint32_t patch = wanted ^ before;
+    for (int i = 0; i < 4; ++i)
+        bytes[at + std::size_t(i)] = std::uint8_t(patch >> (8 * i));
 }
 
 std::uint32_t rawP3T::string(const std::string &text) {

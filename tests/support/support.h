@@ -5,6 +5,7 @@
 #include "theme/container.h"
 #include "theme/p3t.h"
 
+#include <QByteArray>
 #include <QMetaType>
 
 #include <cstdint>
@@ -44,6 +45,13 @@ struct rawP3T {
 void appendBE32(byteVector &bytes, std::uint32_t word);
 std::uint32_t wordAt(const byteVector &bytes, std::size_t offset);
 byteVector zlibCompress(const byteVector &plain, int level = 9);
+// `plain` as a gzip stream, as an .svgz holds a drawing; empty when it cannot be made.
+QByteArray gzipped(const QByteArray &plain);
+std::uint32_t crc32Of(const byteVector &bytes);
+// The GIM streams of the file at `path` as stored, in file order; empty when it cannot be read.
+std::vector<byteVector> storedStreams(const std::string &path);
+// Sets the four bytes at `at` so that the CRC-32 of all of `bytes` is `crc`, as a forger can.
+void keepCrc32(byteVector &bytes, std::size_t at, std::uint32_t crc);
 
 // A fresh path inside a private temporary folder that lives as long as the process.
 std::string scratchPath(const std::string &name);

@@ -2,6 +2,7 @@
 #include "theme/atomicFile.h"
 #include "theme/p3t.h"
 #include "tests/support/support.h"
+#include "theme/reasons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ bool save(const std::string &path, const std::string &content,
     out.write(content.data(), content.size());
     const bool committed = out.commit();
     if (error)
-        *error = out.problem();
+        *error = reasonText(out.problem());
     return committed;
 }
 
@@ -121,7 +122,7 @@ void TestAtomicFile::targetsThatAreNoPlainFileAreRefused() {
     }
     atomicFile out(target.toStdString());
     QVERIFY(!out.open());
-    QCOMPARE(QString::fromStdString(out.problem()), error);
+    QCOMPARE(QString::fromStdString(reasonText(out.problem())), error);
     QVERIFY(!out.commit());
     QVERIFY(leftovers(folder).isEmpty());
     QFileInfo after(target);

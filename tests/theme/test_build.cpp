@@ -4,12 +4,16 @@
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
+#include "theme/reasons.h"
+#include "theme/storedStreams.h"
 
 #include <QtTest>
 
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <set>
+#include <thread>
 #include <utility>
 
 #include <sys/resource.h>
@@ -63,29 +67,29 @@ void fill(p3tTheme &t) {
 p3tHeader headerOf(const byteVector &file) {
     return file.size() < p3tHeaderSize ? p3tHeader{} : p3tHeaderFromBytes(file.data());
 }
-// The GIM streams of a file as stored, in file order.
-std::vector<byteVector> storedStreams(const std::string &path) {
-    p3tHeader header;
-    p3tStringTable strings, ids;
-    p3tElementTable elements;
-    std::vector<byteVector> streams;
-    if (p3tReadTables(path, header, strings, ids, elements, false) != 0)
-        return streams;
-    for (const auto &[offset, element] : elements)
-        for (const auto &a : element.attributes)
-            if (a.type == p3tFileType && a.payload_kind == p3tCompressedGIM)
-                streams.emplace_back(a.data, a.data + a.data_size);
-    return streams;
-}
 
 // The bytes at a stream's place in its file.
-byteVector fileBytesAt(const p3tStreamPlace &place) {
-    byteVector bytes(place.count);
-    if (pread(place.file->fd, bytes.data(), bytes.size(), off_t(place.offset)) != ssize_t(bytes.size()))
-        bytes.clear();
-    return bytes;
-}
+// Where a theme read for a test keeps the streams its GIMs were stored as: in memory, or
+// as places in the file that a save reads again.
+enum class streamsKept { inMemory, inFile };
 
+struct keptStreams {
+    p3tStoredStreams memory;
+    p3tStreamsInFile file;
+
+    int rip(const std::string &path, p3tTheme &t, streamsKept where) {
+        return where == streamsKept::inMemory ? p3tRip(path, t, {.streams = &memory})
+                                              : p3tRip(path, t, {.streams_in_file = &file});
+    }
+    bool has(const p3tGIM &gim) const { return memory.of(gim) || file.of(gim); }
+    int build(const std::string &path, const p3tTheme &t) const {
+        const p3tStoredStreams reread = file.reread(t);
+        return writeTheme(path, t, memory.empty() ? &reread : &memory) ? p3tOk : p3tBuildFailed;
+    }
+};
+}  // namespace
+
+namespace {
 // A file of another writer: icons whose streams `encode` made, and a sound.
 byteVector otherWritersFile(const std::vector<byteVector> &images, byteVector (*encode)(const byteVector &)) {
     rawP3T raw;
@@ -111,6 +115,8 @@ class TestBuild : public QObject {
 private slots:
     void roundTripGivesBackTheTheme();
     void savingTwiceGivesTheSameBytes();
+    void everyTextIsWrittenOnce();
+    void layoutsOnThreadsAgree();
     void previewOnlyThemeLayout();
     void tablesArePaddedAndPayloadsAligned();
     void incompressibleImagesAreStillStored();
@@ -206,6 +212,87 @@ void TestBuild::savingTwiceGivesTheSameBytes() {
     QCOMPARE(build(t, "second.p3t"), first);
 }
 
+namespace {
+// Many records whose texts are their own, beside texts that every record shares and one
+// that is also an attribute's name.
+void fillLocalized(p3tTheme &t, std::size_t records) {
+    for (std::size_t i = 0; i < records; ++i) {
+        const std::string n = std::to_string(i);
+        t.infotable.localized_infos.push_back(
+            {"l" + n, "comment " + n, "name", "author " + n, "", "1.0", i % 2 ? "Art" : "genre " + n});
+    }
+}
+}  // namespace
+
+// The string table holds each text once, at the offset where the one before it ends, however
+// many records name it.
+void TestBuild::everyTextIsWrittenOnce() {
+    p3tTheme t;
+    constexpr std::size_t records = 5000;
+    fillLocalized(t, records);
+    const byteVector file = build(t, "texts.p3t");
+    QVERIFY(!file.empty());
+    const p3tHeader h = headerOf(file);
+    std::vector<std::string> written;
+    for (std::uint32_t at = 0; at < h.string_table_size;) {
+        const auto *text = reinterpret_cast<const char *>(file.data() + h.string_table_offset + at);
+        written.emplace_back(text);
+        at += std::uint32_t(written.back().size()) + 1;
+    }
+    std::set<std::string> expected = {"theme", "infotable", "info", "localizedinfo", "setable", "icontable",
+                                      "pointertable", "bgimagetable", "font", "color", "selection", "locale",
+                                      "comment", "name", "author", "version", "genre", "1.0", "Art"};
+    for (std::size_t i = 0; i < records; ++i) {
+        expected.insert("comment " + std::to_string(i));
+        expected.insert("author " + std::to_string(i));
+        if (i % 2 == 0)
+            expected.insert("genre " + std::to_string(i));
+    }
+    QCOMPARE(std::set<std::string>(written.begin(), written.end()), expected);
+    QCOMPARE(written.size(), expected.size());
+
+    // Every text attribute names the text it was given.
+    p3tTheme back;
+    QCOMPARE(p3tRip(scratchPath("texts.p3t"), back), 0);
+    QCOMPARE(back.infotable.localized_infos.size(), records);
+    auto record = t.infotable.localized_infos.begin();
+    for (const p3tLocalizedInfoElement &read : back.infotable.localized_infos) {
+        const p3tLocalizedInfoElement &given = *record++;
+        QCOMPARE(read.locale + "|" + read.comment + "|" + read.name + "|" + read.author + "|" + read.genre,
+                 given.locale + "|" + given.comment + "|" + given.name + "|" + given.author + "|" + given.genre);
+    }
+}
+
+// Each build has a writer of its own: layouts made side by side are those made one at a time.
+void TestBuild::layoutsOnThreadsAgree() {
+    p3tTheme t;
+    fillLocalized(t, 2000);
+    fill(t);
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    p3tBuildLayout(t, strings, ids, elements);
+    constexpr int threads = 6;
+    std::vector<p3tStringTable> side_strings(threads), side_ids(threads);
+    std::vector<p3tElementTable> side_elements(threads);
+    std::vector<std::thread> running;
+    for (int i = 0; i < threads; ++i)
+        running.emplace_back([&, i] { p3tBuildLayout(t, side_strings[i], side_ids[i], side_elements[i]); });
+    for (std::thread &thread : running)
+        thread.join();
+    for (int i = 0; i < threads; ++i) {
+        QVERIFY(side_strings[i] == strings);
+        QVERIFY(side_ids[i] == ids);
+        QCOMPARE(side_elements[i].size(), elements.size());
+        auto other = side_elements[i].begin();
+        for (const auto &[offset, element] : elements) {
+            const auto &[other_offset, other_element] = *other++;
+            QCOMPARE(other_offset, offset);
+            QCOMPARE(other_element.name, element.name);
+            QCOMPARE(other_element.attribute_count, element.attribute_count);
+        }
+    }
+}
+
 void TestBuild::previewOnlyThemeLayout() {
     p3tTheme t;
     t.infotable.info.preview = patternPayload(128 + 1920 * 4, 1);
@@ -292,7 +379,7 @@ void TestBuild::tablesArePaddedAndPayloadsAligned() {
     p3tHeader header;
     p3tStringTable texts, entries;
     p3tElementTable table;
-    QCOMPARE(p3tReadTables(scratchPath("build.p3t"), header, texts, entries, table, false), 0);
+    QCOMPARE(p3tReadTables(scratchPath("build.p3t"), header, texts, entries, table, {.payloads = p3tPayloadRead::stored}), 0);
     std::uint32_t next_payload = 0;
     int id_count = 0;
     for (const auto &[offset, element] : table) {
@@ -341,11 +428,11 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     const byteVector old = {'o', 'l', 'd'};
     writeBytes(path, old);
     // A folder that does not exist, and a file standing where a folder should be.
-    std::string reason;
-    QCOMPARE(p3tBuild(scratchPath("no-such-folder/theme.p3t"), t, reason), 1);
-    QCOMPARE(QString::fromStdString(reason), QString("No such file or directory"));
-    QCOMPARE(p3tBuild(path + "/theme.p3t", t, reason), 1);
-    QCOMPARE(QString::fromStdString(reason), QString("Not a directory"));
+    const auto reasonOf = [](const p3tStatus &status) {
+        return status ? QString() : QString::fromStdString(reasonText(status.error().reason));
+    };
+    QCOMPARE(reasonOf(writeTheme(scratchPath("no-such-folder/theme.p3t"), t)), QString("No such file or directory"));
+    QCOMPARE(reasonOf(writeTheme(path + "/theme.p3t", t)), QString("Not a directory"));
     QCOMPARE(readBytes(path), old);
     // Writes that fail half way (the file-size limit stands in for a full disk): the old
     // file stays whole and no temporary file is left behind.
@@ -355,10 +442,9 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     small.rlim_cur = 2000;
     signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const int status = p3tBuild(path, t, reason);
+    const p3tStatus status = writeTheme(path, t);
     setrlimit(RLIMIT_FSIZE, &saved);
-    QCOMPARE(status, 1);
-    QCOMPARE(QString::fromStdString(reason), QString("File too large"));
+    QCOMPARE(reasonOf(status), QString("File too large"));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path())
                  .entryList({".p3t-*"}, QDir::Files | QDir::Hidden)
@@ -395,9 +481,10 @@ void TestBuild::themeBeyondFourGiBFails() {
     const std::string path = scratchPath("four-gib.p3t");
     const byteVector old = {'o', 'l', 'd'};
     writeBytes(path, old);
-    std::string reason;
-    QCOMPARE(p3tBuild(path, t, reason), 1);
-    QCOMPARE(QString::fromStdString(reason),
+    const p3tStatus built = writeTheme(path, t);
+    QVERIFY(!built);
+    QCOMPARE(built.error().kind, p3tErrorKind::tooLarge);
+    QCOMPARE(QString::fromStdString(reasonText(built.error().reason)),
              QString("the theme needs more than 4 GiB, more than a theme file can address"));
     QCOMPARE(readBytes(path), old);
 }
@@ -437,34 +524,34 @@ QTEST_APPLESS_MAIN(TestBuild)
 
 using streamEncoder = byteVector (*)(const byteVector &);
 Q_DECLARE_METATYPE(streamEncoder)
-Q_DECLARE_METATYPE(p3tStreams)
+Q_DECLARE_METATYPE(streamsKept)
 
 void TestBuild::untouchedImagesKeepTheirStoredStreams_data() {
     QTest::addColumn<streamEncoder>("encode");
     QTest::addColumn<bool>("kept");
-    QTest::addColumn<p3tStreams>("streams");
-    for (const auto &[where, streams] : {std::pair("in memory", p3tStreams::inMemory),
-                                         std::pair("in the file", p3tStreams::inFile)}) {
-        const auto row = [where = where](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, where)));
+    QTest::addColumn<streamsKept>("where");
+    for (const auto &[name_of_where, where] : {std::pair("in memory", streamsKept::inMemory),
+                                               std::pair("in the file", streamsKept::inFile)}) {
+        const auto row = [name_of_where = name_of_where](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, name_of_where)));
         };
-        row("level 1") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 1); }) << true << streams;
-        row("level 6") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 6); }) << true << streams;
+        row("level 1") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 1); }) << true << where;
+        row("level 6") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 6); }) << true << where;
         row("stored blocks") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 0); }) << true
-                             << streams;
+                             << where;
         // Bytes after the end of the stream are no part of it: the writer makes its own.
         row("trailing bytes") << streamEncoder([](const byteVector &b) {
             byteVector stream = zlibCompress(b, 1);
             stream.insert(stream.end(), {1, 2, 3});
             return stream;
-        }) << false << streams;
+        }) << false << where;
     }
 }
 
 void TestBuild::untouchedImagesKeepTheirStoredStreams() {
     QFETCH(streamEncoder, encode);
     QFETCH(bool, kept);
-    QFETCH(p3tStreams, streams);
+    QFETCH(streamsKept, where);
     const std::vector<byteVector> images = {toBytes(gimPayload(64, 64, 1)), toBytes(gimPayload(30, 17, 2)),
                                        toBytes(gimPayload(128, 32, 3))};
     const std::string path = scratchPath("other.p3t");
@@ -473,25 +560,27 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams() {
     QCOMPARE(original.size(), images.size());
 
     p3tTheme t;
-    p3tRipReport report;
-    QCOMPARE(p3tRip(path, t, report, streams), 0);
-    if (kept) {
-        const p3tGIM &gim = t.icontable.icons.front().src;
-        QCOMPARE(gim.storedStream() != nullptr, streams == p3tStreams::inMemory);
-        QCOMPARE(gim.storedStreamPlace() != nullptr, streams == p3tStreams::inFile);
-    }
+    keptStreams streams;
+    QCOMPARE(streams.rip(path, t, where), 0);
+    QCOMPARE(streams.has(t.icontable.icons.front().src), kept);
     const std::string saved = scratchPath("other-saved.p3t");
-    QCOMPARE(p3tBuild(saved, t), 0);
+    QCOMPARE(streams.build(saved, t), 0);
     std::vector<byteVector> expected;
     for (std::size_t i = 0; i < images.size(); ++i)
         expected.push_back(kept ? original[i] : zlibCompress(images[i]));
     QCOMPARE(storedStreams(saved), expected);
+    // Without its streams, the theme is deflated anew.
+    QCOMPARE(p3tBuild(saved, t), 0);
+    QCOMPARE(storedStreams(saved), std::vector<byteVector>({zlibCompress(images[0]), zlibCompress(images[1]),
+                                                            zlibCompress(images[2])}));
 
     // A changed image, and only that one, is deflated again at level 9.
     p3tGIM &changed = std::next(t.icontable.icons.begin())->src;
-    changed.bytes()[200] ^= 0x5A;
-    expected[1] = zlibCompress(toBytes(changed));
-    QCOMPARE(p3tBuild(saved, t), 0);
+    byteVector bytes = toBytes(changed);
+    bytes[200] ^= 0x5A;
+    changed = p3tBuffer::copyOf(bytes.data(), bytes.size());
+    expected[1] = zlibCompress(bytes);
+    QCOMPARE(streams.build(saved, t), 0);
     QCOMPARE(storedStreams(saved), expected);
     QCOMPARE(expected[1][0], std::uint8_t(0x78));
     QCOMPARE(expected[1][1], std::uint8_t(0xDA));
@@ -500,7 +589,7 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams() {
     QCOMPARE(p3tRip(saved, back), 0);
     std::size_t i = 0;
     for (const p3tIconElement &icon : back.icontable.icons)
-        QCOMPARE(toBytes(icon.src), i++ == 1 ? toBytes(changed) : images[i - 1]);
+        QCOMPARE(toBytes(icon.src), i++ == 1 ? bytes : images[i - 1]);
 }
 
 // A file that changes after it was read, its streams left in it: a save writes each stream
@@ -511,6 +600,7 @@ void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved_data() {
     QTest::newRow("saved over itself") << 0;
     QTest::newRow("one stream overwritten in place") << 1;
     QTest::newRow("cut short") << 2;
+    QTest::newRow("forged with its length and CRC-32") << 3;
 }
 
 void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved() {
@@ -521,16 +611,16 @@ void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved() {
     QVERIFY(writeBytes(path, file));
     const std::vector<byteVector> original = storedStreams(path);
     p3tTheme t;
-    p3tRipReport report;
-    QCOMPARE(p3tRip(path, t, report, p3tStreams::inFile), 0);
+    keptStreams streams;
+    QCOMPARE(streams.rip(path, t, streamsKept::inFile), 0);
 
     std::vector<byteVector> expected = original;
     if (change == 0) {
-        QCOMPARE(p3tBuild(path, t), 0);
+        QCOMPARE(streams.build(path, t), 0);
         QCOMPARE(storedStreams(path), expected);
     } else {
         // Changed in place, as a tool that writes over a file does.
-        const p3tStreamPlace *place = t.icontable.icons.back().src.storedStreamPlace();
+        const p3tStreamPlace *place = streams.file.of(t.icontable.icons.back().src);
         QVERIFY(place);
         std::FILE *out = std::fopen(path.c_str(), "r+b");
         QVERIFY(out);
@@ -538,15 +628,23 @@ void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved() {
             const std::uint64_t at = place->offset + place->count / 2;
             QCOMPARE(std::fseek(out, long(at), SEEK_SET), 0);
             QCOMPARE(std::fputc(0x5A ^ file[at], out), 0x5A ^ file[at]);
-            expected.back() = zlibCompress(images.back());
+        } else if (change == 3) {
+            byteVector forged(file.begin() + std::ptrdiff_t(place->offset),
+                              file.begin() + std::ptrdiff_t(place->offset + place->count));
+            const std::uint32_t crc = crc32Of(forged);
+            std::fill(forged.begin() + 2, forged.end() - 8, std::uint8_t(0x33));
+            keepCrc32(forged, forged.size() - 8, crc);
+            QCOMPARE(crc32Of(forged), crc);
+            QCOMPARE(std::fseek(out, long(place->offset), SEEK_SET), 0);
+            QCOMPARE(std::fwrite(forged.data(), 1, forged.size(), out), forged.size());
         } else {
             QCOMPARE(ftruncate(fileno(out), off_t(place->offset + 4)), 0);
-            expected.back() = zlibCompress(images.back());
         }
+        expected.back() = zlibCompress(images.back());
         std::fclose(out);
     }
     const std::string saved = scratchPath("left-saved.p3t");
-    QCOMPARE(p3tBuild(saved, t), 0);
+    QCOMPARE(streams.build(saved, t), 0);
     QCOMPARE(storedStreams(saved), expected);
     p3tTheme back;
     QCOMPARE(p3tRip(saved, back), 0);
@@ -555,64 +653,58 @@ void TestBuild::streamsLeftInTheFileAreCheckedWhenSaved() {
         QCOMPARE(toBytes(icon.src), images[i++]);
 }
 
-// A change to a GIM read with its stream; it returns the GIM's bytes when they moved to
-// another handle.
-using gimChange = std::optional<p3tGIM> (*)(p3tGIM &gim);
+// A change to a GIM read with its stream; it returns the handle that holds the GIM's
+// bytes afterwards when they moved to another.
+using gimChange = p3tGIM *(*)(p3tTheme &t, p3tGIM &gim);
 Q_DECLARE_METATYPE(gimChange)
 
 void TestBuild::storedStreamGoesWithAnyChange_data() {
     QTest::addColumn<gimChange>("change");
-    QTest::addColumn<p3tStreams>("streams");
+    QTest::addColumn<streamsKept>("where");
     const std::pair<const char *, gimChange> changes[] = {
-        {"written through bytes()", [](p3tGIM &gim) -> std::optional<p3tGIM> {
-             gim.bytes()[130] ^= 1;
-             return std::nullopt;
-         }},
-        {"released", [](p3tGIM &gim) -> std::optional<p3tGIM> {
+        {"released", [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
              gim.release();
-             return std::nullopt;
+             return nullptr;
          }},
-        {"replaced by another image", [](p3tGIM &gim) -> std::optional<p3tGIM> {
+        {"replaced by another image", [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
              gim = gimPayload(32, 32, 8);
-             return std::nullopt;
+             return nullptr;
          }},
-        {"size set to another count", [](p3tGIM &gim) -> std::optional<p3tGIM> {
-             gim.size -= 16;
-             return std::nullopt;
+        // Its bytes let go, another picture of the same size in their place.
+        {"released, then replaced by one of its size", [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
+             gim.release();
+             gim = gimPayload(32, 32, 9);
+             return nullptr;
          }},
-        {"moved to another handle", [](p3tGIM &gim) -> std::optional<p3tGIM> { return std::move(gim); }},
+        {"moved to another handle", [](p3tTheme &t, p3tGIM &gim) -> p3tGIM * {
+             t.notification = std::move(gim);
+             return &t.notification;
+         }},
     };
     for (const auto &[name, change] : changes) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, in memory").arg(name))) << change << p3tStreams::inMemory;
-        QTest::newRow(qPrintable(QStringLiteral("%1, in the file").arg(name))) << change << p3tStreams::inFile;
+        QTest::newRow(qPrintable(QStringLiteral("%1, in memory").arg(name))) << change << streamsKept::inMemory;
+        QTest::newRow(qPrintable(QStringLiteral("%1, in the file").arg(name))) << change << streamsKept::inFile;
     }
 }
 
 void TestBuild::storedStreamGoesWithAnyChange() {
     QFETCH(gimChange, change);
-    QFETCH(p3tStreams, streams);
+    QFETCH(streamsKept, where);
     const byteVector image = toBytes(gimPayload(32, 32, 7));
     const std::string path = scratchPath("change.p3t");
     QVERIFY(writeBytes(path, otherWritersFile({image}, [](const byteVector &b) { return zlibCompress(b, 1); })));
     p3tTheme t;
-    p3tRipReport report;
-    QCOMPARE(p3tRip(path, t, report, streams), 0);
+    keptStreams streams;
+    QCOMPARE(streams.rip(path, t, where), 0);
     p3tGIM &gim = t.icontable.icons.front().src;
-    QVERIFY(gim.hasStoredStream());
-    const auto streamOf = [](const p3tGIM &held) {
-        if (const p3tStreamPlace *place = held.storedStreamPlace())
-            return fileBytesAt(*place);
-        return byteVector(held.storedStream(), held.storedStream() + held.storedStreamSize());
-    };
-    const byteVector stream = streamOf(gim);
-    QCOMPARE(stream, zlibCompress(image, 1));
-    const std::optional<p3tGIM> moved = change(gim);
-    QVERIFY(!gim.hasStoredStream());
-    QVERIFY(gim.storedStream() == nullptr && gim.storedStreamPlace() == nullptr);
-    QCOMPARE(gim.storedStreamSize(), 0u);
+    QVERIFY(streams.has(gim));
+    const p3tGIM *moved = change(t, gim);
+    QVERIFY(!streams.has(gim));
     if (moved) {
         // The stream goes along with the bytes it stands for.
-        QVERIFY(moved->hasStoredStream());
-        QCOMPARE(streamOf(*moved), stream);
+        QVERIFY(streams.has(*moved));
+        const std::string saved = scratchPath("change-saved.p3t");
+        QCOMPARE(streams.build(saved, t), 0);
+        QCOMPARE(storedStreams(saved), std::vector<byteVector>{zlibCompress(image, 1)});
     }
 }

@@ -6,6 +6,7 @@
 #include "theme/cores.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
+#include "theme/workPool.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "theme/plainFile.h"
+#include "theme/reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ private slots:
         QCOMPARE(got.error().kind, kind);
         QCOMPARE(into_payload.error().kind, kind);
         QCOMPARE(got.error().file, file);
-        QVERIFY(!got.error().reason.empty());
+        QVERIFY(!reasonText(got.error().reason).empty());
         QVERIFY(bytes.empty());
         QCOMPARE(payload.size, 4u);  // left as it was
         // Opening alone refuses the same, except for the size.

@@ -15,8 +15,7 @@ int rip(const byteVector &file, p3tTheme &into, std::string *printed = nullptr,
     const std::string path = scratchPath("rip.p3t");
     writeBytes(path, file);
     diagnosticsCapture capture;
-    p3tRipReport unused;
-    const int status = p3tRip(path, into, report ? *report : unused);
+    const int status = p3tRip(path, into, {.report = report});
     const std::string out = capture.finish();
     if (printed)
         *printed = out;

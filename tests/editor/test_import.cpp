@@ -6,6 +6,7 @@
 #include "media/folderNames.h"
 #include "media/tools.h"
 #include "panels/importSummary.h"
+#include "panels/platform.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/sampleTheme.h"
@@ -263,6 +264,9 @@ private slots:
                                                       {"b-second.png", "icon_photo_default"},
                                                       {"music.png", "icon_music"}}));
         const auto first = payloads(theme);
+        // The background dialogs start where the maker keeps the pictures.
+        QCOMPARE(dialogStart(picture_type), QDir(maker).absolutePath());
+        QCOMPARE(dialogStart(QStringLiteral("jpg")), QDir(maker).absolutePath());
 
         clearIterators();
         theme.clear();

@@ -17,6 +17,7 @@
 #include "panels/errorWindow.h"
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
+#include "panels/importSummary.h"
 #include "panels/platform.h"
 #include "preview/menuOrder.h"
 #include "preview/render.h"
@@ -311,6 +312,14 @@ void themeEditor::clearIcon(int c, int item) {
 }
 
 void themeEditor::alterIcon(bool category, int c, int j, const QString &picture) {
+    // A file of the import summary dropped on a slot is given that slot in the summary.
+    if (!picture.isEmpty() && import_summary && c >= 0 && c < int(horizontal_icons.size()) &&
+        (category || j < int(horizontal_icons[std::size_t(c)].vertical_icons.size()))) {
+        const horizontalIcon &row = horizontal_icons[std::size_t(c)];
+        const std::string &id = category ? row.id : row.vertical_icons[std::size_t(j)].id;
+        if (import_summary->assignDropped(picture, QString::fromStdString(id)))
+            return;
+    }
     alterOneIcon(category, c, j, picture);
     // Next and Previous Slot store the icon (its own undo step) and go on in menu order,
     // category before its items, bringing each slot into view.

@@ -301,7 +301,8 @@ bool themeEditor::summariseImport(const QString &folder, const folderMatches &ma
         describeBackground(*rows[std::size_t(row)], fills[std::size_t(row)]);
         import_summary->setFill(row, fills[std::size_t(row)]);
     });
-    platform().runModal(import_summary);
+    // A file to assign may be dragged onto a slot of the preview or the slot board.
+    platform().runTakingDrops(import_summary);
     disconnect(recut);
     return import_summary->result() == QDialog::Accepted;
 }

@@ -4,7 +4,14 @@
 #include "ui_importSummary.h"
 
 #include <QEvent>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDrag>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -16,6 +23,7 @@ importSummary::importSummary(QWidget *parent) : QDialog(parent), ui(new Ui::impo
     opaque_box = ui->opaque_box;
     fit_box = ui->fit_box;
     connect(ui->assign_button, &QPushButton::clicked, this, &importSummary::assignInOrder);
+    entries->viewport()->installEventFilter(this);
     connect(entries, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         if (item->parent() == filled_ && item->data(0, Qt::UserRole).toBool())
             emit cropRequested(filled_->indexOfChild(item));
@@ -28,6 +36,7 @@ void importSummary::setContent(const QString &folder, const std::vector<fill> &f
                                const QStringList &unreadable, const QStringList &empty, int opaque, int fit) {
     entries->clear();
     choosers_.clear();
+    folder_ = QDir::fromNativeSeparators(folder);
     ui->assign_label->hide();
     ui->assign_category->hide();
     ui->assign_button->hide();
@@ -176,4 +185,43 @@ void importSummary::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
     QDialog::changeEvent(event);
+}
+
+bool importSummary::assignDropped(const QString &path, const QString &slot) {
+    const QFileInfo file(path);
+    if (!isVisible() || QDir(file.absolutePath()) != QDir(folder_))
+        return false;
+    for (const auto &[name, chooser] : choosers_)
+        if (name == file.fileName()) {
+            const int at = chooser->findData(slot);
+            if (at >= 0)
+                chooser->setCurrentIndex(at);
+            return at >= 0;
+        }
+    return false;
+}
+
+bool importSummary::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != entries->viewport())
+        return QDialog::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        press_ = mouse->position().toPoint();
+    if (event->type() != QEvent::MouseMove || !(mouse->buttons() & Qt::LeftButton) ||
+        (mouse->position().toPoint() - press_).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    const QTreeWidgetItem *row = entries->itemAt(press_);
+    const auto chosen = std::find_if(choosers_.begin(), choosers_.end(), [&](const auto &entry) {
+        return row && entries->itemWidget(const_cast<QTreeWidgetItem *>(row), 1) == entry.second;
+    });
+    if (chosen == choosers_.end())
+        return false;
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(QDir(folder_).filePath(chosen->first))});
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    if (!row->icon(0).isNull())
+        drag->setPixmap(row->icon(0).pixmap(48, 48));
+    drag->exec(Qt::CopyAction);
+    return true;
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPoint>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,10 @@ public:
     // Lists `files` with a slot chooser each, after setContent; `categories` fill the
     // chooser of "Assign in Order".
     void setUnassigned(const std::vector<unassigned> &files, const std::vector<category> &categories);
+    // Gives the file at `path`, when it is one of the files to assign, the slot named
+    // `slot` (a row dragged onto a slot of the preview or the slot board); false when it is
+    // none of them or cannot take that slot.
+    bool assignDropped(const QString &path, const QString &slot);
     // The slots chosen for the files of setUnassigned: file and slot name, in their order.
     std::vector<std::pair<QString, QString>> assignments() const;
     // Gives the row `index` of the slots to fill (in the order setContent had them) `entry`.
@@ -79,6 +84,8 @@ signals:
     void cropRequested(int index);
 
 protected:
+    // A row of a file to assign is dragged away as that file.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The language changed: the panel speaks the new one.
     void changeEvent(QEvent *event) override;
 
@@ -92,4 +99,6 @@ private:
     QIcon blank_;
     std::vector<std::pair<QString, QComboBox *>> choosers_;
     std::vector<category> categories_;
+    QString folder_;
+    QPoint press_;
 };

@@ -7,9 +7,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -150,6 +153,58 @@ QString qtPlatform::saveFile(QWidget *parent, const QString &type, const QString
 }
 
 void qtPlatform::runModal(QDialog *panel) { panel->exec(); }
+
+namespace {
+// While a panel runs taking drops, the other windows take drags and nothing else: a modal
+// panel would have the system refuse the drags as well.
+class dropsOnly : public QObject {
+public:
+    explicit dropsOnly(QDialog *panel) : panel_(panel) { qApp->installEventFilter(this); }
+    ~dropsOnly() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        // The panel's own widgets, its popups and the modal dialogs run over it go on as ever.
+        const QWidget *modal = QApplication::activeModalWidget();
+        for (auto *widget = qobject_cast<QWidget *>(watched); widget; widget = widget->parentWidget())
+            if (widget == panel_ || (modal && widget == modal))
+                return false;
+        if (!watched->isWidgetType() && event->type() != QEvent::Shortcut)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QDialog *panel_;
+};
+}  // namespace
+
+void qtPlatform::runTakingDrops(QDialog *panel) {
+    const dropsOnly gate(panel);
+    QEventLoop wait;
+    QObject::connect(panel, &QDialog::finished, &wait, &QEventLoop::quit);
+    panel->setWindowModality(Qt::NonModal);
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+    wait.exec();
+}
 
 bool p3tPlatform::ask(QWidget *, const QString &, const QString &) { return false; }
 

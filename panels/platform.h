@@ -35,6 +35,10 @@ public:
                              const QString &start = {}) = 0;
     // Runs `panel` modally; returns once the panel has been closed.
     virtual void runModal(QDialog *panel) = 0;
+    // Runs `panel` as runModal does, but lets things be dropped on the other windows of the
+    // program meanwhile (a file of the import summary onto a slot); their clicks and keys
+    // still wait. A platform that cannot tell them apart runs it modally.
+    virtual void runTakingDrops(QDialog *panel) { runModal(panel); }
     // A question of yes or no under `title`, which names its purpose; true for yes (closing
     // the box is no). A platform that cannot ask answers no.
     virtual bool ask(QWidget *parent, const QString &title, const QString &question);
@@ -83,6 +87,7 @@ public:
     QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
                      const QString &start = {}) override;
     void runModal(QDialog *panel) override;
+    void runTakingDrops(QDialog *panel) override;
     bool ask(QWidget *parent, const QString &title, const QString &question) override;
     std::optional<QSize> askSize(QWidget *parent, const QString &title, const QString &question, QSize proposed,
                                  int largest) override;

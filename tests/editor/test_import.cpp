@@ -283,6 +283,36 @@ private slots:
         QCOMPARE(payloads(theme), first);
     }
 
+    // A file to assign dropped on a slot of the preview (or the slot board, which asks the
+    // same) is given that slot in the summary, and fills it with the summary's OK only.
+    void fileDroppedOnASlotIsAssigned() {
+        const QString maker = folder.filePath("dropped");
+        QVERIFY(QDir().mkpath(maker));
+        QVERIFY(fixturePicture(64, 64, 5).save(maker + "/holiday.png"));
+        viewHost host;
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
+        scriptedPlatform dialogs;
+        QString chosen;
+        bool elsewhere = true;
+        dialogs.panels.push_back([&](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            // A file of another folder is no file of the summary: it goes to the icon panel.
+            elsewhere = summary->assignDropped(folder.filePath("holiday.png"), "icon_tv");
+            host.editor->alterIcon(true, 8, 0, maker + "/holiday.png");  // the category icon_tv
+            QVERIFY(!theme.findIcon("icon_tv"));
+            auto *chooser =
+                qobject_cast<QComboBox *>(summary->entries->itemWidget(summary->entries->topLevelItem(1)->child(0), 1));
+            chosen = chooser->currentData().toString();
+            panel->accept();
+        });
+        QVERIFY(host.editor->importFolderPath(maker));
+        QVERIFY(!elsewhere);
+        QCOMPARE(chosen, QString("icon_tv"));
+        QVERIFY(theme.findIcon("icon_tv"));
+        QCOMPARE(readFolderNames(maker), (folderNames{{"holiday.png", "icon_tv"}}));
+    }
+
     // A watched folder: a file rewritten, added or removed updates its slot as one step
     // and the preview is drawn again; undo gives back what the slot held.
     void watchedFolderFollowsItsFiles_data() {

@@ -100,6 +100,17 @@ QStringList differences(const p3tTheme &a, const p3tTheme &b) {
     return differ;
 }
 
+// Which of the 64x64 fixture pictures of seeds 1 to 9 the theme's icon `id` holds; 0 for
+// none or no icon.
+int seedOf(const char *id) {
+    const auto at = theme.findIcon(id);
+    const QImage icon = at ? createImageFromGIM((*at)->src).convertToFormat(QImage::Format_ARGB32) : QImage();
+    for (int seed = 1; seed <= 9 && !icon.isNull(); ++seed)
+        if (icon == fixturePicture(64, 64, seed).convertToFormat(QImage::Format_ARGB32))
+            return seed;
+    return 0;
+}
+
 // Counts the paint events of a widget.
 struct paintCounter : QObject {
     explicit paintCounter(QWidget *widget) { widget->installEventFilter(this); }
@@ -247,14 +258,6 @@ private slots:
         QVERIFY(host.editor->importFolderPath(maker));
         QCOMPARE(offered, (QStringList{"icon_music", "icon_music"}));
         QCOMPARE(host.editor->history()->stack().count(), 1);
-        const auto seedOf = [](const char *id) {
-            const auto at = theme.findIcon(id);
-            const QImage icon = at ? createImageFromGIM((*at)->src).convertToFormat(QImage::Format_ARGB32) : QImage();
-            for (int seed = 5; seed <= 8; ++seed)
-                if (!icon.isNull() && icon == fixturePicture(64, 64, seed).convertToFormat(QImage::Format_ARGB32))
-                    return seed;
-            return 0;
-        };
         QCOMPARE(seedOf("icon_music"), 5);
         // In name order, letter case aside: A-first, then b-second.
         QCOMPARE(seedOf("icon_photo"), 7);
@@ -341,14 +344,6 @@ private slots:
         host.editor->setWatchFolder(true);
         QStringList status;
         connect(host.editor, &themeEditor::statusMessage, this, [&status](const QString &text) { status << text; });
-        const auto seedOf = [](const char *id) {
-            const auto at = theme.findIcon(id);
-            const QImage icon = at ? createImageFromGIM((*at)->src).convertToFormat(QImage::Format_ARGB32) : QImage();
-            for (const int seed : {1, 9})
-                if (!icon.isNull() && icon == fixturePicture(64, 64, seed).convertToFormat(QImage::Format_ARGB32))
-                    return seed;
-            return 0;
-        };
         QCOMPARE(seedOf("icon_user"), 1);
         host.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));

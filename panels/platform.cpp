@@ -179,10 +179,11 @@ protected:
         default:
             return false;
         }
-        // The panel's own widgets, its popups and the modal dialogs run over it go on as ever.
-        const QWidget *modal = QApplication::activeModalWidget();
-        for (auto *widget = qobject_cast<QWidget *>(watched); widget; widget = widget->parentWidget())
-            if (widget == panel_ || (modal && widget == modal))
+        // The panel's own widgets and shortcuts, its popups and the modal dialogs run over it
+        // go on as ever.
+        const QObject *modal = QApplication::activeModalWidget();
+        for (const QObject *owner = watched; owner; owner = owner->parent())
+            if (owner == panel_ || (modal && owner == modal))
                 return false;
         if (!watched->isWidgetType() && event->type() != QEvent::Shortcut)
             return false;

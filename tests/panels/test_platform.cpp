@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -127,6 +128,32 @@ private slots:
         });
         QCOMPARE(platform().openFolder(nullptr, QString(), import_kind), QString());
         QVERIFY(seen);
+    }
+
+    // While a panel runs taking drops, the other windows take no clicks or keys; the panel
+    // and what it opens take them as ever, and the other windows have them back after.
+    void panelTakingDropsKeepsOtherInputAway() {
+        QWidget behind;
+        auto *button = new QPushButton(QStringLiteral("behind"), &behind);
+        behind.show();
+        QDialog panel;
+        auto *own = new QPushButton(QStringLiteral("own"), &panel);
+        int behind_clicks = 0, own_clicks = 0;
+        connect(button, &QPushButton::clicked, this, [&] { ++behind_clicks; });
+        connect(own, &QPushButton::clicked, this, [&] { ++own_clicks; });
+        QTimer::singleShot(50, this, [&] {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClick(button, Qt::Key_Space);
+            QTest::mouseClick(own, Qt::LeftButton);
+            panel.accept();
+        });
+        QTimer::singleShot(5000, &panel, &QDialog::reject);
+        qtPlatform().runTakingDrops(&panel);
+        QCOMPARE(panel.result(), int(QDialog::Accepted));
+        QCOMPARE(behind_clicks, 0);
+        QCOMPARE(own_clicks, 1);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(behind_clicks, 1);
     }
 
     // Each kind of dialog starts where the last one of its kind was used, the first time

@@ -3,6 +3,8 @@
 // editor with a theme open:
 //   p3t_bench_editor empty         shows the window and ends (the baseline)
 //   p3t_bench_editor open FILE     shows the window, opens FILE through File > Open and draws
+//   p3t_bench_editor first FILE    the same, ending the process as soon as the window with the
+//                                  theme is painted: the time from start to that window
 //   p3t_bench_editor panel FILE    opens FILE so twice, showing the information panel that
 //                                  each Open runs, then once more through Theme > Theme
 //                                  Information; prints the seconds of the three shows on
@@ -19,6 +21,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -75,10 +78,11 @@ QAction *windowAction(mainWindow &window, const char *name) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    const bool open = argc == 3 && std::strcmp(argv[1], "open") == 0;
+    const bool first = argc == 3 && std::strcmp(argv[1], "first") == 0;
+    const bool open = first || (argc == 3 && std::strcmp(argv[1], "open") == 0);
     const bool panel = argc == 3 && std::strcmp(argv[1], "panel") == 0;
     if (!open && !panel && !(argc == 2 && std::strcmp(argv[1], "empty") == 0)) {
-        std::fprintf(stderr, "usage: %s empty | open FILE | panel FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s empty | open FILE | first FILE | panel FILE\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
@@ -98,6 +102,9 @@ int main(int argc, char **argv) {
             return 1;
         action->trigger();
         window.repaint();
+        // What the user waits for ends here; what follows is the window's life and its end.
+        if (first)
+            std::_Exit(0);
         QApplication::processEvents();
         setPlatform(nullptr);
     }

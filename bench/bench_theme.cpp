@@ -5,7 +5,9 @@
 // percent; the "photo" theme's icons are details of photographs, which compress about
 // ten times worse and so weigh every zlib figure more.
 //   p3t_bench [--write-themes FOLDER] [--process-results FILE] [Google Benchmark options]
-// --write-themes writes large.p3t, photo.p3t and icons50k.p3t (50,000 icons), each with the
+// --write-themes writes large.p3t, photo.p3t, small.p3t and the icon themes icons1k.p3t,
+// icons10k.p3t and icons50k.p3t (pictures repeating), icons10k-distinct.p3t and
+// icons50k-distinct.p3t (each of its own), each with the
 // index of its payloads that the fresh-process floors read (NAME.p3t.streams), into FOLDER
 // and stops; --process-results names the figures of the fresh-process runs (scripts/bench),
 // added to the table; --disk-folder names where the rows on disk write (by default a
@@ -51,6 +53,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -717,8 +720,19 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     }
     row("start: p3t --version / the driver's empty run", empty_p3t, empty_driver, "<= 1.5", 1.5);
     row("start: p3t info of a small file / same", fresh("small/p3t_info"), empty_driver, "<= 1.5", 1.5);
-    row("10,000 icons export on disk / PNG all cores + flush", get("scale/exportTheme_disk/10000"),
-        get("scale/floor_png_encode_parallel/10000") + get("scale/floor_flush_disk/10000"), "<= 1.3", 1.3);
+    // `p3t export` of icon themes onto the disk beside its floor, both fresh processes: each
+    // distinct picture encoded once on all cores, every file written, one flush.
+    for (const auto &[label, name] :
+         {std::pair{"10,000 icons", "icons10k"}, {"10,000 distinct icons", "icons10k-distinct"},
+          {"50,000 icons", "icons50k"}, {"50,000 distinct icons", "icons50k-distinct"}}) {
+        const std::string n = name;
+        row(std::string(label) + ": p3t export on disk / dedup floor", fresh(n + "/p3t_export_disk"),
+            fresh(n + "/floor_export_disk"), "<= 1.3", 1.3);
+        row(std::string(label) + ": p3t export peak / dedup floor's", fresh(n + "/peak_p3t_export") * 1024,
+            fresh(n + "/peak_floor_export") * 1024, "< 1.5", 1.5, true, true);
+    }
+    row("editor: start to painted window, large / empty + open", fresh("editor/first_window"),
+        fresh("editor/floor_first_window"), "<= 2", 2);
     row("editor: information panel's first show / a later one", fresh("editor/panel_first"),
         fresh("editor/panel_later"), "<= 1.2", 1.2);
     row("preview: redraw 480x270, background unchanged", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
@@ -734,7 +748,7 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     row("vag: decodeVAG, 1 s at 48 kHz", get("vag/decodeVAG"), noFloor, "< 10 ms", 0.01);
     row("background pair from 24 MP / QImage scale + JPEG", get("picture/backgroundPair"),
         get("picture/floor_scale_encode"), "<= 1.2", 1.2);
-    row("import folder: 67 icons, 6 pointers, 5 WAV / decode", get("import/folder"),
+    row("import folder: 67 icons, 6 pointers, 5 WAV / libpng", get("import/folder"),
         get("import/floor_decode_parallel"), "<= 1.5", 1.5);
     // Fixed costs (threads, the file's creation, its flush) are in every size alike, so
     // growth is graded by the cost of each added icon: from 1,000 to 10,000 against
@@ -753,6 +767,15 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
         char name[96];
         std::snprintf(name, sizeof name, "scale: %s per icon, 1k-10k / 100-1k", kind);
         row(name, large_slope, small_slope, "< 1.1", 1.1, false, true);
+    }
+    // The command line in fresh processes, from 1,000 to 50,000 icons whose pictures repeat:
+    // the cost of each icon added from 10,000 on against that from 1,000 to 10,000.
+    for (const char *command : {"p3t_info", "p3t_export_disk", "p3t_build_disk"}) {
+        const auto at = [&](const char *theme) { return fresh(std::string(theme) + "/" + command); };
+        const double t1k = at("icons1k"), t10k = at("icons10k"), t50k = at("icons50k");
+        char name[96];
+        std::snprintf(name, sizeof name, "scale: %s per icon, 10k-50k / 1k-10k", command);
+        row(name, (t50k - t10k) / 40000, (t10k - t1k) / 9000, "<= 1.15", 1.15);
     }
 }
 
@@ -800,10 +823,14 @@ int main(int argc, char **argv) {
         for (const themeCase &c : data.cases)
             write(c.name, c.made);
         write("small", *data.scale_themes.at(scaleSizes.front()));
-        {
+        // The icon themes of the scale rows of the command line: their pictures repeating,
+        // and each of its own.
+        for (const auto &[name, count, distinct] : {std::tuple{"icons1k", 1000, false}, {"icons10k", 10000, false},
+                                                    {"icons50k", 50000, false}, {"icons10k-distinct", 10000, true},
+                                                    {"icons50k-distinct", 50000, true}}) {
             p3tTheme icons;
-            makeIconTheme(icons, 50000, scaleSide);
-            write("icons50k", icons);
+            makeIconTheme(icons, std::size_t(count), scaleSide, distinct);
+            write(name, icons);
         }
         for (const std::size_t records : localizedSizes) {
             p3tTheme localized;

@@ -228,12 +228,16 @@ void makeLargeTheme(p3tTheme &theme, bool photo_icons) {
     theme.color_selection = 2;
 }
 
-void makeIconTheme(p3tTheme &theme, std::size_t icons, int side) {
+void makeIconTheme(p3tTheme &theme, std::size_t icons, int side, bool distinct) {
     theme.clear();
     const std::vector<QImage> pictures = benchIconPictures(std::min<std::size_t>(icons, 616), side);
     for (std::size_t i = 0; i < icons; ++i) {
         p3tIconElement &icon = theme.icontable.icons.emplace_back();
-        icon.src = gimOf(pictures[i % pictures.size()]);
+        QImage picture = pictures[i % pictures.size()];
+        // The icon's number in its first pixel: a picture of its own, that deflates alike.
+        if (distinct)
+            picture.setPixel(0, 0, qRgba(int(i & 0xFF), int((i >> 8) & 0xFF), int((i >> 16) & 0xFF), 255));
+        icon.src = gimOf(picture);
         icon.size = icon.src.size;
         icon.id = std::string(icon_slot_table[i % icon_slot_count].id) + "_" + std::to_string(i);
     }

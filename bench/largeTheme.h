@@ -34,8 +34,9 @@ std::vector<QImage> benchPhotoIcons(std::size_t count, int side);
 // icons are the icon theme's drawings, or with `photo_icons` details of photographs.
 void makeLargeTheme(p3tTheme &theme, bool photo_icons = false);
 
-// A theme of `icons` icons of `side` x `side` and nothing else, for the scale series.
-void makeIconTheme(p3tTheme &theme, std::size_t icons, int side);
+// A theme of `icons` icons of `side` x `side` and nothing else, for the scale series: they
+// repeat 616 pictures, or with `distinct` each is a picture of its own.
+void makeIconTheme(p3tTheme &theme, std::size_t icons, int side, bool distinct = false);
 // A theme of `records` localized records and nothing else, each with texts of its own: a
 // string table that grows with every record.
 void makeLocalizedTheme(p3tTheme &theme, std::size_t records);

@@ -337,10 +337,10 @@ bool themeFileReadable(const std::string &path) {
 
 }  // namespace
 
-bool readNamedTheme(const std::string &path, p3tReadResult &result, bool summary) {
+bool readNamedTheme(const std::string &path, p3tReadResult &result, themeReading reading) {
     if (!themeFileReadable(path))
         return false;
-    if (int status = readThemeWithDiagnostics(path, result, summary)) {
+    if (int status = readThemeWithDiagnostics(path, result, reading)) {
         complain(path, readStatusText(status));
         return false;
     }

@@ -74,6 +74,6 @@ void reportFolder(const folderReport &report);
 // `status`, or a failure when what the command printed did not reach standard output.
 int finishOutput(int status);
 
-// Reads the theme file a command names into `result` (a summary of its payloads with
-// `summary`, see readThemeWithDiagnostics); false, having said why, when it cannot be read.
-bool readNamedTheme(const std::string &path, p3tReadResult &result, bool summary = false);
+// Reads the theme file a command names into `result`, keeping of its payloads what
+// `reading` says; false, having said why, when it cannot be read.
+bool readNamedTheme(const std::string &path, p3tReadResult &result, themeReading reading = themeReading::whole);

@@ -10,11 +10,11 @@ int runExport(const commandCall &call) {
     const std::string &path = call.arguments.at(0);
     const std::string &folder = call.arguments.at(1);
     p3tReadResult result;
-    if (!readNamedTheme(path, result))
+    if (!readNamedTheme(path, result, themeReading::streams))
         return exitUnreadable;
     for (const std::string &line : cappedLines(result.diagnostics))
         complain(path, "warning: " + line);
-    const folderReport report = exportThemeFolder(folder, result.theme);
+    const folderReport report = exportThemeFolder(folder, result.theme, &result.image_lengths);
     reportFolder(report);
     return report.failures.empty() ? exitOk : exitFailure;
 }

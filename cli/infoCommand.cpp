@@ -8,7 +8,7 @@ namespace {
 int runInfo(const commandCall &call) {
     const std::string &path = call.arguments.at(0);
     p3tReadResult result;
-    if (!readNamedTheme(path, result, true))
+    if (!readNamedTheme(path, result, themeReading::summary))
         return exitUnreadable;
     if (call.isSet("json")) {
         jsonValue document = themeInfoDocument(result);

@@ -15,14 +15,16 @@
 #include <cstdio>
 #include <utility>
 
-int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, bool summary) {
+int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, themeReading reading) {
     p3tStringTable strings_read;
     p3tStringTable ids_read;
     p3tElementTable elements_read;
     diagnosticsCapture capture;
     const int status =
         p3tReadTables(path, result.header, strings_read, ids_read, elements_read,
-                      {.payloads = summary ? p3tPayloadRead::summary : p3tPayloadRead::inflated,
+                      {.payloads = reading == themeReading::summary   ? p3tPayloadRead::summary
+                                   : reading == themeReading::streams ? p3tPayloadRead::streams
+                                                                      : p3tPayloadRead::inflated,
                        .image_lengths = &result.image_lengths});
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);

@@ -17,18 +17,25 @@ struct p3tReadResult {
     p3tHeader header;
     p3tTheme theme;
     std::vector<std::string> diagnostics;
-    p3tImageLengths image_lengths;  // of a summary's GIMs, held as their headers alone
+    // Of a summary's GIMs, held as their headers alone, or of a read of the streams, whose
+    // GIMs hold the streams they were stored as.
+    p3tImageLengths image_lengths;
 
     // The bytes of the image that `gim` stands for, of a summary too.
     std::uint32_t imageLength(const p3tGIM &gim) const;
 };
 
+// How much of a theme's payloads a read keeps: all of them whole; each GIM as its stored
+// stream, the rest whole (p3tPayloadRead::streams: what an export needs, which inflates
+// each picture again as it goes); or a summary, which keeps only sounds whole: a GIM is
+// held as its header, with its length in `image_lengths`, and a background picture reads
+// as zeros (what `info` shows needs no more).
+enum class themeReading { whole, streams, summary };
+
 // Reads the file at `path` as the editor's Open does. Returns the reader's status (0 when
 // read; then `result` holds the theme and what the reader printed instead of printing it).
-// With `summary`, only sounds are kept whole: a GIM is held as its header, with its length
-// in `image_lengths`, and a background picture reads as zeros (what `info` shows needs no
-// more).
-int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, bool summary = false);
+int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result,
+                             themeReading reading = themeReading::whole);
 
 // Why the reader gave `status`, as a short phrase for an error line.
 std::string readStatusText(int status);

@@ -211,6 +211,11 @@ void slotBoard::refresh() {
     QPixmap empty_room(thumbnail_side, thumbnail_side);
     empty_room.fill(Qt::transparent);
     const QIcon blank(empty_room);
+    // Built while hidden, the board is built again when it is shown.
+    const bool hidden = !isVisible();
+    built_hidden_ = hidden;
+    QList<QTreeWidgetItem *> reselected;
+    QTreeWidgetItem *current_item = nullptr;
 
     const auto add = [&](QTreeWidgetItem *group, const std::string &name, const p3tBuffer *payload, bool jpeg,
                          const QString &size) {
@@ -219,28 +224,43 @@ void slotBoard::refresh() {
         const bool filled = payload && !payload->empty();
         item->setText(2, !filled ? tr("empty") : editor_->document().keepsStoredStream(*payload) ? tr("kept as read") : tr("filled"));
         QImage thumbnail;
-        if (filled && payload->size) {
+        // A hidden board decodes nothing: Open would otherwise decode every background to
+        // make thumbnails that no one sees. Shown, it makes them then.
+        if (filled && payload->size && !hidden) {
             thumbnail = thumbnailOf(*payload, jpeg);
             used[{payload->bytes(), payload->size}] = thumbnail;
         }
         // An entry without a picture keeps the room of one, so that every name lines up.
         item->setIcon(0, thumbnail.isNull() ? blank : QIcon(QPixmap::fromImage(thumbnail)));
         if (selected.contains(QString::fromStdString(name)))
-            item->setSelected(true);
+            reselected << item;
         if (current == QString::fromStdString(name))
-            entries->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+            current_item = item;
         return item;
     };
-    const auto groupOf = [this](const QString &title) {
-        auto *group = new QTreeWidgetItem(entries, {title});
+    // The groups are filled before they join the tree: an item added to a tree that shows
+    // lays the whole tree out again, sizing every column to its contents.
+    QList<QTreeWidgetItem *> groups;
+    const auto groupOf = [&groups](const QString &title) {
+        auto *group = new QTreeWidgetItem(QStringList{title});
         group->setFlags(Qt::ItemIsEnabled);
-        group->setFirstColumnSpanned(true);
-        group->setExpanded(true);
+        groups << group;
         return group;
     };
 
     addMenuEntries(groupOf, add);
     addOtherEntries(groupOf, add);
+    entries->addTopLevelItems(groups);
+    // Each of these lays the tree out, which a hidden board leaves for its showing.
+    if (!hidden) {
+        for (QTreeWidgetItem *group : groups)
+            group->setFirstColumnSpanned(true);
+        entries->expandAll();
+    }
+    for (QTreeWidgetItem *item : reselected)
+        item->setSelected(true);
+    if (current_item)
+        entries->setCurrentItem(current_item, 0, QItemSelectionModel::NoUpdate);
     thumbnails_ = std::move(used);
     head->setText(counts());
     applyFilter();
@@ -292,6 +312,12 @@ void slotBoard::clearSelected() {
             chosen.push_back(*slot);
     if (!chosen.empty())
         editor_->clearSlots(chosen);
+}
+
+void slotBoard::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (built_hidden_)
+        refresh();
 }
 
 bool slotBoard::eventFilter(QObject *watched, QEvent *event) {

@@ -40,6 +40,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The board's own words, in the window's language.
@@ -53,4 +54,7 @@ private:
     themeEditor *editor_;
     // Thumbnails by the payload they show, so that a refresh decodes only what changed.
     std::map<std::pair<const void *, std::uint32_t>, QImage> thumbnails_;
+    // Entries built while the board was hidden, without the thumbnails of their pictures
+    // and the groups' layout.
+    bool built_hidden_ = false;
 };

@@ -3,7 +3,9 @@
 
 #include "folder/themeFields.h"
 #include "media/export.h"
+#include "media/exportNames.h"
 #include "media/tools.h"
+#include "theme/atomicFile.h"
 #include "theme/diagnostics.h"
 #include "theme/files.h"
 #include "theme/plainFile.h"
@@ -17,15 +19,21 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+QString hashOf(QByteArrayView bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+}  // namespace
+
 QString pictureHash(const std::vector<std::uint8_t> &png) {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayView(png.data(), qsizetype(png.size())),
-                                 QCryptographicHash::Sha256)
-            .toHex());
+    return hashOf(QByteArrayView(png.data(), qsizetype(png.size())));
 }
 
 namespace {
@@ -39,17 +47,13 @@ QJsonValue textJson(const std::string &bytes) {
     return QJsonObject{{"base64", QString::fromLatin1(raw.toBase64())}};
 }
 
-p3tStatus writeWhole(const std::string &path, const QByteArray &bytes) {
-    return writeFileAtomically(path, bytes.constData(), bytes.size());
-}
-
 QByteArray payloadBytes(const p3tBuffer &payload) {
     return QByteArray(reinterpret_cast<const char *>(payload.bytes()), qsizetype(payload.size));
 }
 
 // The GIM that building makes from PNG data, compared with `gim`.
-bool buildsBack(const std::vector<std::uint8_t> &png, const p3tGIM &gim) {
-    const QImage picture = QImage::fromData(QByteArrayView(png.data(), qsizetype(png.size())), "PNG");
+bool buildsBack(const QByteArray &png, const p3tGIM &gim) {
+    const QImage picture = QImage::fromData(png, "PNG");
     p3tGIM back;
     diagnosticsCapture quiet;
     if (!getImageAsGIM(picture, back))
@@ -68,19 +72,6 @@ std::string spareName(const std::string &file, std::set<std::string> &taken) {
             return name;
     }
 }
-
-// The GIMs that cannot become a picture (cut short, 0x0, a header alone): each is written
-// as its own bytes, "NAME.gim", which build takes back as they are.
-std::set<const p3tBuffer *> damagedPictures(const std::vector<exportFile> &plan) {
-    std::set<const p3tBuffer *> damaged;
-    for (const exportFile &file : plan)
-        if (file.image && wrapGIMPixels(*file.payload).isNull())
-            damaged.insert(file.payload);
-    return damaged;
-}
-
-// "icon_user.png" as the name of its GIM, "icon_user.gim".
-std::string gimName(const std::string &picture) { return picture.substr(0, picture.rfind('.')) + ".gim"; }
 
 // The files that an export's manifest names as its own: every payload's file and every
 // kept GIM. Only plain names inside the folder count; a picture that a hand-made manifest
@@ -157,15 +148,10 @@ p3tStatus prepareFolder(const std::string &folder) {
     return {};
 }
 
-// The file that holds each payload, and the payloads that go to spare names.
-struct folderNames {
-    std::map<const p3tBuffer *, std::string> holder;
-    std::vector<exportFile> spares;
-};
-
-// Where two payloads share a name (two icons with one id, say), the window's export keeps
-// the later one; the earlier one goes to a spare name so that nothing is lost.
-folderNames nameFiles(const std::vector<exportFile> &plan) {
+// The file that holds each payload. Where two payloads share a name (two icons with one id,
+// say), the window's export keeps the later one; the earlier one goes to a spare name so
+// that nothing is lost.
+std::map<const p3tBuffer *, std::string> nameFiles(const std::vector<exportFile> &plan) {
     std::map<std::string, std::size_t> last;
     std::set<std::string> taken;
     for (std::size_t i = 0; i < plan.size(); ++i) {
@@ -173,77 +159,10 @@ folderNames nameFiles(const std::vector<exportFile> &plan) {
         taken.insert(plan[i].file);
     }
     taken.insert(manifestFileName);
-    folderNames names;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        if (last[plan[i].file] == i) {
-            names.holder[plan[i].payload] = plan[i].file;
-        } else {
-            exportFile spare = plan[i];
-            spare.file = spareName(plan[i].file, taken);
-            names.holder[spare.payload] = spare.file;
-            names.spares.push_back(spare);
-        }
-    }
-    return names;
-}
-
-// Writes the window's export and the spares; returns the files that failed, each with
-// its path and reason.
-std::vector<p3tError> writeMedia(const std::string &folder, const p3tTheme &theme,
-                                 const std::vector<exportFile> &spares, const std::set<const p3tBuffer *> &damaged,
-                                 const std::map<const p3tBuffer *, std::string> &holder) {
-    std::vector<p3tError> failed = exportTheme(folder, theme);
-    // A damaged GIM has no PNG; it is written as a GIM below.
-    failed.erase(std::remove_if(failed.begin(), failed.end(),
-                                [](const p3tError &error) { return error.kind == p3tErrorKind::damaged; }),
-                 failed.end());
-    for (p3tError &error : failed)
-        error.file = joinPath(folder, error.file);
-    for (const exportFile &spare : spares) {
-        if (damaged.count(spare.payload))
-            continue;
-        const QByteArray bytes = spare.image ? encodeGIMAsPNG(*spare.payload) : payloadBytes(*spare.payload);
-        if (p3tStatus written = writeWhole(joinPath(folder, spare.file), bytes); !written)
-            failed.push_back(written.error());
-    }
-    for (const p3tBuffer *payload : damaged)
-        if (p3tStatus written = writeWhole(joinPath(folder, holder.at(payload)), payloadBytes(*payload)); !written)
-            failed.push_back(written.error());
-    return failed;
-}
-
-// A GIM whose PNG does not build back into its very bytes (a header of another writer,
-// row padding that is not zero, a size without template) is kept beside the picture;
-// building takes it for as long as the picture is unchanged. Returns the manifest's list
-// of them; a file that fails joins `failed`, and once one has failed nothing more is kept.
-QJsonObject keepStoredGIMs(const std::string &folder, const std::vector<exportFile> &plan,
-                           const std::map<const p3tBuffer *, std::string> &holder,
-                           std::vector<p3tError> &failed) {
-    QJsonObject stored;
-    for (const auto &[payload, name] : holder) {
-        const bool image = std::any_of(plan.begin(), plan.end(), [payload = payload](const exportFile &f) {
-            return f.payload == payload && f.image;
-        });
-        // The pixels survive PNG unchanged, so the GIM's own header and padding tell whether
-        // it builds back; only one that does not is read back for its picture's hash.
-        if (!image || !failed.empty() || gimRoundTripsAsPicture(*payload) || wrapGIMPixels(*payload).isNull())
-            continue;
-        std::vector<std::uint8_t> png;
-        if (const p3tStatus read = readPlainFile(joinPath(folder, name), UINT32_MAX, false, png); !read) {
-            failed.push_back(
-                {read.error().kind, joinPath(folder, name), {p3tReason::cannotBeReadBack, {read.error().reason}}});
-            continue;
-        }
-        if (buildsBack(png, *payload))
-            continue;
-        const std::string kept = name.substr(0, name.size() - 4) + ".gim";
-        if (p3tStatus written = writeWhole(joinPath(folder, kept), payloadBytes(*payload)); !written) {
-            failed.push_back(written.error());
-            continue;
-        }
-        stored.insert(utf8Text(name), QJsonObject{{"gim", utf8Text(kept)}, {"png_sha256", pictureHash(png)}});
-    }
-    return stored;
+    std::map<const p3tBuffer *, std::string> holder;
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        holder[plan[i].payload] = last[plan[i].file] == i ? plan[i].file : spareName(plan[i].file, taken);
+    return holder;
 }
 
 // The failures of the files as the report gives them: files that all failed alike (a
@@ -261,8 +180,10 @@ std::vector<folderProblem> fileFailures(const std::string &folder, std::vector<p
     return failed;
 }
 
-// The manifest of `theme`, whose payloads are in the files that `holder` names.
-QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *, std::string> &holder) {
+// The manifest of `theme`, whose payloads are in the files that `holder` names (the GIMs
+// that `streams` names hold their streams).
+QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *, std::string> &holder,
+                         const p3tImageLengths *streams) {
     auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
         if (payload.empty())
             return QJsonValue::Undefined;
@@ -271,8 +192,10 @@ QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *
     // The editor sets a size attribute to its image's byte count, and building does the
     // same for a size left out: only a size that says otherwise is kept, so that a
     // picture replaced in the folder brings its own size along.
-    auto size = [](std::uint32_t value, const p3tGIM &image) -> QJsonValue {
-        if (image.empty() || value == image.size)
+    auto size = [streams](std::uint32_t value, const p3tGIM &image) -> QJsonValue {
+        const auto found = streams ? streams->find(image.bytes()) : p3tImageLengths::const_iterator();
+        const std::uint32_t length = streams && found != streams->end() ? found->second : image.size;
+        if (image.empty() || value == length)
             return QJsonValue::Undefined;
         return qint64(value);
     };
@@ -344,44 +267,91 @@ QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *
                        {"color", QJsonObject{{"selection", qint64(theme.color_selection)}}}};
 }
 
+// A GIM whose PNG does not build back into its very bytes (a header of another writer,
+// row padding that is not zero, a size without template) is kept beside the picture, with
+// the hash of the PNG as its note; building takes it for as long as the picture is
+// unchanged. The pixels survive PNG unchanged, so the GIM's own header and padding tell
+// whether it builds back: only one that does not is decoded again.
+std::optional<std::pair<QByteArray, std::string>> keptBeside(const p3tGIM &image, const QByteArray &png) {
+    if (gimRoundTripsAsPicture(image) || buildsBack(png, image))
+        return std::nullopt;
+    return std::pair{payloadBytes(image), hashOf(png).toStdString()};
+}
+
 }  // namespace
 
-folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme) {
+folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme, const p3tImageLengths *streams) {
     folderReport report;
-    const std::vector<exportFile> plan = exportPlan(theme);
-    const std::set<std::string> earlier = earlierExport(folder);
+    std::vector<exportFile> plan = exportPlan(theme);
+    std::set<std::string> earlier = earlierExport(folder);
 
     if (const p3tStatus prepared = prepareFolder(folder); !prepared) {
         report.failures.push_back(prepared.error());
         return report;
     }
 
-    folderNames names = nameFiles(plan);
-    const std::set<const p3tBuffer *> damaged = damagedPictures(plan);
-    QJsonObject kept;
-    for (const p3tBuffer *payload : damaged) {
-        std::string &name = names.holder.at(payload);
-        name = gimName(name);
-        kept.insert(utf8Text(name), QString::fromLatin1(damagedGIMNote));
+    // Every file of the export, the manifest last, goes into one batch: made lasting
+    // together and renamed together, at two flushes however many files there are.
+    std::map<const p3tBuffer *, std::string> holder = nameFiles(plan);
+    for (exportFile &file : plan)
+        file.file = holder.at(file.payload);
+    atomicBatch batch(folder);
+    exportOptions options;
+    options.damaged_as_gim = true;
+    options.beside = keptBeside;
+    options.streams = streams;
+    std::vector<exportOutcome> outcomes = exportFiles(folder, plan, batch, options);
+
+    std::vector<p3tError> failed;
+    QJsonObject stored, kept;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const exportOutcome &outcome = outcomes[i];
+        if (!outcome.written) {
+            failed.push_back(outcome.written.error());
+            continue;
+        }
+        const std::string gim = gimFileName(plan[i].file);
+        if (outcome.as_gim) {
+            holder.at(plan[i].payload) = gim;
+            kept.insert(utf8Text(gim), QString::fromLatin1(damagedGIMNote));
+        }
+        if (outcome.beside)
+            stored.insert(utf8Text(plan[i].file),
+                          QJsonObject{{"gim", utf8Text(gim)}, {"png_sha256", QString::fromStdString(*outcome.beside)}});
     }
-    std::vector<p3tError> failed = writeMedia(folder, theme, names.spares, damaged, names.holder);
-    const QJsonObject stored = keepStoredGIMs(folder, plan, names.holder, failed);
+    // Of 50,000 icons these take a few MiB each, which the manifest needs no more.
+    outcomes = {};
+    plan = {};
     if (!failed.empty()) {
+        // What was written stays, as the window's export leaves it; without a manifest
+        // the folder builds into no mix of two themes.
+        for (const atomicBatch::failure &failure : batch.commit())
+            failed.push_back({p3tErrorKind::unwritable, failure.target, failure.reason});
         report.failures = fileFailures(folder, std::move(failed));
         return report;
     }
-    // Written before the new manifest, which is what makes the folder whole again.
-    QJsonObject manifest = manifestJson(theme, names.holder);
+    QJsonObject manifest = manifestJson(theme, holder, streams);
+    holder = {};
     if (!stored.isEmpty())
-        manifest.insert(storedGIMKey, stored);
+        manifest.insert(storedGIMKey, std::exchange(stored, {}));
     if (!kept.isEmpty())
         manifest.insert(keptGIMKey, kept);
+    // No manifest stands in the folder until the batch's renames, so the earlier export's
+    // files go first.
     report.warnings = removeStaleFiles(folder, earlier, exportedFiles(manifest));
+    earlier = {};
 
     const std::string manifest_path = joinPath(folder, manifestFileName);
-    if (p3tStatus written = writeWhole(manifest_path, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
-        !written)
+    const QByteArray manifest_text = QJsonDocument(std::exchange(manifest, {})).toJson(QJsonDocument::Indented);
+    if (p3tStatus written = writeFileAtomically(manifest_path, manifest_text.constData(), manifest_text.size(), &batch);
+        !written) {
         report.failures.push_back(
             {written.error().kind, manifest_path, {p3tReason::cannotBeWritten, {written.error().reason}}});
+        return report;
+    }
+    for (const atomicBatch::failure &failure : batch.commit(true))
+        failed.push_back({p3tErrorKind::unwritable, failure.target, failure.reason});
+    if (!failed.empty())
+        report.failures = fileFailures(folder, std::move(failed));
     return report;
 }

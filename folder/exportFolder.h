@@ -33,7 +33,10 @@ constexpr std::uint64_t largestManifest = 64u << 20;
 // written last and only when every media file was written, each file atomically. The files
 // that the folder's earlier manifest names and this export no longer writes are removed;
 // no other file is.
-folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme);
+// `streams`, when given, names the GIM handles that hold the streams they were stored as
+// (a theme read with p3tPayloadRead::streams), with their images' lengths.
+folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme,
+                               const p3tImageLengths *streams = nullptr);
 
 // The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
 QString pictureHash(const std::vector<std::uint8_t> &png);

@@ -233,6 +233,37 @@ std::string checkRipBytes(const std::uint8_t *data, std::size_t size) {
         if (fileBytes(c) != written)
             return "a theme read with its streams left in the file saves otherwise";
     }
+    {
+        // Read with its streams, as an export reads, each icon inflates to what p3tRip holds.
+        p3tHeader header;
+        p3tStringTable strings, ids;
+        p3tElementTable elements;
+        p3tImageLengths lengths;
+        if (p3tReadTables(inputPath(), header, strings, ids, elements,
+                          {.payloads = p3tPayloadRead::streams, .image_lengths = &lengths}) != 0)
+            return "the read of the streams failed where p3tRip did not";
+        p3tTheme streams;
+        extractRippedElements(streams, strings, ids, elements);
+        if (streams.icontable.icons.size() != first.icontable.icons.size())
+            return "the read of the streams holds other icons";
+        auto icon = first.icontable.icons.begin();
+        for (const p3tIconElement &held : streams.icontable.icons) {
+            const p3tGIM &gim = held.src;
+            const auto length = lengths.find(gim.bytes());
+            bool same;
+            if (length == lengths.end()) {
+                same = gim.size == icon->src.size && std::equal(gim.bytes(), gim.bytes() + gim.size, icon->src.bytes());
+            } else {
+                byteVector image(length->second);
+                same = length->second == icon->src.size &&
+                       inflateGIMExactly(gim.bytes(), gim.size, image.data(), length->second) &&
+                       std::equal(image.begin(), image.end(), icon->src.bytes());
+            }
+            if (!same)
+                return "an icon read as its stream inflates otherwise";
+            ++icon;
+        }
+    }
     p3tTheme second;
     p3tStoredStreams second_streams;
     if (const int again = p3tRip(a, second, {.streams = &second_streams}); again != 0)
@@ -328,6 +359,16 @@ std::string checkInflateBytes(const std::uint8_t *data, std::size_t size) {
         return "uncompressGIMBufferWithin refused a stream under its ceiling";
     if (exceeded && reference.length < ceiling)
         return "uncompressGIMBufferWithin reported a ceiling that the stream does not reach";
+    {
+        // Through a window, keeping the first bytes alone: the same verdict and count.
+        std::uint8_t head[gimHeaderSize];
+        bool measured_exceeded = false;
+        const int measured = measureGIMBufferWithin(data, length, ceiling, head, measured_exceeded);
+        if ((measured < 0) != (within < 0) || (measured >= 0 && measured != within) || measured_exceeded != exceeded)
+            return "measureGIMBufferWithin disagrees with uncompressGIMBufferWithin";
+        if (measured > 0 && std::memcmp(head, result.get(), std::min<std::size_t>(std::size_t(measured), sizeof head)) != 0)
+            return "measureGIMBufferWithin kept other first bytes";
+    }
 
     // The same bytes as an image to store: zlib's bound always holds the stream, which
     // starts 78 DA and inflates back; a destination of the image's own size holds it or

@@ -5,6 +5,7 @@
 #include "media/tools.h"
 #include "theme/atomicFile.h"
 #include "theme/files.h"
+#include "theme/gim.h"
 #include "theme/slots.h"
 #include "theme/textFormat.h"
 #include "theme/workPool.h"
@@ -13,11 +14,14 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <new>
+#include <numeric>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 
 p3tStatus exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag) {
     return writeFileAtomically(joinPath(folder, name + ".vag"),
@@ -73,63 +77,94 @@ std::string exportFileName(const std::string &id) {
 
 namespace {
 
-// One file of an export: a GIM to encode as PNG, or bytes written as they are.
-struct exportJob {
-    std::string file;
-    const p3tBuffer *payload = nullptr;
-    bool image = false;
-    p3tStatus written;
-};
-
-p3tStatus runExportJob(const std::string &folder, const exportJob &job, atomicBatch &batch) {
-    const std::string path = joinPath(folder, job.file);
-    if (!job.image)
-        return writeFileAtomically(path, reinterpret_cast<const char *>(job.payload->bytes()), job.payload->size,
-                                   &batch);
-    const QByteArray png = encodeGIMAsPNG(*job.payload);
-    if (png.isEmpty())
-        return p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
-    return writeFileAtomically(path, png.constData(), png.size(), &batch);
+p3tStatus writeInto(atomicBatch &batch, const std::string &path, const char *bytes, std::size_t count) {
+    return writeFileAtomically(path, bytes, std::int64_t(count), &batch);
 }
 
-// For each job, the first job of the same kind and the same bytes (itself when there is
-// none), among the jobs that alone make their file. Payloads are told apart by a hash of
-// their bytes, made on every core, and only those of equal hashes are compared whole.
-std::vector<std::size_t> sameBytesAs(const std::vector<exportJob> &jobs,
-                                     const std::vector<std::vector<std::size_t>> &groups) {
-    std::vector<std::size_t> source(jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i)
-        source[i] = i;
-    std::map<std::pair<bool, std::uint32_t>, std::vector<std::size_t>> by_size;
-    for (const std::vector<std::size_t> &group : groups)
-        if (group.size() == 1 && jobs[group[0]].payload->bytes())
-            by_size[{jobs[group[0]].image, jobs[group[0]].payload->size}].push_back(group[0]);
-    std::vector<std::size_t> candidates;
-    for (const auto &[key, members] : by_size)
-        if (members.size() > 1)
-            candidates.insert(candidates.end(), members.begin(), members.end());
-    if (candidates.empty())
-        return source;
-    std::sort(candidates.begin(), candidates.end());
-    std::vector<std::size_t> hashes(candidates.size());
-    p3tParallelFor(candidates.size(), [&](std::size_t k) {
-        const p3tBuffer &payload = *jobs[candidates[k]].payload;
-        hashes[k] = std::hash<std::string_view>()(
-            std::string_view(reinterpret_cast<const char *>(payload.bytes()), payload.size));
-    });
-    std::map<std::tuple<bool, std::uint32_t, std::size_t>, std::vector<std::size_t>> firsts;
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const exportJob &job = jobs[candidates[k]];
-        std::vector<std::size_t> &alike = firsts[{job.image, job.payload->size, hashes[k]}];
-        const auto same = std::find_if(alike.begin(), alike.end(), [&](std::size_t first) {
-            return std::memcmp(jobs[first].payload->bytes(), job.payload->bytes(), job.payload->size) == 0;
-        });
-        if (same == alike.end())
-            alike.push_back(candidates[k]);
-        else
-            source[candidates[k]] = *same;
+p3tStatus writeInto(atomicBatch &batch, const std::string &path, const p3tBuffer &payload) {
+    return writeInto(batch, path, reinterpret_cast<const char *>(payload.bytes()), payload.size);
+}
+
+// The GIM's image: its own bytes, or those inflated into `scratch` when the handle holds
+// the stream it was stored as (`streams` gives its image's length); null when that stream
+// does not inflate to its length.
+const p3tGIM *imageOf(const p3tGIM &gim, const p3tImageLengths *streams, p3tGIM &scratch) {
+    const auto found = streams ? streams->find(gim.bytes()) : p3tImageLengths::const_iterator();
+    if (!streams || found == streams->end())
+        return &gim;
+    try {
+        scratch = p3tBuffer::allocate(found->second);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
     }
-    return source;
+    if (!inflateGIMExactly(gim.bytes(), gim.size, scratch.data.get(), scratch.size))
+        return nullptr;
+    return &scratch;
+}
+
+// What tells two pictures apart without comparing them: their size and a SHA-256 of their
+// stored stream, or of their bytes when they have none.
+using pictureKey = std::array<char, 1 + sizeof(std::uint32_t) + 32>;
+
+pictureKey keyOf(const p3tGIM &gim, const p3tImageLengths *streams) {
+    const auto found = streams ? streams->find(gim.bytes()) : p3tImageLengths::const_iterator();
+    const bool stream = streams && found != streams->end();
+    const std::uint32_t length = stream ? found->second : gim.size;
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char *>(gim.bytes()), qsizetype(gim.size)), QCryptographicHash::Sha256);
+    pictureKey key{};
+    key[0] = stream ? 's' : 'b';
+    std::memcpy(key.data() + 1, &length, sizeof length);
+    std::memcpy(key.data() + 1 + sizeof length, digest.constData(), std::min<std::size_t>(32, digest.size()));
+    return key;
+}
+
+struct keyHash {
+    std::size_t operator()(const pictureKey &key) const {
+        std::size_t hash;
+        std::memcpy(&hash, key.data() + key.size() - sizeof hash, sizeof hash);
+        return hash;
+    }
+};
+
+// Writes the files `files` of `plan` that hold one picture, encoded once: the PNG for each,
+// and what `options` asks beside it.
+void writePicture(const std::string &folder, const std::vector<exportFile> &plan, const std::vector<std::size_t> &files,
+                  atomicBatch &batch, const exportOptions &options, std::vector<exportOutcome> &outcomes) {
+    const p3tGIM &gim = *plan[files.front()].payload;
+    p3tGIM scratch;
+    const p3tGIM *image = imageOf(gim, options.streams, scratch);
+    const QByteArray png = image ? encodeGIMAsPNG(*image) : QByteArray();
+    if (png.isEmpty()) {
+        for (std::size_t i : files) {
+            const std::string path = joinPath(folder, plan[i].file);
+            if (!options.damaged_as_gim || !image) {
+                outcomes[i].written = p3tError{p3tErrorKind::damaged, path, p3tReason::damagedGIM};
+                continue;
+            }
+            outcomes[i].as_gim = true;
+            outcomes[i].written = writeInto(batch, joinPath(folder, gimFileName(plan[i].file)), *image);
+        }
+        return;
+    }
+    const auto beside = options.beside ? options.beside(*image, png) : std::nullopt;
+    scratch.release();
+    // The same bytes again for every file that holds the picture: a write, not an encode,
+    // each file of its own (a reflink of the first where the file system has them), so that
+    // a picture edited in place under one name leaves the others as they were.
+    std::string first;
+    for (std::size_t i : files) {
+        const std::string path = joinPath(folder, plan[i].file);
+        outcomes[i].written = first.empty() ? writeInto(batch, path, png.constData(), std::size_t(png.size()))
+                                            : batch.copyCommitted(first, path);
+        if (outcomes[i].written && first.empty())
+            first = path;
+        if (!beside || !outcomes[i].written)
+            continue;
+        outcomes[i].written = writeInto(batch, joinPath(folder, gimFileName(plan[i].file)), beside->first.constData(),
+                                        std::size_t(beside->first.size()));
+        outcomes[i].beside = beside->second;
+    }
 }
 
 }  // namespace
@@ -167,68 +202,83 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme) {
     return plan;
 }
 
-std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme) {
-    std::vector<exportJob> jobs;
-    for (const exportFile &file : exportPlan(theme))
-        jobs.push_back({file.file, file.payload, file.image, {}});
-
+std::vector<exportOutcome> exportFiles(const std::string &folder, const std::vector<exportFile> &plan,
+                                       atomicBatch &batch, const exportOptions &options) {
+    std::vector<exportOutcome> outcomes(plan.size());
     // Files of different names do not touch each other, so they are encoded and written
-    // side by side; the jobs of one name stay together in export order, so of two
-    // elements with one id the later one is what the folder keeps.
-    std::vector<std::vector<std::size_t>> groups;
-    std::map<std::string, std::size_t> group_of;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const auto [at, added] = group_of.try_emplace(jobs[i].file, groups.size());
-        if (added)
-            groups.emplace_back();
-        groups[at->second].push_back(i);
+    // side by side; the files of one name stay together in plan order, one task.
+    std::vector<std::size_t> by_name(plan.size());
+    std::iota(by_name.begin(), by_name.end(), std::size_t(0));
+    std::stable_sort(by_name.begin(), by_name.end(),
+                     [&](std::size_t a, std::size_t b) { return plan[a].file < plan[b].file; });
+    std::vector<std::size_t> alone;
+    std::vector<std::vector<std::size_t>> named;
+    for (std::size_t from = 0, to; from < by_name.size(); from = to) {
+        for (to = from + 1; to < by_name.size() && plan[by_name[to]].file == plan[by_name[from]].file;)
+            ++to;
+        if (to - from == 1 && plan[by_name[from]].image)
+            alone.push_back(by_name[from]);
+        else
+            named.emplace_back(by_name.begin() + std::ptrdiff_t(from), by_name.begin() + std::ptrdiff_t(to));
     }
+    by_name = {};
+    // The pictures of names of their own are told apart by a hash, made on every core; each
+    // distinct one is one task for all the files that hold it, a run of `alone` once sorted
+    // by its first file.
+    std::sort(alone.begin(), alone.end());
+    std::vector<pictureKey> keys(alone.size());
+    p3tParallelFor(alone.size(), [&](std::size_t k) { keys[k] = keyOf(*plan[alone[k]].payload, options.streams); });
+    std::vector<std::size_t> first(alone.size());
+    {
+        std::unordered_map<pictureKey, std::size_t, keyHash> first_of;
+        for (std::size_t k = 0; k < alone.size(); ++k)
+            first[k] = first_of.try_emplace(keys[k], alone[k]).first->second;
+    }
+    keys = {};
+    std::vector<std::size_t> sorted(alone.size());
+    std::iota(sorted.begin(), sorted.end(), std::size_t(0));
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) { return first[a] < first[b]; });
+    std::vector<std::size_t> runs;  // where each distinct picture's files start in `sorted`
+    for (std::size_t k = 0; k < sorted.size(); ++k)
+        if (k == 0 || first[sorted[k]] != first[sorted[k - 1]])
+            runs.push_back(k);
+    runs.push_back(sorted.size());
+    for (std::size_t &k : sorted)
+        k = alone[k];
+    p3tParallelFor(named.size() + runs.size() - 1, [&](std::size_t t) {
+        if (t >= named.size()) {
+            const std::size_t run = t - named.size();
+            const std::vector<std::size_t> files(sorted.begin() + std::ptrdiff_t(runs[run]),
+                                                 sorted.begin() + std::ptrdiff_t(runs[run + 1]));
+            return writePicture(folder, plan, files, batch, options, outcomes);
+        }
+        for (std::size_t i : named[t]) {
+            if (plan[i].image)
+                writePicture(folder, plan, {i}, batch, options, outcomes);
+            else
+                outcomes[i].written = writeInto(batch, joinPath(folder, plan[i].file), *plan[i].payload);
+        }
+    });
+    return outcomes;
+}
 
-    // Many elements may name one payload slot of the file: each holds the same bytes, which
-    // are encoded once, and the other names get copies of that file. Only names
-    // of one job take part, so that the later of two elements with one id still wins.
-    const std::vector<std::size_t> source = sameBytesAs(jobs, groups);
-
+std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme) {
+    const std::vector<exportFile> plan = exportPlan(theme);
     // The files are made lasting together once all are written, and only then renamed.
     atomicBatch batch(folder);
-    p3tParallelFor(groups.size(), [&](std::size_t g) {
-        for (std::size_t i : groups[g])
-            if (source[i] == i)
-                jobs[i].written = runExportJob(folder, jobs[i], batch);
-    });
-    // A name whose own file could not be written leaves its bytes to the next name that can
-    // take them; a picture that cannot be encoded fails alike for every name.
-    std::map<std::size_t, std::size_t> written_as;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (source[i] == i)
-            continue;
-        const auto [at, added] = written_as.try_emplace(source[i], source[i]);
-        const exportJob &first = jobs[at->second];
-        const std::string path = joinPath(folder, jobs[i].file);
-        if (!first.written && first.written.error().kind == p3tErrorKind::damaged) {
-            jobs[i].written = p3tError{p3tErrorKind::damaged, path, first.written.error().reason};
-        } else if (!first.written) {
-            jobs[i].written = runExportJob(folder, jobs[i], batch);
-            if (jobs[i].written)
-                at->second = i;
-        } else if (p3tStatus copied = batch.copyCommitted(joinPath(folder, first.file), path); !copied) {
-            jobs[i].written = copied.error();
-        }
-    }
+    std::vector<exportOutcome> outcomes = exportFiles(folder, plan, batch);
     std::map<std::string, p3tMessage> not_renamed;
     for (const atomicBatch::failure &failure : batch.commit())
         not_renamed.try_emplace(failure.target, failure.reason);
-    for (exportJob &job : jobs) {
-        const std::string path = joinPath(folder, job.file);
-        if (const auto found = not_renamed.find(path); job.written && found != not_renamed.end())
-            job.written = p3tError{p3tErrorKind::unwritable, path, found->second};
-    }
-
     std::vector<p3tError> failed;
-    for (const exportJob &job : jobs)
-        if (!job.written) {
-            failed.push_back(job.written.error());
-            failed.back().file = job.file;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const std::string path = joinPath(folder, plan[i].file);
+        if (const auto found = not_renamed.find(path); outcomes[i].written && found != not_renamed.end())
+            outcomes[i].written = p3tError{p3tErrorKind::unwritable, path, found->second};
+        if (!outcomes[i].written) {
+            failed.push_back(outcomes[i].written.error());
+            failed.back().file = plan[i].file;
         }
+    }
     return failed;
 }

@@ -4,9 +4,16 @@
 #include "theme/p3t.h"
 #include "theme/result.h"
 
+#include <QByteArray>
+
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+class atomicBatch;
 
 // Writes "<folder>/<name>.vag" atomically with the sound's bytes as they are.
 p3tStatus exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag);
@@ -39,3 +46,33 @@ std::vector<exportFile> exportPlan(const p3tTheme &theme);
 // Only reads `theme`; files of different names are encoded and written on several
 // threads at once.
 std::vector<p3tError> exportTheme(const std::string &folder, const p3tTheme &theme);
+
+// What an export does beyond writing each file of its plan.
+struct exportOptions {
+    // A GIM that is no picture (cut short, 0x0, a header alone) is written as its own bytes
+    // under its file's ".gim" name (gimFileName) rather than failing.
+    bool damaged_as_gim = false;
+    // Asked once for each distinct picture, with its image and its PNG: the bytes of a file
+    // to write beside every PNG of that picture under its ".gim" name, and a note that each
+    // of those files' outcomes carries; nothing for none.
+    std::function<std::optional<std::pair<QByteArray, std::string>>(const p3tGIM &image, const QByteArray &png)>
+        beside;
+    // Of a theme read with its streams (p3tPayloadRead::streams): the GIM handles that hold
+    // the streams they were stored as, with their images' lengths.
+    const p3tImageLengths *streams = nullptr;
+};
+
+// What became of one file of a plan.
+struct exportOutcome {
+    p3tStatus written;            // a failure's `file` is its path
+    bool as_gim = false;          // a damaged GIM, written under its ".gim" name
+    std::optional<std::string> beside;  // the note of the file written beside it
+};
+
+// Writes the files of `plan` into `batch` (whose folder is `folder`), which the caller
+// commits: the outcomes in plan order. Each distinct picture, told by a hash of its stored
+// stream (or of its bytes when it has none), is inflated when its handle holds the stream,
+// encoded once and let go; its bytes are written for every file that holds it.
+// Files of one name are written one after the other in plan order, so the later stays.
+std::vector<exportOutcome> exportFiles(const std::string &folder, const std::vector<exportFile> &plan,
+                                       atomicBatch &batch, const exportOptions &options = {});

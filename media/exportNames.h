@@ -15,6 +15,12 @@ inline constexpr std::string_view sound_side_suffixes[] = {"_left", "_right"};
 inline constexpr std::string_view background_prefixes[] = {"bg_hd", "bg_sd"};
 inline constexpr std::string_view notification_stem = "notification";
 
+// The name of the GIM kept beside a picture file, or written in its place: "icon_user.gim"
+// for "icon_user.png".
+inline std::string gimFileName(std::string_view picture) {
+    return std::string(picture.substr(0, picture.rfind('.'))) + ".gim";
+}
+
 // "<stem>_left" for side 0, "<stem>_right" for side 1.
 inline std::string soundSideStem(std::string_view stem, int side) {
     return std::string(stem) + std::string(sound_side_suffixes[side]);

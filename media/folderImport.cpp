@@ -4,6 +4,7 @@
 #include "media/background.h"
 #include "media/exportNames.h"
 #include "media/picture.h"
+#include "media/plainPNG.h"
 #include "media/tools.h"
 #include "sound/audio.h"
 #include "theme/files.h"
@@ -88,6 +89,31 @@ pictureSlot pictureSlotOf(const folderSlot &slot) {
 }
 
 QString fromStd(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A plain PNG file goes straight into its slot's GIM, as the general reading below would
+// make it; false leaves every other file to that reading, which words what is wrong with it.
+bool takePlainPNG(const QString &path, const folderMatch &match, preparedFile &prepared) {
+    if (extensionOf(match.file) != QLatin1String("png"))
+        return false;
+    std::vector<std::uint8_t> bytes;
+    if (!readPlainFile(QFile::encodeName(path).toStdString(), largest_picture_file, false, bytes))
+        return false;
+    std::optional<plainPNG> png =
+        decodePlainPNG(bytes.data(), bytes.size(), slotSizes(pictureSlotOf(match.slot)).largest);
+    if (!png)
+        return false;
+    prepared.original = png->size;
+    prepared.taken_size = png->size;
+    prepared.opaque = png->opaque;
+    // The rows seen without a copy; an opaque picture's alpha is only a filler.
+    const QImage rows = wrapGIMPixels(png->gim);
+    prepared.thumbnail =
+        pictureSource::fromImage(QImage(rows.constBits(), rows.width(), rows.height(), rows.bytesPerLine(),
+                                        png->opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888))
+            .fitted(QSize(48, 48));
+    prepared.gim = std::move(png->gim);
+    return true;
+}
 }  // namespace
 
 std::string folderSlot::name() const {
@@ -361,6 +387,8 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
     case kind::icon:
     case kind::pointer:
     case kind::picture: {
+        if (takePlainPNG(path, match, prepared))
+            return prepared;
         const pictureSource picture = readPointerPicture(path, match, prepared);
         if (!prepared.refusal)
             return prepared;

@@ -98,27 +98,36 @@ int getImageAsGIM(const QImage &image, p3tGIM &gim) {
         return 0;
     }
 
-    if (header->size() < qsizetype{gimHeaderSize})
+    p3tGIM made = blankGIM(width, height);
+    if (made.empty())
         return 0;
-    const std::int64_t total = std::int64_t(gimLength(width, height));
-    if (total > static_cast<std::int64_t>(UINT32_MAX))
-        return 0;
-
-    p3tGIM made = p3tBuffer::allocate(static_cast<std::uint32_t>(total));
-    std::uint8_t *out = made.bytes();
-    std::memcpy(out, header->constData(), gimHeaderSize);
-    // The padding is zeroed so that one picture always gives the same bytes.
-    const std::size_t padding = static_cast<std::size_t>(stride - row_bytes);
     for (int r = 0; r < height; ++r) {
-        std::uint8_t *row = out + gimHeaderSize + stride * r;
+        std::uint8_t *row = made.bytes() + gimHeaderSize + stride * r;
         if (reorder)
             argbToRGBA(reinterpret_cast<const std::uint32_t *>(bitmap.constScanLine(r)), width, row);
         else
             std::memcpy(row, bitmap.constScanLine(r), static_cast<std::size_t>(row_bytes));
-        std::memset(row + row_bytes, 0, padding);
     }
     gim = std::move(made);
     return 1;
+}
+
+p3tGIM blankGIM(int width, int height) {
+    const std::optional<QByteArray> header = gimHeaderTemplate(width, height);
+    if (!header || header->size() < qsizetype{gimHeaderSize})
+        return {};
+    const std::uint64_t total = gimLength(std::uint64_t(width), std::uint64_t(height));
+    if (total > UINT32_MAX)
+        return {};
+    p3tGIM made = p3tBuffer::allocate(static_cast<std::uint32_t>(total));
+    std::uint8_t *out = made.bytes();
+    std::memcpy(out, header->constData(), gimHeaderSize);
+    // The padding is zeroed so that one picture always gives the same bytes.
+    const std::uint64_t stride = gimStride(std::uint64_t(width));
+    const std::size_t row_bytes = std::size_t(width) * 4;
+    for (int r = 0; r < height; ++r)
+        std::memset(out + gimHeaderSize + stride * std::uint64_t(r) + row_bytes, 0, std::size_t(stride - row_bytes));
+    return made;
 }
 
 QSizeF getGIMSize(const p3tGIM &gim) {

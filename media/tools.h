@@ -33,6 +33,11 @@ QByteArray gimHeaderFor(int width, int height);
 // has no template or the picture has no alpha channel (with the diagnostic lines).
 int getImageAsGIM(const QImage &image, p3tGIM &gim);
 
+// A GIM of `width` x `height` whose rows are to be written in place (at gimHeaderSize +
+// gimStride(width) * row): its header and its zeroed row padding, the pixels left unset.
+// Empty for a size without template.
+p3tGIM blankGIM(int width, int height);
+
 // Width and height from the header; (0, 0) for an empty GIM or one too short to hold them.
 QSizeF getGIMSize(const p3tGIM &gim);
 

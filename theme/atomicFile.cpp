@@ -142,6 +142,30 @@ std::string resolveLinks(std::string path) {
     return {};
 }
 
+// The process's file mode mask, read where no other thread's create can see it changed:
+// from the kernel's status of the process, else set and set back.
+mode_t readUmask() {
+    if (std::FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return mode_t(mask);
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// Read once: the program never changes its mask, and an export asks for every file.
+mode_t processUmask() {
+    static const mode_t mask = readUmask();
+    return mask;
+}
+
 }  // namespace
 
 atomicFile::atomicFile(const std::string &path, links at_link) : target_(path) { prepare(at_link); }
@@ -169,9 +193,13 @@ void atomicFile::prepare(links at_link) {
     }
     // A short name in the same folder: the rename stays on one file system, and a target
     // whose name is as long as a name may be still has room beside it.
+    // The mode that the file had, or that a plain create would give.
+    const mode_t mask = processUmask();
+    const bool had_mode = exists && S_ISREG(existing.st_mode);
+    const mode_t mode = had_mode ? existing.st_mode & 07777 : 0666 & ~mask;
     int fd;
     if (batch_) {
-        fd = batch_->create(temporary_);
+        fd = batch_->create(temporary_, mode);
     } else {
         temporary_ = folderOf(target_) + "/.p3t-XXXXXX";
         fd = mkostemp(temporary_.data(), O_CLOEXEC);
@@ -183,21 +211,15 @@ void atomicFile::prepare(links at_link) {
     }
     if (!batch_)
         slot_ = registerTemporary(temporary_);
-    // mkstemp makes the file private; give it the mode that the file had, or that a plain
-    // create would give, and the owner that it had where the process may.
-    mode_t mode;
-    if (exists && S_ISREG(existing.st_mode)) {
-        mode = existing.st_mode & 07777;
-        if (fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
-            fchown(fd, uid_t(-1), existing.st_gid) != 0) {
-            // Not permitted: the file becomes the saving user's, as a new file would.
-        }
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+    // The file gets the owner that the target had where the process may; a batch's file is
+    // made with its mode already, which only bits that the umask takes away still need.
+    // Each change of a new file's inode costs a batch of thousands a journal entry each.
+    if (had_mode && (existing.st_uid != geteuid() || existing.st_gid != getegid()) &&
+        fchown(fd, existing.st_uid, existing.st_gid) != 0 && fchown(fd, uid_t(-1), existing.st_gid) != 0) {
+        // Not permitted: the file becomes the saving user's, as a new file would.
     }
-    fchmod(fd, mode);
+    if (!batch_ || (mode & mask) != 0)
+        fchmod(fd, mode);
     file_ = fdopen(fd, "wb");
     if (!file_) {
         fail(errno);
@@ -324,18 +346,21 @@ atomicBatch::~atomicBatch() {
     unregisterTemporary(slot_);
 }
 
-int atomicBatch::create(std::string &name) {
+int atomicBatch::create(std::string &name, mode_t mode) {
     if (hidden_.empty()) {
         errno = error_;
         return -1;
     }
-    const std::lock_guard lock(mutex_);
-    // Counted before the file exists, so that a signal in between finds it.
-    const std::size_t index = created_++;
-    if (slot_ >= 0)
-        slot_files[slot_].store(long(created_));
+    std::size_t index;
+    {
+        const std::lock_guard lock(mutex_);
+        // Counted before the file exists, so that a signal in between finds it.
+        index = created_++;
+        if (slot_ >= 0)
+            slot_files[slot_].store(long(created_));
+    }
     name = hidden_ + "/" + std::to_string(index);
-    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
 void atomicBatch::committed(std::string temporary, std::string target) {
@@ -393,7 +418,7 @@ p3tStatus atomicBatch::copyCommitted(const std::string &source, const std::strin
     return {};
 }
 
-std::vector<atomicBatch::failure> atomicBatch::commit() {
+std::vector<atomicBatch::failure> atomicBatch::commit(bool last_needs_the_rest) {
     std::vector<std::pair<std::string, std::string>> pending;
     {
         const std::lock_guard lock(mutex_);
@@ -421,7 +446,10 @@ std::vector<atomicBatch::failure> atomicBatch::commit() {
     if (before_renames)
         before_renames();
     bool renamed = false;
-    for (const auto &[temporary, target] : pending) {
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const auto &[temporary, target] = pending[i];
+        if (last_needs_the_rest && i + 1 == pending.size() && !failures.empty())
+            continue;
         if (std::rename(temporary.c_str(), target.c_str()) == 0)
             renamed = true;
         else

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/types.h>
+
 class atomicBatch;
 
 // A whole file written to a temporary file beside its target, which replaces the target
@@ -106,8 +108,11 @@ public:
     p3tStatus copyCommitted(const std::string &source, const std::string &target);
 
     // Makes the committed files lasting and renames them; the files that could not be
-    // renamed, in commit order (all of them when the flush failed). Once only.
-    std::vector<failure> commit();
+    // renamed, in commit order (all of them when the flush failed). Once only. With
+    // `last_needs_the_rest`, the file committed last is renamed only when every other one
+    // was, and is left out without a failure of its own otherwise: a manifest never names
+    // a file that is not there.
+    std::vector<failure> commit(bool last_needs_the_rest = false);
 
     // Called by commit() between the flush and the first rename when set: tests stand an
     // interruption there.
@@ -115,9 +120,9 @@ public:
 
 private:
     friend class atomicFile;
-    // A new temporary file for the batch's folder, its name in `name`; -1 with errno set
-    // when it cannot be made.
-    int create(std::string &name);
+    // A new temporary file for the batch's folder, made with `mode` (less the umask), its
+    // name in `name`; -1 with errno set when it cannot be made.
+    int create(std::string &name, mode_t mode = 0600);
     void committed(std::string temporary, std::string target);
 
     std::string folder_;

@@ -9,9 +9,14 @@
 
 namespace {
 std::atomic<unsigned> core_limit{0};
+std::atomic<unsigned> core_count{0};
 }  // namespace
 
 unsigned p3tUsableCores() {
+    if (const unsigned count = core_count.load()) {
+        const unsigned limit = core_limit.load();
+        return limit ? std::min(count, limit) : count;
+    }
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -22,3 +27,5 @@ unsigned p3tUsableCores() {
 }
 
 void p3tLimitUsableCores(unsigned limit) { core_limit.store(limit); }
+
+void p3tSetUsableCores(unsigned count) { core_count.store(count); }

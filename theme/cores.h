@@ -9,3 +9,8 @@ unsigned p3tUsableCores();
 // that is itself one of several running side by side (a worker of `p3t check`) takes 1, so
 // that the workers together run one thread a core.
 void p3tLimitUsableCores(unsigned limit);
+
+// Makes p3tUsableCores() give `count` from now on, whatever the machine has (the cap above
+// still applies); 0 gives the machine's own again. Tests stand a machine of that many
+// cores with it.
+void p3tSetUsableCores(unsigned count);

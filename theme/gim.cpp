@@ -19,17 +19,6 @@ constexpr std::uint8_t gimSignature[4] = {0x2E, 0x47, 0x49, 0x4D};
 // Deflate never expands data by more than about this factor.
 constexpr std::uint64_t deflateMostExpansion = 1032;
 
-// The length that a GIM header declares (RGBA rows padded to 16 bytes after it), or 0
-// when `head` is no GIM header or a stream of `source_length` bytes cannot hold that
-// much. Only room to reserve: the stream decides the length.
-std::uint64_t declaredGIMLength(const std::uint8_t (&head)[gimHeaderSize],
-                                std::uint32_t source_length) {
-    if (std::memcmp(head, gimSignature, sizeof gimSignature) != 0)
-        return 0;
-    const gimDimensions size = gimDimensionsOf(head, sizeof head);
-    const std::uint64_t length = gimLength(size.width, size.height);
-    return length <= deflateMostExpansion * source_length ? length : 0;
-}
 
 // Releases an inflate stream however its function is left.
 struct inflateGuard {
@@ -37,6 +26,14 @@ struct inflateGuard {
     ~inflateGuard() { inflateEnd(&stream); }
 };
 }  // namespace
+
+std::uint64_t gimDeclaredLengthOfHeader(const std::uint8_t (&head)[gimHeaderSize], std::uint32_t source_length) {
+    if (std::memcmp(head, gimSignature, sizeof gimSignature) != 0)
+        return 0;
+    const gimDimensions size = gimDimensionsOf(head, sizeof head);
+    const std::uint64_t length = gimLength(size.width, size.height);
+    return length <= deflateMostExpansion * source_length ? length : 0;
+}
 
 int compressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
                       std::uint8_t *destination, std::uint32_t destination_capacity) {
@@ -96,7 +93,7 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
         }
         std::uint64_t wanted = 2 * capacity;
         if (!buffer)
-            wanted = std::max<std::uint64_t>({wanted, declaredGIMLength(head, source_length),
+            wanted = std::max<std::uint64_t>({wanted, gimDeclaredLengthOfHeader(head, source_length),
                                               2ull * source_length, minimumInflateCapacity});
         wanted = std::min<std::uint64_t>(wanted, ceiling);
         const std::uint64_t produced = stream.total_out;
@@ -123,6 +120,44 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
     return static_cast<int>(produced);
 }
 
+int measureGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length, std::uint32_t ceiling,
+                           std::uint8_t (&head)[gimHeaderSize], bool &exceeded, std::uint64_t *produced_out) {
+    if (produced_out)
+        *produced_out = 0;
+    exceeded = false;
+    ceiling = std::min(ceiling, gimInflateCeiling);
+    z_stream stream{};
+    stream.next_in = const_cast<Bytef *>(source);
+    stream.avail_in = source_length;
+    if (inflateInit_(&stream, "1.2.3", static_cast<int>(sizeof(z_stream))) != Z_OK)
+        return -5;
+    const inflateGuard end{stream};
+    constexpr std::uint64_t window = 256u << 10;
+    const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(window);
+    int code;
+    for (;;) {
+        const std::uint64_t before = stream.total_out;
+        stream.next_out = out.get();
+        stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(window, ceiling - before));
+        code = inflate(&stream, Z_FINISH);
+        if (before < gimHeaderSize)
+            std::memcpy(head + before, out.get(), std::min<std::uint64_t>(stream.total_out, gimHeaderSize) - before);
+        if (code != Z_BUF_ERROR || stream.avail_out != 0)
+            break;
+        if (stream.total_out >= ceiling) {
+            exceeded = true;
+            break;
+        }
+    }
+    if (produced_out)
+        *produced_out = stream.total_out;
+    if (code != Z_STREAM_END) {
+        p3tDiagnostic("*** Uncompress failure: =%d\n", code);
+        return -6;
+    }
+    return static_cast<int>(stream.total_out);
+}
+
 std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source_length) {
     z_stream stream{};
     stream.next_in = const_cast<Bytef *>(source);
@@ -136,7 +171,7 @@ std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source
     const int code = inflate(&stream, Z_SYNC_FLUSH);
     if ((code != Z_OK && code != Z_STREAM_END) || stream.avail_out != 0)
         return 0;
-    return declaredGIMLength(head, source_length);
+    return gimDeclaredLengthOfHeader(head, source_length);
 }
 
 std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length) {
@@ -176,6 +211,6 @@ std::uint64_t inflateGIMWithin(const std::uint8_t *source, std::uint32_t source_
         return 0;
     std::uint8_t head[gimHeaderSize];
     std::memcpy(head, destination, sizeof head);
-    const std::uint64_t declared = declaredGIMLength(head, source_length);
+    const std::uint64_t declared = gimDeclaredLengthOfHeader(head, source_length);
     return declared == produced ? declared : 0;
 }

@@ -63,11 +63,22 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
                               std::uint32_t ceiling, std::unique_ptr<std::uint8_t[]> &result,
                               bool &exceeded, std::uint64_t *produced = nullptr);
 
+// uncompressGIMBufferWithin that keeps no more than the first bytes: the stream inflated
+// through a window of fixed size, its first gimHeaderSize bytes (or fewer, as many as it
+// gives) in `head`. The same count, failures, `exceeded` and `produced` and diagnostics,
+// in memory that does not grow with the image.
+int measureGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length, std::uint32_t ceiling,
+                           std::uint8_t (&head)[gimHeaderSize], bool &exceeded, std::uint64_t *produced = nullptr);
+
 // The length that the GIM header at the start of a stored stream declares (128 bytes and
 // RGBA rows padded to 16 bytes), found by inflating only that header; 0 when the stream
 // does not begin with a GIM header or could not hold that much. Only room to reserve:
 // the stream itself decides the length.
 std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source_length);
+// The same from the header already inflated: the length it declares (RGBA rows padded to
+// 16 bytes after it), or 0 when `head` is no GIM header or a stream of `source_length`
+// bytes cannot hold that much.
+std::uint64_t gimDeclaredLengthOfHeader(const std::uint8_t (&head)[gimHeaderSize], std::uint32_t source_length);
 // The most that gimDeclaredLength can give for a stream of `source_length` bytes.
 std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length);
 

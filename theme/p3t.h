@@ -276,20 +276,27 @@ enum class p3tPayloadRead {
     // diagnostics and budget as when inflating (every GIM is inflated, one at a time on
     // each core into memory the core reuses, to learn its length). A GIM handle holds the
     // image's header alone (its first gimHeaderSize bytes), and `image_lengths` gives the
-    // image's length for it; a stream only zlib takes is held whole. Background handles
-    // are of their true size and read as zeros, taking no memory.
+    // image's length for it, also for a stream only zlib takes. The threads keep 32 MiB of
+    // reused memory in all, on any number of cores; a larger stream or image is inflated
+    // through a window of fixed size. Background handles are of their true size and read
+    // as zeros, taking no memory.
     summary,
     // A summary for a layout alone: the sounds' handles too are of their true size and
     // read as zeros, so that no payload takes memory of its own size, however many
     // elements name one slot. What is read, left out and printed is as for every other read.
     layout,
+    // Every payload, each GIM inflated as for `inflated` to check it (into memory that the
+    // threads reuse) but held as the stream it was stored as, with the image's length in
+    // `image_lengths`: for a theme read only to be written elsewhere picture by picture,
+    // which never holds the inflated theme. A stream only zlib takes is held inflated.
+    streams,
 };
 
 struct p3tReadOptions {
     p3tPayloadRead payloads = p3tPayloadRead::inflated;
     // Receives what was left out, as for p3tRip.
     p3tRipReport *report = nullptr;
-    // A summary's image lengths (p3tPayloadRead::summary).
+    // The image lengths of a summary or of a read of the streams.
     p3tImageLengths *image_lengths = nullptr;
 };
 

@@ -69,10 +69,11 @@ void reportUnreadable(const std::string &element, const std::string &attribute, 
                 int(type));
 }
 
-// What reading does with the payloads: keeps them as stored, inflates the GIMs, or only
-// learns their sizes and GIM headers (each inflated all the same, but not kept), the same
-// with the sounds too held as zeros (what a layout needs), or leaves them unread.
-enum class readMode { stored, inflated, summary, layout, records };
+// What reading does with the payloads: keeps them as stored, inflates the GIMs, inflates
+// them only to check them and keeps their stored streams alone, or only learns their sizes
+// and GIM headers (each inflated all the same, but not kept), the same with the sounds too
+// held as zeros (what a layout needs), or leaves them unread.
+enum class readMode { stored, inflated, streamsAlone, summary, layout, records };
 
 bool summarizes(readMode mode) { return mode == readMode::summary || mode == readMode::layout; }
 
@@ -122,34 +123,125 @@ struct preparedPayloads {
     std::shared_ptr<p3tArena> heads;  // a summary's GIM headers, gimHeaderSize bytes each
 };
 
+// Room that the threads of a read keep between the GIMs they inflate only to learn of them
+// (a summary, or a read that keeps the streams alone), in all and on any number of cores:
+// a summary's thread whose stream or image would take more than is left inflates it
+// through a window of fixed size instead, and a thread of the other read leaves it to the
+// pass in file order, so that many threads naming one large slot never cost a slot each.
+constexpr std::size_t reusedRoomInAll = 32u << 20;
+std::atomic<std::size_t> reused_room_left{reusedRoomInAll};
+
+// Memory that one thread reuses for its GIMs, counted against reusedRoomInAll while held.
+struct reusedRoom {
+    std::vector<std::uint8_t> bytes;
+    ~reusedRoom() { reused_room_left.fetch_add(bytes.size()); }
+
+    // Whether `count` bytes fit, growing into the room left; false leaves it as it was.
+    bool fit(std::size_t count) {
+        if (count <= bytes.size())
+            return true;
+        const std::size_t more = count - bytes.size();
+        std::size_t left = reused_room_left.load();
+        do {
+            if (left < more)
+                return false;
+        } while (!reused_room_left.compare_exchange_weak(left, left - more));
+        try {
+            bytes.resize(count);
+        } catch (const std::bad_alloc &) {
+            reused_room_left.fetch_add(more);
+            return false;
+        }
+        return true;
+    }
+};
+
+// A stored stream of `length` bytes at `at` inflated through a window of fixed size, its
+// first bytes kept in `head`: the length its GIM header declares when the stream gives
+// exactly that many bytes and ends with its stored bytes; 0 otherwise.
+std::uint64_t inflateThroughWindow(int fd, std::uint64_t at, std::uint32_t length,
+                                   std::uint8_t (&head)[gimHeaderSize]) {
+    constexpr std::size_t piece = 64u << 10;
+    constexpr std::size_t window = 256u << 10;
+    const auto in = std::make_unique_for_overwrite<std::uint8_t[]>(piece);
+    const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(window);
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return 0;
+    std::uint64_t read = 0;
+    std::uint64_t declared = 0;
+    int code = Z_OK;
+    while (code == Z_OK) {
+        if (stream.avail_in == 0 && read < length) {
+            const auto count = std::size_t(std::min<std::uint64_t>(piece, length - read));
+            if (!readFileAt(fd, in.get(), count, at + read))
+                break;
+            read += count;
+            stream.next_in = in.get();
+            stream.avail_in = uInt(count);
+        }
+        stream.next_out = out.get();
+        stream.avail_out = uInt(window);
+        const std::uint64_t before = stream.total_out;
+        code = inflate(&stream, Z_NO_FLUSH);
+        if (before < gimHeaderSize && stream.total_out >= gimHeaderSize) {
+            std::memcpy(head + before, out.get(), gimHeaderSize - before);
+            declared = gimDeclaredLengthOfHeader(head, length);
+            if (declared == 0 || declared > gimInflateCeiling)
+                break;
+        } else if (stream.total_out < gimHeaderSize) {
+            std::memcpy(head + before, out.get(), stream.total_out - before);
+        }
+        if (declared && stream.total_out > declared)
+            break;
+        if (code == Z_BUF_ERROR && stream.avail_in == 0 && read < length)
+            code = Z_OK;
+    }
+    const bool whole = code == Z_STREAM_END && stream.avail_in == 0 && read == length &&
+                       declared != 0 && stream.total_out == declared;
+    inflateEnd(&stream);
+    return whole ? declared : 0;
+}
+
 // A summary's GIM on the thread that takes it: its stream read and inflated into memory this
 // thread reuses, so that no image, and no stream, takes memory of its own size.
 void summarizeGIM(int fd, std::uint8_t *head, payloadJob &job) {
-    thread_local std::vector<std::uint8_t> stream;
-    thread_local std::vector<std::uint8_t> image;
+    thread_local reusedRoom stream;
+    thread_local reusedRoom image;
     const std::uint32_t length = job.attribute->length;
+    const auto throughWindow = [&] {
+        std::uint8_t first[gimHeaderSize];
+        job.declared = inflateThroughWindow(fd, job.at, length, first);
+        job.head_size = job.declared ? std::uint32_t(gimHeaderSize) : 0;
+        std::memcpy(head, first, job.head_size);
+        job.inflated = job.head_size > 0;
+    };
     try {
-        stream.resize(std::max<std::size_t>(stream.size(), length));
-        if (!readFileAt(fd, stream.data(), length, job.at))
+        if (!stream.fit(length))
+            return throughWindow();
+        if (!readFileAt(fd, stream.bytes.data(), length, job.at))
             return;
         // Most images fit the room that the thread's earlier ones took: one pass then
         // learns the header's length and inflates the image.
         if (const std::uint64_t declared =
-                image.empty() ? 0 : inflateGIMWithin(stream.data(), length, image.data(), image.size())) {
+                image.bytes.empty()
+                    ? 0
+                    : inflateGIMWithin(stream.bytes.data(), length, image.bytes.data(), image.bytes.size())) {
             job.declared = declared;
             job.head_size = std::uint32_t(gimHeaderSize);
-            std::memcpy(head, image.data(), job.head_size);
+            std::memcpy(head, image.bytes.data(), job.head_size);
             job.inflated = true;
             return;
         }
-        job.declared = gimDeclaredLength(stream.data(), length);
+        job.declared = gimDeclaredLength(stream.bytes.data(), length);
         if (job.declared == 0 || job.declared > gimInflateCeiling)
             return;
-        image.resize(std::max<std::size_t>(image.size(), std::size_t(job.declared)));
-        if (!inflateGIMExactly(stream.data(), length, image.data(), std::uint32_t(job.declared)))
+        if (!image.fit(std::size_t(job.declared)))
+            return throughWindow();
+        if (!inflateGIMExactly(stream.bytes.data(), length, image.bytes.data(), std::uint32_t(job.declared)))
             return;
         job.head_size = std::uint32_t(std::min<std::uint64_t>(job.declared, gimHeaderSize));
-        std::memcpy(head, image.data(), job.head_size);
+        std::memcpy(head, image.bytes.data(), job.head_size);
     } catch (const std::bad_alloc &) {
         return;
     }
@@ -221,6 +313,23 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
         job.staged = readFileAt(fd, stored, job.attribute->length, job.at);
         if (!job.staged || !inflate || job.kind != p3tCompressedGIM)
             return;
+        if (mode == readMode::streamsAlone) {
+            // Inflated into room this thread reuses, only to learn that it inflates whole.
+            thread_local reusedRoom image;
+            job.declared = image.bytes.empty()
+                               ? 0
+                               : inflateGIMWithin(stored, job.attribute->length, image.bytes.data(), image.bytes.size());
+            if (job.declared == 0) {
+                job.declared = gimDeclaredLength(stored, job.attribute->length);
+                job.inflated = job.declared != 0 && job.declared <= gimInflateCeiling &&
+                               image.fit(std::size_t(job.declared)) &&
+                               inflateGIMExactly(stored, job.attribute->length, image.bytes.data(),
+                                                 std::uint32_t(job.declared));
+            } else {
+                job.inflated = true;
+            }
+            return;
+        }
         job.declared = gimDeclaredLength(stored, job.attribute->length);
         if (job.declared == 0 || job.declared > gimInflateCeiling)
             return;
@@ -290,6 +399,15 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         job.inflated = false;
         const auto count = std::uint32_t(job.declared);
         reader.charge(count);
+        if (mode == readMode::streamsAlone) {
+            // The handle holds the stored stream, which stands for the image; the image's
+            // length is given beside it.
+            attribute.owned = std::move(stored);
+            attribute.data = std::as_const(attribute.owned).bytes();
+            attribute.data_size = attribute.owned.size;
+            image_lengths[attribute.data] = count;
+            return;
+        }
         if (summarizes(mode)) {
             attribute.owned = p3tBuffer(arenas.heads->slice(job.head_at, job.head_size), job.head_size);
             attribute.data = std::as_const(attribute.owned).bytes();
@@ -311,12 +429,17 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         return;
     }
     std::unique_ptr<std::uint8_t[]> inflated;
+    std::uint8_t head[gimHeaderSize];
     bool exceeded = false;
     std::uint64_t produced = 0;
     int count;
     try {
-        count = uncompressGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
-                                          inflated, exceeded, &produced);
+        // A summary keeps the image's first bytes and its length alone, here too: inflated
+        // through a window, a stream only zlib takes costs no room of its own size.
+        count = summarizes(mode) ? measureGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
+                                                         head, exceeded, &produced)
+                                 : uncompressGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
+                                                             inflated, exceeded, &produced);
     } catch (const std::bad_alloc &) {
         p3tDiagnostic("*** COULD NOT ALLOCATE MEMORY FOR UNCOMPRESSED FILE\n");
         reader.charge(ceiling);
@@ -327,6 +450,13 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
     reader.charge(exceeded ? std::max<std::uint64_t>(produced, ceiling) : produced);
     if (count < 0) {
         reportUnreadable(element_name, lookup(strings, attribute.name), attribute.type);
+        return;
+    }
+    if (summarizes(mode) && count > 0) {
+        attribute.owned = p3tBuffer::copyOf(head, std::min<std::size_t>(std::size_t(count), gimHeaderSize));
+        attribute.data = std::as_const(attribute.owned).bytes();
+        attribute.data_size = attribute.owned.size;
+        image_lengths[attribute.data] = std::uint32_t(count);
         return;
     }
     // The inflated buffer is exactly the image: the theme takes it without a copy. A stream
@@ -552,13 +682,14 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, const p3tReadOptions &options) {
     constexpr readMode modes[] = {readMode::inflated, readMode::stored, readMode::records, readMode::summary,
-                                  readMode::layout};
+                                  readMode::layout, readMode::streamsAlone};
     const readMode mode = modes[std::size_t(options.payloads)];
     p3tImageLengths image_lengths;
     p3tImageLengths &lengths = options.image_lengths ? *options.image_lengths : image_lengths;
     lengths.clear();
     return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, mode,
-                      mode == readMode::records ? nullptr : options.report, summarizes(mode) ? &lengths : nullptr);
+                      mode == readMode::records ? nullptr : options.report,
+                      summarizes(mode) || mode == readMode::streamsAlone ? &lengths : nullptr);
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme, const p3tRipOptions &options) {

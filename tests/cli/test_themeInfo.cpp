@@ -3,6 +3,7 @@
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
+#include "theme/cores.h"
 #include "theme/gim.h"
 
 #include <QJsonArray>
@@ -10,6 +11,12 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <zlib.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestThemeInfo : public QObject {
     Q_OBJECT
@@ -23,6 +30,8 @@ private slots:
     void repeatedDiagnosticsAreCapped();
     void cutElementTableIsNamed();
     void summaryShowsWhatAFullReadShows();
+    void summaryOfASharedSlotStaysInTheBudget_data();
+    void summaryOfASharedSlotStaysInTheBudget();
     void unreadableFiles_data();
     void unreadableFiles();
 
@@ -262,7 +271,7 @@ void TestThemeInfo::summaryShowsWhatAFullReadShows() {
     for (const std::string &file : {fixture, damaged}) {
         p3tReadResult full, summary;
         QCOMPARE(readThemeWithDiagnostics(file, full), 0);
-        QCOMPARE(readThemeWithDiagnostics(file, summary, true), 0);
+        QCOMPARE(readThemeWithDiagnostics(file, summary, themeReading::summary), 0);
         QCOMPARE(QString::fromStdString(themeInfoText(summary)), QString::fromStdString(themeInfoText(full)));
         QCOMPARE(themeInfoJson(summary), themeInfoJson(full));
         // Each image is held as its header alone, never in room of its own size.
@@ -275,6 +284,93 @@ void TestThemeInfo::summaryShowsWhatAFullReadShows() {
             QCOMPARE(summary.imageLength(*summary_gims[i]), full_gims[i]->size);
         }
     }
+}
+
+namespace {
+
+// A zlib stream of a GIM header for `width` x `height` and zero rows, or of as many zero
+// bytes alone, made in pieces so that the image is never held.
+byteVector zeroGIMStream(std::uint32_t width, std::uint32_t height, bool header) {
+    const p3tBuffer small = gimPayload(4, 1, 0);
+    byteVector head(small.bytes(), small.bytes() + gimHeaderSize);
+    head[gimWidthOffset] = std::uint8_t(width >> 8), head[gimWidthOffset + 1] = std::uint8_t(width);
+    head[gimHeightOffset] = std::uint8_t(height >> 8), head[gimHeightOffset + 1] = std::uint8_t(height);
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    const byteVector zeros(1 << 20, 0);
+    byteVector out;
+    std::uint8_t chunk[1 << 16];
+    const auto put = [&](const byteVector &piece, std::size_t count, int flush) {
+        stream.next_in = const_cast<Bytef *>(piece.data());
+        stream.avail_in = uInt(count);
+        do {
+            stream.next_out = chunk;
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, flush);
+            out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    if (header)
+        put(head, head.size(), Z_NO_FLUSH);
+    for (std::uint64_t left = gimLength(width, height) - (header ? gimHeaderSize : 0); left > 0;) {
+        const std::size_t piece = std::size_t(std::min<std::uint64_t>(left, zeros.size()));
+        left -= piece;
+        put(zeros, piece, left ? Z_NO_FLUSH : Z_FINISH);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+}  // namespace
+
+// The summary that `info` reads keeps its bound however many threads inflate at once:
+// 64 icons naming one slot of 256 MiB never cost a slot a thread, nor a slot at all when
+// the stream is no GIM and only zlib's inflate takes it.
+void TestThemeInfo::summaryOfASharedSlotStaysInTheBudget_data() {
+    QTest::addColumn<unsigned>("threads");
+    QTest::addColumn<bool>("header");
+    QTest::newRow("GIM, 1 thread") << 1u << true;
+    QTest::newRow("GIM, 15 threads") << 15u << true;
+    QTest::newRow("zero bytes, 1 thread") << 1u << false;
+    QTest::newRow("zero bytes, 15 threads") << 15u << false;
+}
+
+void TestThemeInfo::summaryOfASharedSlotStaysInTheBudget() {
+    QFETCH(unsigned, threads);
+    QFETCH(bool, header);
+    const std::string file = path(header ? "shared-gim.p3t" : "shared-zeros.p3t").toStdString();
+    const std::uint32_t width = 4096, height = 16383;
+    if (!QFile::exists(QString::fromStdString(file))) {
+        rawP3T raw;
+        const std::uint32_t icon = raw.string("icon"), src = raw.string("src");
+        const byteVector stream = zeroGIMStream(width, height, header);
+        const std::uint32_t slot = raw.file(stream);
+        for (int i = 0; i < 64; ++i) {
+            raw.element(icon, 1);
+            raw.attribute(src, p3tFileType, slot, std::uint32_t(stream.size()));
+        }
+        QVERIFY(writeBytes(file, raw.bytes()));
+    }
+    const std::uint64_t size = readBytes(file).size();
+    const std::uint64_t budget = p3tReadBudget(size);
+    QVERIFY(gimLength(width, height) > budget / 2);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        p3tSetUsableCores(threads);
+        p3tReadResult result;
+        const bool read = readThemeWithDiagnostics(file, result, themeReading::summary) == 0 && !result.theme.icontable.icons.empty() &&
+                          result.imageLength(result.theme.icontable.icons.front().src) == gimLength(width, height);
+        _exit(read ? 0 : 1);
+    }
+    int status = 0;
+    rusage usage{};
+    QCOMPARE(wait4(child, &status, 0, &usage), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    const auto peak = std::uint64_t(usage.ru_maxrss) * 1024;
+    QVERIFY2(peak < budget, qPrintable(QString("%1 MiB against a budget of %2 MiB").arg(peak >> 20).arg(budget >> 20)));
 }
 
 void TestThemeInfo::unreadableFiles_data() {

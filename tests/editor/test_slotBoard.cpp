@@ -41,6 +41,29 @@ class TestSlotBoard : public QObject {
     Q_OBJECT
 
 private slots:
+    // A hidden board decodes no thumbnail and lays out no group (Open would do both for
+    // nothing); shown, it has them all.
+    void makesThumbnailsOnceShown() {
+        viewHost host;
+        fillFixtureTheme(theme);
+        host.editor->setupThemeData();
+        const auto painted = [](const QTreeWidgetItem *item) {
+            const QImage shown = item->icon(0).pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (qAlpha(shown.pixel(x, y)) != 0)
+                        return true;
+            return false;
+        };
+        slotBoard board(host.editor);
+        QVERIFY(!painted(entryNamed(board.entries, "icon_user")));
+        board.show();
+        QVERIFY(painted(entryNamed(board.entries, "icon_user")));
+        QVERIFY(entryNamed(board.entries, "icon_user")->parent()->isExpanded());
+        QVERIFY(entryNamed(board.entries, "icon_user")->parent()->isFirstColumnSpanned());
+        QCOMPARE(entryNamed(board.entries, "icon_user")->text(2), QStringLiteral("filled"));
+    }
+
     void showsEverySlotAndFollowsTheTheme() {
         viewHost host;
         fillFixtureTheme(theme);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "folder/exportFolder.h"
 #include "folder/manifest.h"
 #include "folder/manifestText.h"
 #include "media/export.h"
@@ -6,12 +7,14 @@
 #include "media/tools.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
+#include "theme/atomicFile.h"
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +24,7 @@
 #include <zlib.h>
 
 #include <csignal>
+#include <map>
 #include <set>
 
 #include <dirent.h>
@@ -93,6 +97,7 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void foreignGIMsRoundTripLosslessly();
+    void foreignGIMsAreFlushedWithTheRest();
     void everyReadableThemeExports_data();
     void everyReadableThemeExports();
     void sharedSlotsAreTakenOnce();
@@ -645,6 +650,48 @@ void TestManifest::exportFailures() {
 
 // A GIM that is no picture is exported as its own bytes, and an id longer than a file name
 // gets a shortened name of its own: both build back into the very file.
+// 3,000 icons whose GIM headers are another writer's, read as `p3t export` reads them (each
+// held as its stream): every icon keeps its GIM beside its PNG, and all of it with
+// the manifest is made lasting by the same two flushes as any export.
+void TestManifest::foreignGIMsAreFlushedWithTheRest() {
+    constexpr int icons = 3000;
+    p3tTheme theme;
+    for (int i = 0; i < icons; ++i) {
+        p3tIconElement icon{fixtureGIM(16, 16, i), "icon_" + std::to_string(i), 0};
+        icon.src.bytes()[20] ^= 0x5A;
+        icon.size = icon.src.size;
+        theme.icontable.icons.push_back(std::move(icon));
+    }
+    const QString file = path("foreign.p3t");
+    QCOMPARE(p3tBuild(file.toStdString(), theme), 0);
+    p3tHeader header;
+    p3tStringTable strings, ids;
+    p3tElementTable elements;
+    p3tImageLengths streams;
+    QCOMPARE(p3tReadTables(file.toStdString(), header, strings, ids, elements,
+                           {.payloads = p3tPayloadRead::streams, .image_lengths = &streams}),
+             0);
+    p3tTheme read;
+    extractRippedElements(read, strings, ids, elements);
+    QCOMPARE(read.icontable.icons.size(), std::size_t(icons));
+    QCOMPARE(streams.size(), std::size_t(icons));  // every icon held as its stream
+
+    const QString folder = path("foreign");
+    const std::uint64_t before = fileFlushCount();
+    const folderReport exported = exportThemeFolder(folder.toStdString(), read, &streams);
+    const std::uint64_t flushes = fileFlushCount() - before;
+    QVERIFY(exported.failures.empty());
+    QCOMPARE(flushes, std::uint64_t(2));
+    const QJsonObject stored = QJsonDocument::fromJson(contentOf(folder + "/theme.json")).object().value(storedGIMKey).toObject();
+    QCOMPARE(stored.size(), icons);
+    QCOMPARE(contentOf(folder + "/icon_2999.gim"), QByteArray(reinterpret_cast<const char *>(theme.icontable.icons.back().src.bytes()),
+                                                             qsizetype(theme.icontable.icons.back().src.size)));
+    const QString back = path("foreign-back.p3t");
+    const cliResult built = runCli({"build", folder, back});
+    QCOMPARE(QString::fromUtf8(built.err), QString());
+    QCOMPARE(contentOf(back), contentOf(file));
+}
+
 void TestManifest::everyReadableThemeExports_data() {
     QTest::addColumn<int>("gim_bytes");  // the icon's GIM cut to this many bytes; 0: whole
     QTest::addColumn<bool>("zero_size");  // its width and height set to 0
@@ -704,8 +751,8 @@ void TestManifest::everyReadableThemeExports() {
 }
 
 // Elements that all name one payload slot: `check` compares the layout without writing the
-// theme again, and `export` encodes the slot's bytes once and gives every name a copy;
-// building the folder gives every element its payload back.
+// theme again, and `export` encodes the slot's picture once and writes its bytes for every
+// name; building the folder gives every element its payload back.
 void TestManifest::sharedSlotsAreTakenOnce() {
     constexpr int pairs = 20, icons = 20, sounds = 10;
     byteVector photo(256 * 1024);
@@ -759,16 +806,19 @@ void TestManifest::sharedSlotsAreTakenOnce() {
     QCOMPARE(exported.exit_code, 0);
     const QStringList names = filesIn(folder);
     QCOMPARE(names.size(), 2 * pairs + icons + 2 * sounds + 1);
-    // Every name is a file of its own (a copy or a reflink, never a hard link), so that a
-    // picture edited in place under one name leaves the others as they were.
-    std::set<std::pair<dev_t, ino_t>> files;
+    // Every name is a plain file of its own, no link: a picture edited in place under one
+    // name changes under that name alone. Those of one slot hold the same bytes.
+    std::map<QString, std::set<QByteArray>> contents;
     for (const QString &name : names) {
         struct stat status {};
-        QCOMPARE(::stat(QFile::encodeName(folder + "/" + name).constData(), &status), 0);
+        QCOMPARE(::lstat(QFile::encodeName(folder + "/" + name).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
         QCOMPARE(status.st_nlink, nlink_t(1));
-        files.insert({status.st_dev, status.st_ino});
+        contents[QFileInfo(name).suffix()].insert(contentOf(folder + "/" + name));
     }
-    QCOMPARE(files.size(), std::size_t(names.size()));
+    QCOMPARE(contents["png"].size(), std::size_t(1));
+    QCOMPARE(contents["jpg"].size(), std::size_t(1));
+    QCOMPARE(contents["vag"].size(), std::size_t(1));
     QCOMPARE(contentOf(folder + "/bg_sd20.jpg"), QByteArray(reinterpret_cast<const char *>(photo.data()), qsizetype(photo.size())));
 
     const QString back = path("shared-slots-back.p3t");

@@ -210,6 +210,9 @@ void mainWindow::connectActions() {
     connect(ui->action_ripTheme, &QAction::triggered, editor, &themeEditor::ripTheme);
     connect(ui->action_importFolder, &QAction::triggered, editor, &themeEditor::importFolder);
     connect(ui->action_openThemeFolder, &QAction::triggered, editor, &themeEditor::openThemeFolder);
+    connect(ui->action_watchFolder, &QAction::toggled, editor, &themeEditor::setWatchFolder);
+    connect(ui->action_editTexts, &QAction::triggered, editor, &themeEditor::editTexts);
+    connect(editor, &themeEditor::folderLinked, ui->action_watchFolder, &QAction::setEnabled);
     connect(ui->action_quit, &QAction::triggered, this, &QMainWindow::close);
     connect(ui->action_closeFile, &QAction::triggered, editor, &themeEditor::closeFile);
     connect(ui->action_tryTheme, &QAction::triggered, editor, &themeEditor::tryTheme);
@@ -262,7 +265,8 @@ void mainWindow::showTitle() {
 void mainWindow::showHint() {
     if (theme.icontable.icons.empty() && theme.bgimagetable.bgimages.empty())
         ui->status_bar->showMessage(
-            tr("Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon"));
+            tr("Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists "
+               "the names), or right-click a slot of the menu to add an icon"));
     else
         ui->status_bar->clearMessage();
 }
@@ -297,12 +301,21 @@ void mainWindow::fillRecentMenu() {
     connect(clear, &QAction::triggered, this, [] { recentFiles::clear(); });
 }
 
+void mainWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        fillLanguageMenu();
+        showTitle();
+        showHint();
+        editor_->retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void mainWindow::fillLanguageMenu() {
     QMenu *menu = ui->menu_language;
-    // Translations are loaded once, before any window, so a new choice waits for the next start.
-    menu->addAction(tr("Used from the Next Start"))->setEnabled(false);
-    menu->addSeparator();
-    auto *choices = new QActionGroup(this);
+    menu->clear();
+    auto *choices = new QActionGroup(menu);
     const QString chosen = chosenLanguage();
     const auto add = [&](const QString &text, const QString &code) {
         QAction *entry = menu->addAction(text);
@@ -310,9 +323,10 @@ void mainWindow::fillLanguageMenu() {
         entry->setCheckable(true);
         entry->setChecked(code == chosen);
         choices->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, code] {
+        connect(entry, &QAction::triggered, this, [code] {
             setChosenLanguage(code);
-            ui->status_bar->showMessage(tr("The language changes at the next start."));
+            // Every window hears of the new translations and speaks them at once.
+            installTranslations(interfaceLocale(code));
         });
     };
     add(tr("&System"), QString());

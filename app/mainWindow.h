@@ -32,6 +32,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The language changed: the window, its menus and the editor's panels speak the new one.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -51,9 +51,8 @@ slotBoard::slotBoard(themeEditor *editor, QWidget *parent) : QWidget(parent), ed
     auto *filters = new QHBoxLayout;
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("slot_search"));
-    search->setPlaceholderText(tr("Search slots by name"));
     search->setClearButtonEnabled(true);
-    empty_only = new QCheckBox(tr("&Empty only"), this);
+    empty_only = new QCheckBox(this);
     empty_only->setObjectName(QStringLiteral("slot_empty_only"));
     filters->addWidget(search, 1);
     filters->addWidget(empty_only);
@@ -62,7 +61,7 @@ slotBoard::slotBoard(themeEditor *editor, QWidget *parent) : QWidget(parent), ed
     entries->setAccessibleName(tr("Slots"));
     entries->setObjectName(QStringLiteral("slot_entries"));
     entries->setColumnCount(3);
-    entries->setHeaderLabels({tr("Slot"), tr("Size"), tr("State")});
+    showTexts();
     entries->setIconSize(QSize(thumbnail_side, thumbnail_side));
     entries->setSelectionMode(QAbstractItemView::ExtendedSelection);
     entries->setAcceptDrops(true);
@@ -186,6 +185,20 @@ void addOtherEntries(const groupMaker &groupOf, const entryMaker &add) {
     }
 }
 }  // namespace
+
+void slotBoard::showTexts() {
+    search->setPlaceholderText(tr("Search slots by name"));
+    empty_only->setText(tr("&Empty only"));
+    entries->setHeaderLabels({tr("Slot"), tr("Size"), tr("State")});
+}
+
+void slotBoard::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts();
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
 
 void slotBoard::refresh() {
     // The selection is kept by slot name across the rebuild.

@@ -39,9 +39,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The board's own words, in the window's language.
+    void showTexts();
     void openEntry(QTreeWidgetItem *item);
     void clearSelected();
     void applyFilter();

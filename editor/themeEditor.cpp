@@ -6,6 +6,7 @@
 
 #include "editor/busyState.h"
 #include "editor/editHistory.h"
+#include "editor/helpPages.h"
 #include "editor/menuSounds.h"
 #include "editor/panelPlaces.h"
 #include "editor/recoveryStore.h"
@@ -18,6 +19,7 @@
 #include "panels/errorWindow.h"
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
+#include "panels/importSummary.h"
 #include "panels/infoWindow.h"
 #include "panels/platform.h"
 #include "panels/soundWindow.h"
@@ -118,12 +120,9 @@ void themeEditor::createPanels() {
     icon_window = new iconWindow(view_);
     about_box = new aboutBox(view_);
     about_box->setObjectName(QStringLiteral("about_box"));
-    about_box->setContent(
-        tr("About P3T Theme Studio"),
-        tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
     help_box = new aboutBox(view_);
     help_box->setObjectName(QStringLiteral("help_box"));
-    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text));
+    showPages();
     error_window = new errorWindow(view_);
     crop_window = new cropWindow(view_);
     crop_window->setObjectName(QStringLiteral("crop_window"));
@@ -195,6 +194,20 @@ void themeEditor::followZoom(int factor) {
 void themeEditor::showAboutBox() { platform().runModal(about_box); }
 
 void themeEditor::showHelptBox() { platform().runModal(help_box); }
+
+void themeEditor::showPages() {
+    about_box->setContent(
+        tr("About P3T Theme Studio"),
+        tr(about_text) + QStringLiteral("<p>%1</p>").arg(tr("Version %1").arg(QStringLiteral(P3T_VERSION))));
+    help_box->setContent(tr("P3T Theme Studio Help"), tr(help_text) + folderHelpPage());
+}
+
+void themeEditor::retranslate() {
+    showPages();
+    localizationChanged(shown_locale_);
+    selectBGImage();
+    view_->update();
+}
 
 QString themeEditor::describeSlot(int c, int item) const {
     if (c < 0 || c >= int(horizontal_icons.size()))
@@ -311,6 +324,14 @@ void themeEditor::clearIcon(int c, int item) {
 }
 
 void themeEditor::alterIcon(bool category, int c, int j, const QString &picture) {
+    // A file of the import summary dropped on a slot is given that slot in the summary.
+    if (!picture.isEmpty() && import_summary && c >= 0 && c < int(horizontal_icons.size()) &&
+        (category || j < int(horizontal_icons[std::size_t(c)].vertical_icons.size()))) {
+        const horizontalIcon &row = horizontal_icons[std::size_t(c)];
+        const std::string &id = category ? row.id : row.vertical_icons[std::size_t(j)].id;
+        if (import_summary->assignDropped(picture, QString::fromStdString(id)))
+            return;
+    }
     if (picture.isEmpty())
         alterOneIcon(category, c, j, {});
     else

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "editor/RenderView.h"
+#include "media/background.h"
+#include "media/folderImport.h"
 #include "theme/p3t.h"
 
 #include <QObject>
@@ -9,11 +11,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-struct folderSlot;
 struct folderMatches;
 struct preparedFile;
 struct recoveryNote;
@@ -27,8 +30,8 @@ class busyState;
 class cropWindow;
 class editHistory;
 class pictureSource;
-struct backgroundCrops;
 class errorWindow;
+class folderWatcher;
 class infoWindow;
 class iconView;
 class iconWindow;
@@ -38,6 +41,7 @@ class menuSoundOutput;
 class menuSounds;
 class soundPlayer;
 class soundWindow;
+class textsWindow;
 class themeDocument;
 class themeEdit;
 class tryThemeWindow;
@@ -99,6 +103,8 @@ public:
 public slots:
     void showAboutBox();
     void showHelptBox();
+    // The language changed: the texts that the editor gives the window and its panels follow.
+    void retranslate();
 
     // Background pairs: add one from two chosen JPEG files, or cut one from a chosen
     // picture of any size, remove the shown one, and step through the cycle of pictures.
@@ -126,6 +132,10 @@ public slots:
     // Opens a chosen folder that an export wrote (with its manifest) as a theme.
     void openThemeFolder();
 
+    // Keeps the folder that the theme was imported or opened from linked (File > Watch
+    // Folder): each burst of changes to its files updates their slots as one edit step.
+    void setWatchFolder(bool on);
+
     // Runs Try Theme on the window's screen; it returns with the selection its keys made
     // and the editor showing the pair it ended on.
     void tryTheme();
@@ -145,6 +155,9 @@ public slots:
     void localizationInfoChanged(int tag);
     // Fills the shown locale's texts from a chosen locale that has texts, as one step.
     void copyTextsFrom();
+    // Theme > Texts: every locale's texts in one table and the locale that the theme-wide
+    // texts follow, taken as one step when the panel is accepted.
+    void editTexts();
 
     // Documents: New and Open replace the theme and open the information panel, after
     // asking what to do with unsaved changes. Save captures the preview into the theme
@@ -209,6 +222,11 @@ public:
     // that cannot be read is refused with its reason. False when nothing was added (a
     // refusal, or the user cancelled). A picture dropped on the preview comes here too.
     bool addBGImageFromPictureFile(const QString &path);
+    // Runs the crop panel on the picture file at `path` (read into `picture`), its frames
+    // starting at `start` (else the largest centred ones); none when the user cancelled or
+    // the file could not be read, which is said.
+    std::optional<backgroundCrops> chooseCrops(const QString &path, pictureSource &picture,
+                                               const std::optional<backgroundCrops> &start);
     // Cuts the pair `crops` from `picture` and adds it, without asking; a failure is
     // shown and adds nothing.
     bool addBGImageCut(const pictureSource &picture, const backgroundCrops &crops);
@@ -258,6 +276,8 @@ signals:
     void recoveryWritten(bool written);
     // Long work starts (true) or ends; the window shows that it is busy meanwhile.
     void busyChanged(bool busy);
+    // A folder is linked to the theme (Import Folder, Open Theme Folder), or none is.
+    void folderLinked(bool linked);
     // The locale shown (an index into `locales`), and which locales have texts, for the
     // window's locale box.
     void localeShown(int index);
@@ -265,6 +285,8 @@ signals:
 
 private:
     void createPanels();
+    // The about and help pages in the window's language.
+    void showPages();
     void createInfoWindow();
     // Reads `path` and makes it the theme, without asking; false (the theme unchanged)
     // after telling the user that it could not be read.
@@ -334,9 +356,23 @@ private:
     // Import Folder's stages: the files decoded off the interface thread (none when
     // cancelled), the summary asked, and the chosen slots filled.
     bool decodeFolder(const QString &folder, const folderMatches &matches, std::vector<preparedFile> &prepared);
-    bool summariseImport(const QString &folder, const folderMatches &matches,
-                         const std::vector<preparedFile> &prepared);
+    bool summariseImport(const QString &folder, const folderMatches &matches, std::vector<preparedFile> &prepared);
     void applyImport(std::vector<preparedFile> &prepared, bool take_opaque, bool take_fitted);
+    // The summary's choices: a slot chooser for each file of the maker's own name (the
+    // still `empty` slots among its suggestions); the files given a slot kept for the
+    // folder and decoded into `prepared` (false when cancelled); a cut background cut again.
+    void offerAssignments(const folderMatches &matches, const QStringList &empty);
+    bool takeAssignments(const QString &folder, std::vector<preparedFile> &prepared);
+    bool cropImported(const QString &folder, preparedFile &file);
+
+    // The linked folder (empty for none) and the slot that each of its files filled when
+    // last looked at; the watch of it while Watch Folder is on.
+    void linkFolder(const QString &folder);
+    void followFolder(const QStringList &changed, const QStringList &removed);
+    QString linked_folder_;
+    std::map<QString, folderSlot> linked_slots_;
+    folderWatcher *watcher_ = nullptr;
+    bool watching_ = false;
 
     RenderView *view_;
     themeDocument *document_;
@@ -347,6 +383,7 @@ private:
     errorWindow *error_window;
     cropWindow *crop_window;
     importSummary *import_summary = nullptr;
+    textsWindow *texts_window = nullptr;
     soundWindow *sound_window;
     // Plays one side's sound at a time: `playing_sound` is its tag, -1 when none plays.
     soundPlayer *sound_player = nullptr;

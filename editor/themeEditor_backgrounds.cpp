@@ -198,6 +198,12 @@ void themeEditor::addBGImageFromPicture() {
 
 bool themeEditor::addBGImageFromPictureFile(const QString &path) {
     pictureSource picture;
+    const std::optional<backgroundCrops> crops = chooseCrops(path, picture, std::nullopt);
+    return crops && addBGImageCut(picture, *crops);
+}
+
+std::optional<backgroundCrops> themeEditor::chooseCrops(const QString &path, pictureSource &picture,
+                                                        const std::optional<backgroundCrops> &start) {
     QImage display;
     {
         const busyState busy = this->busy();
@@ -210,13 +216,15 @@ bool themeEditor::addBGImageFromPictureFile(const QString &path) {
     }
     if (picture.isNull()) {
         error_window->setText(tr("Could not load %1: %2.").arg(QFileInfo(path).fileName(), picture.errorText()));
-        return false;
+        return std::nullopt;
     }
     crop_window->setPicture(display, picture.size());
+    if (start)
+        crop_window->setCrops(*start);
     platform().runModal(crop_window);
     if (crop_window->result() != QDialog::Accepted)
-        return false;
-    return addBGImageCut(picture, crop_window->crops());
+        return std::nullopt;
+    return crop_window->crops();
 }
 
 bool themeEditor::addBGImageCut(const pictureSource &picture, const backgroundCrops &crops) {

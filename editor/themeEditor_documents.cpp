@@ -55,6 +55,8 @@ QString droppedPayloadsMessage(const std::vector<p3tDroppedPayload> &dropped) {
 }  // namespace
 
 void themeEditor::setupThemeData() {
+    // A new or opened theme is linked to no folder; Open Theme Folder links its own after.
+    linkFolder({});
     auto &records = theme.infotable.localized_infos;
     if (records.empty()) {
         const p3tInfoElement &info = theme.infotable.info;
@@ -183,6 +185,7 @@ bool themeEditor::loadThemeFolder(const QString &folder) {
     sample_copy_ = false;
     opened_folder_ = QDir(folder).absolutePath();
     setupThemeData();
+    linkFolder(opened_folder_);
     document_->startHistory();
     showDocumentName(opened_folder_);
     editInfo();

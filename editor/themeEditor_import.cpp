@@ -8,7 +8,9 @@
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
 #include "media/exportNames.h"
+#include "folder/manifest.h"
 #include "media/folderImport.h"
+#include "media/folderNames.h"
 #include "media/picture.h"
 #include "media/reasons.h"
 #include "media/tools.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -99,6 +102,14 @@ void describeBackground(const preparedFile &file, importSummary::fill &entry) {
                : nullptr;
     entry.now = old && !old->empty() ? bytesText(old->size) : themeEditor::tr("empty");
     entry.next = themeEditor::tr("%1, %2").arg(sizeText(file.original), bytesText(file.jpeg.size));
+    if (file.cut) {
+        const QRect frame = slot.whole || slot.hd ? file.crops.hd : file.crops.sd;
+        entry.next = slot.whole ? themeEditor::tr("HD and SD cut from %1 at %2,%3 (%4)")
+                                : themeEditor::tr("cut from %1 at %2,%3 (%4)");
+        entry.next = entry.next.arg(sizeText(file.original), QLocale().toString(frame.x()), QLocale().toString(frame.y()),
+                                    sizeText(frame.size()));
+        entry.cut = true;
+    }
 }
 
 // The slots that hold nothing and that no file of the import fills.
@@ -135,14 +146,21 @@ void applyFile(themeEdit &edit, preparedFile &file, std::map<int, p3tBGImageElem
             edit.append(theme.icontable.icons, p3tIconElement{std::move(file.gim), slot.id, size});
         }
         break;
-    case kind::pointer:
-        if (auto at = theme.findPointerIcon(slot.id)) {
+    case kind::pointer: {
+        auto at = theme.findPointerIcon(slot.id);
+        if (at) {
             edit.assign((*at)->src, std::move(file.gim));
             edit.assign((*at)->size, size);
         } else {
-            edit.append(theme.pointertable.pointers, p3tPointerElement{0, std::move(file.gim), size, slot.id, 0});
+            at = edit.append(theme.pointertable.pointers, p3tPointerElement{0, std::move(file.gim), size, slot.id, 0});
+        }
+        // A cursor file's own hot spot; a picture keeps the one the pointer had.
+        if (file.hot_spot) {
+            edit.assign((*at)->base_x, std::uint32_t(file.hot_spot->x()));
+            edit.assign((*at)->base_y, std::uint32_t(file.hot_spot->y()));
         }
         break;
+    }
     case kind::picture: {
         const auto [gim, size_field] = informationPicture(theme, slot.id);
         edit.assign(*gim, std::move(file.gim));
@@ -159,7 +177,12 @@ void applyFile(themeEdit &edit, preparedFile &file, std::map<int, p3tBGImageElem
         break;
     }
     case kind::background:
-        (slot.hd ? new_pairs[slot.pair].hd : new_pairs[slot.pair].sd) = std::move(file.jpeg);
+        if (slot.whole) {
+            new_pairs[slot.pair].hd = std::move(file.jpeg);
+            new_pairs[slot.pair].sd = std::move(file.sd_jpeg);
+        } else {
+            (slot.hd ? new_pairs[slot.pair].hd : new_pairs[slot.pair].sd) = std::move(file.jpeg);
+        }
         break;
     }
 }
@@ -172,14 +195,21 @@ void themeEditor::importFolder() {
 }
 
 bool themeEditor::importFolderPath(const QString &folder) {
-    const folderMatches matches = matchFolderFiles(folderFileNames(folder));
+    const folderMatches matches = matchFolderFiles(folderFileNames(folder), readFolderNames(folder));
     std::vector<preparedFile> prepared;
-    if (!decodeFolder(folder, matches, prepared) || !summariseImport(folder, matches, prepared))
+    if (!decodeFolder(folder, matches, prepared))
+        return false;
+    takeHotSpots(manifestHotSpots(QFile::encodeName(folder).toStdString()), prepared);
+    if (!summariseImport(folder, matches, prepared) || !takeAssignments(folder, prepared))
         return false;
     if (playing_sound >= 0)
         sound_player->stop();
     applyImport(prepared, import_summary->takeOpaque(), import_summary->takeFitted());
     followTheme();
+    // The folder's pictures are where the maker keeps them: the background dialogs start there.
+    rememberDialogFolder(picture_type, folder, true);
+    rememberDialogFolder(QStringLiteral("jpg"), folder, true);
+    linkFolder(folder);
     return true;
 }
 
@@ -219,15 +249,18 @@ bool themeEditor::decodeFolder(const QString &folder, const folderMatches &match
 }
 
 bool themeEditor::summariseImport(const QString &folder, const folderMatches &matches,
-                                  const std::vector<preparedFile> &prepared) {
+                                  std::vector<preparedFile> &prepared) {
     // One summary, with the questions of every picture asked once.
     std::vector<importSummary::fill> fills;
     QStringList unmatched, unreadable;
     int opaque = 0, fit = 0;
     std::set<std::string> filling;
     for (const folderMismatch &miss : matches.unmatched)
-        unmatched << tr("%1: %2").arg(miss.file, miss.reason);
-    for (const preparedFile &file : prepared) {
+        if (!miss.assignable)
+            unmatched << tr("%1: %2").arg(miss.file, miss.reason);
+    // The row of each slot to fill, by the file that fills it.
+    std::vector<preparedFile *> rows;
+    for (preparedFile &file : prepared) {
         const folderSlot &slot = file.match.slot;
         if (!file.refusal) {
             unreadable << tr("%1: %2").arg(file.match.file, windowReason(file.refusal.error().reason));
@@ -243,20 +276,35 @@ bool themeEditor::summariseImport(const QString &folder, const folderMatches &ma
             entry.next = file.original == file.taken_size
                              ? sizeText(file.taken_size)
                              : tr("%1 (from %2)").arg(sizeText(file.taken_size), sizeText(file.original));
+            if (file.hot_spot)
+                entry.next = tr("%1, hot spot %2,%3")
+                                 .arg(entry.next, QLocale().toString(file.hot_spot->x()),
+                                      QLocale().toString(file.hot_spot->y()));
             opaque += file.opaque;
             fit += file.fit;
             filling.insert(slot.name());
         }
         fills.push_back(std::move(entry));
+        rows.push_back(&file);
     }
     if (!import_summary) {
         import_summary = new importSummary(view_);
         import_summary->setObjectName(QStringLiteral("import_summary"));
     }
-    import_summary->setContent(QDir::toNativeSeparators(folder), fills, unmatched, unreadable, emptySlots(filling),
-                               opaque, fit);
+    const QStringList empty = emptySlots(filling);
+    import_summary->setContent(QDir::toNativeSeparators(folder), fills, unmatched, unreadable, empty, opaque, fit);
     import_summary->showSkipped(folderSkippedFiles(folder));
-    platform().runModal(import_summary);
+    offerAssignments(matches, empty);
+    // A background cut from a picture can be cut again in the crop panel.
+    const QMetaObject::Connection recut = connect(import_summary, &importSummary::cropRequested, this, [&](int row) {
+        if (row < 0 || row >= int(rows.size()) || !cropImported(folder, *rows[std::size_t(row)]))
+            return;
+        describeBackground(*rows[std::size_t(row)], fills[std::size_t(row)]);
+        import_summary->setFill(row, fills[std::size_t(row)]);
+    });
+    // A file to assign may be dragged onto a slot of the preview or the slot board.
+    platform().runTakingDrops(import_summary);
+    disconnect(recut);
     return import_summary->result() == QDialog::Accepted;
 }
 

@@ -6,9 +6,11 @@
 #include "theme/p3t.h"
 #include "theme/result.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,3 +26,7 @@ enum class folderPictures { deflatedOnly, whole };
 // be discarded.
 folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStoredStreams &streams,
                              folderPictures pictures = folderPictures::deflatedOnly);
+
+// The hot spot that the manifest of `folder` gives each pointer, by id, for Import Folder
+// of an exported folder; none when there is no manifest or it cannot be read.
+std::map<std::string, QPoint> manifestHotSpots(const std::string &folder);

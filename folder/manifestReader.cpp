@@ -6,6 +6,7 @@
 #include "folder/pictureMaker.h"
 #include "folder/themeFields.h"
 #include "media/background.h"
+#include "media/folderNames.h"
 #include "media/libraryMessages.h"
 #include "media/picture.h"
 #include "media/tools.h"
@@ -161,7 +162,19 @@ public:
             fail(where + "." + key, {p3tReason::notAFileInside, {name}});
             return {};
         }
-        return joinPath(folder_, name);
+        return withKeptName(joinPath(folder_, name), name);
+    }
+
+    // A file of the slot's own name that is not there may be one of the maker's names,
+    // which the folder's p3t-names.json gives the slot.
+    std::string withKeptName(const std::string &path, const std::string &name) {
+        if (const p3tStatus there = checkPlainFile(path, false); there || there.error().kind != p3tErrorKind::missing)
+            return path;
+        if (!names_)
+            names_ = readFolderNames(QString::fromStdString(folder_));
+        const std::size_t dot = name.rfind('.');
+        const QString kept = fileNamedFor(*names_, name.substr(0, dot));
+        return kept.isEmpty() ? path : joinPath(folder_, kept.toStdString());
     }
 
     // The bytes of a media file of the folder. Only plain files inside it are taken: a
@@ -395,6 +408,7 @@ private:
     std::string folder_;
     std::string manifest_;
     folderReport &report_;
+    std::optional<folderNames> names_;
 
     std::map<std::string, std::pair<std::string, QString>> stored_;  // picture: (GIM, hash)
 };
@@ -530,4 +544,21 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStor
     formats.finish();
     in.finishPictures();
     return report;
+}
+
+std::map<std::string, QPoint> manifestHotSpots(const std::string &folder) {
+    std::map<std::string, QPoint> spots;
+    std::vector<std::uint8_t> bytes;
+    if (!readPlainFile(joinPath(folder, manifestFileName), largestManifest, false, bytes))
+        return spots;
+    const QJsonDocument manifest = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    for (const QJsonValue &entry : manifest.object().value(QLatin1String("pointer")).toArray()) {
+        const QJsonObject pointer = entry.toObject();
+        const QString id = pointer.value(QLatin1String("id")).toString();
+        const int x = pointer.value(QLatin1String("base_x")).toInt(-1), y = pointer.value(QLatin1String("base_y")).toInt(-1);
+        if (!id.isEmpty() && x >= 0 && y >= 0)
+            spots.try_emplace(id.toStdString(), x, y);
+    }
+    return spots;
 }

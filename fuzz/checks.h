@@ -41,9 +41,11 @@ std::string checkPictureBytes(const std::uint8_t *data, std::size_t size);
 std::string checkAudioBytes(const std::uint8_t *data, std::size_t size);
 
 // A file of a folder named after a slot (the first byte picks which: icon, pointer,
-// information picture, sound of both sides or one, VAG, background pair), its bytes the
-// rest, through Import Folder's matching and decoding: it matches its slot, and comes back
-// refused with a reason and no payload, or with what its slot takes.
+// information picture, sound of both sides or one, VAG, background pair, cursor file, X
+// cursor, background cut whole), its bytes the rest, through Import Folder's matching and
+// decoding: it matches its slot, and comes back refused with a reason and no payload, or
+// with what its slot takes. The first byte may also pick the folder's kept names, whose
+// entries must all stay inside the folder and name slots.
 std::string checkFolderFileBytes(const std::uint8_t *data, std::size_t size);
 
 // readThumbnailTheme of the bytes as a file: the same status as p3tRip, the same texts and

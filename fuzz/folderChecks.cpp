@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "fuzz/checks.h"
 #include "media/folderImport.h"
+#include "media/folderNames.h"
 #include "media/tools.h"
 
+#include <QRect>
 #include <QString>
 
 #include <filesystem>
@@ -16,6 +18,7 @@ namespace {
 constexpr std::string_view folder_file_names[] = {
     "icon_user.png", "pointer_arrow.png", "authoricon.png", "notification.png",
     "se_cursor.wav", "se_cursor_left.wav", "se_decide.vag", "bg_hd01.jpg",
+    "pointer_hand.cur", "pointer_pen", "bg02.png", "p3t-names.json",
 };
 
 void writeFile(const std::filesystem::path &path, std::string_view bytes) {
@@ -37,10 +40,16 @@ std::string checkPrepared(const preparedFile &file, std::size_t size) {
                 return "a sound that was taken is empty";
         return {};
     case folderSlot::slotKind::background:
+        if (file.cut)
+            return file.jpeg.empty() || file.sd_jpeg.empty() != !file.match.slot.whole
+                       ? "a background that was cut lacks one of its pictures"
+                       : std::string();
         return file.jpeg.size == size ? std::string() : "a background picture was not kept as its bytes";
     default:
         if (file.gim.empty() || getGIMSize(file.gim).toSize() != file.taken_size || file.thumbnail.isNull())
             return "a picture that was taken has no GIM of its size or no thumbnail";
+        if (file.hot_spot && !QRect(QPoint(0, 0), file.taken_size).contains(*file.hot_spot))
+            return "a pointer's hot spot lies outside its picture";
         return {};
     }
 }
@@ -64,6 +73,14 @@ std::string checkFolderFileBytes(const std::uint8_t *data, std::size_t size) {
         writeFile(folder / "bg_sd01.jpg", bytes);
 
     const QString path = QString::fromStdString(folder.string());
+    if (name == folderNamesFileName) {
+        // The kept names: only plain names inside the folder, each of a slot.
+        for (const auto &[file, slot] : readFolderNames(path))
+            if (file.contains(QLatin1Char('/')) || file.startsWith(QLatin1Char('.')) || !slotNamed(slot) ||
+                slotNamed(slot)->name() != slot)
+                return "a kept name leaves the folder or names no slot";
+        return {};
+    }
     const folderMatches matches = matchFolderFiles(folderFileNames(path));
     if (!matches.unmatched.empty() || matches.matched.empty())
         return "a file named after a slot matched none";

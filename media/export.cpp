@@ -149,9 +149,16 @@ void writePicture(const std::string &folder, const std::vector<exportFile> &plan
     }
     const auto beside = options.beside ? options.beside(*image, png) : std::nullopt;
     scratch.release();
-    // The same bytes again for every file that holds the picture: a write, not an encode.
+    // The same bytes again for every file that holds the picture: a write, not an encode,
+    // each file of its own (a reflink of the first where the file system has them), so that
+    // a picture edited in place under one name leaves the others as they were.
+    std::string first;
     for (std::size_t i : files) {
-        outcomes[i].written = writeInto(batch, joinPath(folder, plan[i].file), png.constData(), std::size_t(png.size()));
+        const std::string path = joinPath(folder, plan[i].file);
+        outcomes[i].written = first.empty() ? writeInto(batch, path, png.constData(), std::size_t(png.size()))
+                                            : batch.copyCommitted(first, path);
+        if (outcomes[i].written && first.empty())
+            first = path;
         if (!beside || !outcomes[i].written)
             continue;
         outcomes[i].written = writeInto(batch, joinPath(folder, gimFileName(plan[i].file)), beside->first.constData(),

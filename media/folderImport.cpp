@@ -21,6 +21,7 @@
 #include <numeric>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -123,8 +124,14 @@ std::string folderSlot::name() const {
         return id;
     case slotKind::sound:
         return side < 0 ? id : soundSideStem(id, side);
-    case slotKind::background:
-        return backgroundStem(hd, unsigned(pair));
+    case slotKind::background: {
+        if (!whole)
+            return backgroundStem(hd, unsigned(pair));
+        // A pair cut whole from one picture: an import's name only, which no export writes.
+        char name[16];
+        std::snprintf(name, sizeof name, "bg%02d", pair);
+        return name;
+    }
     }
     return id;
 }
@@ -154,6 +161,9 @@ std::optional<folderSlot> slotNamed(std::string_view base) {
             if (const auto number = pairNumber(std::string_view(name).substr(prefix.size())))
                 return folderSlot{kind::background, {}, -1, *number, hd};
     }
+    if (name.starts_with("bg"))
+        if (const auto number = pairNumber(std::string_view(name).substr(2)))
+            return folderSlot{kind::background, {}, -1, *number, true, true};
     return std::nullopt;
 }
 
@@ -190,7 +200,81 @@ std::string closestSlotName(std::string_view base) {
     return best;
 }
 
-folderMatches matchFolderFiles(const QStringList &names) {
+std::vector<std::string> slotChoices(const QString &file) {
+    const QString extension = extensionOf(file);
+    const bool sound = std::any_of(std::begin(soundFileExtensions), std::end(soundFileExtensions),
+                                   [&](const char *known) { return extension == QLatin1String(known); });
+    const bool pointer_file = extension == QLatin1String("cur") || extension == QLatin1String("ani") ||
+                              extension == QLatin1String("xcur");
+    std::vector<std::pair<std::size_t, std::string>> ranked;
+    const std::string base = baseName(file);
+    for (std::string &name : folderSlotNames()) {
+        const folderSlot slot = *slotNamed(name);
+        const bool fits = sound ? slot.kind == folderSlot::slotKind::sound
+                                : slot.kind != folderSlot::slotKind::sound &&
+                                      (!pointer_file || slot.kind == folderSlot::slotKind::pointer);
+        if (!fits)
+            continue;
+        // The maker's "music" is the slot "icon_music": the kind's prefix is no part of the name.
+        std::string_view bare = name;
+        for (std::string_view prefix : {"icon_", "pointer_", "se_"})
+            if (bare.starts_with(prefix))
+                bare.remove_prefix(prefix.size());
+        const std::size_t distance = std::min(editDistance(base, bare) * 2, editDistance(base, name) * 2 + 1);
+        ranked.emplace_back(distance, std::move(name));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::string> choices;
+    for (auto &[distance, name] : ranked)
+        choices.push_back(std::move(name));
+    return choices;
+}
+
+namespace {
+// Why a file that the export writes beside its media fills no slot; empty for another file.
+QString specialFileReason(const QString &file, const std::string &base) {
+    if (extensionOf(file) == QLatin1String("gim") && slotNamed(base))
+        return folderImport::tr("a GIM that an export keeps beside its picture; the picture is imported");
+    if (file == QLatin1String(folderNamesFileName))
+        return folderImport::tr("the slots chosen for this folder's files");
+    if (base == "theme")
+        return folderImport::tr("the folder's manifest (File > Open Theme Folder reads it)");
+    if (base == "preview")
+        return folderImport::tr("the preview picture is drawn when the theme is saved");
+    return {};
+}
+
+// Whether the candidate `match` keeps its slot once every file has one (`filled`: slot
+// name to file): an effect's own file yields to its sides, a background picture alone
+// gives its pair both pictures and yields to a pair of files; else the reason it yields.
+QString yields(folderMatch &match, std::map<std::string, QString> &filled) {
+    using kind = folderSlot::slotKind;
+    folderSlot &slot = match.slot;
+    if (slot.kind == kind::sound && slot.side < 0) {
+        const folderSlot left{kind::sound, slot.id, 0}, right{kind::sound, slot.id, 1};
+        if (filled.count(left.name()) || filled.count(right.name()))
+            return folderImport::tr("the effect's sides have files of their own");
+    }
+    if (slot.kind != kind::background)
+        return {};
+    folderSlot side = slot;
+    side.whole = false;
+    side.hd = !slot.hd;
+    // A picture alone gives its pair both pictures, cut from it.
+    if (!slot.whole && !filled.count(side.name()))
+        slot.whole = true;
+    if (!slot.whole)
+        return {};
+    for (const bool hd : {true, false}) {
+        side.hd = hd;
+        if (filled.count(side.name()) && filled[side.name()] != match.file)
+            return folderImport::tr("its pair has files of its own");
+    }
+    return {};
+}
+}  // namespace
+
+folderMatches matchFolderFiles(const QStringList &names, const folderNames &remembered) {
     QStringList sorted;
     for (const QString &name : names)
         if (!name.startsWith(QLatin1Char('.')))
@@ -205,54 +289,44 @@ folderMatches matchFolderFiles(const QStringList &names) {
     std::vector<folderMatch> candidates;
     for (const QString &file : sorted) {
         const std::string base = baseName(file);
-        if (extensionOf(file) == QLatin1String("gim") && slotNamed(base)) {
-            result.unmatched.push_back({file, folderImport::tr("a GIM that an export keeps beside its picture; the picture is imported"), {}});
+        if (const QString reason = specialFileReason(file, base); !reason.isEmpty()) {
+            result.unmatched.push_back({file, reason, {}});
             continue;
         }
-        if (base == "theme" || base == "preview") {
-            result.unmatched.push_back({file,
-                                        base == "theme" ? folderImport::tr("the folder's manifest (File > Open Theme Folder reads it)")
-                                                        : folderImport::tr("the preview picture is drawn when the theme is saved"),
-                                        {}});
-            continue;
+        if (const auto kept = remembered.find(file); kept != remembered.end()) {
+            const folderSlot slot = *slotNamed(kept->second);
+            if (const auto [at, added] = filled.try_emplace(slot.name(), file); added) {
+                candidates.push_back({file, slot});
+                continue;
+            }
         }
-        const std::optional<folderSlot> slot = slotNamed(base);
+        std::optional<folderSlot> slot = slotNamed(base);
         if (!slot) {
             const std::string near = closestSlotName(base);
             result.unmatched.push_back({file,
                                         near.empty() ? folderImport::tr("its name is no slot's name")
                                                      : folderImport::tr("its name is no slot's name: did you mean %1?").arg(fromStd(near)),
-                                        near});
+                                        near, true});
             continue;
         }
-        const auto [at, added] = filled.try_emplace(slot->name(), file);
+        // A pair cut whole from one picture has no room for a file of one side.
+        folderSlot both = *slot;
+        both.whole = true;
+        const auto whole = filled.find(both.name());
+        const auto [at, added] = whole != filled.end() && slot->kind == folderSlot::slotKind::background
+                                     ? std::pair(whole, false)
+                                     : filled.try_emplace(slot->name(), file);
         if (!added) {
             result.unmatched.push_back({file, folderImport::tr("%1 fills this slot already").arg(at->second), {}});
             continue;
         }
         candidates.push_back({file, *slot});
     }
-
-    using kind = folderSlot::slotKind;
     for (folderMatch &match : candidates) {
-        const folderSlot &slot = match.slot;
-        if (slot.kind == kind::sound && slot.side < 0) {
-            const folderSlot left{kind::sound, slot.id, 0}, right{kind::sound, slot.id, 1};
-            if (filled.count(left.name()) || filled.count(right.name())) {
-                result.unmatched.push_back({match.file, folderImport::tr("the effect's sides have files of their own"), {}});
-                continue;
-            }
-        }
-        if (slot.kind == kind::background) {
-            folderSlot other = slot;
-            other.hd = !slot.hd;
-            if (!filled.count(other.name())) {
-                result.unmatched.push_back(
-                    {match.file, folderImport::tr("its pair needs %1 as well").arg(fromStd(other.name())), {}});
-                continue;
-            }
-        }
-        result.matched.push_back(std::move(match));
+        if (const QString reason = yields(match, filled); !reason.isEmpty())
+            result.unmatched.push_back({match.file, reason, {}});
+        else
+            result.matched.push_back(std::move(match));
     }
     return result;
 }
@@ -330,35 +404,17 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         }
         return prepared;
     }
-    case kind::background: {
-        if (const p3tStatus read = readPlainFile(file, UINT32_MAX, false, prepared.jpeg); !read) {
-            prepared.refusal = read.error();
-            return prepared;
-        }
-        const QImage picture = QImage::fromData(QByteArray::fromRawData(
-            reinterpret_cast<const char *>(prepared.jpeg.bytes()), qsizetype(prepared.jpeg.size)));
-        prepared.original = picture.size();
-        const QSize wanted = match.slot.hd ? background_hd_size : background_sd_size;
-        if (picture.isNull())
-            prepared.refusal = p3tError{p3tErrorKind::unsupported, file, p3tReason::importNotPicture};
-        else if (picture.size() != wanted)
-            prepared.refusal = p3tError{p3tErrorKind::unsupported,
-                                        file,
-                                        {p3tReason::importBackgroundSize,
-                                         {sizeText(picture.size()).toStdString(), match.slot.hd ? "HD" : "SD",
-                                          sizeText(wanted).toStdString()}}};
-        else
-            prepared.thumbnail = picture.scaled(QSize(48, 48), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!prepared.refusal)
-            prepared.jpeg.release();
+    case kind::background:
+        prepareBackground(file, prepared);
         return prepared;
-    }
     case kind::icon:
     case kind::pointer:
     case kind::picture: {
         if (takePlainPNG(path, match, prepared))
             return prepared;
-        const pictureSource picture = pictureSource::fromFile(path);
+        const pictureSource picture = readPointerPicture(path, match, prepared);
+        if (!prepared.refusal)
+            return prepared;
         if (picture.isNull()) {
             prepared.refusal = picture.error();
             return prepared;
@@ -378,6 +434,8 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
             return prepared;
         }
         prepared.taken_size = taken.size();
+        if (prepared.hot_spot)
+            prepared.hot_spot = fittedPoint(*prepared.hot_spot, prepared.original, taken.size());
         prepared.thumbnail = picture.fitted(QSize(48, 48));
         if (getImageAsGIM(taken, prepared.gim) != 1)
             prepared.refusal = p3tError{p3tErrorKind::unusable, file, p3tReason::importNoGIM};

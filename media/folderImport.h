@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "media/background.h"
+#include "media/picture.h"
+#include "media/folderNames.h"
 #include "theme/p3t.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <map>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,11 +33,13 @@ struct folderSlot {
     std::string id;
     // A sound's side: 0 left, 1 right, -1 both (a file named after the effect alone).
     int side = -1;
-    // A background: its pair's number from 1 and which of its pictures.
+    // A background: its pair's number from 1 and which of its pictures, or both of them
+    // cut from one picture ("bg01", or "bg_hd01" without its SD picture).
     int pair = 0;
     bool hd = false;
+    bool whole = false;
 
-    // The base name of the slot's file: "se_cursor_left", "bg_hd01".
+    // The base name of the slot's file: "se_cursor_left", "bg_hd01", "bg01".
     std::string name() const;
     bool operator==(const folderSlot &) const = default;
 };
@@ -54,6 +61,7 @@ struct folderMismatch {
     QString file;
     QString reason;          // why the file fills nothing
     std::string suggestion;  // a near slot name, or empty
+    bool assignable = false;  // a file of the maker's own name, which the user may give a slot
 };
 
 struct folderMatches {
@@ -61,10 +69,16 @@ struct folderMatches {
     std::vector<folderMismatch> unmatched;
 };
 
-// Sorts the file names `names` into slots. Of two files for one slot the first in name
-// order fills it; a file named after an effect alone yields to files of its sides; a
-// background picture needs its pair's other picture. Hidden files are left out.
-folderMatches matchFolderFiles(const QStringList &names);
+// Sorts the file names `names` into slots, a file that `remembered` names taking the slot
+// it gives. Of two files for one slot the first in name order fills it; a file named after
+// an effect alone yields to files of its sides; a background picture without its pair's
+// other picture gives both, cut from it. Hidden files are left out.
+folderMatches matchFolderFiles(const QStringList &names, const folderNames &remembered = {});
+
+// The slots that the file `file` could fill, of its kind (a sound file: the effects and
+// their sides; a pointer file: the pointers; another: the pictures), the nearest names
+// first.
+std::vector<std::string> slotChoices(const QString &file);
 
 // The plain files of `folder` that an import looks at (no links, no hidden files), at most
 // `limit` of them, by name.
@@ -88,9 +102,24 @@ struct preparedFile {
     p3tGIM gim;
     // Sounds: one VAG per side it fills (left then right for both sides).
     std::vector<p3tVAG> sounds;
-    // Backgrounds: the JPEG file's bytes as they are.
+    // Backgrounds: the JPEG file's bytes as they are, or the pictures cut from it (`cut`,
+    // where `crops` says; `sd_jpeg` beside `jpeg` for a whole pair).
     p3tJPEG jpeg;
+    p3tJPEG sd_jpeg;
+    bool cut = false;
+    backgroundCrops crops;
+    // Pointers: the hot spot that the file gives (a cursor file), if any.
+    std::optional<QPoint> hot_spot;
 };
+
+// Gives the pointers of `prepared` that bring no hot spot of their own the one that
+// `given` (by pointer id, from a manifest beside the files) gives, moved as their picture
+// was fitted; one outside the file's picture is none.
+void takeHotSpots(const std::map<std::string, QPoint> &given, std::vector<preparedFile> &prepared);
+
+// Cuts the background pictures of `file` again from `picture`, its file's picture, where
+// `crops` says; false (the file as it was) when they cannot be cut.
+bool recutBackground(const pictureSource &picture, preparedFile &file, const backgroundCrops &crops);
 
 // Reads and converts the file of `match` in `folder` as the panels would take it; the
 // picture it replaces was `replaced` in size (invalid for none); audio is encoded at
@@ -107,3 +136,14 @@ std::vector<preparedFile> prepareFolderFiles(const QString &folder, const std::v
 
 // Every slot name that an import knows, icons first, in the order of the theme's tables.
 std::vector<std::string> folderSlotNames();
+
+// The parts of prepareFolderFile for pictures beyond the intake. A background: a JPEG of
+// its side's size is taken as the bytes of `file`, any other picture is cut centred, as
+// Add Background from Picture cuts it. A pointer: a cursor file (.cur, .ani, an X cursor,
+// which often has no extension) gives its picture and hot spot, any other file is read as
+// a picture. Failures are left in `prepared.error`.
+void prepareBackground(const std::string &file, preparedFile &prepared);
+pictureSource readPointerPicture(const QString &path, const folderMatch &match, preparedFile &prepared);
+// Where `point` of a picture of `from` lands once the picture is fitted into `to`, its
+// shape kept and centred.
+QPoint fittedPoint(QPoint point, QSize from, QSize to);

@@ -3,6 +3,8 @@
 
 #include "ui_aboutBox.h"
 
+#include <QEvent>
+
 aboutBox::aboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::aboutBox) { ui->setupUi(this); }
 
 aboutBox::~aboutBox() = default;
@@ -13,3 +15,9 @@ void aboutBox::setContent(const QString &title, const QString &html) {
 }
 
 QString aboutBox::content() const { return ui->text->toPlainText(); }
+
+void aboutBox::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}

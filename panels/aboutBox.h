@@ -20,6 +20,10 @@ public:
     void setContent(const QString &title, const QString &html);
     QString content() const;
 
+protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::aboutBox> ui;
 };

@@ -4,6 +4,7 @@
 #include "panels/cropView.h"
 #include "ui_cropWindow.h"
 
+#include <QEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,4 +85,10 @@ void cropWindow::showResults() {
     };
     preview(hd_preview, crop_view->frame(0));
     preview(sd_preview, crop_view->frame(1));
+}
+
+void cropWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

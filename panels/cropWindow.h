@@ -43,6 +43,10 @@ public:
     QLabel *sd_frame_text;
     QSpinBox *quality_box;
 
+protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
+
 private:
     void showResults();
 

@@ -5,6 +5,7 @@
 
 #include "panels/platform.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
@@ -30,4 +31,10 @@ errorWindow::~errorWindow() = default;
 void errorWindow::setText(const QString &text) {
     message_field->setText(text);
     platform().runModal(this);
+}
+
+void errorWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

@@ -24,6 +24,10 @@ public:
 
     QLabel *message_field;
 
+protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::errorWindow> ui;
 };

@@ -6,6 +6,7 @@
 #include "media/tools.h"
 #include "panels/iconView.h"
 
+#include <QEvent>
 #include <QShortcut>
 
 
@@ -74,3 +75,9 @@ void iconWindow::clearIcon() {
 }
 
 bool iconWindow::keepsThemePicture() const { return image->isThemePicture(); }
+
+void iconWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}

@@ -43,6 +43,10 @@ public slots:
     void loadIcon();
     void clearIcon();
 
+protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
+
 private:
     void showSizeInTitle();
     void showUnknownSizeInTitle();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
+#include <QPoint>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,9 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace Ui {
 class importSummary;
@@ -32,6 +36,8 @@ public:
         QString file;
         QString now;  // what the slot holds now ("256x256", "empty")
         QString next;
+        // A background cut from a picture: a double-click asks to change the cut.
+        bool cut = false;
     };
     // `unmatched` and `unreadable` as "file: reason"; `opaque` and `fit` count the pictures
     // that each question concerns (a question concerning none is hidden).
@@ -42,6 +48,32 @@ public:
     // ("file: reason"), under a heading of their own; none adds nothing.
     void showSkipped(const QStringList &skipped);
 
+    // A file that matches no slot by its name, and the slots it may be given: `choices`
+    // by name, its first `suggested` ones the likeliest; `chosen` is given already.
+    struct unassigned {
+        QString file;
+        QString reason;
+        QStringList choices;
+        int suggested = 0;
+        QString chosen;
+    };
+    // The empty slots of one category, in menu order, for "Assign in Order".
+    struct category {
+        QString title;
+        QStringList empty;
+    };
+    // Lists `files` with a slot chooser each, after setContent; `categories` fill the
+    // chooser of "Assign in Order".
+    void setUnassigned(const std::vector<unassigned> &files, const std::vector<category> &categories);
+    // Gives the file at `path`, when it is one of the files to assign, the slot named
+    // `slot` (a row dragged onto a slot of the preview or the slot board); false when it is
+    // none of them or cannot take that slot.
+    bool assignDropped(const QString &path, const QString &slot);
+    // The slots chosen for the files of setUnassigned: file and slot name, in their order.
+    std::vector<std::pair<QString, QString>> assignments() const;
+    // Gives the row `index` of the slots to fill (in the order setContent had them) `entry`.
+    void setFill(int index, const fill &entry);
+
     // The answers: take pictures without transparency as opaque ones; take the pictures
     // that do not fit scaled to fit.
     bool takeOpaque() const;
@@ -51,6 +83,26 @@ public:
     QCheckBox *opaque_box;
     QCheckBox *fit_box;
 
+signals:
+    // The user asks to change the cut of the background of row `index` of the slots to fill.
+    void cropRequested(int index);
+
+protected:
+    // A row of a file to assign is dragged away as that file.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Gives the selected files, in name order, the empty slots of the chosen category.
+    void assignInOrder();
+
     std::unique_ptr<Ui::importSummary> ui;
+    QTreeWidgetItem *filled_ = nullptr;
+    // A sound has no thumbnail; it keeps the room of one.
+    QIcon blank_;
+    std::vector<std::pair<QString, QComboBox *>> choosers_;
+    std::vector<category> categories_;
+    QString folder_;
+    QPoint press_;
 };

@@ -6,6 +6,7 @@
 #include "panels/iconView.h"
 #include "panels/pointerView.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -141,7 +142,19 @@ void infoWindow::showLocale(int index) { locale_box->setCurrentIndex(index < loc
 
 bool infoWindow::windowShouldClose() { return true; }
 
+void infoWindow::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // Typing starts with the theme's name, never in the locale box, whose list a key opens.
+    theme_name->setFocus(Qt::OtherFocusReason);
+}
+
 void infoWindow::done(int result) {
     if (windowShouldClose())
         QDialog::done(result);
+}
+
+void infoWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

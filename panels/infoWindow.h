@@ -118,6 +118,9 @@ signals:
     void copyTextsRequested();
 
 protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
 private:

@@ -6,12 +6,17 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,9 +58,32 @@ QString filterFor(const QString &type) {
         .arg(type.toUpper(), type.toLower(), type.toUpper());
 }
 
+// A folder chooser that also takes the name of a folder not made yet, typed into it, where
+// Qt's own says "Directory not found": the export makes the folder.
+class newFolderDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    bool takes_new = false;
+    QString typed;
+
+    void accept() override {
+        const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString name = edit ? edit->text().trimmed() : QString();
+        const QFileInfo chosen(QDir(directory()).absoluteFilePath(name));
+        if (takes_new && fileMode() == QFileDialog::Directory && !name.isEmpty() && !chosen.exists() &&
+            chosen.dir().exists()) {
+            typed = chosen.absoluteFilePath();
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QString &type, const QString &title,
                        const QString &kind) {
-    QFileDialog dialog(parent, title);
+    newFolderDialog dialog(parent, title);
+    dialog.takes_new = kind == export_kind;
     if (const QString start = dialogStart(kind); !start.isEmpty())
         dialog.setDirectory(start);
     dialog.setFileMode(mode);
@@ -66,7 +94,8 @@ QStringList runChooser(QWidget *parent, QFileDialog::FileMode mode, const QStrin
         dialog.setNameFilters(filterFor(type).split(QStringLiteral(";;")));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QStringList chosen = dialog.selectedFiles();
+    const bool typed_new = !dialog.typed.isEmpty();
+    const QStringList chosen = typed_new ? QStringList{dialog.typed} : dialog.selectedFiles();
     if (!chosen.isEmpty())
         rememberDialogFolder(kind, chosen.first(), mode == QFileDialog::Directory);
     return chosen;
@@ -124,6 +153,59 @@ QString qtPlatform::saveFile(QWidget *parent, const QString &type, const QString
 }
 
 void qtPlatform::runModal(QDialog *panel) { panel->exec(); }
+
+namespace {
+// While a panel runs taking drops, the other windows take drags and nothing else: a modal
+// panel would have the system refuse the drags as well.
+class dropsOnly : public QObject {
+public:
+    explicit dropsOnly(QDialog *panel) : panel_(panel) { qApp->installEventFilter(this); }
+    ~dropsOnly() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        // The panel's own widgets and shortcuts, its popups and the modal dialogs run over it
+        // go on as ever.
+        const QObject *modal = QApplication::activeModalWidget();
+        for (const QObject *owner = watched; owner; owner = owner->parent())
+            if (owner == panel_ || (modal && owner == modal))
+                return false;
+        if (!watched->isWidgetType() && event->type() != QEvent::Shortcut)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QDialog *panel_;
+};
+}  // namespace
+
+void qtPlatform::runTakingDrops(QDialog *panel) {
+    const dropsOnly gate(panel);
+    QEventLoop wait;
+    QObject::connect(panel, &QDialog::finished, &wait, &QEventLoop::quit);
+    panel->setWindowModality(Qt::NonModal);
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+    wait.exec();
+}
 
 bool p3tPlatform::ask(QWidget *, const QString &, const QString &) { return false; }
 

@@ -27,6 +27,7 @@ public:
     // Any number of existing files of the given type, in the dialog's order.
     virtual QStringList openFiles(QWidget *parent, const QString &type, const QString &title = {}) = 0;
     // An existing folder; `kind` says which of the folder choosers it is (export_kind, ...).
+    // The export's chooser also takes the name of a new folder typed into it.
     virtual QString openFolder(QWidget *parent, const QString &title = {}, const QString &kind = {}) = 0;
     // A path to write, always ending in "." + type. The dialog starts on `start` when
     // given: in its folder, with its name filled in.
@@ -34,6 +35,10 @@ public:
                              const QString &start = {}) = 0;
     // Runs `panel` modally; returns once the panel has been closed.
     virtual void runModal(QDialog *panel) = 0;
+    // Runs `panel` as runModal does, but lets things be dropped on the other windows of the
+    // program meanwhile (a file of the import summary onto a slot); their clicks and keys
+    // still wait. A platform that cannot tell them apart runs it modally.
+    virtual void runTakingDrops(QDialog *panel) { runModal(panel); }
     // A question of yes or no under `title`, which names its purpose; true for yes (closing
     // the box is no). A platform that cannot ask answers no.
     virtual bool ask(QWidget *parent, const QString &title, const QString &question);
@@ -82,6 +87,7 @@ public:
     QString saveFile(QWidget *parent, const QString &type, const QString &title = {},
                      const QString &start = {}) override;
     void runModal(QDialog *panel) override;
+    void runTakingDrops(QDialog *panel) override;
     bool ask(QWidget *parent, const QString &title, const QString &question) override;
     std::optional<QSize> askSize(QWidget *parent, const QString &title, const QString &question, QSize proposed,
                                  int largest) override;

@@ -5,6 +5,7 @@
 
 #include "ui_soundWindow.h"
 
+#include <QEvent>
 #include <QAbstractButton>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -119,4 +120,10 @@ void soundWindow::dropEvent(QDropEvent *event) {
     }
     event->acceptProposedAction();
     emit soundDropped(side, path);
+}
+
+void soundWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

@@ -63,6 +63,8 @@ signals:
     void soundDropped(int side, const QString &path);
 
 protected:
+    // The language changed: the panel speaks the new one.
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

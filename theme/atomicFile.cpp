@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -366,7 +368,7 @@ void atomicBatch::committed(std::string temporary, std::string target) {
     pending_.emplace_back(std::move(temporary), std::move(target));
 }
 
-p3tStatus atomicBatch::linkCommitted(const std::string &source, const std::string &target) {
+p3tStatus atomicBatch::copyCommitted(const std::string &source, const std::string &target) {
     std::string from;
     {
         const std::lock_guard lock(mutex_);
@@ -380,24 +382,17 @@ p3tStatus atomicBatch::linkCommitted(const std::string &source, const std::strin
     const int out = create(name);
     if (out < 0)
         return p3tError{p3tErrorKind::unwritable, target, systemMessage(errno)};
-    // The new name is made by create() to be counted for removal; a link takes its place.
-    if (::unlink(name.c_str()) == 0 && ::link(from.c_str(), name.c_str()) == 0) {
-        close(out);
-        committed(name, target);
-        return {};
-    }
-    // No hard links here (or too many on one file): the bytes are copied.
+    // Each name is a file of its own, so that a picture edited in place under one name
+    // leaves the others alone; a reflink shares the blocks until then, else the bytes are
+    // copied.
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     int code = in < 0 ? errno : 0;
-    const int copy = code ? -1 : ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (!code && copy < 0)
-        code = errno;
-    close(out);
     struct stat source_status {};
     if (!code && fstat(in, &source_status) == 0)
-        fchmod(copy, source_status.st_mode & 07777);
+        fchmod(out, source_status.st_mode & 07777);
+    const bool cloned = !code && ::ioctl(out, FICLONE, in) == 0;
     char chunk[1 << 16];
-    while (!code) {
+    while (!code && !cloned) {
         const ssize_t got = ::read(in, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
@@ -406,7 +401,7 @@ p3tStatus atomicBatch::linkCommitted(const std::string &source, const std::strin
             break;
         }
         for (ssize_t done = 0; !code && done < got;) {
-            const ssize_t put = ::write(copy, chunk + done, std::size_t(got - done));
+            const ssize_t put = ::write(out, chunk + done, std::size_t(got - done));
             if (put < 0 && errno != EINTR)
                 code = errno;
             else if (put > 0)
@@ -415,7 +410,7 @@ p3tStatus atomicBatch::linkCommitted(const std::string &source, const std::strin
     }
     if (in >= 0)
         close(in);
-    if (copy >= 0 && close(copy) != 0 && !code)
+    if (close(out) != 0 && !code)
         code = errno;
     if (code)
         return p3tError{p3tErrorKind::unwritable, target, systemMessage(code)};

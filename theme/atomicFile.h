@@ -101,11 +101,11 @@ public:
         std::string target;
         p3tMessage reason;
     };
-    // Gives `target` the bytes of the file committed for `source` (a target of this batch),
-    // as a hard link of it, or as a copy where the file system links nothing, so that a
-    // payload named many times is written once. Renamed with the others by commit(), in
+    // Gives `target` the bytes of the file committed for `source` (a target of this batch)
+    // as a file of its own: a reflink where the file system has them, else a copy, so that
+    // a payload named many times is encoded once. Renamed with the others by commit(), in
     // this call's place in the order.
-    p3tStatus linkCommitted(const std::string &source, const std::string &target);
+    p3tStatus copyCommitted(const std::string &source, const std::string &target);
 
     // Makes the committed files lasting and renames them; the files that could not be
     // renamed, in commit order (all of them when the flush failed). Once only. With

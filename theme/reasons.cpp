@@ -103,7 +103,7 @@ constexpr worded wording[] = {
 
         {importEmpty, QT_TRANSLATE_NOOP("folderImport", "it is empty")},
         {importNotPicture, QT_TRANSLATE_NOOP("folderImport", "it is not a picture that can be read")},
-        {importBackgroundSize, QT_TRANSLATE_NOOP("folderImport", "it is %1, and a background's %2 picture must be %3")},
+        {importNotCursor, QT_TRANSLATE_NOOP("folderImport", "it is not a cursor file that can be read")},
         {importNoGIM, QT_TRANSLATE_NOOP("folderImport", "it cannot be made into a GIM")},
 
         {cannotBeWritten, QT_TRANSLATE_NOOP("fileReason", "cannot be written: %1")},

@@ -99,7 +99,7 @@ enum class p3tReason {
     // A file of a folder that Import Folder cannot take.
     importEmpty,
     importNotPicture,
-    importBackgroundSize,
+    importNotCursor,
     importNoGIM,
 
     // What a file or folder came to.
@@ -183,7 +183,8 @@ struct p3tValue {
     long long value = 0;             // a number, or an errno
     std::vector<p3tMessage> reason;  // one reason that is itself filled in ("10 minutes")
 
-    friend bool operator==(const p3tValue &, const p3tValue &) = default;
+    // Defined below, where a message is complete.
+    friend bool operator==(const p3tValue &, const p3tValue &);
 };
 
 // A reason with what is filled into it: %1, %2 ... the values in turn, %n the count.
@@ -199,6 +200,10 @@ struct p3tMessage {
 };
 
 inline p3tValue::p3tValue(p3tMessage inner) : kind(type::reason), reason{std::move(inner)} {}
+
+inline bool operator==(const p3tValue &a, const p3tValue &b) {
+    return a.kind == b.kind && a.text == b.text && a.value == b.value && a.reason == b.reason;
+}
 
 inline p3tValue p3tValue::number(long long value) {
     p3tValue made("");

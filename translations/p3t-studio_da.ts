@@ -584,6 +584,94 @@ vises.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Gemningen blev annulleret; %1 er som før.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Fyld et tema fra en mappe&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Filer &amp;gt; Importér mappe&lt;/b&gt; (Ctrl+I), eller en mappe sluppet på vinduet, fylder hver plads, hvis navn en fil i mappen bærer, uanset store og små bogstaver og filtype: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. En oversigt viser, hvad der ændres, før noget ændres. En fil med et andet navn får der et valg af plads, de mest sandsynlige først, og &lt;b&gt;Tildel i rækkefølge&lt;/b&gt; giver de valgte filer en kategoris tomme pladser; valgene gemmes ved siden af filerne i &lt;code&gt;p3t-names.json&lt;/code&gt;, så den næste import ikke spørger om noget.&lt;/li&gt;
+&lt;li&gt;Et baggrundspar er &lt;code&gt;bg_hd01.jpg&lt;/code&gt; med &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; et billede i en anden størrelse, eller &lt;code&gt;bg01.jpg&lt;/code&gt; alene, beskæres midt på til begge (dobbeltklik på dets række for at ændre beskæringen). Markørfiler (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X-markører) medbringer deres aktive punkt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Filer &amp;gt; Åbn temamappe&lt;/b&gt; åbner en mappe, som Eksportér eller &lt;code&gt;p3t export&lt;/code&gt; har skrevet med dens &lt;code&gt;theme.json&lt;/code&gt;, som et tema.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Vis &amp;gt; Pladser&lt;/b&gt; viser hver plads med dens tilstand; et billede sluppet på en plads fylder den.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Pladsernes navne&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Ikoner&lt;/b&gt;, efter kategori: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Markører&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Informationsbilleder&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Lyde&lt;/b&gt; (effektens eget navn fylder begge sider): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Baggrunde&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>ikoner i %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>markører</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>lyde</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>De valgte pladser kunne ikke gemmes i %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD og SD beskåret fra %1 ved %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>beskåret fra %1 ved %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, aktivt punkt %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Redigér tekster</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Opdatér fra mappen</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Fra mappen: %1 opdateret</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Fra mappen: %1 fjernet</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 kunne ikke læses</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -850,16 +938,8 @@ vises.&lt;/li&gt;
         <translation>effektens sider har deres egne filer</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>dets par kræver også %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>det er ikke et billede, der kan læses</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>det er %1, og en baggrunds %2-billede skal være %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -880,6 +960,18 @@ vises.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>de pladser, der er valgt til denne mappes filer</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>dets par har sine egne filer</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>det er ikke en markørfil, der kan læses</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1120,45 @@ vises.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Sprunget over, ikke almindelige filer (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Tomme pladser i:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Kategori, der skal fyldes i rækkefølge</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Tildel i &amp;rækkefølge</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Giver de valgte filer, i navnerækkefølge, kategoriens tomme pladser</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Beskåret midt på; dobbeltklik for at ændre beskæringen</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Filer, der skal tildeles (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Plads til %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(ingen plads)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n tom)</numerusform>
+            <numerusform>%1 (%n tomme)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,10 +1503,6 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
         <translation>Om denne editor</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Åbn et tema (Ctrl+O), eller højreklik på en plads i menuen for at tilføje et ikon</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Ingen seneste filer</translation>
     </message>
@@ -1386,14 +1513,6 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Ryd listen</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Bruges fra næste start</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>Sproget skifter ved næste start.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1522,6 +1641,26 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 blev ændret af et andet program. Genindlæs den for at se ændringerne (dine egne forkastes), eller behold dine.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>O&amp;vervåg mappe</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Hold den importerede eller åbnede mappe forbundet: en fil, der ændres der, opdaterer sin plads</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>Te&amp;kster…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Alle sprogs tekster i én tabel</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Åbn et tema (Ctrl+O), fyld det fra en mappe med filer navngivet efter pladserne (Ctrl+I; F1 viser navnene), eller højreklik på en plads i menuen for at tilføje et ikon</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2475,53 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>udfyldt: et ikon på %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Tekster</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Alle sprogs tekster. Et gråt sprog har endnu ingen egne: det viser engelsk, og den første tekst, der skrives i dets række, giver det rækken, som den vises. Ctrl+Enter tager tabellen.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Alle sprogs tekster</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Forfatter</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Temaets egne tekster &amp;følger:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Sproget, hvis tekster temaets egne tekster følger</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,94 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Das Speichern wurde abgebrochen; %1 ist unverändert.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Ein Design aus einem Ordner füllen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Datei &amp;gt; Ordner importieren&lt;/b&gt; (Strg+I) oder ein auf das Fenster gezogener Ordner füllt jeden Platz, dessen Namen eine Datei des Ordners trägt, Groß- und Kleinschreibung und Endung beiseite: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. Eine Übersicht zeigt vorher, was sich ändern wird. Eine Datei mit anderem Namen bekommt dort eine Platzauswahl, die wahrscheinlichsten Plätze zuerst, und &lt;b&gt;Der Reihe nach zuweisen&lt;/b&gt; gibt den gewählten Dateien die leeren Plätze einer Kategorie; die Wahl wird neben den Dateien in &lt;code&gt;p3t-names.json&lt;/code&gt; aufbewahrt, sodass der nächste Import nichts fragt.&lt;/li&gt;
+&lt;li&gt;Ein Hintergrundpaar ist &lt;code&gt;bg_hd01.jpg&lt;/code&gt; mit &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; ein Bild anderer Größe oder &lt;code&gt;bg01.jpg&lt;/code&gt; allein wird mittig in beide geschnitten (Doppelklick auf seine Zeile ändert den Zuschnitt). Zeigerdateien (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X-Cursor) bringen ihren Hotspot mit.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Datei &amp;gt; Design-Ordner öffnen&lt;/b&gt; öffnet einen Ordner, den der Export oder &lt;code&gt;p3t export&lt;/code&gt; mit seiner &lt;code&gt;theme.json&lt;/code&gt; geschrieben hat, als Design.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ansicht &amp;gt; Plätze&lt;/b&gt; zeigt jeden Platz mit seinem Zustand; ein auf einen Platz gezogenes Bild füllt ihn.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Die Namen der Plätze&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Symbole&lt;/b&gt;, nach Kategorie: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Zeiger&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Informationsbilder&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Töne&lt;/b&gt; (der Name des Effekts allein füllt beide Seiten): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Hintergründe&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>Symbole von %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>Die gewählten Plätze konnten nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD und SD aus %1 bei %2,%3 geschnitten (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>aus %1 bei %2,%3 geschnitten (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, Hotspot %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Texte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Aus dem Ordner aktualisieren</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Aus dem Ordner: %1 aktualisiert</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Aus dem Ordner: %1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -851,16 +939,8 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
         <translation>die Seiten des Effekts haben eigene Dateien</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>sein Paar braucht auch %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>es ist kein lesbares Bild</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>es ist %1, und das %2-Bild eines Hintergrunds muss %3 sein</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -881,6 +961,18 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>die für die Dateien dieses Ordners gewählten Plätze</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>sein Paar hat eigene Dateien</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>es ist keine lesbare Zeigerdatei</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1121,45 @@ nennt das gezeigte Paar und ob sein HD- oder sein SD-Bild gezeigt wird.&lt;/li&g
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Übersprungen, keine gewöhnlichen Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Leere Plätze von:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Der Reihe nach zu füllende Kategorie</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Der &amp;Reihe nach zuweisen</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Gibt den gewählten Dateien in Namensreihenfolge die leeren Plätze der Kategorie</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Mittig zugeschnitten; Doppelklick ändert den Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Zuzuweisende Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Platz für %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(kein Platz)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n leer)</numerusform>
+            <numerusform>%1 (%n leer)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1373,10 +1504,6 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
         <translation>Über diesen Editor</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Ein Design öffnen (Strg+O) oder mit Rechtsklick auf einen Platz des Menüs ein Symbol hinzufügen</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Keine zuletzt geöffneten Dateien</translation>
     </message>
@@ -1387,14 +1514,6 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>&amp;Clear List</source>
         <translation>Liste &amp;leeren</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Gilt ab dem nächsten Start</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>Die Sprache wechselt beim nächsten Start.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1523,6 +1642,26 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 wurde von einem anderen Programm geändert. Laden Sie es neu, um diese Änderungen zu sehen (Ihre eigenen gehen verloren), oder behalten Sie Ihre.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>Ordner &amp;überwachen</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Den importierten oder geöffneten Ordner verbunden halten: Eine dort geänderte Datei aktualisiert ihren Platz</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>Te&amp;xte…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Die Texte aller Sprachen in einer Tabelle</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Ein Design öffnen (Strg+O), es aus einem Ordner mit nach den Plätzen benannten Dateien füllen (Strg+I; F1 nennt die Namen) oder mit Rechtsklick auf einen Platz des Menüs ein Symbol hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2476,53 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>belegt: ein Symbol von %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Die Texte aller Sprachen. Eine graue Sprache hat noch keine eigenen: Sie zeigt Englisch, und der erste in ihrer Zeile getippte Text gibt ihr die Zeile, wie sie gezeigt wird. Strg+Eingabe übernimmt die Tabelle.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Texte aller Sprachen</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Designweite Texte &amp;folgen:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Sprache, deren Texten die designweiten Texte folgen</translation>
     </message>
 </context>
 </TS>

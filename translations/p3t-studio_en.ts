@@ -51,6 +51,13 @@
             <numerusform>From %1: %n slots to fill. Nothing changes before OK.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n empty)</numerusform>
+            <numerusform>%1 (%n empty)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>themeEditor</name>

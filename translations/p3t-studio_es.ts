@@ -584,6 +584,94 @@ imagen SD.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Se canceló el guardado; %1 está como estaba.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Llenar un tema desde una carpeta&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Archivo &amp;gt; Importar carpeta&lt;/b&gt; (Ctrl+I), o una carpeta soltada en la ventana, llena cada hueco cuyo nombre lleva un archivo de la carpeta, sin importar mayúsculas ni extensión: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. Un resumen muestra lo que cambiará antes de que cambie nada. Un archivo de otro nombre recibe allí un selector de hueco, los más probables primero, y &lt;b&gt;Asignar en orden&lt;/b&gt; da a los archivos elegidos los huecos vacíos de una categoría; lo elegido se guarda junto a los archivos en &lt;code&gt;p3t-names.json&lt;/code&gt;, así la siguiente importación no pregunta nada.&lt;/li&gt;
+&lt;li&gt;Un par de fondos es &lt;code&gt;bg_hd01.jpg&lt;/code&gt; con &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; una imagen de otro tamaño, o &lt;code&gt;bg01.jpg&lt;/code&gt; sola, se recorta al centro para ambos (doble clic en su fila para cambiar el recorte). Los archivos de puntero (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, cursores X) traen su punto activo.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Archivo &amp;gt; Abrir carpeta de tema&lt;/b&gt; abre como tema una carpeta que Exportar o &lt;code&gt;p3t export&lt;/code&gt; escribió, con su &lt;code&gt;theme.json&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ver &amp;gt; Huecos&lt;/b&gt; muestra cada hueco con su estado; una imagen soltada en un hueco lo llena.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Los nombres de los huecos&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Iconos&lt;/b&gt;, por categoría: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Punteros&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Imágenes de información&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sonidos&lt;/b&gt; (el nombre del efecto solo llena ambos lados): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Fondos&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>iconos de %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>punteros</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>sonidos</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>Los huecos elegidos no se pudieron guardar en %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD y SD recortados de %1 en %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>recortado de %1 en %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, punto activo %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Editar textos</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Actualizar desde la carpeta</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Desde la carpeta: %1 actualizado</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Desde la carpeta: %1 quitado</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 no se pudo leer</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -850,16 +938,8 @@ imagen SD.&lt;/li&gt;
         <translation>los lados del efecto tienen archivos propios</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>su pareja necesita también %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>no es una imagen que se pueda leer</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>mide %1, y la imagen %2 de un fondo debe medir %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -880,6 +960,18 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>los huecos elegidos para los archivos de esta carpeta</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>su par tiene archivos propios</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>no es un archivo de puntero legible</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1120,45 @@ imagen SD.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Omitidos, no son archivos normales (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Huecos vacíos de:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Categoría que llenar en orden</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Asignar en o&amp;rden</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Da a los archivos elegidos, por orden de nombre, los huecos vacíos de la categoría</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Recortado al centro; doble clic para cambiar el recorte</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Archivos por asignar (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Hueco para %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(ningún hueco)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n vacío)</numerusform>
+            <numerusform>%1 (%n vacíos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,10 +1503,6 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
         <translation>Acerca de este editor</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Abra un tema (Ctrl+O), o haga clic derecho en una casilla del menú para añadir un icono</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>No hay archivos recientes</translation>
     </message>
@@ -1386,14 +1513,6 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Vaciar lista</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Se usará desde el próximo inicio</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>El idioma cambia en el próximo inicio.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1522,6 +1641,26 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>Otro programa ha cambiado %1. Recárguelo para ver esos cambios (los suyos se pierden), o mantenga los suyos.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>&amp;Vigilar carpeta</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Mantener enlazada la carpeta importada o abierta: un archivo cambiado allí actualiza su hueco</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>&amp;Textos…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Los textos de todos los idiomas en una tabla</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Abra un tema (Ctrl+O), llénelo desde una carpeta de archivos con los nombres de los huecos (Ctrl+I; F1 da los nombres) o haga clic derecho en un hueco del menú para añadir un icono</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2475,53 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>ocupado: un icono de %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Textos</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Los textos de todos los idiomas. Un idioma en gris aún no tiene textos propios: muestra el inglés, y el primer texto escrito en su fila le da la fila tal como se ve. Ctrl+Intro toma la tabla.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Textos de todos los idiomas</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Los textos del tema &amp;siguen:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Idioma cuyos textos siguen los textos del tema</translation>
     </message>
 </context>
 </TS>

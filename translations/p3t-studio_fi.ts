@@ -583,6 +583,94 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Tallennus peruttiin; %1 on ennallaan.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Teeman täyttäminen kansiosta&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Tiedosto &amp;gt; Tuo kansio&lt;/b&gt; (Ctrl+I) tai ikkunaan pudotettu kansio täyttää jokaisen paikan, jonka nimeä jokin kansion tiedosto kantaa, kirjainkoosta ja päätteestä välittämättä: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. Yhteenveto näyttää, mikä muuttuu, ennen kuin mikään muuttuu. Muun niminen tiedosto saa siellä paikan valinnan, todennäköisimmät ensin, ja &lt;b&gt;Anna järjestyksessä&lt;/b&gt; antaa valituille tiedostoille luokan tyhjät paikat; valinnat säilytetään tiedostojen vieressä tiedostossa &lt;code&gt;p3t-names.json&lt;/code&gt;, joten seuraava tuonti ei kysy mitään.&lt;/li&gt;
+&lt;li&gt;Taustapari on &lt;code&gt;bg_hd01.jpg&lt;/code&gt; ja &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; muun kokoinen kuva tai pelkkä &lt;code&gt;bg01.jpg&lt;/code&gt; rajataan keskeltä kumpaankin (kaksoisnapsauta sen riviä muuttaaksesi rajausta). Osoitintiedostot (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X-osoittimet) tuovat kohdistuspisteensä.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Tiedosto &amp;gt; Avaa teemakansio&lt;/b&gt; avaa teemana kansion, jonka Vie tai &lt;code&gt;p3t export&lt;/code&gt; kirjoitti &lt;code&gt;theme.json&lt;/code&gt;-tiedostoineen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Näytä &amp;gt; Paikat&lt;/b&gt; näyttää jokaisen paikan tiloineen; paikkaan pudotettu kuva täyttää sen.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Paikkojen nimet&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Kuvakkeet&lt;/b&gt; luokittain: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Osoittimet&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Tietokuvat&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Äänet&lt;/b&gt; (pelkkä tehosteen nimi täyttää molemmat puolet): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Taustat&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>luokan %1 kuvakkeet</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>osoittimet</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>äänet</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>Valittuja paikkoja ei voitu tallentaa kansioon %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD ja SD rajattu kuvasta %1 kohdasta %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>rajattu kuvasta %1 kohdasta %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, kohdistuspiste %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Muokkaa tekstejä</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Päivitä kansiosta</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Kansiosta: %1 päivitetty</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Kansiosta: %1 poistettu</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>Tiedostoa %1 ei voitu lukea</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -849,16 +937,8 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
         <translation>tehosteen puolilla on omat tiedostonsa</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>pari tarvitsee myös tiedoston %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>se ei ole luettava kuva</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>se on %1, ja taustan %2-kuvan on oltava %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -879,6 +959,18 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>tämän kansion tiedostoille valitut paikat</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>sen parilla on omat tiedostonsa</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>se ei ole luettava osoitintiedosto</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1119,45 @@ Edellinen. Esikatselun vieressä oleva teksti kertoo näytetyn parin ja sen, nä
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Ohitettu, eivät tavallisia tiedostoja (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Tyhjät paikat:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Järjestyksessä täytettävä luokka</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Anna &amp;järjestyksessä</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Antaa valituille tiedostoille nimijärjestyksessä luokan tyhjät paikat</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Rajattu keskeltä; kaksoisnapsauta muuttaaksesi rajausta</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Annettavat tiedostot (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Paikka tiedostolle %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(ei paikkaa)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n tyhjä)</numerusform>
+            <numerusform>%1 (%n tyhjää)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1371,10 +1502,6 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
         <translation>Tietoja tästä muokkaimesta</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Avaa teema (Ctrl+O) tai lisää kuvake napsauttamalla valikon paikkaa hiiren oikealla</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Ei viimeaikaisia tiedostoja</translation>
     </message>
@@ -1385,14 +1512,6 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Tyhjennä luettelo</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Käytössä seuraavasta käynnistyksestä</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>Kieli vaihtuu seuraavalla käynnistyskerralla.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1521,6 +1640,26 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>Toinen ohjelma muutti tiedostoa %1. Lataa se uudelleen nähdäksesi muutokset (omasi hylätään), tai pidä omasi.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>S&amp;euraa kansiota</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Pidä tuotu tai avattu kansio kytkettynä: siellä muutettu tiedosto päivittää paikkansa</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>Tekst&amp;it…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Kaikkien kielten tekstit yhdessä taulukossa</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Avaa teema (Ctrl+O), täytä se kansiosta, jonka tiedostot on nimetty paikkojen mukaan (Ctrl+I; F1 luettelee nimet), tai lisää kuvake napsauttamalla valikon paikkaa hiiren oikealla painikkeella</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2474,53 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>täytetty: kuvake %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Tekstit</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Kaikkien kielten tekstit. Harmaalla kielellä ei vielä ole omia tekstejä: se näyttää englannin, ja ensimmäinen sen riville kirjoitettu teksti antaa sille rivin sellaisena kuin se näkyy. Ctrl+Enter ottaa taulukon.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Kaikkien kielten tekstit</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentti</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Tekijä</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versio</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Lajityyppi</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Teeman yhteiset tekstit &amp;seuraavat:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Kieli, jonka tekstejä teeman yhteiset tekstit seuraavat</translation>
     </message>
 </context>
 </TS>

@@ -584,6 +584,94 @@ est affichée.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>L&apos;enregistrement a été annulé ; %1 est tel qu&apos;il était.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Remplir un thème depuis un dossier&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Fichier &amp;gt; Importer un dossier&lt;/b&gt; (Ctrl+I), ou un dossier déposé sur la fenêtre, remplit chaque emplacement dont un fichier du dossier porte le nom, sans tenir compte de la casse ni de l’extension : &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. Un résumé montre ce qui changera avant que rien ne change. Un fichier d’un autre nom y reçoit un choix d’emplacement, les plus probables en premier, et &lt;b&gt;Attribuer dans l’ordre&lt;/b&gt; donne aux fichiers choisis les emplacements vides d’une catégorie ; les choix sont gardés à côté des fichiers dans &lt;code&gt;p3t-names.json&lt;/code&gt;, et l’import suivant ne demande rien.&lt;/li&gt;
+&lt;li&gt;Une paire de fonds est &lt;code&gt;bg_hd01.jpg&lt;/code&gt; avec &lt;code&gt;bg_sd01.jpg&lt;/code&gt; ; une image d’une autre taille, ou &lt;code&gt;bg01.jpg&lt;/code&gt; seule, est découpée au centre pour les deux (double-cliquer sa ligne pour changer la découpe). Les fichiers de pointeur (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, curseurs X) apportent leur point actif.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fichier &amp;gt; Ouvrir un dossier de thème&lt;/b&gt; ouvre comme un thème un dossier qu’Exporter ou &lt;code&gt;p3t export&lt;/code&gt; a écrit, avec son &lt;code&gt;theme.json&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Affichage &amp;gt; Emplacements&lt;/b&gt; montre chaque emplacement avec son état ; une image déposée sur un emplacement le remplit.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Les noms des emplacements&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icônes&lt;/b&gt;, par catégorie : %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointeurs&lt;/b&gt; : %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Images d’information&lt;/b&gt; : %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sons&lt;/b&gt; (le nom de l’effet seul remplit les deux côtés) : %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Fonds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>icônes de %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>pointeurs</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>sons</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>Les emplacements choisis n’ont pas pu être gardés dans %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD et SD découpés de %1 à %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>découpé de %1 à %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, point actif %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Modifier les textes</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Mise à jour depuis le dossier</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Depuis le dossier : %1 mis à jour</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Depuis le dossier : %1 retiré</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 n’a pas pu être lu</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -850,16 +938,8 @@ est affichée.&lt;/li&gt;
         <translation>les côtés de l’effet ont leurs propres fichiers</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>sa paire a aussi besoin de %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>ce n’est pas une image lisible</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>elle fait %1, et l’image %2 d’un arrière-plan doit faire %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -880,6 +960,18 @@ est affichée.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>les emplacements choisis pour les fichiers de ce dossier</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>sa paire a ses propres fichiers</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>ce n’est pas un fichier de pointeur lisible</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1120,45 @@ est affichée.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Ignorés, pas des fichiers ordinaires (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Emplacements vides de :</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Catégorie à remplir dans l’ordre</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Attribuer dans l’o&amp;rdre</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Donne aux fichiers choisis, dans l’ordre des noms, les emplacements vides de la catégorie</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Découpé au centre ; double-cliquer pour changer la découpe</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Fichiers à attribuer (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Emplacement pour %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(aucun emplacement)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n vide)</numerusform>
+            <numerusform>%1 (%n vides)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,10 +1503,6 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
         <translation>À propos de cet éditeur</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Ouvrez un thème (Ctrl+O), ou faites un clic droit sur un emplacement du menu pour ajouter une icône</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Aucun fichier récent</translation>
     </message>
@@ -1386,14 +1513,6 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Vider la liste</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Utilisée au prochain démarrage</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>La langue change au prochain démarrage.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1522,6 +1641,26 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 a été modifié par un autre programme. Rechargez-le pour voir ces modifications (les vôtres sont abandonnées), ou gardez les vôtres.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>S&amp;urveiller le dossier</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Garder le dossier importé ou ouvert lié : un fichier modifié là-bas met à jour son emplacement</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>&amp;Textes…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Les textes de toutes les langues dans un tableau</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Ouvrez un thème (Ctrl+O), remplissez-le depuis un dossier de fichiers nommés d’après les emplacements (Ctrl+I ; F1 donne les noms), ou faites un clic droit sur un emplacement du menu pour ajouter une icône</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2475,53 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>rempli : une icône de %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Les textes de toutes les langues. Une langue en gris n’a pas encore de textes à elle : elle montre l’anglais, et le premier texte tapé dans sa ligne lui donne la ligne telle qu’elle est montrée. Ctrl+Entrée prend le tableau.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Textes de toutes les langues</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Les textes du thème &amp;suivent :</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Langue dont les textes du thème suivent les textes</translation>
     </message>
 </context>
 </TS>

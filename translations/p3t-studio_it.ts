@@ -584,6 +584,94 @@ SD.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Il salvataggio è stato annullato; %1 è com&apos;era.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Riempire un tema da una cartella&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Importa cartella&lt;/b&gt; (Ctrl+I), o una cartella trascinata sulla finestra, riempie ogni posizione il cui nome porta un file della cartella, a prescindere da maiuscole ed estensione: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. Un riepilogo mostra cosa cambierà prima che cambi qualcosa. Un file con un altro nome vi riceve una scelta di posizione, le più probabili prima, e &lt;b&gt;Assegna in ordine&lt;/b&gt; dà ai file scelti le posizioni vuote di una categoria; le scelte sono conservate accanto ai file in &lt;code&gt;p3t-names.json&lt;/code&gt;, così l&apos;importazione successiva non chiede nulla.&lt;/li&gt;
+&lt;li&gt;Una coppia di sfondi è &lt;code&gt;bg_hd01.jpg&lt;/code&gt; con &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; un&apos;immagine di altre dimensioni, o &lt;code&gt;bg01.jpg&lt;/code&gt; da sola, viene ritagliata al centro per entrambi (doppio clic sulla sua riga per cambiare il ritaglio). I file di puntatore (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, cursori X) portano il loro punto attivo.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Apri cartella del tema&lt;/b&gt; apre come tema una cartella scritta da Esporta o da &lt;code&gt;p3t export&lt;/code&gt;, con il suo &lt;code&gt;theme.json&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Visualizza &amp;gt; Posizioni&lt;/b&gt; mostra ogni posizione con il suo stato; un&apos;immagine trascinata su una posizione la riempie.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;I nomi delle posizioni&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icone&lt;/b&gt;, per categoria: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Puntatori&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Immagini informative&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Suoni&lt;/b&gt; (il nome dell&apos;effetto da solo riempie entrambi i lati): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sfondi&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>icone di %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>puntatori</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>suoni</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>Le posizioni scelte non si sono potute conservare in %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD e SD ritagliati da %1 a %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>ritagliato da %1 a %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, punto attivo %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Modifica testi</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Aggiorna dalla cartella</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Dalla cartella: %1 aggiornato</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Dalla cartella: %1 rimosso</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -850,16 +938,8 @@ SD.&lt;/li&gt;
         <translation>i lati dell’effetto hanno file propri</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>la sua coppia ha bisogno anche di %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>non è un’immagine leggibile</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>è %1, e l’immagine %2 di uno sfondo deve essere %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -880,6 +960,18 @@ SD.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>le posizioni scelte per i file di questa cartella</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>la sua coppia ha file propri</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>non è un file di puntatore leggibile</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1120,45 @@ SD.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Saltati, non sono file normali (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>Posizioni &amp;vuote di:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Categoria da riempire in ordine</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Assegna in o&amp;rdine</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Dà ai file scelti, in ordine di nome, le posizioni vuote della categoria</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Ritagliato al centro; doppio clic per cambiare il ritaglio</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>File da assegnare (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Posizione per %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(nessuna posizione)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n vuota)</numerusform>
+            <numerusform>%1 (%n vuote)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,10 +1503,6 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
         <translation>Informazioni su questo editor</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Apri un tema (Ctrl+O), oppure fai clic destro su una casella del menu per aggiungere un&apos;icona</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Nessun file recente</translation>
     </message>
@@ -1386,14 +1513,6 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Svuota elenco</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>In uso dal prossimo avvio</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>La lingua cambia al prossimo avvio.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1522,6 +1641,26 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 è stato modificato da un altro programma. Ricaricalo per vedere quelle modifiche (le tue vanno perse), oppure tieni le tue.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>&amp;Osserva cartella</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Tiene collegata la cartella importata o aperta: un file cambiato lì aggiorna la sua posizione</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>&amp;Testi…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>I testi di tutte le lingue in una tabella</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Apri un tema (Ctrl+O), riempilo da una cartella di file chiamati come le posizioni (Ctrl+I; F1 elenca i nomi) o fai clic destro su una posizione del menu per aggiungere un&apos;icona</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2475,53 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>occupato: un&apos;icona di %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Testi</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>I testi di tutte le lingue. Una lingua in grigio non ha ancora testi propri: mostra l&apos;inglese, e il primo testo scritto nella sua riga le dà la riga come appare. Ctrl+Invio prende la tabella.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Testi di tutte le lingue</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genere</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>I testi del tema &amp;seguono:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Lingua i cui testi seguono i testi del tema</translation>
     </message>
 </context>
 </TS>

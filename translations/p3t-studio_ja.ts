@@ -580,6 +580,94 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>保存はキャンセルされました。%1 は元のままです。</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;フォルダーからテーマを埋める&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;ファイル &amp;gt; フォルダーをインポート&lt;/b&gt; (Ctrl+I)、またはウィンドウにドロップしたフォルダーは、フォルダー内のファイルが名前を持つスロットをすべて埋めます。大文字小文字と拡張子は問いません: &lt;code&gt;icon_user.png&lt;/code&gt;、&lt;code&gt;pointer_arrow.cur&lt;/code&gt;、&lt;code&gt;se_cursor.wav&lt;/code&gt;。何かが変わる前に、概要が変更内容を示します。ほかの名前のファイルにはそこでスロットの選択肢が付き、可能性の高いスロットが先に並びます。&lt;b&gt;順に割り当て&lt;/b&gt; は選んだファイルにカテゴリの空きスロットを割り当てます。選択はファイルの横の &lt;code&gt;p3t-names.json&lt;/code&gt; に保存され、次のインポートでは何も尋ねません。&lt;/li&gt;
+&lt;li&gt;背景のペアは &lt;code&gt;bg_hd01.jpg&lt;/code&gt; と &lt;code&gt;bg_sd01.jpg&lt;/code&gt; です。ほかのサイズの画像、または &lt;code&gt;bg01.jpg&lt;/code&gt; だけの場合は、中央で両方に切り抜かれます (行をダブルクリックすると切り抜きを変更できます)。ポインターファイル (&lt;code&gt;.cur&lt;/code&gt;、&lt;code&gt;.ani&lt;/code&gt;、X カーソル) はホットスポットも持ち込みます。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ファイル &amp;gt; テーマフォルダーを開く&lt;/b&gt; は、エクスポートまたは &lt;code&gt;p3t export&lt;/code&gt; が &lt;code&gt;theme.json&lt;/code&gt; とともに書いたフォルダーをテーマとして開きます。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;表示 &amp;gt; スロット&lt;/b&gt; はすべてのスロットを状態とともに表示します。スロットに画像をドロップするとそこを埋めます。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;スロットの名前&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;アイコン&lt;/b&gt; (カテゴリ別): %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;ポインター&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;情報画像&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;サウンド&lt;/b&gt; (エフェクト名だけで両側を埋めます): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;背景&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>%1 のアイコン</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>選んだスロットを %1 に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD と SD を %1 の %2,%3 から切り抜き (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>%1 の %2,%3 から切り抜き (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1、ホットスポット %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>テキストの編集</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>フォルダーから更新</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>フォルダーから: %1 を更新</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>フォルダーから: %1 を削除</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 を読み込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -841,16 +929,8 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
         <translation>この効果音の左右にはそれぞれ専用のファイルがあります</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>組には %1 も必要です</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>読み込める画像ではありません</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>大きさが %1 ですが、背景の %2 画像は %3 でなければなりません</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -871,6 +951,18 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>このフォルダーのファイルに選んだスロット</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>そのペアには専用のファイルがあります</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>読み込めるポインターファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1110,44 @@ Page Down で背景のペアを切り替え、Escape で戻ります)。テー�
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>スキップ (通常のファイルではありません) (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>空きスロット(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>順に埋めるカテゴリ</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>順に割り当て(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>選んだファイルに、名前順でカテゴリの空きスロットを割り当てます</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>中央で切り抜き。ダブルクリックで切り抜きを変更</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>割り当てるファイル (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>%1 のスロット</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(スロットなし)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (空き %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1362,10 +1492,6 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>このエディターについて</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>テーマを開く (Ctrl+O) か、メニューのスロットを右クリックしてアイコンを追加してください</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>最近使ったファイルはありません</translation>
     </message>
@@ -1376,14 +1502,6 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>&amp;Clear List</source>
         <translation>一覧をクリア(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>次回の起動から適用</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>言語は次回の起動時に切り替わります。</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1512,6 +1630,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 は別のプログラムによって変更されました。再読み込みしてその変更を表示する (自分の変更は失われます) か、自分の版を保持してください。</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>フォルダーを監視(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>インポートまたは開いたフォルダーをリンクしたままにします: そこで変更されたファイルがそのスロットを更新します</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>テキスト(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>すべてのロケールのテキストを一つの表で</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>テーマを開く (Ctrl+O)、スロット名のファイルがあるフォルダーから埋める (Ctrl+I。名前は F1 に一覧)、またはメニューのスロットを右クリックしてアイコンを追加</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2464,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>使用中: %1x%2 のアイコン</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>すべてのロケールのテキスト。灰色のロケールにはまだ独自のテキストがなく、英語を表示します。その行に最初に入力すると、表示どおりの行がそのロケールのものになります。Ctrl+Enter で表を確定します。</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>すべてのロケールのテキスト</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>ジャンル</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>テーマ全体のテキストの基準(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>テーマ全体のテキストが従うロケール</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,94 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>저장을 취소했습니다. %1은(는) 그대로입니다.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;폴더에서 테마 채우기&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;파일 &amp;gt; 폴더 가져오기&lt;/b&gt; (Ctrl+I) 또는 창에 끌어다 놓은 폴더는 폴더의 파일이 이름을 가진 모든 슬롯을 채웁니다. 대소문자와 확장자는 상관없습니다: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. 무엇이든 바뀌기 전에 요약이 바뀔 내용을 보여 줍니다. 다른 이름의 파일은 그곳에서 슬롯 선택 상자를 받으며 가능성 높은 슬롯이 먼저 나옵니다. &lt;b&gt;순서대로 지정&lt;/b&gt;은 고른 파일에 범주의 빈 슬롯을 지정합니다. 선택은 파일 옆 &lt;code&gt;p3t-names.json&lt;/code&gt;에 보관되어 다음 가져오기에서는 아무것도 묻지 않습니다.&lt;/li&gt;
+&lt;li&gt;배경 쌍은 &lt;code&gt;bg_hd01.jpg&lt;/code&gt;와 &lt;code&gt;bg_sd01.jpg&lt;/code&gt;입니다. 다른 크기의 그림이나 &lt;code&gt;bg01.jpg&lt;/code&gt; 하나만 있으면 가운데를 잘라 둘 다 만듭니다 (행을 두 번 클릭하면 자르기를 바꿉니다). 포인터 파일(&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X 커서)은 핫스폿도 가져옵니다.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;파일 &amp;gt; 테마 폴더 열기&lt;/b&gt;은 내보내기나 &lt;code&gt;p3t export&lt;/code&gt;가 &lt;code&gt;theme.json&lt;/code&gt;과 함께 쓴 폴더를 테마로 엽니다.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;보기 &amp;gt; 슬롯&lt;/b&gt;는 모든 슬롯을 상태와 함께 보여 줍니다. 슬롯에 그림을 끌어다 놓으면 그 슬롯을 채웁니다.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;슬롯의 이름&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;아이콘&lt;/b&gt; (범주별): %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;포인터&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;정보 그림&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;사운드&lt;/b&gt; (효과 이름만으로 양쪽을 채움): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;배경&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>%1의 아이콘</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>포인터</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>고른 슬롯을 %1에 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>%1의 %2,%3에서 HD와 SD를 잘라냄 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>%1의 %2,%3에서 잘라냄 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, 핫스폿 %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>텍스트 편집</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>폴더에서 갱신</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>폴더에서: %1 갱신됨</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>폴더에서: %1 제거됨</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1을(를) 읽지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -842,16 +930,8 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
         <translation>효과음의 양쪽에 각각 파일이 있습니다</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>짝에 %1도 필요합니다</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>읽을 수 있는 그림이 아닙니다</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>크기가 %1이지만 배경의 %2 그림은 %3이어야 합니다</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -872,6 +952,18 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>이 폴더의 파일에 고른 슬롯</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>그 쌍에는 자체 파일이 있습니다</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>읽을 수 있는 포인터 파일이 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1111,44 @@ Page Down으로 배경 쌍 전환, Escape로 나가기). 테마 포인터는 미
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>건너뜀, 일반 파일 아님 (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>빈 슬롯(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>순서대로 채울 범주</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>순서대로 지정(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>고른 파일에 이름 순서대로 범주의 빈 슬롯을 지정합니다</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>가운데를 잘라냄. 두 번 클릭하면 자르기를 바꿉니다</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>지정할 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>%1의 슬롯</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(슬롯 없음)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (빈 슬롯 %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1363,10 +1493,6 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>이 편집기에 대한 정보</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>테마를 열거나(Ctrl+O) 메뉴의 슬롯을 마우스 오른쪽 버튼으로 클릭하여 아이콘을 추가하십시오</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>최근 파일 없음</translation>
     </message>
@@ -1377,14 +1503,6 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>&amp;Clear List</source>
         <translation>목록 지우기(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>다음 시작부터 적용</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>언어는 다음에 시작할 때 바뀝니다.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1513,6 +1631,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1이(가) 다른 프로그램에 의해 바뀌었습니다. 다시 불러와 그 변경을 보거나 (내 변경은 버려집니다), 내 것을 유지하십시오.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>폴더 감시(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>가져오거나 연 폴더를 계속 연결합니다: 그곳에서 바뀐 파일이 해당 슬롯을 갱신합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>텍스트(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>모든 로캘의 텍스트를 하나의 표로</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>테마를 열거나(Ctrl+O), 슬롯 이름으로 된 파일이 있는 폴더에서 채우거나(Ctrl+I, 이름은 F1에 있음), 메뉴의 슬롯을 오른쪽 클릭해 아이콘을 추가하세요</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +2465,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>채워짐: %1x%2 아이콘</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>모든 로캘의 텍스트입니다. 회색 로캘에는 아직 자체 텍스트가 없어 영어를 보여 주며, 그 행에 처음 입력하면 보이는 대로의 행이 그 로캘의 것이 됩니다. Ctrl+Enter로 표를 적용합니다.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>모든 로캘의 텍스트</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>작성자</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>장르</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>테마 전체 텍스트가 따를 로캘(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>테마 전체 텍스트가 따르는 로캘</translation>
     </message>
 </context>
 </TS>

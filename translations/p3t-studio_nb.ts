@@ -584,6 +584,94 @@ vises.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Lagringen ble avbrutt; %1 er som før.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Fyll et tema fra en mappe&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Fil &amp;gt; Importer mappe&lt;/b&gt; (Ctrl+I), eller en mappe sluppet på vinduet, fyller hver plass som en fil i mappen har navnet til, uansett store og små bokstaver og filtype: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. En oversikt viser hva som endres før noe endres. En fil med et annet navn får der et valg av plass, de mest sannsynlige først, og &lt;b&gt;Tildel i rekkefølge&lt;/b&gt; gir de valgte filene de tomme plassene i en kategori; valgene lagres ved siden av filene i &lt;code&gt;p3t-names.json&lt;/code&gt;, så neste import ikke spør om noe.&lt;/li&gt;
+&lt;li&gt;Et bakgrunnspar er &lt;code&gt;bg_hd01.jpg&lt;/code&gt; med &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; et bilde i en annen størrelse, eller &lt;code&gt;bg01.jpg&lt;/code&gt; alene, beskjæres i midten til begge (dobbeltklikk på raden for å endre beskjæringen). Pekerfiler (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X-pekere) tar med seg det aktive punktet sitt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fil &amp;gt; Åpne temamappe&lt;/b&gt; åpner en mappe som Eksporter eller &lt;code&gt;p3t export&lt;/code&gt; har skrevet med sin &lt;code&gt;theme.json&lt;/code&gt;, som et tema.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Vis &amp;gt; Plasser&lt;/b&gt; viser hver plass med tilstanden sin; et bilde sluppet på en plass fyller den.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Navnene på plassene&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Ikoner&lt;/b&gt;, etter kategori: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pekere&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Informasjonsbilder&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Lyder&lt;/b&gt; (effektens eget navn fyller begge sider): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Bakgrunner&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>ikoner i %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>pekere</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>lyder</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>De valgte plassene kunne ikke lagres i %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD og SD beskåret fra %1 ved %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>beskåret fra %1 ved %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, aktivt punkt %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Rediger tekster</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Oppdater fra mappen</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Fra mappen: %1 oppdatert</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Fra mappen: %1 fjernet</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 kunne ikke leses</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -850,16 +938,8 @@ vises.&lt;/li&gt;
         <translation>effektens sider har egne filer</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>paret trenger også %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>det er ikke et bilde som kan leses</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>det er %1, og bakgrunnens %2-bilde må være %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -880,6 +960,18 @@ vises.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>plassene som er valgt for filene i denne mappen</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>paret har egne filer</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>det er ikke en pekerfil som kan leses</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1120,45 @@ vises.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Hoppet over, ikke vanlige filer (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Tomme plasser i:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Kategori som skal fylles i rekkefølge</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Tildel i &amp;rekkefølge</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Gir de valgte filene, i navnerekkefølge, kategoriens tomme plasser</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Beskåret i midten; dobbeltklikk for å endre beskjæringen</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Filer som skal tildeles (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Plass for %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(ingen plass)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n tom)</numerusform>
+            <numerusform>%1 (%n tomme)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,10 +1503,6 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
         <translation>Om dette redigeringsprogrammet</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Åpne et tema (Ctrl+O), eller høyreklikk på en plass i menyen for å legge til et ikon</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Ingen nylige filer</translation>
     </message>
@@ -1386,14 +1513,6 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Tøm listen</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Brukes fra neste oppstart</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>Språket endres ved neste oppstart.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1522,6 +1641,26 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 ble endret av et annet program. Last den inn på nytt for å se endringene (dine egne forkastes), eller behold dine.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>O&amp;vervåk mappe</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Hold den importerte eller åpnede mappen koblet: en fil som endres der, oppdaterer plassen sin</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>&amp;Tekster…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Tekstene for alle språk i én tabell</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Åpne et tema (Ctrl+O), fyll det fra en mappe med filer oppkalt etter plassene (Ctrl+I; F1 viser navnene), eller høyreklikk på en plass i menyen for å legge til et ikon</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2475,53 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>fylt: et ikon på %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Tekster</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Tekstene for alle språk. Et grått språk har ingen egne ennå: det viser engelsk, og den første teksten som skrives i raden, gir det raden slik den vises. Ctrl+Enter tar tabellen.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Tekstene for alle språk</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Forfatter</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versjon</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Sjanger</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Temaets egne tekster &amp;følger:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Språket som temaets egne tekster følger</translation>
     </message>
 </context>
 </TS>

@@ -584,6 +584,94 @@ wordt getoond.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Het bewaren is geannuleerd; %1 is zoals het was.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Een thema uit een map vullen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Bestand &amp;gt; Map importeren&lt;/b&gt; (Ctrl+I), of een map die op het venster wordt gesleept, vult elke plaats waarvan een bestand in de map de naam draagt, hoofdletters en extensie terzijde: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. Een overzicht toont wat er verandert voordat er iets verandert. Een bestand met een andere naam krijgt daar een plaatskeuze, de waarschijnlijkste plaatsen eerst, en &lt;b&gt;Op volgorde toewijzen&lt;/b&gt; geeft de gekozen bestanden de lege plaatsen van een categorie; de keuzes worden naast de bestanden bewaard in &lt;code&gt;p3t-names.json&lt;/code&gt;, zodat de volgende import niets vraagt.&lt;/li&gt;
+&lt;li&gt;Een achtergrondpaar is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; met &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; een afbeelding van een andere grootte, of &lt;code&gt;bg01.jpg&lt;/code&gt; alleen, wordt in het midden voor beide bijgesneden (dubbelklik op de rij om de uitsnede te wijzigen). Aanwijzerbestanden (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X-cursors) brengen hun hotspot mee.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bestand &amp;gt; Themamap openen&lt;/b&gt; opent een map die Exporteren of &lt;code&gt;p3t export&lt;/code&gt; met zijn &lt;code&gt;theme.json&lt;/code&gt; schreef als thema.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Beeld &amp;gt; Plaatsen&lt;/b&gt; toont elke plaats met zijn toestand; een afbeelding die op een plaats wordt gesleept vult die.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;De namen van de plaatsen&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Pictogrammen&lt;/b&gt;, per categorie: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Aanwijzers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Informatieafbeeldingen&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Geluiden&lt;/b&gt; (de naam van het effect alleen vult beide kanten): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Achtergronden&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>pictogrammen van %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>aanwijzers</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>geluiden</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>De gekozen plaatsen konden niet in %1 worden bewaard</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD en SD uit %1 bij %2,%3 gesneden (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>uit %1 bij %2,%3 gesneden (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, hotspot %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Teksten bewerken</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Bijwerken uit de map</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Uit de map: %1 bijgewerkt</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Uit de map: %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 kon niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -850,16 +938,8 @@ wordt getoond.&lt;/li&gt;
         <translation>de kanten van het effect hebben eigen bestanden</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>het paar heeft ook %1 nodig</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>het is geen leesbare afbeelding</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>het is %1, en de %2-afbeelding van een achtergrond moet %3 zijn</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -880,6 +960,18 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>de plaatsen gekozen voor de bestanden van deze map</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>het paar heeft eigen bestanden</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>het is geen leesbaar aanwijzerbestand</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1120,45 @@ wordt getoond.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Overgeslagen, geen gewone bestanden (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Lege plaatsen van:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Categorie om op volgorde te vullen</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Op &amp;volgorde toewijzen</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Geeft de gekozen bestanden, op naamvolgorde, de lege plaatsen van de categorie</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>In het midden bijgesneden; dubbelklik om de uitsnede te wijzigen</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Toe te wijzen bestanden (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Plaats voor %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(geen plaats)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n leeg)</numerusform>
+            <numerusform>%1 (%n leeg)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,10 +1503,6 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
         <translation>Over deze editor</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Open een thema (Ctrl+O), of klik met rechts op een plaats in het menu om een pictogram toe te voegen</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Geen recente bestanden</translation>
     </message>
@@ -1386,14 +1513,6 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Lijst wissen</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Gebruikt vanaf de volgende start</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>De taal verandert bij de volgende start.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1522,6 +1641,26 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 is door een ander programma gewijzigd. Laad het opnieuw om die wijzigingen te zien (de uwe vervallen), of houd de uwe.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>Map &amp;volgen</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>De geïmporteerde of geopende map gekoppeld houden: een daar gewijzigd bestand werkt zijn plaats bij</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>Te&amp;ksten…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>De teksten van alle talen in één tabel</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Open een thema (Ctrl+O), vul het uit een map met bestanden die naar de plaatsen heten (Ctrl+I; F1 noemt de namen), of klik met rechts op een plaats van het menu om een pictogram toe te voegen</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2475,53 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>gevuld: een pictogram van %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Teksten</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>De teksten van alle talen. Een grijze taal heeft nog geen eigen teksten: ze toont het Engels, en de eerste tekst die in haar rij wordt getypt geeft haar de rij zoals getoond. Ctrl+Enter neemt de tabel over.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Teksten van alle talen</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Themabrede teksten &amp;volgen:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Taal waarvan de themabrede teksten de teksten volgen</translation>
     </message>
 </context>
 </TS>

@@ -584,6 +584,94 @@ SD.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>A gravação foi cancelada; %1 está como estava.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Preencher um tema a partir de uma pasta&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Ficheiro &amp;gt; Importar pasta&lt;/b&gt; (Ctrl+I), ou uma pasta largada na janela, preenche cada espaço cujo nome um arquivo da pasta tem, sem contar maiúsculas nem extensão: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. Um resumo mostra o que vai mudar antes de qualquer mudança. Um arquivo de outro nome recebe ali uma escolha de espaço, os mais prováveis primeiro, e &lt;b&gt;Atribuir por ordem&lt;/b&gt; dá aos arquivos escolhidos os espaços vazios de uma categoria; as escolhas ficam junto aos arquivos em &lt;code&gt;p3t-names.json&lt;/code&gt;, e a importação seguinte não pergunta nada.&lt;/li&gt;
+&lt;li&gt;Um par de fundos é &lt;code&gt;bg_hd01.jpg&lt;/code&gt; com &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; uma imagem de outro tamanho, ou &lt;code&gt;bg01.jpg&lt;/code&gt; sozinha, é recortada ao centro para os dois (clique duplo na sua linha para mudar o recorte). Os arquivos de ponteiro (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, cursores X) trazem o seu ponto ativo.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ficheiro &amp;gt; Abrir pasta de tema&lt;/b&gt; abre como tema uma pasta que Exportar ou &lt;code&gt;p3t export&lt;/code&gt; escreveu, com o seu &lt;code&gt;theme.json&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ver &amp;gt; Espaços&lt;/b&gt; mostra cada espaço com o seu estado; uma imagem largada num espaço preenche-o.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Os nomes dos espaços&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Ícones&lt;/b&gt;, por categoria: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Ponteiros&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Imagens de informação&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sons&lt;/b&gt; (o nome do efeito sozinho preenche os dois lados): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Fundos&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>ícones de %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>ponteiros</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>sons</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>Os espaços escolhidos não puderam ser guardados em %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD e SD recortados de %1 em %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>recortado de %1 em %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, ponto ativo %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Editar textos</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Atualizar a partir da pasta</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Da pasta: %1 atualizado</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Da pasta: %1 removido</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>Não foi possível ler %1</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -850,16 +938,8 @@ SD.&lt;/li&gt;
         <translation>os lados do efeito têm arquivos próprios</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>o seu par precisa também de %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>não é uma imagem que possa ser lida</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>tem %1, e a imagem %2 de um fundo deve ter %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -880,6 +960,18 @@ SD.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>os espaços escolhidos para os arquivos desta pasta</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>o seu par tem arquivos próprios</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>não é um arquivo de ponteiro legível</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1120,45 @@ SD.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Ignorados, não são ficheiros normais (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Vagas vazias de:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Categoria a preencher em ordem</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Atribuir por o&amp;rdem</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Dá aos arquivos escolhidos, por ordem de nome, os espaços vazios da categoria</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Recortado ao centro; clique duplo para mudar o recorte</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Arquivos a atribuir (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Espaço para %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(nenhum espaço)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n vazio)</numerusform>
+            <numerusform>%1 (%n vazios)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,10 +1503,6 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
         <translation>Acerca deste editor</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Abra um tema (Ctrl+O), ou clique com o botão direito numa posição do menu para adicionar um ícone</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Sem ficheiros recentes</translation>
     </message>
@@ -1386,14 +1513,6 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Limpar lista</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Usado a partir do próximo arranque</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>O idioma muda no próximo arranque.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1522,6 +1641,26 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 foi alterado por outro programa. Recarregue-o para ver essas alterações (as suas perdem-se), ou mantenha as suas.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>&amp;Vigiar pasta</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Manter ligada a pasta importada ou aberta: um arquivo alterado lá atualiza o seu espaço</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>&amp;Textos…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Os textos de todos os idiomas numa tabela</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Abra um tema (Ctrl+O), preencha-o a partir de uma pasta de arquivos com os nomes dos espaços (Ctrl+I; F1 dá os nomes) ou clique com o botão direito num espaço do menu para adicionar um ícone</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2475,53 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>preenchido: um ícone de %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Textos</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Os textos de todos os idiomas. Um idioma em cinzento ainda não tem textos próprios: mostra o inglês, e o primeiro texto escrito na sua linha dá-lhe a linha como se vê. Ctrl+Enter toma a tabela.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Textos de todos os idiomas</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Gênero</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Os textos do tema &amp;seguem:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Idioma cujos textos os textos do tema seguem</translation>
     </message>
 </context>
 </TS>

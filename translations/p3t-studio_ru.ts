@@ -586,6 +586,94 @@ HD или SD.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Сохранение отменено; %1 остался как был.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Заполнение темы из папки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Файл &amp;gt; Импорт папки&lt;/b&gt; (Ctrl+I) или папка, брошенная на окно, заполняет каждую ячейку, имя которой носит файл папки, без учёта регистра и расширения: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. Сводка показывает, что изменится, прежде чем что-либо изменится. Файл с другим именем получает там выбор ячейки, самые вероятные первыми, а &lt;b&gt;Распределить по порядку&lt;/b&gt; даёт выбранным файлам пустые ячейки категории; выбор хранится рядом с файлами в &lt;code&gt;p3t-names.json&lt;/code&gt;, так что следующий импорт ни о чём не спрашивает.&lt;/li&gt;
+&lt;li&gt;Пара фонов — это &lt;code&gt;bg_hd01.jpg&lt;/code&gt; с &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; изображение другого размера или один &lt;code&gt;bg01.jpg&lt;/code&gt; обрезается по центру для обоих (двойной щелчок по его строке меняет обрезку). Файлы указателей (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, курсоры X) приносят свою активную точку.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Файл &amp;gt; Открыть папку темы&lt;/b&gt; открывает как тему папку, записанную экспортом или &lt;code&gt;p3t export&lt;/code&gt;, с её &lt;code&gt;theme.json&lt;/code&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Вид &amp;gt; Ячейки&lt;/b&gt; показывает каждую ячейку с её состоянием; изображение, брошенное на ячейку, заполняет её.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Имена ячеек&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Значки&lt;/b&gt; по категориям: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Указатели&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Информационные изображения&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Звуки&lt;/b&gt; (одно имя эффекта заполняет обе стороны): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Фоны&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>значки категории %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>указатели</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>звуки</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>Выбранные ячейки не удалось сохранить в %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD и SD вырезаны из %1 в точке %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>вырезано из %1 в точке %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, активная точка %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Изменение текстов</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Обновление из папки</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Из папки: %1 обновлено</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Из папки: %1 удалено</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>Не удалось прочитать %1</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -857,16 +945,8 @@ HD или SD.&lt;/li&gt;
         <translation>у сторон эффекта есть свои файлы</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>для пары нужен также %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>это не читаемое изображение</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>её размер %1, а изображение %2 фона должно быть %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -887,6 +967,18 @@ HD или SD.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>ячейки, выбранные для файлов этой папки</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>у его пары есть свои файлы</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>это не файл указателя, который можно прочитать</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1128,46 @@ HD или SD.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Пропущено, не обычные файлы (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Пустые ячейки в:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Категория для заполнения по порядку</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>&amp;Распределить по порядку</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Даёт выбранным файлам по порядку имён пустые ячейки категории</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Обрезано по центру; двойной щелчок меняет обрезку</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Файлы для назначения (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Ячейка для %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(нет ячейки)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n пустая)</numerusform>
+            <numerusform>%1 (%n пустые)</numerusform>
+            <numerusform>%1 (%n пустых)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1380,10 +1512,6 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>Об этом редакторе</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Откройте тему (Ctrl+O) или щёлкните правой кнопкой ячейку меню, чтобы добавить значок</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Нет недавних файлов</translation>
     </message>
@@ -1394,14 +1522,6 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>&amp;Clear List</source>
         <translation>О&amp;чистить список</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Применится при следующем запуске</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>Язык сменится при следующем запуске.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1530,6 +1650,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 изменён другой программой. Перезагрузите его, чтобы увидеть эти изменения (ваши будут потеряны), или оставьте свои.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>Сл&amp;едить за папкой</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Держать импортированную или открытую папку связанной: изменённый там файл обновляет свою ячейку</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>&amp;Тексты…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Тексты всех языков в одной таблице</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Откройте тему (Ctrl+O), заполните её из папки с файлами, названными по ячейкам (Ctrl+I; F1 перечисляет имена), или щёлкните правой кнопкой по ячейке меню, чтобы добавить значок</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2484,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>заполнено: значок %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Тексты</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Тексты всех языков. У языка, показанного серым, ещё нет своих текстов: он показывает английские, и первый текст, набранный в его строке, даёт ему строку в показанном виде. Ctrl+Enter принимает таблицу.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Тексты всех языков</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Жанр</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Общие тексты темы &amp;следуют:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Язык, текстам которого следуют общие тексты темы</translation>
     </message>
 </context>
 </TS>

@@ -584,6 +584,94 @@ visas.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>Sparandet avbröts; %1 är som förut.</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Fyll ett tema från en mapp&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Arkiv &amp;gt; Importera mapp&lt;/b&gt; (Ctrl+I), eller en mapp som släpps på fönstret, fyller varje plats vars namn en fil i mappen bär, oavsett skiftläge och filändelse: &lt;code&gt;icon_user.png&lt;/code&gt;, &lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. En sammanfattning visar vad som ändras innan något ändras. En fil med ett annat namn får där ett platsval, de troligaste först, och &lt;b&gt;Tilldela i ordning&lt;/b&gt; ger de valda filerna en kategoris tomma platser; valen sparas bredvid filerna i &lt;code&gt;p3t-names.json&lt;/code&gt;, så att nästa import inte frågar något.&lt;/li&gt;
+&lt;li&gt;Ett bakgrundspar är &lt;code&gt;bg_hd01.jpg&lt;/code&gt; med &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; en bild av en annan storlek, eller &lt;code&gt;bg01.jpg&lt;/code&gt; ensam, beskärs i mitten till båda (dubbelklicka på dess rad för att ändra beskärningen). Pekarfiler (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X-pekare) har med sig sin aktiva punkt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Arkiv &amp;gt; Öppna temamapp&lt;/b&gt; öppnar en mapp som Exportera eller &lt;code&gt;p3t export&lt;/code&gt; har skrivit med sin &lt;code&gt;theme.json&lt;/code&gt; som ett tema.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Visa &amp;gt; Platser&lt;/b&gt; visar varje plats med dess tillstånd; en bild som släpps på en plats fyller den.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;Platsernas namn&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Ikoner&lt;/b&gt;, efter kategori: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pekare&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Informationsbilder&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Ljud&lt;/b&gt; (effektens eget namn fyller båda sidor): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Bakgrunder&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>ikoner i %1</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>pekare</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>ljud</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>De valda platserna kunde inte sparas i %1</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>HD och SD beskurna från %1 vid %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>beskuren från %1 vid %2,%3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1, aktiv punkt %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Redigera texter</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>Uppdatera från mappen</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>Från mappen: %1 uppdaterad</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>Från mappen: %1 borttagen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 kunde inte läsas</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -850,16 +938,8 @@ visas.&lt;/li&gt;
         <translation>effektens sidor har egna filer</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>paret behöver även %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>det är ingen bild som kan läsas</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>den är %1, och en bakgrunds %2-bild måste vara %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -880,6 +960,18 @@ visas.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>platserna som valts för den här mappens filer</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>dess par har egna filer</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>det är ingen pekarfil som kan läsas</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1120,45 @@ visas.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>Hoppade över, inte vanliga filer (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>&amp;Tomma platser i:</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>Kategori att fylla i ordning</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>Tilldela i o&amp;rdning</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>Ger de valda filerna, i namnordning, kategorins tomma platser</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>Beskuren i mitten; dubbelklicka för att ändra beskärningen</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>Filer att tilldela (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Plats för %1</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(ingen plats)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n tom)</numerusform>
+            <numerusform>%1 (%n tomma)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,10 +1503,6 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
         <translation>Om den här redigeraren</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>Öppna ett tema (Ctrl+O), eller högerklicka på en plats i menyn för att lägga till en ikon</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>Inga senaste filer</translation>
     </message>
@@ -1386,14 +1513,6 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Töm listan</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>Används från nästa start</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>Språket ändras vid nästa start.</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1522,6 +1641,26 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 ändrades av ett annat program. Läs in den igen för att se ändringarna (dina egna försvinner), eller behåll dina.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>&amp;Bevaka mapp</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>Håll den importerade eller öppnade mappen kopplad: en fil som ändras där uppdaterar sin plats</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>Te&amp;xter…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>Alla språks texter i en tabell</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>Öppna ett tema (Ctrl+O), fyll det från en mapp med filer namngivna efter platserna (Ctrl+I; F1 visar namnen) eller högerklicka på en plats i menyn för att lägga till en ikon</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2475,53 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>fylld: en ikon på %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>Texter</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>Alla språks texter. Ett grått språk har inga egna än: det visar engelska, och den första text som skrivs i dess rad ger det raden som den visas. Ctrl+Enter tar tabellen.</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>Alla språks texter</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Upphovsperson</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>Temats egna texter &amp;följer:</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>Språket vars texter temats egna texter följer</translation>
     </message>
 </context>
 </TS>

@@ -578,6 +578,94 @@ picture is shown.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>保存已取消；%1 保持原样。</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;从文件夹填充主题&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;文件 &amp;gt; 导入文件夹&lt;/b&gt; (Ctrl+I)，或拖放到窗口上的文件夹，会填充文件夹中有文件与其同名的每个槽位，不区分大小写和扩展名：&lt;code&gt;icon_user.png&lt;/code&gt;、&lt;code&gt;pointer_arrow.cur&lt;/code&gt;、&lt;code&gt;se_cursor.wav&lt;/code&gt;。在任何更改之前，摘要会显示将要更改的内容。其他名称的文件在那里会有一个槽位选择框，最可能的槽位排在前面；&lt;b&gt;按顺序分配&lt;/b&gt; 把类别的空槽位分配给选定的文件；所做的选择保存在文件旁的 &lt;code&gt;p3t-names.json&lt;/code&gt; 中，下次导入无需再选。&lt;/li&gt;
+&lt;li&gt;背景对是 &lt;code&gt;bg_hd01.jpg&lt;/code&gt; 加 &lt;code&gt;bg_sd01.jpg&lt;/code&gt;；其他尺寸的图片，或单独的 &lt;code&gt;bg01.jpg&lt;/code&gt;，会居中裁剪成两者（双击其行可更改裁剪）。指针文件（&lt;code&gt;.cur&lt;/code&gt;、&lt;code&gt;.ani&lt;/code&gt;、X 光标）会带来其热点。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;文件 &amp;gt; 打开主题文件夹&lt;/b&gt; 把导出或 &lt;code&gt;p3t export&lt;/code&gt; 连同其 &lt;code&gt;theme.json&lt;/code&gt; 写出的文件夹作为主题打开。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;视图 &amp;gt; 槽位&lt;/b&gt; 显示每个槽位及其状态；拖放到槽位上的图片会填充它。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;槽位的名称&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;图标&lt;/b&gt;（按类别）：%1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;指针&lt;/b&gt;：%2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;信息图片&lt;/b&gt;：%3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;声音&lt;/b&gt;（只用效果名即填充两侧）：%4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;背景&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>%1 的图标</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>指针</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>无法在 %1 中保存选定的槽位</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>从 %1 的 %2,%3 处裁剪出 HD 和 SD (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>从 %1 的 %2,%3 处裁剪 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1，热点 %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>编辑文本</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>从文件夹更新</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>来自文件夹：已更新 %1</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>来自文件夹：已移除 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>无法读取 %1</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -839,16 +927,8 @@ picture is shown.&lt;/li&gt;
         <translation>该音效的左右两侧各有自己的文件</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>其配对还需要 %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>这不是可读取的图片</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>尺寸为 %1，而背景的 %2 图片必须为 %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -869,6 +949,18 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>为此文件夹的文件选定的槽位</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>它的配对有自己的文件</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>这不是可读取的指针文件</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1108,44 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>已跳过，不是普通文件（%1）</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>空槽位(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>按顺序填充的类别</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>按顺序分配(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>按名称顺序把类别的空槽位分配给选定的文件</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>居中裁剪；双击可更改裁剪</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>待分配的文件 (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>%1 的槽位</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(无槽位)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n 个空)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1360,10 +1490,6 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>关于本编辑器</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>打开主题（Ctrl+O），或右键单击菜单中的栏位以添加图标</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>无最近文件</translation>
     </message>
@@ -1374,14 +1500,6 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>&amp;Clear List</source>
         <translation>清除列表(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>下次启动时生效</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>语言将在下次启动时更改。</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1510,6 +1628,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 已被其他程序更改。重新载入以查看这些更改（您的更改将丢弃），或保留您的。</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>监视文件夹(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>保持导入或打开的文件夹关联：其中更改的文件会更新其槽位</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>文本(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>所有语言区域的文本在一张表中</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>打开主题 (Ctrl+O)，从按槽位命名文件的文件夹填充 (Ctrl+I；F1 列出名称)，或右键单击菜单中的槽位以添加图标</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2462,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>已填充：%1x%2 的图标</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>所有语言区域的文本。灰色的语言区域还没有自己的文本：它显示英文，在其行中输入的第一个文本会使该行按所示内容归它所有。Ctrl+Enter 接受表格。</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>所有语言区域的文本</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>主题通用文本跟随(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>主题通用文本所跟随的语言区域</translation>
     </message>
 </context>
 </TS>

@@ -578,6 +578,94 @@ picture is shown.&lt;/li&gt;
         <source>The save was cancelled; %1 is as it was.</source>
         <translation>儲存已取消；%1 保持原樣。</translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Filling a theme from a folder&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Import Folder&lt;/b&gt; (Ctrl+I), or a folder dropped on the window, fills every slot
+whose name a file of the folder bears, letter case and extension aside: &lt;code&gt;icon_user.png&lt;/code&gt;,
+&lt;code&gt;pointer_arrow.cur&lt;/code&gt;, &lt;code&gt;se_cursor.wav&lt;/code&gt;. A summary shows what will change before
+anything does. A file of another name gets a slot chooser there, its likeliest slots first, and
+&lt;b&gt;Assign in Order&lt;/b&gt; gives the selected files the empty slots of a category; the choices are
+kept beside the files in &lt;code&gt;p3t-names.json&lt;/code&gt;, so the next import asks nothing.&lt;/li&gt;
+&lt;li&gt;A background pair is &lt;code&gt;bg_hd01.jpg&lt;/code&gt; with &lt;code&gt;bg_sd01.jpg&lt;/code&gt;; a picture of
+another size, or &lt;code&gt;bg01.jpg&lt;/code&gt; alone, is cut centred into both (double-click its row to
+change the cut). Pointer files (&lt;code&gt;.cur&lt;/code&gt;, &lt;code&gt;.ani&lt;/code&gt;, X cursors) bring their hot spot.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;File &amp;gt; Open Theme Folder&lt;/b&gt; opens a folder that Export or &lt;code&gt;p3t export&lt;/code&gt;
+wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;View &amp;gt; Slots&lt;/b&gt; shows every slot with its state; a picture dropped on a slot fills it.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;The slots&apos; names&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt;, by category: %1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Pointers&lt;/b&gt;: %2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Information pictures&lt;/b&gt;: %3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sounds&lt;/b&gt; (an effect&apos;s own name fills both sides): %4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Backgrounds&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;從資料夾填入主題&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;檔案 &amp;gt; 匯入資料夾&lt;/b&gt; (Ctrl+I)，或拖放到視窗上的資料夾，會填入資料夾中有檔案與其同名的每個欄位，不分大小寫與副檔名：&lt;code&gt;icon_user.png&lt;/code&gt;、&lt;code&gt;pointer_arrow.cur&lt;/code&gt;、&lt;code&gt;se_cursor.wav&lt;/code&gt;。在任何變更之前，摘要會顯示將要變更的內容。其他名稱的檔案在那裡會有欄位選擇框，最可能的欄位排在前面；&lt;b&gt;依序指派&lt;/b&gt; 把類別的空欄位指派給選定的檔案；所做的選擇保存在檔案旁的 &lt;code&gt;p3t-names.json&lt;/code&gt; 中，下次匯入無需再選。&lt;/li&gt;
+&lt;li&gt;背景配對是 &lt;code&gt;bg_hd01.jpg&lt;/code&gt; 加 &lt;code&gt;bg_sd01.jpg&lt;/code&gt;；其他尺寸的圖片，或單獨的 &lt;code&gt;bg01.jpg&lt;/code&gt;，會置中裁切成兩者（按兩下其列可變更裁切）。指標檔案（&lt;code&gt;.cur&lt;/code&gt;、&lt;code&gt;.ani&lt;/code&gt;、X 游標）會帶來其熱點。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;檔案 &amp;gt; 開啟主題資料夾&lt;/b&gt; 把匯出或 &lt;code&gt;p3t export&lt;/code&gt; 連同其 &lt;code&gt;theme.json&lt;/code&gt; 寫出的資料夾當作主題開啟。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;檢視 &amp;gt; 欄位&lt;/b&gt; 顯示每個欄位及其狀態；拖放到欄位上的圖片會填入它。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;h4&gt;欄位的名稱&lt;/h4&gt;
+&lt;p&gt;&lt;b&gt;圖示&lt;/b&gt;（依類別）：%1&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;指標&lt;/b&gt;：%2&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;資訊圖片&lt;/b&gt;：%3&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;音效&lt;/b&gt;（只用效果名稱即填入兩側）：%4&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;背景&lt;/b&gt;: &lt;code&gt;bg_hd01&lt;/code&gt;, &lt;code&gt;bg_sd01&lt;/code&gt;, &lt;code&gt;bg01&lt;/code&gt;, &lt;code&gt;bg_hd02&lt;/code&gt;, ...&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>icons of %1</source>
+        <translation>%1 的圖示</translation>
+    </message>
+    <message>
+        <source>pointers</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>The slots chosen could not be kept in %1</source>
+        <translation>無法在 %1 中保存選定的欄位</translation>
+    </message>
+    <message>
+        <source>HD and SD cut from %1 at %2,%3 (%4)</source>
+        <translation>從 %1 的 %2,%3 處裁切出 HD 和 SD (%4)</translation>
+    </message>
+    <message>
+        <source>cut from %1 at %2,%3 (%4)</source>
+        <translation>從 %1 的 %2,%3 處裁切 (%4)</translation>
+    </message>
+    <message>
+        <source>%1, hot spot %2,%3</source>
+        <translation>%1，熱點 %2,%3</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>編輯文字</translation>
+    </message>
+    <message>
+        <source>Update from Folder</source>
+        <translation>從資料夾更新</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 updated</source>
+        <translation>來自資料夾：已更新 %1</translation>
+    </message>
+    <message>
+        <source>From the folder: %1 removed</source>
+        <translation>來自資料夾：已移除 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>無法讀取 %1</translation>
+    </message>
 </context>
 <context>
     <name>audioFile</name>
@@ -839,16 +927,8 @@ picture is shown.&lt;/li&gt;
         <translation>該音效的左右兩側各有自己的檔案</translation>
     </message>
     <message>
-        <source>its pair needs %1 as well</source>
-        <translation>其配對還需要 %1</translation>
-    </message>
-    <message>
         <source>it is not a picture that can be read</source>
         <translation>這不是可讀取的圖片</translation>
-    </message>
-    <message>
-        <source>it is %1, and a background&apos;s %2 picture must be %3</source>
-        <translation>尺寸為 %1，而背景的 %2 圖片必須為 %3</translation>
     </message>
     <message>
         <source>it cannot be made into a GIM</source>
@@ -869,6 +949,18 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the slots chosen for this folder&apos;s files</source>
+        <translation>為此資料夾的檔案選定的欄位</translation>
+    </message>
+    <message>
+        <source>its pair has files of its own</source>
+        <translation>它的配對有自己的檔案</translation>
+    </message>
+    <message>
+        <source>it is not a cursor file that can be read</source>
+        <translation>這不是可讀取的指標檔案</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1108,44 @@ picture is shown.&lt;/li&gt;
     <message>
         <source>Skipped, not plain files (%1)</source>
         <translation>已略過，不是一般檔案（%1）</translation>
+    </message>
+    <message>
+        <source>&amp;Empty slots of:</source>
+        <translation>空欄位(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Category to fill in order</source>
+        <translation>依序填入的類別</translation>
+    </message>
+    <message>
+        <source>Assign in O&amp;rder</source>
+        <translation>依序指派(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Gives the selected files, in name order, the empty slots of the category</source>
+        <translation>依名稱順序把類別的空欄位指派給選定的檔案</translation>
+    </message>
+    <message>
+        <source>Cut centred; double-click to change the cut</source>
+        <translation>置中裁切；按兩下可變更裁切</translation>
+    </message>
+    <message>
+        <source>Files to assign (%1)</source>
+        <translation>待指派的檔案 (%1)</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>%1 的欄位</translation>
+    </message>
+    <message>
+        <source>(no slot)</source>
+        <translation>(無欄位)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n empty)</source>
+        <translation>
+            <numerusform>%1 (%n 個空)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1360,10 +1490,6 @@ removes its picture; right-click a well to load or clear it.</source>
         <translation>關於本編輯器</translation>
     </message>
     <message>
-        <source>Open a theme (Ctrl+O), or right-click a slot of the menu to add an icon</source>
-        <translation>開啟主題（Ctrl+O），或在選單的欄位上按右鍵以新增圖示</translation>
-    </message>
-    <message>
         <source>No Recent Files</source>
         <translation>沒有最近使用的檔案</translation>
     </message>
@@ -1374,14 +1500,6 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>&amp;Clear List</source>
         <translation>清除清單(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Used from the Next Start</source>
-        <translation>下次啟動時生效</translation>
-    </message>
-    <message>
-        <source>The language changes at the next start.</source>
-        <translation>語言將在下次啟動時變更。</translation>
     </message>
     <message>
         <source>&amp;System</source>
@@ -1510,6 +1628,26 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>%1 was changed by another program. Reload it to see those changes (yours are let go), or keep yours.</source>
         <translation>%1 已被其他程式變更。重新載入以檢視這些變更（您的變更將捨棄），或保留您的。</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Folder</source>
+        <translation>監看資料夾(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Keep the imported or opened folder linked: a file changed there updates its slot</source>
+        <translation>讓匯入或開啟的資料夾保持連結：其中變更的檔案會更新其欄位</translation>
+    </message>
+    <message>
+        <source>&amp;Texts…</source>
+        <translation>文字(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>The texts of every locale in one table</source>
+        <translation>所有地區設定的文字在一張表中</translation>
+    </message>
+    <message>
+        <source>Open a theme (Ctrl+O), fill it from a folder of files named after the slots (Ctrl+I; F1 lists the names), or right-click a slot of the menu to add an icon</source>
+        <translation>開啟主題 (Ctrl+O)，從以欄位命名檔案的資料夾填入 (Ctrl+I；F1 列出名稱)，或在選單的欄位上按右鍵以加入圖示</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2462,53 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>filled: an icon of %1x%2</source>
         <translation>已填入：%1x%2 的圖示</translation>
+    </message>
+</context>
+<context>
+    <name>textsWindow</name>
+    <message>
+        <source>Texts</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>The texts of every locale. A locale in grey has none of its own yet: it shows English, and the first text typed in its row gives it the row as shown. Ctrl+Enter takes the table.</source>
+        <translation>所有地區設定的文字。灰色的地區設定還沒有自己的文字：它顯示英文，在其列中輸入的第一段文字會讓該列依所示內容歸它所有。Ctrl+Enter 接受表格。</translation>
+    </message>
+    <message>
+        <source>Texts of every locale</source>
+        <translation>所有地區設定的文字</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Theme-wide texts &amp;follow:</source>
+        <translation>主題通用文字跟隨(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Locale whose texts the theme-wide texts follow</source>
+        <translation>主題通用文字所跟隨的地區設定</translation>
     </message>
 </context>
 </TS>

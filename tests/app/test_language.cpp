@@ -355,6 +355,23 @@ private slots:
         QVERIFY2(!shown.contains(english), qPrintable(shown));
     }
 
+    // A language chosen in the menu is spoken at once: the menus, the panels and the help.
+    void languageChangesAtOnce() {
+        setChosenLanguage({});
+        QCOMPARE(installTranslations(QLocale(QLocale::English)), QString("en"));
+        mainWindow window;
+        const QString help = window.findChild<QDialog *>("help_box")->windowTitle();
+        const QString information = window.findChild<QDialog *>("info_window")->windowTitle();
+        window.findChild<QAction *>("action_language_de")->trigger();
+        // The change reaches the windows as a posted event.
+        QTRY_COMPARE(window.findChild<QMenu *>("menu_file")->title(), QString("&Datei"));
+        QVERIFY(window.findChild<QDialog *>("help_box")->windowTitle() != help);
+        QVERIFY(window.findChild<QDialog *>("info_window")->windowTitle() != information);
+        QVERIFY(window.findChild<QAction *>("action_language_de")->isChecked());
+        window.findChild<QAction *>("action_language_system")->trigger();
+        QTRY_COMPARE(window.findChild<QDialog *>("help_box")->windowTitle(), help);
+    }
+
     void languageMenuKeepsTheChoice() {
         setChosenLanguage({});
         mainWindow window;

@@ -316,7 +316,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStatusBar *status = window.statusBar();
-        QVERIFY(status->currentMessage().startsWith("Open a theme (Ctrl+O), or right-click a slot"));
+        QVERIFY(status->currentMessage().startsWith("Open a theme (Ctrl+O), fill it from a folder of files named after "
+                                                    "the slots (Ctrl+I"));
         RenderView *view = window.renderView();
         action(window, "zoom2")->trigger();
         theme.icontable.icons.push_back({makeGIM(128, 64, Qt::red), "icon_setting", 0});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 #include "editor/themeEditor.h"
+#include "media/folderImport.h"
 #include "editor/session.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
@@ -14,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -85,6 +87,14 @@ private slots:
         QVERIFY(view->findChild<iconWindow *>() && about && help && view->findChild<errorWindow *>());
         QVERIFY(!about->windowTitle().isEmpty());
         QVERIFY(about->windowTitle() != help->windowTitle());
+    }
+
+    // The help tells the naming rule of Import Folder with the name of every slot.
+    void helpNamesEverySlot() {
+        const QString help = view->findChild<aboutBox *>("help_box")->content();
+        QVERIFY(help.contains("Import Folder") && help.contains("Open Theme Folder") && help.contains("p3t-names.json"));
+        for (const std::string &name : folderSlotNames())
+            QVERIFY2(help.contains(QRegularExpression("\\b" + QString::fromStdString(name) + "\\b")), name.c_str());
     }
 
     void plainClickHitZones_data() {

@@ -4,6 +4,7 @@
 #include "editor/themeEditor.h"
 #include "editor/session.h"
 #include "folder/exportFolder.h"
+#include "media/tools.h"
 #include "tests/cli/fixture.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
@@ -127,6 +128,39 @@ private slots:
         QVERIFY(progress->isHidden());
         QCOMPARE(theme.setable.sound_effects.size(), std::size_t(1));
         QVERIFY(!theme.setable.sound_effects.front().right.empty());
+    }
+
+    // Identical pictures are exported as files of their own: one edited in place, as an
+    // image editor saves it, changes that icon alone when the folder is opened again.
+    void identicalPicturesAreSeparateFiles() {
+        const QStringList ids{"icon_a", "icon_b", "icon_c", "icon_d"};
+        theme.icontable.icons.clear();
+        for (const QString &id : ids)
+            theme.icontable.icons.push_back({makeGIM(16, 16, Qt::blue), id.toStdString(), 0});
+        bindIterators(theme);
+        QCOMPARE(rip(folder->path()), QStringList());
+        QImage edited(16, 16, QImage::Format_RGBA8888);
+        edited.fill(Qt::yellow);
+        QFile in_place(folder->filePath("icon_c.png"));
+        QVERIFY(in_place.open(QIODevice::ReadWrite));
+        QVERIFY(edited.save(&in_place, "PNG"));
+        in_place.close();
+
+        scriptedPlatform dialogs;
+        QVERIFY(editor->openThemeFolderPath(folder->path()));
+        QStringList differing;
+        for (const p3tIconElement &icon : theme.icontable.icons)
+            if (createImageFromGIM(icon.src).pixelColor(0, 0) != QColor(Qt::blue))
+                differing << QString::fromStdString(icon.id);
+        QCOMPARE(differing, QStringList{"icon_c"});
+    }
+
+    // A folder typed by a name that is not there yet is made, with the folders above it.
+    void exportsIntoANewFolder() {
+        const QString fresh = folder->filePath("new/deeper");
+        QCOMPARE(rip(fresh), QStringList());
+        QVERIFY(QFileInfo(fresh + "/theme.json").isFile());
+        QVERIFY(QFileInfo(fresh + "/icon_user.png").isFile());
     }
 
     void cancelDoesNothing() {

@@ -3,8 +3,10 @@
 #include "editor/editHistory.h"
 #include "folder/manifest.h"
 #include "media/export.h"
+#include "media/folderNames.h"
 #include "media/tools.h"
 #include "panels/importSummary.h"
+#include "panels/platform.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/sampleTheme.h"
@@ -14,7 +16,9 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -96,6 +100,27 @@ QStringList differences(const p3tTheme &a, const p3tTheme &b) {
     return differ;
 }
 
+// Which of the 64x64 fixture pictures of seeds 1 to 9 the theme's icon `id` holds; 0 for
+// none or no icon.
+int seedOf(const char *id) {
+    const auto at = theme.findIcon(id);
+    const QImage icon = at ? createImageFromGIM((*at)->src).convertToFormat(QImage::Format_ARGB32) : QImage();
+    for (int seed = 1; seed <= 9 && !icon.isNull(); ++seed)
+        if (icon == fixturePicture(64, 64, seed).convertToFormat(QImage::Format_ARGB32))
+            return seed;
+    return 0;
+}
+
+// Counts the paint events of a widget.
+struct paintCounter : QObject {
+    explicit paintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 byteVector built(const std::string &path) {
     if (p3tBuild(path, theme) != 0)
         return {};
@@ -175,22 +200,173 @@ private slots:
             for (int i = 0; i < summary->entries->topLevelItemCount(); ++i) {
                 const QTreeWidgetItem *group = summary->entries->topLevelItem(i);
                 lines << group->text(0);
-                for (int j = 0; j < group->childCount() && i < 3; ++j)
+                for (int j = 0; j < group->childCount() && i < 4; ++j)
                     lines << QStringLiteral("  ") + group->child(j)->text(0) + QLatin1Char(' ') + group->child(j)->text(1);
             }
             panel->reject();
         });
         QVERIFY(!host.editor->importFolderPath(mixed));
-        QCOMPARE(lines.mid(0, 7),
-                 (QStringList{"Slots to fill (1)", "  icon_game Icon_Game.PNG", "Files that match no slot (1)",
-                              "  icon_usr.png: its name is no slot's name: did you mean icon_user? ",
-                              "Files that cannot be read (1)",
+        QCOMPARE(lines.mid(0, 8),
+                 (QStringList{"Slots to fill (1)", "  icon_game Icon_Game.PNG", "Files to assign (1)",
+                              "  icon_usr.png ", "Files that match no slot (0)", "Files that cannot be read (1)",
                               "  pointer_pen.png: it is not a picture that can be read ",
                               // Every other slot of the new theme stays empty.
                               "Slots left empty (85)"}));
         QCOMPARE(built(scratchPath("import-after.p3t")), before);
         QVERIFY(host.editor->history()->isClean());
         QVERIFY(!host.editor->history()->canUndo());
+    }
+
+    // Files of the maker's own names get a slot in the summary, one by one or in order;
+    // OK fills them all as one step and keeps the choices, so that the next import of the
+    // folder needs none and gives the same payloads.
+    void assignedFilesFillTheirSlotsAndAreKept() {
+        const QString maker = folder.filePath("maker");
+        QVERIFY(QDir().mkpath(maker));
+        QVERIFY(fixturePicture(64, 64, 5).save(maker + "/music.png"));
+        QVERIFY(fixturePicture(64, 64, 6).save(maker + "/b-second.png"));
+        QVERIFY(fixturePicture(64, 64, 7).save(maker + "/A-first.png"));
+        QVERIFY(fixturePicture(64, 64, 8).save(maker + "/icon_user.png"));
+
+        viewHost host;
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
+        scriptedPlatform dialogs;
+        QStringList offered;
+        dialogs.panels.push_back([&offered](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            QVERIFY(summary);
+            QTreeWidgetItem *group = summary->entries->topLevelItem(1);
+            QCOMPARE(group->text(0), QString("Files to assign (3)"));
+            for (int j = 0; j < group->childCount(); ++j) {
+                auto *chooser = qobject_cast<QComboBox *>(summary->entries->itemWidget(group->child(j), 1));
+                QVERIFY(chooser);
+                if (group->child(j)->text(0) == "music.png") {
+                    offered << chooser->itemText(1) << chooser->itemData(1).toString();
+                    chooser->setCurrentIndex(1);
+                } else {
+                    group->child(j)->setSelected(true);
+                }
+            }
+            auto *category = summary->findChild<QComboBox *>("assign_category");
+            const int photo = category->findText("icons of icon_photo", Qt::MatchStartsWith);
+            QVERIFY(photo >= 0);
+            category->setCurrentIndex(photo);
+            summary->findChild<QPushButton *>("assign_button")->click();
+            panel->accept();
+        });
+        QVERIFY(host.editor->importFolderPath(maker));
+        QCOMPARE(offered, (QStringList{"icon_music", "icon_music"}));
+        QCOMPARE(host.editor->history()->stack().count(), 1);
+        QCOMPARE(seedOf("icon_music"), 5);
+        // In name order, letter case aside: A-first, then b-second.
+        QCOMPARE(seedOf("icon_photo"), 7);
+        QCOMPARE(seedOf("icon_photo_default"), 6);
+        QCOMPARE(seedOf("icon_user"), 8);
+        QCOMPARE(readFolderNames(maker), (folderNames{{"A-first.png", "icon_photo"},
+                                                      {"b-second.png", "icon_photo_default"},
+                                                      {"music.png", "icon_music"}}));
+        const auto first = payloads(theme);
+        // The background dialogs start where the maker keeps the pictures.
+        QCOMPARE(dialogStart(picture_type), QDir(maker).absolutePath());
+        QCOMPARE(dialogStart(QStringLiteral("jpg")), QDir(maker).absolutePath());
+
+        clearIterators();
+        theme.clear();
+        host.editor->setupThemeData();
+        QStringList groups;
+        dialogs.panels.push_back([&groups](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            for (int i = 0; i < summary->entries->topLevelItemCount(); ++i)
+                groups << summary->entries->topLevelItem(i)->text(0);
+            panel->accept();
+        });
+        QVERIFY(host.editor->importFolderPath(maker));
+        QCOMPARE(groups.mid(0, 2), (QStringList{"Slots to fill (4)", "Files that match no slot (1)"}));
+        QCOMPARE(payloads(theme), first);
+    }
+
+    // A file to assign dropped on a slot of the preview (or the slot board, which asks the
+    // same) is given that slot in the summary, and fills it with the summary's OK only.
+    void fileDroppedOnASlotIsAssigned() {
+        const QString maker = folder.filePath("dropped");
+        QVERIFY(QDir().mkpath(maker));
+        QVERIFY(fixturePicture(64, 64, 5).save(maker + "/holiday.png"));
+        viewHost host;
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
+        scriptedPlatform dialogs;
+        QString chosen;
+        bool elsewhere = true;
+        dialogs.panels.push_back([&](QDialog *panel) {
+            auto *summary = qobject_cast<importSummary *>(panel);
+            // A file of another folder is no file of the summary: it goes to the icon panel.
+            elsewhere = summary->assignDropped(folder.filePath("holiday.png"), "icon_tv");
+            host.editor->alterIcon(true, 8, 0, maker + "/holiday.png");  // the category icon_tv
+            QVERIFY(!theme.findIcon("icon_tv"));
+            auto *chooser =
+                qobject_cast<QComboBox *>(summary->entries->itemWidget(summary->entries->topLevelItem(1)->child(0), 1));
+            chosen = chooser->currentData().toString();
+            panel->accept();
+        });
+        QVERIFY(host.editor->importFolderPath(maker));
+        QVERIFY(!elsewhere);
+        QCOMPARE(chosen, QString("icon_tv"));
+        QVERIFY(theme.findIcon("icon_tv"));
+        QCOMPARE(readFolderNames(maker), (folderNames{{"holiday.png", "icon_tv"}}));
+    }
+
+    // A watched folder: a file rewritten, added or removed updates its slot as one step
+    // and the preview is drawn again; undo gives back what the slot held.
+    void watchedFolderFollowsItsFiles_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("user_after");  // the seed of icon_user afterwards, 0 for none
+        QTest::addColumn<int>("game_after");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a picture rewritten in place") << "rewrite" << 9 << 0 << "From the folder: icon_user.png updated";
+        QTest::newRow("a picture added") << "add" << 1 << 9 << "From the folder: icon_game.png updated";
+        QTest::newRow("a picture removed") << "remove" << 0 << 0 << "From the folder: icon_user.png removed";
+    }
+    void watchedFolderFollowsItsFiles() {
+        QFETCH(QString, action);
+        QFETCH(int, user_after);
+        QFETCH(int, game_after);
+        QFETCH(QString, said);
+        QTemporaryDir watched;
+        QVERIFY(watched.isValid());
+        QVERIFY(fixturePicture(64, 64, 1).save(watched.filePath("icon_user.png")));
+        viewHost host;
+        host.editor->setupThemeData();
+        host.editor->history()->clear();
+        scriptedPlatform dialogs;
+        dialogs.panels.push_back([](QDialog *summary) { summary->accept(); });
+        QVERIFY(host.editor->importFolderPath(watched.path()));
+        host.editor->setWatchFolder(true);
+        QStringList status;
+        connect(host.editor, &themeEditor::statusMessage, this, [&status](const QString &text) { status << text; });
+        QCOMPARE(seedOf("icon_user"), 1);
+        host.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        paintCounter painted(host.view);
+
+        if (action == "rewrite") {
+            QFile in_place(watched.filePath("icon_user.png"));
+            QVERIFY(in_place.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            QVERIFY(fixturePicture(64, 64, 9).save(&in_place, "PNG"));
+        } else if (action == "add") {
+            QVERIFY(fixturePicture(64, 64, 9).save(watched.filePath("icon_game.png")));
+        } else {
+            QVERIFY(QFile::remove(watched.filePath("icon_user.png")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(host.editor->history()->stack().count(), 2, 10000);
+        QCOMPARE(seedOf("icon_user"), user_after);
+        QCOMPARE(seedOf("icon_game"), game_after);
+        QCOMPARE(status, QStringList{said});
+        QTRY_VERIFY(painted.count > 0);
+
+        host.editor->history()->undo();
+        QCOMPARE(seedOf("icon_user"), 1);
+        QCOMPARE(seedOf("icon_game"), 0);
     }
 
     // The question about pictures without transparency is asked once for all of them:

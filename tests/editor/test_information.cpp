@@ -11,6 +11,7 @@
 #include "tests/support/support.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -130,6 +131,24 @@ private slots:
         theme.infotable.localized_infos.clear();
         host.editor->copyTextsFrom();
         QCOMPARE(dialogs.errors, QStringList{"No other locale has texts to copy."});
+    }
+
+    // The panel opens with the name field to type into, never the locale box, whose list
+    // a typed letter would open; also when the box had the focus the last time.
+    void firstFocusIsTheName() {
+        viewHost host;
+        scriptedPlatform dialogs;
+        QStringList focused;
+        const auto note = [&focused](QDialog *panel) {
+            focused << (panel->focusWidget() ? panel->focusWidget()->objectName() : QString());
+            qobject_cast<infoWindow *>(panel)->locale_box->setFocus();
+            panel->accept();
+        };
+        dialogs.panels.push_back(note);
+        dialogs.panels.push_back(note);
+        host.editor->editInfo();
+        host.editor->editInfo();
+        QCOMPARE(focused, (QStringList{"theme_name", "theme_name"}));
     }
 
     void openingWithoutSelectionShowsEnglish() {

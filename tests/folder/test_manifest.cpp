@@ -85,6 +85,7 @@ class TestManifest : public QObject {
 private slots:
     void roundTripIsByteIdentical_data();
     void roundTripIsByteIdentical();
+    void keptNamesStandForMissingFiles();
     void exportMatchesTheWindowsExport();
     void manifestHoldsWhatIsNotMedia();
     void replacedPictureBringsItsSize();
@@ -181,6 +182,41 @@ void TestManifest::roundTripIsByteIdentical() {
     QCOMPARE(built.err, QByteArray());
     QCOMPARE(built.exit_code, 0);
     QVERIFY(readBytes(rebuilt.toStdString()) == readBytes(original.toStdString()));
+}
+
+// A file the manifest names under its slot's name may bear the maker's own name, which the
+// folder's kept names give the slot; a kept name never reaches outside the folder.
+void TestManifest::keptNamesStandForMissingFiles() {
+    p3tTheme theme;
+    fillFixtureTheme(theme);
+    const QString original = path("kept-names.p3t");
+    QCOMPARE(p3tBuild(original.toStdString(), theme), 0);
+    const QString folder = path("kept-names");
+    QCOMPARE(runCli({"export", original, folder}).exit_code, 0);
+    const QString icon = QString::fromStdString(theme.icontable.icons.front().id);
+    QVERIFY(QFile::rename(folder + "/" + icon + ".png", folder + "/My Icon.png"));
+    QVERIFY(writeText(folder + "/p3t-names.json",
+                      QStringLiteral(R"({"names": {"My Icon.png": "%1", "../kept-names.p3t": "icon_tv"}})")
+                          .arg(icon)
+                          .toUtf8()));
+    const QString rebuilt = path("kept-names-back.p3t");
+    const cliResult built = runCli({"build", folder, rebuilt});
+    QCOMPARE(QString::fromUtf8(built.err), QString());
+    QCOMPARE(built.exit_code, 0);
+    QVERIFY(readBytes(rebuilt.toStdString()) == readBytes(original.toStdString()));
+
+    // Import Folder of the folder takes the pointers' hot spots from the manifest.
+    std::map<std::string, QPoint> expected;
+    for (const p3tPointerElement &pointer : theme.pointertable.pointers)
+        expected.try_emplace(pointer.id, int(pointer.base_x), int(pointer.base_y));
+    QVERIFY(!expected.empty());
+    QCOMPARE(manifestHotSpots(folder.toStdString()), expected);
+    QCOMPARE(manifestHotSpots((folder + "/none").toStdString()), (std::map<std::string, QPoint>()));
+
+    QVERIFY(QFile::remove(folder + "/My Icon.png"));
+    const cliResult missing = runCli({"build", folder, rebuilt});
+    QCOMPARE(missing.exit_code, 1);
+    QVERIFY2(missing.err.contains("My Icon.png: cannot be read"), missing.err.constData());
 }
 
 void TestManifest::exportMatchesTheWindowsExport() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "media/folderImport.h"
+#include "media/folderNames.h"
 #include "tests/media/pictures.h"
 #include "tests/sound/audioFiles.h"
 #include "tests/support/support.h"
@@ -51,10 +52,13 @@ private slots:
             << QStringList{"se_cancel.wav", "se_cancel_right.vag"}
             << QStringList{"se_cancel_right.vag -> se_cancel_right",
                            "se_cancel.wav: the effect's sides have files of their own"};
-        QTest::newRow("background pairs need both pictures")
-            << QStringList{"bg_hd01.jpg", "bg_sd01.jpg", "bg_hd02.jpg"}
-            << QStringList{"bg_hd01.jpg -> bg_hd01", "bg_sd01.jpg -> bg_sd01",
-                           "bg_hd02.jpg: its pair needs bg_sd02 as well"};
+        QTest::newRow("a background picture alone gives its pair both")
+            << QStringList{"bg_hd01.jpg", "bg_sd01.jpg", "bg_hd02.jpg", "BG03.png", "bg_sd03.jpg"}
+            << QStringList{"BG03.png -> bg03", "bg_hd01.jpg -> bg_hd01", "bg_hd02.jpg -> bg02",
+                           "bg_sd01.jpg -> bg_sd01", "bg_sd03.jpg: BG03.png fills this slot already"};
+        QTest::newRow("the folder's kept names are no media")
+            << QStringList{"p3t-names.json", "icon_user.png"}
+            << QStringList{"icon_user.png -> icon_user", "p3t-names.json: the slots chosen for this folder's files"};
         QTest::newRow("unknown names with a suggestion")
             << QStringList{"icon_usr.png", "pointr_hand.png", "holiday.png"}
             << QStringList{"holiday.png: its name is no slot's name",
@@ -93,6 +97,132 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, suggestion);
         QCOMPARE(QString::fromStdString(closestSlotName(name.toStdString())), suggestion);
+    }
+
+    // The names kept for a folder are untrusted: only plain names inside the folder and
+    // slots that an import knows are taken, in the slots' own spelling.
+    void keptNames_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("plain names") << QByteArray(R"({"names": {"music.png": "icon_music", "Wall.JPG": "BG01"}})")
+                                     << QStringList{"Wall.JPG=bg01", "music.png=icon_music"};
+        QTest::newRow("names out of the folder")
+            << QByteArray(R"({"names": {"../x.png": "icon_music", "a/b.png": "icon_user", "/etc/x": "icon_game",
+                                         ".hidden.png": "icon_tv", "c\\d.png": "icon_friend", "": "icon_photo"}})")
+            << QStringList{};
+        QTest::newRow("no slot's name, or no name")
+            << QByteArray(R"({"names": {"a.png": "icon_nothing", "b.png": 3, "c.png": ["icon_user"], "d.png": ""}})")
+            << QStringList{};
+        QTest::newRow("not an object") << QByteArray(R"(["music.png", "icon_music"])") << QStringList{};
+        QTest::newRow("not JSON") << QByteArray("\xff\xfe{") << QStringList{};
+        QTest::newRow("beyond the bound") << QByteArray(R"({"names": {"a.png": "icon_user", "x": ")") +
+                                                 QByteArray(largestFolderNames, 'x') + QByteArray(R"("}})")
+                                          << QStringList{};
+    }
+    void keptNames() {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, expected);
+        QStringList taken;
+        for (const auto &[file, slot] : parseFolderNames(json))
+            taken << file + "=" + QString::fromStdString(slot);
+        QCOMPARE(taken, expected);
+    }
+
+    // Kept names take a file to its slot ahead of its own name, and come back as written.
+    void keptNamesMatch() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const folderNames names{{"music.png", "icon_music"}, {"icon_user.png", "icon_friend"}};
+        QVERIFY(writeFolderNames(folder.path(), names));
+        QCOMPARE(readFolderNames(folder.path()), names);
+        const folderMatches matches =
+            matchFolderFiles({"music.png", "icon_user.png", "click.wav", "p3t-names.json"}, names);
+        QCOMPARE(outcome(matches), (QStringList{"icon_user.png -> icon_friend", "music.png -> icon_music",
+                                                "click.wav: its name is no slot's name",
+                                                "p3t-names.json: the slots chosen for this folder's files"}));
+        QVERIFY(matches.unmatched[0].assignable);
+        QVERIFY(!matches.unmatched[1].assignable);
+        // A kept file that is a link is not read.
+        QVERIFY(QFile::remove(folder.filePath("p3t-names.json")));
+        QTemporaryDir outside;
+        QVERIFY(writeFolderNames(outside.path(), names));
+        QVERIFY(QFile::link(outside.filePath("p3t-names.json"), folder.filePath("p3t-names.json")));
+        QCOMPARE(readFolderNames(folder.path()), folderNames());
+    }
+
+    // The slots a file of the maker's own name is offered, of its kind, the nearest first.
+    void choices_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a picture") << "music.png" << "icon_music" << "picture";
+        QTest::newRow("a plural") << "Photos.webp" << "icon_photo" << "picture";
+        QTest::newRow("a sound") << "decide.wav" << "se_decide" << "sound";
+        QTest::newRow("a pointer file") << "hand.cur" << "pointer_hand" << "pointer";
+    }
+    void choices() {
+        QFETCH(QString, file);
+        QFETCH(QString, first);
+        QFETCH(QString, kind);
+        const std::vector<std::string> offered = slotChoices(file);
+        QVERIFY(!offered.empty());
+        QCOMPARE(QString::fromStdString(offered.front()), first);
+        for (const std::string &name : offered) {
+            const folderSlot slot = *slotNamed(name);
+            const QString of = slot.kind == folderSlot::slotKind::sound     ? "sound"
+                               : slot.kind == folderSlot::slotKind::pointer ? "pointer"
+                                                                            : "picture";
+            if (kind != "picture" || of != "pointer")
+                QCOMPARE(of, kind);
+        }
+    }
+
+    // A background picture of another size, or alone, is cut centred as Add Background
+    // from Picture cuts it; a JPEG of its side's size is kept as its bytes.
+    void backgroundCut_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a pair of their sizes") << QStringList{"bg_hd01.jpg", "bg_sd01.jpg"} << QSize() << false << false;
+        QTest::newRow("a square photo alone") << QStringList{"bg_hd02.jpg"} << QSize(2048, 2048) << true << true;
+        QTest::newRow("one picture for the pair") << QStringList{"bg01.png"} << QSize(800, 300) << true << true;
+        QTest::newRow("a pair of other sizes") << QStringList{"bg_hd01.jpg", "bg_sd01.jpg"} << QSize(1000, 1000) << true
+                                               << false;
+    }
+    void backgroundCut() {
+        QFETCH(QStringList, files);
+        QFETCH(QSize, size);
+        QFETCH(bool, cut);
+        QFETCH(bool, whole);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString &file : files) {
+            const QSize own = size.isValid() ? size : file.contains("hd") ? background_hd_size : background_sd_size;
+            QVERIFY(patternPicture(own.width(), own.height(), alphaKind::none).save(folder.filePath(file)));
+        }
+        const folderMatches matches = matchFolderFiles(folderFileNames(folder.path()));
+        QCOMPARE(matches.matched.size(), std::size_t(files.size()));
+        const std::vector<preparedFile> prepared = prepareFolderFiles(folder.path(), matches.matched, {}, 0);
+        const auto sizeOf = [](const p3tJPEG &jpeg) {
+            return QImage::fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(jpeg.bytes()),
+                                                            qsizetype(jpeg.size)), "JPG").size();
+        };
+        for (const preparedFile &file : prepared) {
+            QVERIFY2(file.refusal, file.refusal ? "" : reasonText(file.refusal.error().reason).c_str());
+            QCOMPARE(file.cut, cut);
+            QCOMPARE(file.match.slot.whole, whole);
+            QCOMPARE(sizeOf(file.jpeg), whole || file.match.slot.hd ? background_hd_size : background_sd_size);
+            QCOMPARE(file.sd_jpeg.empty(), !whole);
+            if (whole)
+                QCOMPARE(sizeOf(file.sd_jpeg), background_sd_size);
+            if (cut) {
+                QCOMPARE(file.crops.hd, defaultCrops(file.original).hd);
+                QCOMPARE(file.crops.sd, defaultCrops(file.original).sd);
+            } else {
+                QCOMPARE(file.jpeg.size, std::uint32_t(QFileInfo(folder.filePath(file.match.file)).size()));
+            }
+        }
     }
 
     // Sounds: a VAG as it is (on both sides when named after the effect alone), a stereo

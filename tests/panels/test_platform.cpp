@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -104,6 +106,54 @@ private slots:
         const QString answer = save ? platform().saveFile(nullptr, "p3t") : platform().openFile(nullptr, "png");
         QVERIFY(seen);
         QCOMPARE(answer, expected);
+    }
+
+    // The export's folder chooser takes a folder typed by a name that is not there yet
+    // (the export makes it); the others want an existing one and stay open on it.
+    void exportChooserTakesNewFolder() {
+        const QString dir = QDir(folder.path()).canonicalPath();
+        bool seen = false;
+        answerDialog(QStringLiteral("fresh-export"), seen);
+        QCOMPARE(platform().openFolder(nullptr, QString(), export_kind), dir + "/fresh-export");
+        QVERIFY(seen);
+        QVERIFY(!QFileInfo::exists(dir + "/fresh-export"));
+
+        seen = false;
+        answerDialog(QStringLiteral("fresh-import"), seen);
+        // Qt's "Directory not found" box comes up over the dialog; the watchdog closes both.
+        QTimer::singleShot(300, this, [] {
+            for (int i = 0; i < 2; ++i)
+                if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    open->reject();
+        });
+        QCOMPARE(platform().openFolder(nullptr, QString(), import_kind), QString());
+        QVERIFY(seen);
+    }
+
+    // While a panel runs taking drops, the other windows take no clicks or keys; the panel
+    // and what it opens take them as ever, and the other windows have them back after.
+    void panelTakingDropsKeepsOtherInputAway() {
+        QWidget behind;
+        auto *button = new QPushButton(QStringLiteral("behind"), &behind);
+        behind.show();
+        QDialog panel;
+        auto *own = new QPushButton(QStringLiteral("own"), &panel);
+        int behind_clicks = 0, own_clicks = 0;
+        connect(button, &QPushButton::clicked, this, [&] { ++behind_clicks; });
+        connect(own, &QPushButton::clicked, this, [&] { ++own_clicks; });
+        QTimer::singleShot(50, this, [&] {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClick(button, Qt::Key_Space);
+            QTest::mouseClick(own, Qt::LeftButton);
+            panel.accept();
+        });
+        QTimer::singleShot(5000, &panel, &QDialog::reject);
+        qtPlatform().runTakingDrops(&panel);
+        QCOMPARE(panel.result(), int(QDialog::Accepted));
+        QCOMPARE(behind_clicks, 0);
+        QCOMPARE(own_clicks, 1);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(behind_clicks, 1);
     }
 
     // Each kind of dialog starts where the last one of its kind was used, the first time

@@ -170,8 +170,9 @@ struct p3tMessage;
 struct p3tValue {
     enum class type { text, number, system, reason };
 
-    p3tValue(std::string words) : kind(type::text), text(std::move(words)) {}
-    p3tValue(const char *words) : kind(type::text), text(words) {}
+    // Defined below, where a message is complete.
+    p3tValue(std::string words);
+    p3tValue(const char *words);
     p3tValue(p3tMessage inner);
     // A count or size, written as the reader's language writes numbers.
     static p3tValue number(long long value);
@@ -199,6 +200,8 @@ struct p3tMessage {
     friend bool operator==(const p3tMessage &, const p3tMessage &) = default;
 };
 
+inline p3tValue::p3tValue(std::string words) : kind(type::text), text(std::move(words)) {}
+inline p3tValue::p3tValue(const char *words) : kind(type::text), text(words) {}
 inline p3tValue::p3tValue(p3tMessage inner) : kind(type::reason), reason{std::move(inner)} {}
 
 inline bool operator==(const p3tValue &a, const p3tValue &b) {

@@ -32,9 +32,7 @@ QList<interfaceLanguage> interfaceLanguages() {
     return languages;
 }
 
-QString chosenLanguage() {
-    return QSettings().value(language_key).toString();
-}
+QString chosenLanguage() { return QSettings().value(language_key).toString(); }
 
 void setChosenLanguage(const QString &code) {
     QSettings settings;
@@ -44,9 +42,7 @@ void setChosenLanguage(const QString &code) {
         settings.setValue(language_key, code);
 }
 
-QLocale interfaceLocale(const QString &code) {
-    return code.isEmpty() ? QLocale::system() : QLocale(code);
-}
+QLocale interfaceLocale(const QString &code) { return code.isEmpty() ? QLocale::system() : QLocale(code); }
 
 QString translationFor(const QLocale &locale) {
     const QList<interfaceLanguage> languages = interfaceLanguages();
@@ -82,8 +78,8 @@ QString installTranslations(const QLocale &locale) {
     // Qt's own texts in exactly the language chosen: a file for another variety (Brazilian
     // under European Portuguese, Nynorsk under Bokmål) would mix two spellings in one window.
     // Where the system has none, the program's own translation of the dialogs it shows stands in.
-    const QString qt_file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + found +
-                            QStringLiteral(".qm");
+    const QString qt_file =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + found + QStringLiteral(".qm");
     const QString extra_file = QStringLiteral(":/i18n/qtbase_extra_") + found + QStringLiteral(".qm");
     auto qt = std::make_unique<QTranslator>();
     if ((QFile::exists(qt_file) && qt->load(qt_file)) || (QFile::exists(extra_file) && qt->load(extra_file))) {

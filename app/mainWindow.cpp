@@ -43,9 +43,7 @@ constexpr int largest_step = 3;
 // How long a passing word stays in the status bar, in milliseconds.
 constexpr int status_message_time = 8000;
 
-bool isThemeFile(const QStringList &paths) {
-    return paths.size() == 1 && isThemeFileName(paths.first());
-}
+bool isThemeFile(const QStringList &paths) { return paths.size() == 1 && isThemeFileName(paths.first()); }
 
 // A dropped folder is imported, as Import Folder would.
 bool isFolder(const QStringList &paths) { return paths.size() == 1 && QFileInfo(paths.first()).isDir(); }
@@ -114,9 +112,8 @@ mainWindow::mainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::mainWi
     addDockWidget(Qt::RightDockWidgetArea, slots_dock);
     slots_dock->hide();
     connect(ui->action_showSlots, &QAction::toggled, slots_dock, &QDockWidget::setVisible);
-    connect(slots_dock, &QDockWidget::visibilityChanged, this, [this, slots_dock] {
-        ui->action_showSlots->setChecked(slots_dock->isVisible());
-    });
+    connect(slots_dock, &QDockWidget::visibilityChanged, this,
+            [this, slots_dock] { ui->action_showSlots->setChecked(slots_dock->isVisible()); });
     connect(ui->action_slotNames, &QAction::toggled, view, &RenderView::setSlotNames);
     connect(editor_, &themeEditor::statusMessage, this,
             [this](const QString &text) { ui->status_bar->showMessage(text, status_message_time); });
@@ -293,7 +290,8 @@ void mainWindow::fillRecentMenu() {
     menu->addSeparator();
     QAction *prune = menu->addAction(tr("Remove &Missing Files"));
     prune->setObjectName(QStringLiteral("action_removeMissingRecent"));
-    prune->setEnabled(std::any_of(files.begin(), files.end(), [](const QString &file) { return !QFileInfo(file).isFile(); }));
+    prune->setEnabled(
+        std::any_of(files.begin(), files.end(), [](const QString &file) { return !QFileInfo(file).isFile(); }));
     connect(prune, &QAction::triggered, this, [] { recentFiles::removeMissing(); });
     QAction *clear = menu->addAction(tr("&Clear List"));
     clear->setObjectName(QStringLiteral("action_clearRecent"));

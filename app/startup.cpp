@@ -2,8 +2,8 @@
 #include "app/startup.h"
 
 #include "app/mainWindow.h"
-#include "editor/themeEditor.h"
 #include "editor/recentFiles.h"
+#include "editor/themeEditor.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,9 +13,9 @@
 
 namespace {
 // Options that QApplication takes for itself; they must not be refused as unknown here.
-const char *const qt_valued_options[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                         "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
-                                         "stylesheet", "display", "session", "geometry"};
+const char *const qt_valued_options[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "style",    "stylesheet",         "display",       "session", "geometry"};
 const char *const qt_flag_options[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 }  // namespace
 
@@ -68,8 +68,9 @@ startupRequest parseStartup(const QStringList &arguments) {
     if (files.size() > 1) {
         // The theme is one for the whole program: a second one cannot be opened beside it.
         request.action = startupRequest::Action::refuse;
-        request.text = QStringLiteral("p3t-studio: opens one theme at a time; \"%1\" and what follows it are "
-                                      "not opened (start the editor once for each theme)")
+        request.text = QStringLiteral(
+                           "p3t-studio: opens one theme at a time; \"%1\" and what follows it are "
+                           "not opened (start the editor once for each theme)")
                            .arg(files.at(1));
         return request;
     }

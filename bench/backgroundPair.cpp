@@ -50,10 +50,10 @@ void BM_BackgroundPair(benchmark::State &state) {
 void BM_ScaleEncodeFloor(benchmark::State &state) {
     const QImage picture = QImage::fromData(photograph());
     for (auto _ : state) {
-        const QByteArray hd = plainJPEG(
-            picture.scaled(background_hd_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        const QByteArray sd = plainJPEG(
-            picture.scaled(background_sd_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const QByteArray hd =
+            plainJPEG(picture.scaled(background_hd_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const QByteArray sd =
+            plainJPEG(picture.scaled(background_sd_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         benchmark::DoNotOptimize(hd.data());
         benchmark::DoNotOptimize(sd.data());
     }
@@ -63,8 +63,7 @@ void BM_ScaleEncodeFloor(benchmark::State &state) {
 
 void registerPictureBenchmarks() {
     auto add = [](const char *name, void (*function)(benchmark::State &)) {
-        return benchmark::RegisterBenchmark(name, function)->UseRealTime()->MinTime(1.0)->Unit(
-            benchmark::kMillisecond);
+        return benchmark::RegisterBenchmark(name, function)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
     };
     add("picture/backgroundPair", BM_BackgroundPair);
     add("picture/floor_scale_encode", BM_ScaleEncodeFloor);

@@ -11,7 +11,6 @@
 //                                  one line
 // The theme is opened by the menu's own command, its panel closed at once (or once drawn).
 #include "app/mainWindow.h"
-
 #include "panels/platform.h"
 
 #include <QAction>
@@ -85,8 +84,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: %s empty | open FILE | first FILE | panel FILE\n", argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(app);
     // Opening remembers the file among the recent ones: not in a real user's settings.

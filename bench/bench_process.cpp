@@ -77,8 +77,8 @@ int floorRun(const char *path, bool keep) {
     }
     std::uint8_t *output = nullptr;
     if (keep) {
-        void *fresh = mmap(nullptr, std::max<std::size_t>(total, 1), PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void *fresh =
+            mmap(nullptr, std::max<std::size_t>(total, 1), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (fresh == MAP_FAILED)
             return 1;
         output = static_cast<std::uint8_t *>(fresh);

@@ -12,10 +12,10 @@
 // and stops; --process-results names the figures of the fresh-process runs (scripts/bench),
 // added to the table; --disk-folder names where the rows on disk write (by default a
 // temporary folder in the current one).
-#include "bench/largeTheme.h"
-#include "bench/previewCapture.h"
 #include "bench/backgroundPair.h"
 #include "bench/folderImport.h"
+#include "bench/largeTheme.h"
+#include "bench/previewCapture.h"
 #include "bench/soundCodec.h"
 #include "media/export.h"
 #include "media/tools.h"
@@ -59,7 +59,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-
 namespace {
 
 // Files go to memory where it can, so that the disk's speed, which differs most between
@@ -81,7 +80,7 @@ struct themeCase {
     std::vector<std::uint32_t> inflated_sizes;
     std::vector<const p3tGIM *> gims;
     std::vector<const p3tBuffer *> raw;
-    std::vector<QByteArray> pngs;  // the export's PNG files, for the build's decode floor
+    std::vector<QByteArray> pngs;    // the export's PNG files, for the build's decode floor
     std::vector<std::uint8_t> file;  // the file's bytes, for the plain write floor
 };
 
@@ -147,8 +146,7 @@ void onAllCores(std::size_t count, std::size_t threads, const std::function<void
 QByteArray pngOf(const p3tGIM &gim) {
     QByteArray png;
     QBuffer device(&png);
-    return device.open(QIODevice::WriteOnly) && wrapGIMPixels(gim).save(&device, "png") ? png
-                                                                                         : QByteArray();
+    return device.open(QIODevice::WriteOnly) && wrapGIMPixels(gim).save(&device, "png") ? png : QByteArray();
 }
 
 void prepareCase(themeCase &c, const char *name, bool photo_icons) {
@@ -283,11 +281,11 @@ void BM_OpenFloorParallel(benchmark::State &state, const themeCase &c) {
                 std::memcpy(held[i].get(), raw->bytes(), raw->size);
                 return;
             }
-            thread_local std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)>
-                decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+            thread_local std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)> decompressor(
+                libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
             held[i] = std::make_unique_for_overwrite<std::uint8_t[]>(c.inflated_sizes[i]);
-            if (libdeflate_zlib_decompress(decompressor.get(), c.streams[i].data(), c.streams[i].size(),
-                                           held[i].get(), c.inflated_sizes[i], nullptr) != LIBDEFLATE_SUCCESS)
+            if (libdeflate_zlib_decompress(decompressor.get(), c.streams[i].data(), c.streams[i].size(), held[i].get(),
+                                           c.inflated_sizes[i], nullptr) != LIBDEFLATE_SUCCESS)
                 failed = true;
         });
         if (failed)
@@ -398,7 +396,8 @@ void encodeOnAllCores(benchmark::State &state, const std::vector<const p3tGIM *>
 // The files of an export written into `folder` under temporary names on all cores, made
 // lasting by one flush of the file system, renamed, and the folder flushed once: the least
 // that replacing them all safely costs.
-void batchedFlush(benchmark::State &state, const std::string &folder, const std::vector<std::pair<const char *, std::size_t>> &files) {
+void batchedFlush(benchmark::State &state, const std::string &folder,
+                  const std::vector<std::pair<const char *, std::size_t>> &files) {
     QDir().mkpath(QString::fromStdString(folder));
     for (auto _ : state) {
         std::atomic<bool> failed{false};
@@ -424,7 +423,7 @@ void batchedFlush(benchmark::State &state, const std::string &folder, const std:
 }
 
 std::vector<std::pair<const char *, std::size_t>> exportBytes(const std::vector<QByteArray> &pngs,
-                                                             const std::vector<const p3tBuffer *> &raw) {
+                                                              const std::vector<const p3tBuffer *> &raw) {
     std::vector<std::pair<const char *, std::size_t>> files;
     for (const QByteArray &png : pngs)
         files.emplace_back(png.constData(), std::size_t(png.size()));
@@ -528,9 +527,8 @@ void BM_ScaleRip(benchmark::State &state, int icons) {
         theme.reset();
         state.ResumeTiming();
     }
-    state.counters["per_icon"] = benchmark::Counter(
-        double(icons) * double(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_icon"] = benchmark::Counter(double(icons) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ScaleBuild(benchmark::State &state, int icons) {
@@ -539,9 +537,8 @@ void BM_ScaleBuild(benchmark::State &state, int icons) {
     for (auto _ : state)
         if (p3tBuild(path, theme) != 0)
             state.SkipWithError("p3tBuild failed");
-    state.counters["per_icon"] = benchmark::Counter(
-        double(icons) * double(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_icon"] = benchmark::Counter(double(icons) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Keeps each run's time (seconds per iteration) for the table, under the name it was
@@ -558,8 +555,7 @@ public:
                 continue;
             const std::string &name = run.run_name.function_name;
             if (median || !medians_.count(name))
-                seconds[name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (median)
                 medians_.insert(name);
         }
@@ -596,14 +592,14 @@ const char *lineFormat = "| %-52s | %10s | %10s | %7s | %-13s | %-7s |\n";
 // One line of the table. `limit` (0: none) bounds the ratio to the floor where the row has
 // one, else the time in seconds; `below` makes the bound strict. A row missing a figure it
 // needs says "not run", never "met".
-void row(const std::string &operation, double value, double floor, const char *target, double limit,
-         bool bytes = false, bool below = false) {
+void row(const std::string &operation, double value, double floor, const char *target, double limit, bool bytes = false,
+         bool below = false) {
     const bool has_floor = floor != noFloor;
     const bool measured = !std::isnan(value) && !(has_floor && std::isnan(floor));
     const double ratio = has_floor ? value / floor : notMeasured;
     const double graded = has_floor ? ratio : value;
-    const char *met = limit <= 0   ? "-"
-                      : !measured ? "not run"
+    const char *met = limit <= 0                                   ? "-"
+                      : !measured                                  ? "not run"
                       : (below ? graded < limit : graded <= limit) ? "met"
                                                                    : "MISSED";
     char ratio_text[32] = "-";
@@ -637,8 +633,7 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     std::fprintf(report, "\n");
     for (const themeCase &c : fixture->cases)
         std::fprintf(report, "%s theme: %llu payload bytes in a file of %llu bytes\n", c.name.c_str(),
-                     static_cast<unsigned long long>(c.payload_bytes),
-                     static_cast<unsigned long long>(c.file_bytes));
+                     static_cast<unsigned long long>(c.payload_bytes), static_cast<unsigned long long>(c.file_bytes));
     std::fprintf(report, "floors on all cores are measured on all %u cores at once; \"disk\" rows write to %s\n\n",
                  p3tUsableCores(), qPrintable(diskFolderBase));
     std::fprintf(report, lineFormat, "operation", "time", "floor", "ratio", "target", "met");
@@ -658,25 +653,23 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
         auto at = [&](const char *what) { return get(n + "/" + what); };
         const double open_floor = at("open/floor_inflate_parallel");
         const double png_all = at("export/floor_png_encode_parallel");
-        row(n + " open: fresh process / fresh-process floor", fresh(n + "/open"), fresh(n + "/floor_open"),
-            "<= 1.5", 1.5);
-        row(n + " open: p3tRip in a warm process / warm inflate", at("open/p3tRip"), open_floor, "(for reading)",
-            0);
-        row(n + " save unchanged: p3tBuild / write bytes", at("save/unchanged"), at("save/floor_write"),
-            "<= 1.5", 1.5);
-        row(n + " save changed: p3tBuild / deflate-9 all cores", at("save/changed"),
-            at("save/floor_deflate9_parallel"), "<= 1.2", 1.2);
+        row(n + " open: fresh process / fresh-process floor", fresh(n + "/open"), fresh(n + "/floor_open"), "<= 1.5",
+            1.5);
+        row(n + " open: p3tRip in a warm process / warm inflate", at("open/p3tRip"), open_floor, "(for reading)", 0);
+        row(n + " save unchanged: p3tBuild / write bytes", at("save/unchanged"), at("save/floor_write"), "<= 1.5", 1.5);
+        row(n + " save changed: p3tBuild / deflate-9 all cores", at("save/changed"), at("save/floor_deflate9_parallel"),
+            "<= 1.2", 1.2);
         if (n == "large")
-            row(n + " save on disk: p3tBuild / same", at("save/changed_disk"),
-                at("save/floor_deflate9_parallel"), "(for reading)", 0);
+            row(n + " save on disk: p3tBuild / same", at("save/changed_disk"), at("save/floor_deflate9_parallel"),
+                "(for reading)", 0);
         row(n + " export: exportTheme / PNG all cores + flush", at("export/exportTheme"),
             png_all + at("export/floor_flush_shm"), "<= 1.3", 1.3);
         row(n + " export on disk: exportTheme / same on disk", at("export/exportTheme_disk"),
             png_all + at("export/floor_flush_disk"), "<= 1.3", 1.3);
         // The command line in fresh processes, each beside a floor made of the same
         // program's empty run and the work it cannot avoid, measured as it is done.
-        row(n + " p3t info / fresh process verifying every stream", fresh(n + "/p3t_info"),
-            fresh(n + "/floor_verify"), "<= 2", 2);
+        row(n + " p3t info / fresh process verifying every stream", fresh(n + "/p3t_info"), fresh(n + "/floor_verify"),
+            "<= 2", 2);
         const double fresh_open = fresh(n + "/floor_open") - empty_driver;
         row(n + " p3t export / empty export + open + PNG + flush", fresh(n + "/p3t_export"),
             empty_pictures + fresh_open + png_all + at("export/floor_flush_shm"), "<= 1.3", 1.3);
@@ -691,16 +684,19 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
                 at("save/floor_write"),
             "(for reading)", 0);
         const double payload = double(c.payload_bytes);
-        for (const auto &[what, base] : std::initializer_list<std::pair<const char *, const char *>>{
-                 {"open", "driver"}, {"save", "driver"}, {"editor", "editor"},
-                 {"p3t_export", "pictures"}, {"p3t_build", "pictures"}})
-            row(n + " memory: " + what + " peak above empty / payload", peakAbove(n + "/peak_" + what, base),
-                payload, "< 1.5", 1.5, true, true);
+        for (const auto &[what, base] :
+             std::initializer_list<std::pair<const char *, const char *>>{{"open", "driver"},
+                                                                          {"save", "driver"},
+                                                                          {"editor", "editor"},
+                                                                          {"p3t_export", "pictures"},
+                                                                          {"p3t_build", "pictures"}})
+            row(n + " memory: " + what + " peak above empty / payload", peakAbove(n + "/peak_" + what, base), payload,
+                "< 1.5", 1.5, true, true);
         const double verify_peak = peakAbove(n + "/peak_floor_verify", "driver");
-        row(n + " memory: p3t_info peak / verify floor's peak", peakAbove(n + "/peak_p3t_info", "p3t"),
-            verify_peak, "< 1.5", 1.5, true, true);
-        row(n + " memory: p3t_check peak / verify floor's peak", peakAbove(n + "/peak_p3t_check", "p3t"),
-            verify_peak, "(for reading)", 0, true);
+        row(n + " memory: p3t_info peak / verify floor's peak", peakAbove(n + "/peak_p3t_info", "p3t"), verify_peak,
+            "< 1.5", 1.5, true, true);
+        row(n + " memory: p3t_check peak / verify floor's peak", peakAbove(n + "/peak_p3t_check", "p3t"), verify_peak,
+            "(for reading)", 0, true);
     }
     row("50,000 icons: p3t info / fresh verify floor", fresh("icons50k/p3t_info"), fresh("icons50k/floor_verify"),
         "<= 2", 2);
@@ -714,17 +710,17 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
         const std::string name = command == std::string("p3t_build") ? "p3t build" : "p3t check";
         row("25,000 localized records: " + name, fresh(std::string("localized25k/") + command), noFloor,
             "(for reading)", 0);
-        row("100,000 localized records: " + name + " / 25,000's x 4",
-            fresh(std::string("localized100k/") + command), 4 * fresh(std::string("localized25k/") + command),
-            "<= 2", 2);
+        row("100,000 localized records: " + name + " / 25,000's x 4", fresh(std::string("localized100k/") + command),
+            4 * fresh(std::string("localized25k/") + command), "<= 2", 2);
     }
     row("start: p3t --version / the driver's empty run", empty_p3t, empty_driver, "<= 1.5", 1.5);
     row("start: p3t info of a small file / same", fresh("small/p3t_info"), empty_driver, "<= 1.5", 1.5);
     // `p3t export` of icon themes onto the disk beside its floor, both fresh processes: each
     // distinct picture encoded once on all cores, every file written, one flush.
-    for (const auto &[label, name] :
-         {std::pair{"10,000 icons", "icons10k"}, {"10,000 distinct icons", "icons10k-distinct"},
-          {"50,000 icons", "icons50k"}, {"50,000 distinct icons", "icons50k-distinct"}}) {
+    for (const auto &[label, name] : {std::pair{"10,000 icons", "icons10k"},
+                                      {"10,000 distinct icons", "icons10k-distinct"},
+                                      {"50,000 icons", "icons50k"},
+                                      {"50,000 distinct icons", "icons50k-distinct"}}) {
         const std::string n = name;
         row(std::string(label) + ": p3t export on disk / dedup floor", fresh(n + "/p3t_export_disk"),
             fresh(n + "/floor_export_disk"), "<= 1.3", 1.3);
@@ -736,12 +732,11 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     row("editor: information panel's first show / a later one", fresh("editor/panel_first"),
         fresh("editor/panel_later"), "<= 1.2", 1.2);
     row("preview: redraw 480x270, background unchanged", get("preview/redraw"), noFloor, "< 2 ms", 2e-3);
-    row("preview: first redraw after a background step", get("preview/background_step"), noFloor,
-        "<= 4 ms", 4e-3);
-    row("getImageAsGIM 256x256 / memcpy", get("gim/getImageAsGIM_256"), get("gim/floor_memcpy_256"),
+    row("preview: first redraw after a background step", get("preview/background_step"), noFloor, "<= 4 ms", 4e-3);
+    row("getImageAsGIM 256x256 / memcpy", get("gim/getImageAsGIM_256"), get("gim/floor_memcpy_256"), "(for reading)",
+        0);
+    row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"), get("gim/floor_memcpy_256"),
         "(for reading)", 0);
-    row("createImageFromGIM 256x256 / memcpy", get("gim/createImageFromGIM_256"),
-        get("gim/floor_memcpy_256"), "(for reading)", 0);
     row("vag: encodeVAG, 1 s at 48 kHz", get("vag/encodeVAG"), noFloor, "< 100 ms", 0.1);
     row("vag: encodeVAG of 60 s stereo / decode x 65, 2 cores", get("vag/encodeVAG_stereo_60s"),
         get("vag/floor_decode_x65_stereo_60s"), "<= 1.2", 1.2);
@@ -785,8 +780,7 @@ int main(int argc, char **argv) {
     const diagnosticsRedirect dropped([](std::string_view) {});
     reportBuffer report_buffer;
     std::ostream report_stream(&report_buffer);
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     std::string write_themes;
     std::string process_results;
@@ -813,8 +807,9 @@ int main(int argc, char **argv) {
     if (!write_themes.empty()) {
         int status = 0;
         auto write = [&](const std::string &name, const p3tTheme &theme) {
-            const std::string path =
-                QDir(QString::fromStdString(write_themes)).filePath(QString::fromStdString(name + ".p3t")).toStdString();
+            const std::string path = QDir(QString::fromStdString(write_themes))
+                                         .filePath(QString::fromStdString(name + ".p3t"))
+                                         .toStdString();
             status |= p3tBuild(path, theme);
             status |= writeStreamIndex(path) ? 0 : 1;
             std::fprintf(report, "wrote %s: %llu payload bytes\n", path.c_str(),
@@ -825,8 +820,10 @@ int main(int argc, char **argv) {
         write("small", *data.scale_themes.at(scaleSizes.front()));
         // The icon themes of the scale rows of the command line: their pictures repeating,
         // and each of its own.
-        for (const auto &[name, count, distinct] : {std::tuple{"icons1k", 1000, false}, {"icons10k", 10000, false},
-                                                    {"icons50k", 50000, false}, {"icons10k-distinct", 10000, true},
+        for (const auto &[name, count, distinct] : {std::tuple{"icons1k", 1000, false},
+                                                    {"icons10k", 10000, false},
+                                                    {"icons50k", 50000, false},
+                                                    {"icons10k-distinct", 10000, true},
                                                     {"icons50k-distinct", 50000, true}}) {
             p3tTheme icons;
             makeIconTheme(icons, std::size_t(count), scaleSide, distinct);
@@ -879,9 +876,8 @@ int main(int argc, char **argv) {
     }
     const std::string largest = std::to_string(scaleSizes.back());
     add("scale/exportTheme_disk/" + largest, BM_ScaleExportDisk);
-    add("scale/floor_png_encode_parallel/" + largest, [](auto &state) {
-        encodeOnAllCores(state, themeGIMs(*fixture->scale_themes.at(scaleSizes.back())));
-    });
+    add("scale/floor_png_encode_parallel/" + largest,
+        [](auto &state) { encodeOnAllCores(state, themeGIMs(*fixture->scale_themes.at(scaleSizes.back()))); });
     add("scale/floor_flush_disk/" + largest, BM_ScaleFlushFloor);
 
     int count = int(rest.size());
@@ -890,8 +886,8 @@ int main(int argc, char **argv) {
     reporter.SetOutputStream(&report_stream);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report_stream.flush();
-    printTable(reporter.seconds, process_results.empty() ? std::map<std::string, double>{}
-                                                         : readProcessResults(process_results));
+    printTable(reporter.seconds,
+               process_results.empty() ? std::map<std::string, double>{} : readProcessResults(process_results));
     std::fflush(report);
     benchmark::Shutdown();
     return 0;

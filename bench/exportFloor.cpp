@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -86,7 +86,8 @@ int main(int argc, char **argv) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     const std::string hidden = folder + "/.floor";
-    if (payloads.empty() || fd < 0 || fstat(fd, &status) != 0 || (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) ||
+    if (payloads.empty() || fd < 0 || fstat(fd, &status) != 0 ||
+        (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) ||
         (mkdir(hidden.c_str(), 0700) != 0 && errno != EEXIST)) {
         std::fprintf(stderr, "floor: cannot read %s or its index, or make %s\n", path.c_str(), folder.c_str());
         return 1;
@@ -143,7 +144,8 @@ int main(int argc, char **argv) {
         failed = true;
     for (std::size_t i = 0; i < payloads.size(); ++i) {
         const std::string name = std::to_string(i);
-        if (std::rename((hidden + "/" + name).c_str(), (folder + "/" + name + (payloads[i].inflated ? ".png" : ".raw")).c_str()) != 0)
+        if (std::rename((hidden + "/" + name).c_str(),
+                        (folder + "/" + name + (payloads[i].inflated ? ".png" : ".raw")).c_str()) != 0)
             failed = true;
     }
     if (fsync(dir) != 0)

@@ -203,8 +203,7 @@ void BM_DecodeFloor(benchmark::State &state) {
 
 void registerImportBenchmarks() {
     auto add = [](const char *name, void (*function)(benchmark::State &)) {
-        return benchmark::RegisterBenchmark(name, function)->UseRealTime()->MinTime(1.0)->Unit(
-            benchmark::kMillisecond);
+        return benchmark::RegisterBenchmark(name, function)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
     };
     add("import/folder", BM_ImportFolder);
     add("import/floor_decode_parallel", BM_DecodeFloor);

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 void appendWord(byteVector &bytes, std::uint32_t word) {
     std::uint8_t raw[4];
     writeBE32(raw, word);
@@ -60,11 +59,13 @@ struct rawTheme {
         byteVector out;
         for (std::uint32_t word :
              {p3tMagic, p3tFormatVersion, std::uint32_t(p3tHeaderSize), std::uint32_t(elements.size()), id_at,
-              std::uint32_t(ids.size()), string_at, std::uint32_t(strings.size()), file_at, 0u, file_at, 0u,
-              file_at, std::uint32_t(files.size()), 0u, 0u})
+              std::uint32_t(ids.size()), string_at, std::uint32_t(strings.size()), file_at, 0u, file_at, 0u, file_at,
+              std::uint32_t(files.size()), 0u, 0u})
             appendWord(out, word);
-        for (const auto &[table, at] : {std::pair{&elements, std::uint32_t(p3tHeaderSize)}, {&ids, id_at},
-                                        {&strings, string_at}, {&files, file_at}}) {
+        for (const auto &[table, at] : {std::pair{&elements, std::uint32_t(p3tHeaderSize)},
+                                        {&ids, id_at},
+                                        {&strings, string_at},
+                                        {&files, file_at}}) {
             out.resize(at, 0);
             out.insert(out.end(), table->begin(), table->end());
         }

@@ -114,10 +114,12 @@ int main(int argc, char **argv) {
          writeText(root + "/many-rectangles/many.svg",
                    svg + QByteArray(R"(<rect width="1920" height="1080"/>)").repeated(200000) + "</svg>");
     ok = ok && writeText(root + "/many-rectangles/theme.json", R"({"bgimage": [{"picture": "many.svg"}]})");
-    ok = ok && QDir(root).mkpath("most-rectangles") &&
-         writeText(root + "/most-rectangles/most.svg",
-                   svg + QByteArray(R"(<rect width="1920" height="1080" fill="#3070d0" fill-opacity="0.5"/>)").repeated(9999) +
-                       "</svg>");
+    ok =
+        ok && QDir(root).mkpath("most-rectangles") &&
+        writeText(
+            root + "/most-rectangles/most.svg",
+            svg + QByteArray(R"(<rect width="1920" height="1080" fill="#3070d0" fill-opacity="0.5"/>)").repeated(9999) +
+                "</svg>");
     ok = ok && writeText(root + "/most-rectangles/theme.json", R"({"bgimage": [{"picture": "most.svg"}]})");
 
     for (const char *name : {"huge-drawing", "many-icons", "stereo-96k", "slow.wav", "hour.flac", "huge.vag",

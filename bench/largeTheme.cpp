@@ -37,8 +37,7 @@ QStringList picturesIn(const QString &folder, const QStringList &suffixes, qint6
 }
 
 QImage variant(const QImage &picture, std::size_t n) {
-    QImage turned = (n / 2) % 4 ? picture.transformed(QTransform().rotate(90.0 * ((n / 2) % 4)))
-                                : picture;
+    QImage turned = (n / 2) % 4 ? picture.transformed(QTransform().rotate(90.0 * ((n / 2) % 4))) : picture;
     return n % 2 ? turned.mirrored(true, false) : turned;
 }
 
@@ -56,7 +55,6 @@ p3tVAG vagSound(std::uint32_t bytes, std::uint32_t seed) {
     }
     return vag;
 }
-
 
 }  // namespace
 
@@ -76,15 +74,13 @@ std::vector<QImage> benchIconPictures(std::size_t count, int side) {
                            .convertToFormat(QImage::Format_RGBA8888));
     }
     if (base.empty())
-        throw std::runtime_error("no PNG icons under " + folder.toStdString() +
-                                 " (scripts/install-deps bench)");
+        throw std::runtime_error("no PNG icons under " + folder.toStdString() + " (scripts/install-deps bench)");
     std::vector<QImage> icons;
     icons.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const QImage &picture = base[i % base.size()];
         const std::size_t turn = (i / base.size()) % 8;
-        icons.push_back(turn ? variant(picture, turn).convertToFormat(QImage::Format_RGBA8888)
-                             : picture);
+        icons.push_back(turn ? variant(picture, turn).convertToFormat(QImage::Format_RGBA8888) : picture);
     }
     return icons;
 }
@@ -115,10 +111,8 @@ const std::vector<QImage> &benchPhotos() {
 // `photo` scaled to cover `width` x `height` and cut to it around its middle, shifted by
 // `shift` (0 to 1) along the side that is cut.
 QImage coverCut(const QImage &photo, int width, int height, double shift = 0.5) {
-    const QImage cover =
-        photo.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return cover.copy(int((cover.width() - width) * shift), int((cover.height() - height) * shift),
-                      width, height);
+    const QImage cover = photo.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return cover.copy(int((cover.width() - width) * shift), int((cover.height() - height) * shift), width, height);
 }
 
 }  // namespace
@@ -177,9 +171,8 @@ void makeLargeTheme(p3tTheme &theme, bool photo_icons) {
     static const char *codes[16] = {"ja", "en", "fr", "es", "de", "it", "nl", "pt",
                                     "ru", "ko", "ch", "zh", "fi", "sv", "da", "no"};
     for (const char *code : codes)
-        theme.infotable.localized_infos.push_back({code, std::string("Comment ") + code,
-                                                   std::string("Name ") + code, info.author,
-                                                   info.url, info.version, info.genre});
+        theme.infotable.localized_infos.push_back({code, std::string("Comment ") + code, std::string("Name ") + code,
+                                                   info.author, info.url, info.version, info.genre});
 
     std::uint32_t seed = 1;
     for (const soundSlot &slot : sound_slot_table)
@@ -195,27 +188,23 @@ void makeLargeTheme(p3tTheme &theme, bool photo_icons) {
     }
     for (std::string_view id : pointer_slot_table) {
         p3tPointerElement &pointer = theme.pointertable.pointers.emplace_back();
-        pointer.src = gimOf(icons[next++].scaled(128, 128, Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation));
+        pointer.src = gimOf(icons[next++].scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         pointer.size = pointer.src.size;
         pointer.id = std::string(id);
         pointer.base_x = 12;
         pointer.base_y = 8;
     }
-    theme.notification = gimOf(icons[75].scaled(256, 128, Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation));
+    theme.notification = gimOf(icons[75].scaled(256, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     theme.notification_size = theme.notification.size;
 
     const std::vector<QByteArray> hd = benchBackgrounds(20, 1920, 1080);
     const std::vector<QByteArray> sd = benchBackgrounds(20, 640, 480);
     for (std::size_t i = 0; i < hd.size(); ++i)
-        theme.bgimagetable.bgimages.push_back(
-            {p3tBuffer::copyOf(hd[i].constData(), std::size_t(hd[i].size())),
-             p3tBuffer::copyOf(sd[i].constData(), std::size_t(sd[i].size()))});
+        theme.bgimagetable.bgimages.push_back({p3tBuffer::copyOf(hd[i].constData(), std::size_t(hd[i].size())),
+                                               p3tBuffer::copyOf(sd[i].constData(), std::size_t(sd[i].size()))});
 
     // The preview as Save makes it: the first background under a row of icons.
-    QImage preview = QImage::fromData(hd[0]).scaled(480, 270, Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation);
+    QImage preview = QImage::fromData(hd[0]).scaled(480, 270, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     preview = preview.convertToFormat(QImage::Format_RGBA8888);
     {
         QPainter painter(&preview);
@@ -247,8 +236,7 @@ void makeLocalizedTheme(p3tTheme &theme, std::size_t records) {
     theme.clear();
     for (std::size_t i = 0; i < records; ++i) {
         const std::string n = std::to_string(i);
-        theme.infotable.localized_infos.push_back(
-            {"locale_" + n, "comment " + n, "name " + n, "author " + n, "https://example.org/" + n, "1." + n,
-             "genre " + n});
+        theme.infotable.localized_infos.push_back({"locale_" + n, "comment " + n, "name " + n, "author " + n,
+                                                   "https://example.org/" + n, "1." + n, "genre " + n});
     }
 }

@@ -45,7 +45,8 @@ checkOutcome checkOneFile(const std::string &path, const checkOptions &options) 
     if (options.quiet)
         return outcome;
     if (options.summary) {
-        outcome.out = terminalText(path) + ": " + (findings.empty() ? std::string("ok") : departures(findings.size())) + "\n";
+        outcome.out =
+            terminalText(path) + ": " + (findings.empty() ? std::string("ok") : departures(findings.size())) + "\n";
         return outcome;
     }
     const std::string prefix = options.name_files ? terminalText(path) + ": " : std::string();
@@ -67,26 +68,29 @@ int checkFiles(const std::vector<std::string> &paths, const checkOptions &option
     std::size_t next_to_deliver = 0;
     int worst = 0;
     const std::size_t threads = std::min<std::size_t>(std::max(workers, 1u), paths.size());
-    p3tParallelFor(paths.size(), [&](std::size_t index) {
-        // The files are what runs side by side: each file's own work takes one thread.
-        // The loop has counted its threads before any file starts.
-        if (threads > 1)
-            p3tLimitUsableCores(1);
-        checkOutcome outcome;
-        try {
-            outcome = checkOneFile(paths[index], options);
-        } catch (const std::bad_alloc &) {
-            outcome = unreadable(paths[index], "there is not enough memory to check it", options);
-        }
-        const std::lock_guard lock(delivering);
-        worst = std::max(worst, outcome.status);
-        outcomes[index] = std::move(outcome);
-        // Each outcome goes out as soon as those before it are out.
-        for (; next_to_deliver < outcomes.size() && outcomes[next_to_deliver]; ++next_to_deliver) {
-            deliver(*outcomes[next_to_deliver]);
-            outcomes[next_to_deliver].reset();
-        }
-    }, threads);
+    p3tParallelFor(
+        paths.size(),
+        [&](std::size_t index) {
+            // The files are what runs side by side: each file's own work takes one thread.
+            // The loop has counted its threads before any file starts.
+            if (threads > 1)
+                p3tLimitUsableCores(1);
+            checkOutcome outcome;
+            try {
+                outcome = checkOneFile(paths[index], options);
+            } catch (const std::bad_alloc &) {
+                outcome = unreadable(paths[index], "there is not enough memory to check it", options);
+            }
+            const std::lock_guard lock(delivering);
+            worst = std::max(worst, outcome.status);
+            outcomes[index] = std::move(outcome);
+            // Each outcome goes out as soon as those before it are out.
+            for (; next_to_deliver < outcomes.size() && outcomes[next_to_deliver]; ++next_to_deliver) {
+                deliver(*outcomes[next_to_deliver]);
+                outcomes[next_to_deliver].reset();
+            }
+        },
+        threads);
     if (threads > 1)
         p3tLimitUsableCores(0);
     return worst;

@@ -308,7 +308,8 @@ void complain(const std::string &file, const std::string &message) {
 void reportFolder(const folderReport &report) {
     std::vector<std::string> warnings;
     for (const folderProblem &warning : report.warnings)
-        warnings.push_back("p3t: " + terminalText(warning.file) + ": warning: " + terminalText(reasonText(warning.reason)));
+        warnings.push_back("p3t: " + terminalText(warning.file) +
+                           ": warning: " + terminalText(reasonText(warning.reason)));
     for (const std::string &line : cappedLines(warnings))
         std::fprintf(stderr, "%s\n", line.c_str());
     for (const folderProblem &failure : report.failures)

@@ -19,7 +19,6 @@
 #include <set>
 #include <unordered_map>
 
-
 namespace {
 
 struct storedTables {
@@ -36,7 +35,6 @@ int readStored(const std::string &path, storedTables &tables) {
     return p3tReadTables(path, tables.header, tables.strings, tables.ids, tables.elements,
                          {.payloads = p3tPayloadRead::records});
 }
-
 
 std::string link(std::uint32_t value) { return value == p3tNone ? "none" : hex(value); }
 
@@ -131,9 +129,7 @@ private:
     std::map<std::pair<std::uint32_t, std::uint32_t>, streamFacts> inspected_;  // by (offset, length)
     std::uint64_t inspect_budget_ = p3tReadBudget(std::uint64_t(raw_.size()));
 
-    void add(std::uint64_t offset, std::string message) {
-        findings_.push_back({offset, std::move(message)});
-    }
+    void add(std::uint64_t offset, std::string message) { findings_.push_back({offset, std::move(message)}); }
 
     std::uint64_t fileSize() const { return std::uint64_t(raw_.size()); }
     std::uint8_t byteAt(std::uint64_t offset) const { return raw_[offset]; }
@@ -144,9 +140,7 @@ private:
         return elementAt(e) + p3tElementRecordSize + p3tAttributeRecordSize * index;
     }
 
-    std::string nameOf(const p3tElement &e, const storedTables &tables) const {
-        return textAt(tables.strings, e.name);
-    }
+    std::string nameOf(const p3tElement &e, const storedTables &tables) const { return textAt(tables.strings, e.name); }
     // The element's name with its id, e.g. icon "icon_user", to tell like elements apart.
     // Made once for each element: messages about its attributes ask for it again and
     // again, and an element may carry a million of them.
@@ -171,25 +165,26 @@ private:
         const p3tHeaderWord &word = p3tHeaderWordOf(field);
         const std::uint64_t is = file_.header.*field;
         if (is != expected)
-            add(word.offset, formatted("%s is %s where the writer stores %s%s", word.name,
-                                       hex(is).c_str(), hex(expected).c_str(), why));
+            add(word.offset, formatted("%s is %s where the writer stores %s%s", word.name, hex(is).c_str(),
+                                       hex(expected).c_str(), why));
     }
 
     void checkHeader() {
         const p3tHeader &h = file_.header;
         expectWord(&p3tHeader::format_version, p3tFormatVersion, "");
         expectWord(&p3tHeader::element_table_offset, p3tHeaderSize, "");
-        expectWord(&p3tHeader::id_table_offset, align16<std::uint64_t>(p3tHeaderSize + std::uint64_t(h.element_table_size)),
+        expectWord(&p3tHeader::id_table_offset,
+                   align16<std::uint64_t>(p3tHeaderSize + std::uint64_t(h.element_table_size)),
                    " (the element table's end, aligned to 16)");
-        expectWord(&p3tHeader::string_table_offset, align16<std::uint64_t>(std::uint64_t(h.id_table_offset) + h.id_table_size),
+        expectWord(&p3tHeader::string_table_offset,
+                   align16<std::uint64_t>(std::uint64_t(h.id_table_offset) + h.id_table_size),
                    " (the id table's end, aligned to 16)");
-        expectWord(&p3tHeader::file_table_offset, align16<std::uint64_t>(std::uint64_t(h.string_table_offset) + h.string_table_size),
+        expectWord(&p3tHeader::file_table_offset,
+                   align16<std::uint64_t>(std::uint64_t(h.string_table_offset) + h.string_table_size),
                    " (the string table's end, aligned to 16)");
-        expectWord(&p3tHeader::spare_table1_offset, h.file_table_offset,
-                   " (file_table_offset)");
+        expectWord(&p3tHeader::spare_table1_offset, h.file_table_offset, " (file_table_offset)");
         expectWord(&p3tHeader::spare_table1_size, 0, "");
-        expectWord(&p3tHeader::spare_table2_offset, h.file_table_offset,
-                   " (file_table_offset)");
+        expectWord(&p3tHeader::spare_table2_offset, h.file_table_offset, " (file_table_offset)");
         expectWord(&p3tHeader::spare_table2_size, 0, "");
         expectWord(&p3tHeader::reserved0, 0, "");
         expectWord(&p3tHeader::reserved1, 0, "");
@@ -224,12 +219,11 @@ private:
 
     void checkGaps() {
         const p3tHeader &h = file_.header;
-        checkGap(std::uint64_t(h.element_table_offset) + h.element_table_size, h.id_table_offset,
-                 "element table", "id table");
-        checkGap(std::uint64_t(h.id_table_offset) + h.id_table_size, h.string_table_offset,
-                 "id table", "string table");
-        checkGap(std::uint64_t(h.string_table_offset) + h.string_table_size, h.file_table_offset,
-                 "string table", "file table");
+        checkGap(std::uint64_t(h.element_table_offset) + h.element_table_size, h.id_table_offset, "element table",
+                 "id table");
+        checkGap(std::uint64_t(h.id_table_offset) + h.id_table_size, h.string_table_offset, "id table", "string table");
+        checkGap(std::uint64_t(h.string_table_offset) + h.string_table_size, h.file_table_offset, "string table",
+                 "file table");
     }
 
     // Pairs of (file, rebuilt) indexes of the elements that stand in the same order in both:
@@ -268,8 +262,7 @@ private:
     }
 
     static bool knownElement(const std::string &name) {
-        return std::find(std::begin(p3tElementNames), std::end(p3tElementNames), name) !=
-               std::end(p3tElementNames);
+        return std::find(std::begin(p3tElementNames), std::end(p3tElementNames), name) != std::end(p3tElementNames);
     }
 
     void checkElements() {
@@ -292,8 +285,8 @@ private:
             if (!knownElement(name))
                 add(elementAt(e), "unknown element \"" + name + "\", which the writer never writes");
             else if (!rebuilt_names.count(name))
-                add(elementAt(e), "element " + label(e) +
-                                      " holds nothing the writer keeps, so the writer leaves it out");
+                add(elementAt(e),
+                    "element " + label(e) + " holds nothing the writer keeps, so the writer leaves it out");
             else
                 add(elementAt(e), "element " + label(e) + " is out of the writer's element order");
         }
@@ -302,16 +295,14 @@ private:
         for (std::size_t j = 0; j < in_rebuilt_.size(); ++j) {
             if (rebuilt_matched[j])
                 continue;
-            std::uint64_t where =
-                std::uint64_t(file_.header.element_table_offset) + file_.header.element_table_size;
+            std::uint64_t where = std::uint64_t(file_.header.element_table_offset) + file_.header.element_table_size;
             for (const auto &[fi, rj] : pairs) {
                 if (rj > j) {
                     where = elementAt(*in_file_[fi]);
                     break;
                 }
             }
-            add(where, "element \"" + nameOf(*in_rebuilt_[j], rebuilt_) +
-                           "\" is missing; the writer puts one here");
+            add(where, "element \"" + nameOf(*in_rebuilt_[j], rebuilt_) + "\" is missing; the writer puts one here");
         }
 
         for (const auto &[i, j] : pairs) {
@@ -335,8 +326,8 @@ private:
                     text += (text.empty() ? "" : ", ") + name;
                 return "(" + text + ")";
             };
-            add(elementAt(e), "attributes of " + label(e) + " are " + list(is) +
-                                  " where the writer writes " + list(expected));
+            add(elementAt(e),
+                "attributes of " + label(e) + " are " + list(is) + " where the writer writes " + list(expected));
             return;
         }
         auto ra = r.attributes.begin();
@@ -344,15 +335,14 @@ private:
         for (const auto &a : e.attributes) {
             if (a.type != ra->type)
                 add(attributeAt(e, index) + 4,
-                    formatted("attribute %s has type %u where the writer uses %u",
-                              attributeLabel(e, a).c_str(), unsigned(a.type), unsigned(ra->type)));
+                    formatted("attribute %s has type %u where the writer uses %u", attributeLabel(e, a).c_str(),
+                              unsigned(a.type), unsigned(ra->type)));
             ++ra;
             ++index;
         }
     }
 
-    void checkLinks(const p3tElement &e, const p3tElement &r,
-                    const std::map<std::uint32_t, std::uint32_t> &to_file) {
+    void checkLinks(const p3tElement &e, const p3tElement &r, const std::map<std::uint32_t, std::uint32_t> &to_file) {
         const std::pair<const char *, std::uint32_t p3tElement::*> fields[] = {
             {"parent", &p3tElement::parent},
             {"prev_sibling", &p3tElement::prev_sibling},
@@ -386,11 +376,10 @@ private:
                     const std::string *text = find(file_.strings, a.value);
                     if (text && a.length != text->size())
                         add(at, formatted("length word of %s is %u where its text is %zu bytes long",
-                                          attributeLabel(*e, a).c_str(), unsigned(a.length),
-                                          text->size()));
+                                          attributeLabel(*e, a).c_str(), unsigned(a.length), text->size()));
                 } else if (a.type != p3tFileType && a.length != 0) {
-                    add(at, formatted("length word of %s is %u where the writer puts 0",
-                                      attributeLabel(*e, a).c_str(), unsigned(a.length)));
+                    add(at, formatted("length word of %s is %u where the writer puts 0", attributeLabel(*e, a).c_str(),
+                                      unsigned(a.length)));
                 }
             }
         }
@@ -411,8 +400,7 @@ private:
         auto use = [&](std::uint64_t at, std::uint32_t offset, const std::string &what) {
             const std::string *text = find(file_.strings, offset);
             if (!text) {
-                add(at, what + " refers to string-table offset " + hex(offset) +
-                            ", where no string begins");
+                add(at, what + " refers to string-table offset " + hex(offset) + ", where no string begins");
                 return;
             }
             if (used.insert(*text).second)
@@ -465,9 +453,8 @@ private:
         reportEmpty();
         for (std::size_t k = 0; k < kept.size() && k < first_use.size(); ++k) {
             if (kept[k].second != first_use[k]) {
-                add(base + kept[k].first, "the string table leaves the order of first use here: \"" +
-                                              kept[k].second + "\" where the writer puts \"" +
-                                              first_use[k] + "\"");
+                add(base + kept[k].first, "the string table leaves the order of first use here: \"" + kept[k].second +
+                                              "\" where the writer puts \"" + first_use[k] + "\"");
                 break;
             }
         }
@@ -486,8 +473,8 @@ private:
                     continue;
                 const std::string *text = find(file_.ids, a.value);
                 if (!text) {
-                    add(at, "id attribute " + attributeLabel(*e, a) + " refers to id-table offset " +
-                                hex(a.value) + ", where no entry begins");
+                    add(at, "id attribute " + attributeLabel(*e, a) + " refers to id-table offset " + hex(a.value) +
+                                ", where no entry begins");
                     continue;
                 }
                 if (a.value != next)
@@ -498,8 +485,8 @@ private:
                     const std::uint8_t *bytes = raw_.data();
                     const std::uint32_t owner = readBE32(bytes + owner_at);
                     if (owner != e->offset)
-                        add(owner_at, "owner word of id \"" + *text + "\" is " + hex(owner) +
-                                          " where its element " + label(*e) + " is at " + hex(e->offset));
+                        add(owner_at, "owner word of id \"" + *text + "\" is " + hex(owner) + " where its element " +
+                                          label(*e) + " is at " + hex(e->offset));
                 }
                 used.insert(a.value);
                 next = std::uint64_t(a.value) + 4 + text->size() + 1;
@@ -563,24 +550,23 @@ private:
         }
         const streamFacts &facts = known->second;
         if (facts.exceeded) {
-            add(start, formatted("GIM payload %s inflates to more than %u bytes", what.c_str(),
-                                 unsigned(gimInflateCeiling)));
+            add(start,
+                formatted("GIM payload %s inflates to more than %u bytes", what.c_str(), unsigned(gimInflateCeiling)));
             return;
         }
         if (!facts.complete) {
-            add(start, formatted("GIM payload %s is not a complete zlib stream (zlib says %d)",
-                                 what.c_str(), facts.result));
+            add(start,
+                formatted("GIM payload %s is not a complete zlib stream (zlib says %d)", what.c_str(), facts.result));
             return;
         }
         if (facts.consumed < a.length)
-            add(start + facts.consumed,
-                formatted("GIM payload %s has %llu bytes after the end of its zlib stream", what.c_str(),
-                          (unsigned long long)(a.length - facts.consumed)));
+            add(start + facts.consumed, formatted("GIM payload %s has %llu bytes after the end of its zlib stream",
+                                                  what.c_str(), (unsigned long long)(a.length - facts.consumed)));
         if (const p3tAttribute *size = sizeAttribute(e, a); size && size->value != facts.produced)
             add(attributeAt(e, indexOf(e, size)) + 8,
                 formatted("size attribute \"%s\" of %s is %u where its GIM inflates to %llu bytes",
-                          textAt(file_.strings, size->name).c_str(), label(e).c_str(),
-                          unsigned(size->value), (unsigned long long)facts.produced));
+                          textAt(file_.strings, size->name).c_str(), label(e).c_str(), unsigned(size->value),
+                          (unsigned long long)facts.produced));
         if (facts.head_size < gimSizeFieldsEnd) {
             add(start, formatted("GIM payload %s inflates to %llu bytes, too few to hold a width "
                                  "and a height",
@@ -594,9 +580,8 @@ private:
             add(start, formatted("GIM payload %s inflates to %llu bytes where a %ux%u image takes "
                                  "%u + %llu x %u = %llu",
                                  what.c_str(), (unsigned long long)facts.produced, unsigned(size.width),
-                                 unsigned(size.height), unsigned(gimHeaderSize),
-                                 (unsigned long long)stride, unsigned(size.height),
-                                 (unsigned long long)expected));
+                                 unsigned(size.height), unsigned(gimHeaderSize), (unsigned long long)stride,
+                                 unsigned(size.height), (unsigned long long)expected));
     }
 
     void checkPayloads() {
@@ -620,8 +605,8 @@ private:
                 const std::uint64_t start = std::uint64_t(h.file_table_offset) + a.value;
                 const std::uint64_t end = start + a.length;
                 if (end > fileSize()) {
-                    add(at + 12, "payload " + what + formatted(" (%u bytes at ", unsigned(a.length)) +
-                                     hex(start) + ") runs past the end of the file");
+                    add(at + 12, "payload " + what + formatted(" (%u bytes at ", unsigned(a.length)) + hex(start) +
+                                     ") runs past the end of the file");
                     continue;
                 }
                 for (std::uint64_t p = end; p < std::min(h.file_table_offset + next, fileSize()); ++p) {
@@ -640,7 +625,6 @@ private:
                               unsigned(h.file_table_size), (unsigned long long)next));
     }
 };
-
 
 }  // namespace
 

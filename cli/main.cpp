@@ -38,8 +38,7 @@ int main(int argc, char *argv[]) {
     const commandCall &call = *line.call;
     if (call.part() == commandPart::plain)
         return runCall(call);
-    const std::string program =
-        partOfP3t(call.part() == commandPart::sound ? P3T_SOUND_PROGRAM : P3T_PICTURES_PROGRAM);
+    const std::string program = partOfP3t(call.part() == commandPart::sound ? P3T_SOUND_PROGRAM : P3T_PICTURES_PROGRAM);
     if (!program.empty()) {
         std::vector<std::string> words = handOffArguments(call);
         std::vector<char *> handed{argv[0]};

@@ -17,12 +17,12 @@ soundReport decodeSoundCommand(const std::string &in, const std::string &out) {
     soundReport report;
     std::vector<std::uint8_t> bytes;
     if (const p3tStatus read = readPlainFile(in, audioLargestVAG, true, bytes); !read) {
-        report.failures.push_back(
-            {read.error().kind, in,
-             read.error().kind == p3tErrorKind::tooLarge
-                 ? p3tMessage(p3tReason::vagTooLarge, {std::to_string(audioLongestSeconds / 60),
-                                                       std::to_string(audioHighestRate), std::to_string(audioLargestVAG)})
-                 : p3tMessage(p3tReason::cannotBeRead, {read.error().reason})});
+        report.failures.push_back({read.error().kind, in,
+                                   read.error().kind == p3tErrorKind::tooLarge
+                                       ? p3tMessage(p3tReason::vagTooLarge,
+                                                    {std::to_string(audioLongestSeconds / 60),
+                                                     std::to_string(audioHighestRate), std::to_string(audioLargestVAG)})
+                                       : p3tMessage(p3tReason::cannotBeRead, {read.error().reason})});
         return report;
     }
     vagSound sound;
@@ -115,7 +115,8 @@ int soundCommand(std::string_view action, const std::string &in, const std::stri
     if (rate) {
         const std::optional<std::uint32_t> value = rateValue(*rate);
         if (action != "encode" || !value || *value < audioLowestRate || *value > audioHighestRate) {
-            std::fprintf(stderr, "p3t sound: --rate is for encode, a whole number from %u to %u (see \"p3t sound --help\")\n",
+            std::fprintf(stderr,
+                         "p3t sound: --rate is for encode, a whole number from %u to %u (see \"p3t sound --help\")\n",
                          unsigned(audioLowestRate), unsigned(audioHighestRate));
             return exitUsage;
         }

@@ -20,12 +20,11 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, the
     p3tStringTable ids_read;
     p3tElementTable elements_read;
     diagnosticsCapture capture;
-    const int status =
-        p3tReadTables(path, result.header, strings_read, ids_read, elements_read,
-                      {.payloads = reading == themeReading::summary   ? p3tPayloadRead::summary
-                                   : reading == themeReading::streams ? p3tPayloadRead::streams
-                                                                      : p3tPayloadRead::inflated,
-                       .image_lengths = &result.image_lengths});
+    const int status = p3tReadTables(path, result.header, strings_read, ids_read, elements_read,
+                                     {.payloads = reading == themeReading::summary   ? p3tPayloadRead::summary
+                                                  : reading == themeReading::streams ? p3tPayloadRead::streams
+                                                                                     : p3tPayloadRead::inflated,
+                                      .image_lengths = &result.image_lengths});
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());

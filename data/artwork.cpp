@@ -73,8 +73,8 @@ struct categoryArt {
 };
 
 const categoryArt menu[xmb_category_count] = {
-    {"User", 200},   {"Settings", 30}, {"Photo", 120},   {"Music", 280}, {"Video", 0},
-    {"Game", 220},   {"Network", 170}, {"Friends", 320}, {"TV", 50},     {"Media", 250},
+    {"User", 200}, {"Settings", 30}, {"Photo", 120},   {"Music", 280}, {"Video", 0},
+    {"Game", 220}, {"Network", 170}, {"Friends", 320}, {"TV", 50},     {"Media", 250},
 };
 
 // "icon_music_album_default" -> "music album": the words an item's icon shows.

@@ -16,9 +16,10 @@ RenderView::RenderView(QWidget *parent) : QWidget(parent) {
     static const bool factory = (QAccessible::installFactory(previewAccessibleFactory), true);
     Q_UNUSED(factory);
     setAccessibleName(tr("Menu preview"));
-    setAccessibleDescription(tr("The theme's menu as the console shows it: its slots are the categories of the row "
-                                "and the items of the selected one. The arrow keys move the selection; Enter "
-                                "changes the icon of the selected slot, Delete clears it."));
+    setAccessibleDescription(
+        tr("The theme's menu as the console shows it: its slots are the categories of the row "
+           "and the items of the selected one. The arrow keys move the selection; Enter "
+           "changes the icon of the selected slot, Delete clears it."));
     setFixedSize(preview_width, preview_height);
     setObjectName(QStringLiteral("render_view"));
     setMouseTracking(true);

@@ -4,6 +4,7 @@
 // whether it holds an icon.
 
 #include "editor/RenderView.h"
+
 #include "media/tools.h"
 #include "preview/render.h"
 

@@ -49,8 +49,9 @@ dropAction dropActionOf(const QStringList &paths, bool on_slot) {
     if (paths.size() == 1 && QFileInfo(paths.first()).isDir())
         return dropAction::importFolder;
     // Several JPEG files are a background pair; Add Background says when they are not two.
-    const bool all_jpeg = std::all_of(paths.begin(), paths.end(),
-                                      [](const QString &path) { return hasSuffix(path, {"jpg", "jpeg"}); });
+    const bool all_jpeg = std::all_of(paths.begin(), paths.end(), [](const QString &path) {
+        return hasSuffix(path, {"jpg", "jpeg"});
+    });
     if (all_jpeg && paths.size() > 1)
         return dropAction::addBackground;
     // One picture on a slot replaces that slot's icon.

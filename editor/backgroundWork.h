@@ -6,11 +6,12 @@
 #include <QFutureWatcher>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 #include <type_traits>
 #include <utility>
+
+#include <QtConcurrent/QtConcurrentRun>
 
 // Runs `work` on Qt's pool behind a window-modal progress dialog on `parent` that says
 // `label` and has Cancel, which sets `*cancel` for the work to read; the window goes on

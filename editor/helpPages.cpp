@@ -54,7 +54,8 @@ QString folderHelpPage() {
             pictures << code(name);
     for (const soundSlot &sound : sound_slot_table)
         sounds << QStringLiteral("%1 (%2, %3)")
-                      .arg(code(sound.id), code(std::string(sound.id) + "_left"), code(std::string(sound.id) + "_right"));
+                      .arg(code(sound.id), code(std::string(sound.id) + "_left"),
+                           code(std::string(sound.id) + "_right"));
     return QCoreApplication::translate("themeEditor", folder_help)
         .arg(icons.join(QStringLiteral("; ")), pointers.join(QStringLiteral(", ")), pictures.join(QStringLiteral(", ")),
              sounds.join(QStringLiteral(", ")));

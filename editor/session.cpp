@@ -38,8 +38,7 @@ void bindIterators(p3tTheme &bound) {
 }
 
 void buildXMBLayout() {
-    makeXMBLayout(horizontal_icons,
-                  [](std::size_t slot) { return &(global_iterators.*icon_slots[slot].member); });
+    makeXMBLayout(horizontal_icons, [](std::size_t slot) { return &(global_iterators.*icon_slots[slot].member); });
     for (std::size_t i = 0; i < theme_locale_count; ++i)
         locales[i] = std::string(theme_locales[i].code);
 }

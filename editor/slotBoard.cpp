@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "editor/slotBoard.h"
 
-#include "editor/themeEditor.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
+#include "editor/themeDocument.h"
+#include "editor/themeEditor.h"
 #include "media/folderImport.h"
 #include "media/picture.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 #include "preview/slotThumbnail.h"
 #include "preview/xmb.h"
-#include "editor/session.h"
-#include "editor/themeDocument.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -223,7 +223,9 @@ void slotBoard::refresh() {
         auto *item = new QTreeWidgetItem(group, {QString::fromStdString(name), size});
         item->setData(0, slot_role, QString::fromStdString(name));
         const bool filled = payload && !payload->empty();
-        item->setText(2, !filled ? tr("empty") : editor_->document().keepsStoredStream(*payload) ? tr("kept as read") : tr("filled"));
+        item->setText(2, !filled                                           ? tr("empty")
+                         : editor_->document().keepsStoredStream(*payload) ? tr("kept as read")
+                                                                           : tr("filled"));
         QImage thumbnail;
         // A hidden board decodes nothing: Open would otherwise decode every background to
         // make thumbnails that no one sees. Shown, it makes them then.

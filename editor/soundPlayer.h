@@ -86,9 +86,9 @@ private:
     std::uint32_t idle_rate_ = 0;
     int idle_channels_ = 0;
     QTimer feeder_;
-    QByteArray pcm_;         // lead-in silence, then the sound
-    qint64 written_ = 0;     // bytes of pcm_ handed to the output
+    QByteArray pcm_;      // lead-in silence, then the sound
+    qint64 written_ = 0;  // bytes of pcm_ handed to the output
     qint64 lead_in_usecs_ = 0;
     qint64 played_before_ = 0;  // what the output had played when the sound began
-    double seconds_ = 0;     // of the sound that plays
+    double seconds_ = 0;        // of the sound that plays
 };

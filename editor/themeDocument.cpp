@@ -84,9 +84,7 @@ void themeDocument::saved(const QString &path) {
 
 void themeDocument::startHistory() { history_->clear(); }
 
-bool themeDocument::keepsStoredStream(const p3tGIM &gim) const {
-    return streams_in_file_.of(gim) || streams_.of(gim);
-}
+bool themeDocument::keepsStoredStream(const p3tGIM &gim) const { return streams_in_file_.of(gim) || streams_.of(gim); }
 
 void themeDocument::restoredFor(const QString &original) {
     path_ = original.isEmpty() ? QString() : QFileInfo(original).absoluteFilePath();

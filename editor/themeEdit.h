@@ -25,10 +25,7 @@ std::uint64_t heldBytes(const p3tBGImageElement &pair);
 // pair that was shown; the position holds no payload of its own.
 inline std::uint64_t heldBytes(const p3tBGImagePosition &) { return 0; }
 template <class Number>
-    requires std::is_arithmetic_v<Number>
-std::uint64_t heldBytes(Number) {
-    return 0;
-}
+requires std::is_arithmetic_v<Number> std::uint64_t heldBytes(Number) { return 0; }
 
 // One change of the theme that can be taken back. It keeps the state that is not in the
 // theme at the moment, and swap() exchanges it with the theme's, so the same call undoes

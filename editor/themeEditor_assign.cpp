@@ -104,7 +104,8 @@ bool themeEditor::takeAssignments(const QString &folder, std::vector<preparedFil
 
 bool themeEditor::cropImported(const QString &folder, preparedFile &file) {
     pictureSource picture;
-    const std::optional<backgroundCrops> crops = chooseCrops(QDir(folder).filePath(file.match.file), picture, file.crops);
+    const std::optional<backgroundCrops> crops =
+        chooseCrops(QDir(folder).filePath(file.match.file), picture, file.crops);
     if (!crops)
         return false;
     const busyState busy = this->busy();

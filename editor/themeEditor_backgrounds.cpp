@@ -31,7 +31,8 @@ bool use_hd_for_background = false;
 
 namespace {
 const char dimensions_message[] = QT_TRANSLATE_NOOP(
-    "themeEditor", "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480");
+    "themeEditor",
+    "One of the pictures has incorrect dimensions. HD picture must be 1920x1080 and SD picture must be 640x480");
 
 // A chosen picture file: its bytes exactly as stored and the size they decode to (invalid
 // when they do not decode). The size is taken from the same bytes that go into the theme.
@@ -45,9 +46,8 @@ pictureFile readPicture(const QString &path) {
     pictureFile picture;
     picture.readable = readPlainFile(filePathBytes(path), UINT32_MAX, true, picture.bytes).ok();
     if (picture.readable)
-        picture.size = QImage::fromData(QByteArray::fromRawData(
-                                            reinterpret_cast<const char *>(picture.bytes.bytes()),
-                                            qsizetype(picture.bytes.size)))
+        picture.size = QImage::fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(picture.bytes.bytes()),
+                                                                qsizetype(picture.bytes.size)))
                            .size();
     return picture;
 }

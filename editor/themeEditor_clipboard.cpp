@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copy and Paste of the selected slot's picture.
 
-#include "editor/session.h"
 #include "editor/themeEditor.h"
+
+#include "editor/session.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 

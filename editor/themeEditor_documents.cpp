@@ -6,10 +6,10 @@
 
 #include "editor/backgroundWork.h"
 #include "editor/busyState.h"
-#include "editor/session.h"
-#include "editor/themeDocument.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
+#include "editor/session.h"
+#include "editor/themeDocument.h"
 #include "folder/manifest.h"
 #include "media/filePath.h"
 #include "media/reasons.h"
@@ -20,8 +20,8 @@
 #include "theme/plainFile.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLocale>
@@ -60,8 +60,8 @@ void themeEditor::setupThemeData() {
     auto &records = theme.infotable.localized_infos;
     if (records.empty()) {
         const p3tInfoElement &info = theme.infotable.info;
-        records.push_back(p3tLocalizedInfoElement{"en", info.comment, info.name, info.author, info.url,
-                                                  info.version, info.genre});
+        records.push_back(
+            p3tLocalizedInfoElement{"en", info.comment, info.name, info.author, info.url, info.version, info.genre});
     }
     localizationChanged(0);
 
@@ -197,9 +197,9 @@ bool themeEditor::maybeSave() {
         return true;
     const QString &path = document_->path();
     const QString name = path.isEmpty() ? tr("The new theme") : QFileInfo(path).fileName();
-    const int choice = platform().choose(view_, tr("Unsaved Changes"),
-                                         tr("%1 has changes that are not saved. Save them?").arg(name),
-                                         {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
+    const int choice =
+        platform().choose(view_, tr("Unsaved Changes"), tr("%1 has changes that are not saved. Save them?").arg(name),
+                          {tr("&Save"), tr("&Discard"), tr("Cancel")}, 2);
     if (choice == 0) {
         saveFile();
         // A cancelled or failed save keeps the theme.
@@ -265,9 +265,11 @@ bool themeEditor::saveTo(const QString &path) {
         QString message;
         if (reason.isEmpty())
             message = existed ? tr("Could not save theme correctly. The theme could not be written to %1. The "
-                                   "earlier file is unchanged.").arg(file)
+                                   "earlier file is unchanged.")
+                                    .arg(file)
                               : tr("Could not save theme correctly. The theme could not be written to %1. No file "
-                                   "was written.").arg(file);
+                                   "was written.")
+                                    .arg(file);
         else
             message = (existed ? tr("Could not save theme correctly. The theme could not be written to %1: %2. The "
                                     "earlier file is unchanged.")

@@ -53,8 +53,9 @@ void themeEditor::ripTheme() {
     {
         const busyState busy = this->busy();
         theme_read_elsewhere_ = true;
-        report = runCancellable(view_, tr("Export"), tr("Exporting the theme into %1…").arg(shown), &cancel,
-                                [&folder, &cancel] { return exportThemeFolder(filePathBytes(folder), theme, nullptr, &cancel); });
+        report = runCancellable(
+            view_, tr("Export"), tr("Exporting the theme into %1…").arg(shown), &cancel,
+            [&folder, &cancel] { return exportThemeFolder(filePathBytes(folder), theme, nullptr, &cancel); });
         theme_read_elsewhere_ = false;
         followDiskChange();
     }
@@ -68,7 +69,8 @@ void themeEditor::ripTheme() {
         return;
     }
     if (!report.warnings.empty())
-        error_window->setText(tr("The theme was exported into %1, but:\n%2").arg(shown, problemLines(folder, report.warnings)));
+        error_window->setText(
+            tr("The theme was exported into %1, but:\n%2").arg(shown, problemLines(folder, report.warnings)));
     if (platform().choose(view_, tr("Export Done"),
                           tr("The theme is in %1: its pictures and sounds, and theme.json, from which p3t build "
                              "makes the theme again.")

@@ -7,8 +7,8 @@
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
-#include "media/exportNames.h"
 #include "folder/manifest.h"
+#include "media/exportNames.h"
 #include "media/folderImport.h"
 #include "media/folderNames.h"
 #include "media/picture.h"
@@ -21,19 +21,20 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <set>
+
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 using kind = folderSlot::slotKind;
@@ -106,8 +107,8 @@ void describeBackground(const preparedFile &file, importSummary::fill &entry) {
         const QRect frame = slot.whole || slot.hd ? file.crops.hd : file.crops.sd;
         entry.next = slot.whole ? themeEditor::tr("HD and SD cut from %1 at %2,%3 (%4)")
                                 : themeEditor::tr("cut from %1 at %2,%3 (%4)");
-        entry.next = entry.next.arg(sizeText(file.original), QLocale().toString(frame.x()), QLocale().toString(frame.y()),
-                                    sizeText(frame.size()));
+        entry.next = entry.next.arg(sizeText(file.original), QLocale().toString(frame.x()),
+                                    QLocale().toString(frame.y()), sizeText(frame.size()));
         entry.cut = true;
     }
 }

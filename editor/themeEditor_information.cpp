@@ -98,7 +98,6 @@ void themeEditor::editInfo() {
 }
 
 void themeEditor::takeInfoPictures(themeEdit &edit) {
-
     p3tInfoElement &info = theme.infotable.info;
     // The theme-wide texts follow the locale shown; where that changes them, it is part of
     // the step like any text typed, so that it can be undone and marks the theme modified.
@@ -107,8 +106,7 @@ void themeEditor::takeInfoPictures(themeEdit &edit) {
 
     // A well that still shows the theme's own picture keeps the theme's bytes: rebuilding
     // it would swap its header for a template's, and lose a picture of a size without one.
-    const auto takeWell = [this, &edit](const iconView *well, p3tGIM &gim, std::uint32_t &size,
-                                        const char *message) {
+    const auto takeWell = [this, &edit](const iconView *well, p3tGIM &gim, std::uint32_t &size, const char *message) {
         if (well->isThemePicture())
             return;
         // Made beside the old picture, which stays when the new one cannot be converted.
@@ -192,9 +190,9 @@ void themeEditor::copyTextsFrom() {
         return;
     }
     const QString shown = localeNames()[shown_locale_];
-    const int choice = platform().choose(info_window, tr("Copy Texts From"),
-                                         tr("Fill the texts of %1 from those of:").arg(shown),
-                                         names << tr("Cancel"), int(sources.size()));
+    const int choice =
+        platform().choose(info_window, tr("Copy Texts From"), tr("Fill the texts of %1 from those of:").arg(shown),
+                          names << tr("Cancel"), int(sources.size()));
     if (choice < 0 || choice >= int(sources.size()))
         return;
     // Copied before a new record may join the list.
@@ -229,7 +227,7 @@ void themeEditor::localizationInfoChanged(int tag) {
 }
 
 void themeEditor::updatePointerIterator(const std::string &id, p3tPointerPosition &cursor, const QImage &image,
-                                       QPointF hot_spot) {
+                                        QPointF hot_spot) {
     editStep edit(*this, tr("Change Pointer %1").arg(QString::fromStdString(id)));
     auto &pointers = theme.pointertable.pointers;
     if (image.isNull()) {
@@ -245,9 +243,8 @@ void themeEditor::updatePointerIterator(const std::string &id, p3tPointerPositio
     // pointer without an image from the file.
     p3tGIM made;
     if (!getImageAsGIM(image, made)) {
-        error_window->setText(
-            tr("Could not load POINTER %1. Make sure the dimensions are correct and it's RGBA")
-                .arg(QString::fromStdString(id)));
+        error_window->setText(tr("Could not load POINTER %1. Make sure the dimensions are correct and it's RGBA")
+                                  .arg(QString::fromStdString(id)));
         if (cursor) {
             edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
             edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));

@@ -2,11 +2,12 @@
 // The editor's recovery copies (written while there are unsaved changes, offered after a
 // crash) and its watch on the document's file.
 
+#include "editor/themeEditor.h"
+
 #include "editor/editHistory.h"
 #include "editor/recoveryStore.h"
 #include "editor/session.h"
 #include "editor/themeDocument.h"
-#include "editor/themeEditor.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
 
@@ -17,10 +18,11 @@
 #include <QLocale>
 #include <QTimer>
 #include <QUndoStack>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 #include <utility>
+
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 // Besides the timer, every this many edit steps write a copy.

@@ -142,10 +142,9 @@ void themeEditor::loadSoundEffectFile(int tag, const QString &path) {
     std::atomic<bool> cancel{false};
     p3tResult<std::vector<p3tVAG>> loaded = [&] {
         const busyState busy = this->busy();
-        return runCancellable(sound_window, tr("Load Sound"),
-                              tr("Making a sound of %1…").arg(QFileInfo(path).fileName()), &cancel,
-                              [&file, rate = sound_window->audioRate()] { return soundFilePayloads(file, rate, true); },
-                              quick_work_ms);
+        return runCancellable(
+            sound_window, tr("Load Sound"), tr("Making a sound of %1…").arg(QFileInfo(path).fileName()), &cancel,
+            [&file, rate = sound_window->audioRate()] { return soundFilePayloads(file, rate, true); }, quick_work_ms);
     }();
     if (cancel)
         return;

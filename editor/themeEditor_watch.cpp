@@ -24,7 +24,8 @@ void themeEditor::linkFolder(const QString &folder) {
     if (watcher_)
         watcher_->watch(watching_ ? linked_folder_ : QString());
     if (!linked_folder_.isEmpty())
-        for (const folderMatch &match : matchFolderFiles(folderFileNames(linked_folder_), readFolderNames(linked_folder_)).matched)
+        for (const folderMatch &match :
+             matchFolderFiles(folderFileNames(linked_folder_), readFolderNames(linked_folder_)).matched)
             linked_slots_[match.file] = match.slot;
     emit folderLinked(!linked_folder_.isEmpty());
 }

@@ -51,15 +51,14 @@ void tryThemeWindow::prepare(QScreen *screen) {
     // Until the first key, the line says how to drive the menu and how to leave.
     hinting_ = status_.isEmpty();
     if (hinting_)
-        status_ = tr("Arrow keys move; Enter, Backspace and Tab play the theme's sounds; Page Up and Page Down "
-                     "change the background; Escape leaves");
+        status_ =
+            tr("Arrow keys move; Enter, Backspace and Tab play the theme's sounds; Page Up and Page Down "
+               "change the background; Escape leaves");
     showPair();
     showPointer();
 }
 
-int tryThemeWindow::zoom() const {
-    return std::max(1, std::min(width() / preview_width, height() / preview_height));
-}
+int tryThemeWindow::zoom() const { return std::max(1, std::min(width() / preview_width, height() / preview_height)); }
 
 QRect tryThemeWindow::previewRect() const {
     const QSize size(preview_width * zoom(), preview_height * zoom());
@@ -171,7 +170,8 @@ void tryThemeWindow::keyPressEvent(QKeyEvent *event) {
 void tryThemeWindow::mousePressEvent(QMouseEvent *event) {
     const QRect shown = previewRect();
     const QPointF at = (event->position() - shown.topLeft()) / zoom();
-    const xmbHit hit = hitTestPreview(QPointF(at.x(), preview_height - at.y()), QSizeF(preview_width, preview_height), sessionScene());
+    const xmbHit hit =
+        hitTestPreview(QPointF(at.x(), preview_height - at.y()), QSizeF(preview_width, preview_height), sessionScene());
     bool moved = false;
     if (event->button() == Qt::LeftButton && hit.kind == xmbHit::hitKind::category) {
         moved = hit.category != selected_horizontal_icon;

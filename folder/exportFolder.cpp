@@ -112,8 +112,8 @@ std::set<std::string> earlierExport(const std::string &folder) {
     std::vector<std::uint8_t> bytes;
     if (!readPlainFile(joinPath(folder, manifestFileName), largestManifest, false, bytes))
         return {};
-    const QJsonDocument manifest =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    const QJsonDocument manifest = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
     return manifest.isObject() ? exportedFiles(manifest.object()) : std::set<std::string>();
 }
 
@@ -242,9 +242,8 @@ QJsonObject manifestJson(const p3tTheme &theme, const std::map<const p3tBuffer *
     }
     QJsonArray pointers;
     for (const auto &pointer : theme.pointertable.pointers) {
-        QJsonObject object{{"id", textJson(pointer.id)},
-                           {"base_x", qint64(pointer.base_x)},
-                           {"base_y", qint64(pointer.base_y)}};
+        QJsonObject object{
+            {"id", textJson(pointer.id)}, {"base_x", qint64(pointer.base_x)}, {"base_y", qint64(pointer.base_y)}};
         put(object, "src", file(pointer.src));
         put(object, "size", size(pointer.size, pointer.src));
         pointers.append(object);

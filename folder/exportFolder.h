@@ -39,8 +39,7 @@ constexpr std::uint64_t largestManifest = 64u << 20;
 // While `cancelled` is false; once it is set, before the first file lands, the folder is
 // left as it was and the report says it was cancelled.
 folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme,
-                               const p3tImageLengths *streams = nullptr,
-                               const std::atomic<bool> *cancelled = nullptr);
+                               const p3tImageLengths *streams = nullptr, const std::atomic<bool> *cancelled = nullptr);
 
 // The hash that ties a kept GIM to the PNG file exported beside it, in lower-case hex.
 QString pictureHash(const std::vector<std::uint8_t> &png);

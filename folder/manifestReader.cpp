@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "folder/manifest.h"
-
 #include "folder/exportFolder.h"
+#include "folder/manifest.h"
 #include "folder/manifestText.h"
 #include "folder/pictureMaker.h"
 #include "folder/themeFields.h"
@@ -113,10 +112,9 @@ public:
         std::optional<std::string> bytes;
         if (value.isString()) {
             bytes = value.toString().toStdString();
-        } else if (value.isObject() && value.toObject().size() == 1 &&
-                   value.toObject().value("base64").isString()) {
-            const auto decoded = QByteArray::fromBase64Encoding(
-                value.toObject().value("base64").toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        } else if (value.isObject() && value.toObject().size() == 1 && value.toObject().value("base64").isString()) {
+            const auto decoded = QByteArray::fromBase64Encoding(value.toObject().value("base64").toString().toLatin1(),
+                                                                QByteArray::AbortOnBase64DecodingErrors);
             if (decoded)
                 bytes = decoded.decoded.toStdString();
         }
@@ -335,8 +333,8 @@ public:
 
     // `field` takes the number at `key`; without one, the byte count of `gim` once it is
     // made, as the editor sets a size.
-    void imageSize(const QJsonObject &object, const char *key, const std::string &where,
-                   std::uint32_t &field, const p3tGIM &gim) {
+    void imageSize(const QJsonObject &object, const char *key, const std::string &where, std::uint32_t &field,
+                   const p3tGIM &gim) {
         if (object.value(key).isUndefined())
             sizes_.push_back({&field, &gim});
         else
@@ -455,8 +453,8 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStor
     in.pictures = pictures;
     in.streams = &streams;
     const QJsonObject root = in.object(document.object(), "theme",
-                                       {"manifest", "info", "localizedinfo", "se", "icon", "pointer",
-                                        "notification", "bgimage", "font", "color", storedGIMKey, keptGIMKey});
+                                       {"manifest", "info", "localizedinfo", "se", "icon", "pointer", "notification",
+                                        "bgimage", "font", "color", storedGIMKey, keptGIMKey});
     if (!document.isObject())
         in.fail("theme", p3tReason::mustBeObject);
     if (in.number(root, "manifest", "theme", 1) != 1)
@@ -467,9 +465,9 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStor
         in.fail(keptGIMKey, p3tReason::mustBeObject);
 
     if (root.contains("info")) {
-        const QJsonObject info =
-            in.object(root.value("info"), "info",
-                      keysOf(infoTexts, {"previewsize", "preview", "authoriconsize", "authoricon", "iconsize", "icon"}));
+        const QJsonObject info = in.object(
+            root.value("info"), "info",
+            keysOf(infoTexts, {"previewsize", "preview", "authoriconsize", "authoricon", "iconsize", "icon"}));
         p3tInfoElement &model = theme.infotable.info;
         for (const auto &[name, field] : infoTexts)
             model.*field = in.text(info, name, "info");
@@ -524,23 +522,22 @@ folderReport readThemeFolder(const std::string &folder, p3tTheme &theme, p3tStor
 
     in.each(root, "bgimage", {"hd", "sd", "picture", "hd_crop", "sd_crop", "quality"},
             [&](const QJsonObject &object, const std::string &where) {
-        p3tBGImageElement record;
-        if (object.contains("picture")) {
-            in.backgroundFromPicture(object, where, record);
-        } else {
-            if (object.contains("hd_crop") || object.contains("sd_crop") || object.contains("quality"))
-                in.fail(where, p3tReason::cropWithoutPicture);
-            record.hd = in.raw(in.file(object, "hd", where));
-            record.sd = in.raw(in.file(object, "sd", where));
-        }
-        theme.bgimagetable.bgimages.push_back(std::move(record));
-    });
+                p3tBGImageElement record;
+                if (object.contains("picture")) {
+                    in.backgroundFromPicture(object, where, record);
+                } else {
+                    if (object.contains("hd_crop") || object.contains("sd_crop") || object.contains("quality"))
+                        in.fail(where, p3tReason::cropWithoutPicture);
+                    record.hd = in.raw(in.file(object, "hd", where));
+                    record.sd = in.raw(in.file(object, "sd", where));
+                }
+                theme.bgimagetable.bgimages.push_back(std::move(record));
+            });
 
     if (root.contains("font"))
         theme.font_selection = in.number(in.object(root.value("font"), "font", {"selection"}), "selection", "font");
     if (root.contains("color"))
-        theme.color_selection =
-            in.number(in.object(root.value("color"), "color", {"selection"}), "selection", "color");
+        theme.color_selection = in.number(in.object(root.value("color"), "color", {"selection"}), "selection", "color");
     formats.finish();
     in.finishPictures();
     return report;
@@ -556,7 +553,8 @@ std::map<std::string, QPoint> manifestHotSpots(const std::string &folder) {
     for (const QJsonValue &entry : manifest.object().value(QLatin1String("pointer")).toArray()) {
         const QJsonObject pointer = entry.toObject();
         const QString id = pointer.value(QLatin1String("id")).toString();
-        const int x = pointer.value(QLatin1String("base_x")).toInt(-1), y = pointer.value(QLatin1String("base_y")).toInt(-1);
+        const int x = pointer.value(QLatin1String("base_x")).toInt(-1),
+                  y = pointer.value(QLatin1String("base_y")).toInt(-1);
         if (!id.isEmpty() && x >= 0 && y >= 0)
             spots.try_emplace(id.toStdString(), x, y);
     }

@@ -55,9 +55,8 @@ repeatedKey firstRepeatedKey(const QByteArray &json) {
             in.expect_key = false;
             const QByteArray raw = json.mid(start, i - start + 1);
             // Escapes are read as the parser reads them, so "\u0061" and "a" are one key.
-            const QString key = raw.contains('\\')
-                                    ? QJsonDocument::fromJson("[" + raw + "]").array().first().toString()
-                                    : QString::fromUtf8(raw.mid(1, raw.size() - 2));
+            const QString key = raw.contains('\\') ? QJsonDocument::fromJson("[" + raw + "]").array().first().toString()
+                                                   : QString::fromUtf8(raw.mid(1, raw.size() - 2));
             if (!in.keys.insert(key).second)
                 return {in.where + "." + key.toStdString(), start};
             next = childOf(in.where, key.toStdString());

@@ -15,7 +15,7 @@ std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype offset);
 // A key that an object of the JSON text holds twice: the parser keeps the last silently,
 // so a manifest edited by hand could lose a field without a word.
 struct repeatedKey {
-    std::string where;  // as the reader names places: "info.name", "icon[0].id", "theme.info"
+    std::string where;      // as the reader names places: "info.name", "icon[0].id", "theme.info"
     qsizetype offset = -1;  // of the second one; -1 when there is none
 };
 

@@ -4,10 +4,10 @@
 #include "media/libraryMessages.h"
 #include "media/picture.h"
 #include "media/tools.h"
-#include "theme/result.h"
 #include "theme/compressionPool.h"
 #include "theme/cores.h"
 #include "theme/diagnostics.h"
+#include "theme/result.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -29,8 +29,8 @@ namespace {
 // with why the picture cannot be used.
 p3tStatus makePicture(pictureJob &job) {
     const libraryMessagesCapture said;
-    const pictureSource source = pictureSource::fromData(QByteArray::fromRawData(
-        reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
+    const pictureSource source = pictureSource::fromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(job.bytes.data()), qsizetype(job.bytes.size())));
     if (source.isNull())
         return p3tError{p3tErrorKind::unusable, job.path, notDecoded(source.error().reason, said)};
     const p3tResult<QImage> taken = intakePicture(source, job.fit);
@@ -41,8 +41,8 @@ p3tStatus makePicture(pictureJob &job) {
     if (!taken)
         return p3tError{p3tErrorKind::unusable, job.path, {p3tReason::notThemePicture, {taken.error().reason}}};
     if (!getImageAsGIM(*taken, *job.gim))
-        return p3tError{p3tErrorKind::unusable, job.path,
-                        {p3tReason::notThemePicture, {gimRefusal(*taken).error().reason}}};
+        return p3tError{
+            p3tErrorKind::unusable, job.path, {p3tReason::notThemePicture, {gimRefusal(*taken).error().reason}}};
     const p3tGIM &made = *job.gim;
     job.length = made.size;
     const p3tBuffer stream = compressGIMCopy(made.bytes(), made.size);
@@ -69,7 +69,8 @@ pictureMaker::pictureMaker()
               try {
                   problem = makePicture(*job);
               } catch (const std::bad_alloc &) {
-                  problem = p3tError{p3tErrorKind::outOfMemory, job->path,
+                  problem = p3tError{p3tErrorKind::outOfMemory,
+                                     job->path,
                                      {p3tReason::notThemePicture, {p3tMessage(p3tReason::noMemory)}}};
               }
               const std::lock_guard lock(mutex_);

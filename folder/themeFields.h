@@ -10,6 +10,4 @@
 
 // A text of the model (bytes holding UTF-8) as a QString; bytes that are not UTF-8
 // become replacement characters.
-inline QString utf8Text(const std::string &bytes) {
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
+inline QString utf8Text(const std::string &bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); }

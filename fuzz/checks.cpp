@@ -78,15 +78,13 @@ std::uint32_t wordAt(const byteVector &bytes, std::size_t at) {
 
 bool isEmpty(const p3tTheme &theme) {
     const p3tInfoElement &info = theme.infotable.info;
-    return info.comment.empty() && info.previewsize == 0 && info.name.empty() &&
-           info.author.empty() && info.url.empty() && info.authoriconsize == 0 &&
-           info.authoricon.empty() && info.iconsize == 0 && info.version.empty() &&
-           info.mtime.empty() && info.genre.empty() && info.preview.empty() &&
-           info.icon.empty() && theme.infotable.localized_infos.empty() &&
-           theme.setable.sound_effects.empty() && theme.icontable.icons.empty() &&
-           theme.pointertable.pointers.empty() && theme.notification.empty() &&
-           theme.notification_size == 0 && theme.bgimagetable.bgimages.empty() &&
-           theme.font_selection == 0 && theme.color_selection == 0;
+    return info.comment.empty() && info.previewsize == 0 && info.name.empty() && info.author.empty() &&
+           info.url.empty() && info.authoriconsize == 0 && info.authoricon.empty() && info.iconsize == 0 &&
+           info.version.empty() && info.mtime.empty() && info.genre.empty() && info.preview.empty() &&
+           info.icon.empty() && theme.infotable.localized_infos.empty() && theme.setable.sound_effects.empty() &&
+           theme.icontable.icons.empty() && theme.pointertable.pointers.empty() && theme.notification.empty() &&
+           theme.notification_size == 0 && theme.bgimagetable.bgimages.empty() && theme.font_selection == 0 &&
+           theme.color_selection == 0;
 }
 
 // The layout rules every written file keeps: aligned tables, zero spare tables, and a
@@ -101,8 +99,8 @@ std::string checkLayout(const byteVector &file) {
     if (id_at != align16(64 + wordAt(file, 12)) || string_at != align16(id_at + wordAt(file, 20)) ||
         file_at != align16(string_at + wordAt(file, 28)))
         return "written tables are not where the header says";
-    if (wordAt(file, 32) != file_at || wordAt(file, 36) != 0 || wordAt(file, 40) != file_at ||
-        wordAt(file, 44) != 0 || file_size % 16 != 0)
+    if (wordAt(file, 32) != file_at || wordAt(file, 36) != 0 || wordAt(file, 40) != file_at || wordAt(file, 44) != 0 ||
+        file_size % 16 != 0)
         return "written spare tables or file table size are wrong";
     if (std::uint64_t(file_at) + file_size != file.size())
         return "written file length disagrees with its header";
@@ -121,7 +119,7 @@ std::string checkSummary(int status, const p3tTheme &full) {
     p3tElementTable elements;
     p3tImageLengths lengths;
     const int summary_status = p3tReadTables(inputPath(), header, strings, ids, elements,
-                                                     {.payloads = p3tPayloadRead::summary, .image_lengths = &lengths});
+                                             {.payloads = p3tPayloadRead::summary, .image_lengths = &lengths});
     if (summary_status != status)
         return "the summary read returned " + std::to_string(summary_status) + " where p3tRip returned " +
                std::to_string(status);
@@ -164,7 +162,9 @@ std::string checkWriterLayout(const std::string &written) {
     p3tHeader header;
     p3tStringTable strings, ids;
     p3tElementTable elements;
-    if (const int status = p3tReadTables(inputPath(), header, strings, ids, elements, {.payloads = p3tPayloadRead::layout}); status != 0)
+    if (const int status =
+            p3tReadTables(inputPath(), header, strings, ids, elements, {.payloads = p3tPayloadRead::layout});
+        status != 0)
         return "the layout read returned " + std::to_string(status) + " where p3tRip read the file";
     p3tTheme theme;
     extractRippedElements(theme, strings, ids, elements);
@@ -288,7 +288,7 @@ struct referenceResult {
 };
 
 referenceResult referenceInflate(const std::uint8_t *data, std::size_t size, std::uint64_t keep,
-                                  std::uint64_t count_limit) {
+                                 std::uint64_t count_limit) {
     referenceResult out;
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -325,8 +325,7 @@ std::string checkInflateBytes(const std::uint8_t *data, std::size_t size) {
 
     std::unique_ptr<std::uint8_t[]> result;
     const int count = uncompressGIMBuffer(data, length, result);
-    const referenceResult reference =
-        referenceInflate(data, size, gimInflateCeiling, gimInflateCeiling);
+    const referenceResult reference = referenceInflate(data, size, gimInflateCeiling, gimInflateCeiling);
     if (count >= 0) {
         if (!result && count > 0)
             return "uncompressGIMBuffer succeeded without a buffer";
@@ -366,7 +365,8 @@ std::string checkInflateBytes(const std::uint8_t *data, std::size_t size) {
         const int measured = measureGIMBufferWithin(data, length, ceiling, head, measured_exceeded);
         if ((measured < 0) != (within < 0) || (measured >= 0 && measured != within) || measured_exceeded != exceeded)
             return "measureGIMBufferWithin disagrees with uncompressGIMBufferWithin";
-        if (measured > 0 && std::memcmp(head, result.get(), std::min<std::size_t>(std::size_t(measured), sizeof head)) != 0)
+        if (measured > 0 &&
+            std::memcmp(head, result.get(), std::min<std::size_t>(std::size_t(measured), sizeof head)) != 0)
             return "measureGIMBufferWithin kept other first bytes";
     }
 
@@ -391,8 +391,7 @@ std::string checkInflateBytes(const std::uint8_t *data, std::size_t size) {
 
 std::string makePrivateFolder(const char *prefix) {
     static std::vector<std::string> made;
-    std::string pattern = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") +
-                          prefix + "-XXXXXX";
+    std::string pattern = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") + prefix + "-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::abort();

@@ -16,9 +16,8 @@ namespace {
 
 // The names a file of a folder may bear, one of each kind of slot that an import fills.
 constexpr std::string_view folder_file_names[] = {
-    "icon_user.png", "pointer_arrow.png", "authoricon.png", "notification.png",
-    "se_cursor.wav", "se_cursor_left.wav", "se_decide.vag", "bg_hd01.jpg",
-    "pointer_hand.cur", "pointer_pen", "bg02.png", "p3t-names.json",
+    "icon_user.png", "pointer_arrow.png", "authoricon.png",   "notification.png", "se_cursor.wav", "se_cursor_left.wav",
+    "se_decide.vag", "bg_hd01.jpg",       "pointer_hand.cur", "pointer_pen",      "bg02.png",      "p3t-names.json",
 };
 
 void writeFile(const std::filesystem::path &path, std::string_view bytes) {

@@ -36,8 +36,7 @@ std::string checkGIMBytes(const std::uint8_t *data, std::size_t size) {
         return whole ? "createImageFromGIM refused a whole GIM" : "createImageFromGIM read a short GIM";
     if (!whole)
         return {};
-    if (image.width() != width || image.height() != height ||
-        image.format() != QImage::Format_RGBA8888)
+    if (image.width() != width || image.height() != height || image.format() != QImage::Format_RGBA8888)
         return "createImageFromGIM made a picture of the wrong size or format";
     const std::size_t row_bytes = std::size_t(width) * 4;
     for (int r = 0; r < height; ++r)
@@ -52,8 +51,7 @@ std::string checkGIMBytes(const std::uint8_t *data, std::size_t size) {
         return "getImageAsGIM gave " + std::to_string(converted) + " for a picture with alpha";
     if (!header)
         return back.empty() ? std::string() : "a failed getImageAsGIM kept the old image";
-    if (back.size != gimLength(width, height) ||
-        std::memcmp(back.bytes(), header->constData(), gimHeaderSize) != 0)
+    if (back.size != gimLength(width, height) || std::memcmp(back.bytes(), header->constData(), gimHeaderSize) != 0)
         return "getImageAsGIM made a GIM of the wrong size or header";
     for (int r = 0; r < height; ++r)
         if (std::memcmp(back.bytes() + gimHeaderSize + stride * r, data + gimHeaderSize + stride * r, row_bytes) != 0)

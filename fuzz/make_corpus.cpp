@@ -60,8 +60,8 @@ int main(int argc, char **argv) {
     pointer.base_y = 2;
     theme.notification = fixtureGIM(4, 2, 30);
     theme.notification_size = theme.notification.size;
-    theme.bgimagetable.bgimages.push_back({bufferOf({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F'}),
-                                           bufferOf({0xFF, 0xD8, 0xFF, 0xD9})});
+    theme.bgimagetable.bgimages.push_back(
+        {bufferOf({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F'}), bufferOf({0xFF, 0xD8, 0xFF, 0xD9})});
     theme.bgimagetable.bgimages.push_back({{}, bufferOf({0xFF, 0xD8, 0xFF, 0xD9})});
     theme.font_selection = 3;
     theme.color_selection = 2;

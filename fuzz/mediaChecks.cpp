@@ -20,8 +20,8 @@ std::string checkPictureBytes(const std::uint8_t *data, std::size_t size) {
     const pictureSource source = pictureSource::fromData(bytes);
     if (source.isNull())
         return reasonText(source.error().reason).empty() ? "a refused picture gave no reason" : std::string();
-    for (const std::optional<QSize> fit : {std::optional<QSize>(), std::optional<QSize>(QSize(64, 64)),
-                                           std::optional<QSize>(QSize(13, 7))}) {
+    for (const std::optional<QSize> fit :
+         {std::optional<QSize>(), std::optional<QSize>(QSize(64, 64)), std::optional<QSize>(QSize(13, 7))}) {
         const p3tResult<QImage> intake = intakePicture(source, fit);
         if (!intake) {
             if (reasonText(intake.error().reason).empty())

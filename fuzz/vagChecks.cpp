@@ -25,10 +25,12 @@ std::string checkVAGBytes(const std::uint8_t *data, std::size_t size) {
     vagSound round;
     if (!decodeVAG(again.data(), again.size(), round) || !round.problems.empty() || round.cut)
         return "the encoder's file does not decode cleanly";
-    const std::size_t blocks = std::max<std::size_t>(1, (sound.samples.size() + vagSamplesPerFrame - 1) / vagSamplesPerFrame);
+    const std::size_t blocks =
+        std::max<std::size_t>(1, (sound.samples.size() + vagSamplesPerFrame - 1) / vagSamplesPerFrame);
     if (round.samples.size() != (blocks + 1) * vagSamplesPerFrame || round.header.sample_rate != rate)
         return "the encoder's file has the wrong length or rate";
-    if (!std::all_of(round.samples.begin(), round.samples.begin() + vagSamplesPerFrame, [](std::int16_t s) { return s == 0; }))
+    if (!std::all_of(round.samples.begin(), round.samples.begin() + vagSamplesPerFrame,
+                     [](std::int16_t s) { return s == 0; }))
         return "the encoder's priming frame is not silent";
 
     // Resampled to the usual output rate, as the menu's stereo sounds are, it stays within

@@ -16,9 +16,7 @@ std::uint32_t word16(const QByteArray &bytes, qsizetype at) {
     return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8;
 }
 
-std::uint32_t word32(const QByteArray &bytes, qsizetype at) {
-    return word16(bytes, at) | word16(bytes, at + 2) << 16;
-}
+std::uint32_t word32(const QByteArray &bytes, qsizetype at) { return word16(bytes, at) | word16(bytes, at + 2) << 16; }
 
 // Whether `count` bytes from `at` lie inside `bytes`, computed without overflow.
 bool inside(const QByteArray &bytes, std::uint64_t at, std::uint64_t count) {

@@ -24,8 +24,7 @@
 #include <unordered_map>
 
 p3tStatus exportVAGFile(const std::string &folder, const std::string &name, const p3tVAG &vag) {
-    return writeFileAtomically(joinPath(folder, name + ".vag"),
-                               reinterpret_cast<const char *>(vag.bytes()), vag.size);
+    return writeFileAtomically(joinPath(folder, name + ".vag"), reinterpret_cast<const char *>(vag.bytes()), vag.size);
 }
 
 std::string exportFileName(const std::string &id) {
@@ -61,10 +60,10 @@ std::string exportFileName(const std::string &id) {
     // A file name holds 255 bytes, with room left here for "_right.vag" or a spare's
     // ".2.png": a longer id keeps its start, cut between characters, and a hash of the
     // whole id so that two long ids never meet.
-    const QByteArray hash = QCryptographicHash::hash(QByteArrayView(id.data(), qsizetype(id.size())),
-                                                     QCryptographicHash::Sha256)
-                                .toHex()
-                                .left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArrayView(id.data(), qsizetype(id.size())), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
     std::size_t cut = longest_export_stem - std::size_t(hash.size()) - 1;
     if (name[cut - 1] == '%')
         cut -= 1;

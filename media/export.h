@@ -30,9 +30,9 @@ std::string exportFileName(const std::string &id);
 
 // One file of a theme's export, in export order.
 struct exportFile {
-    std::string file;                  // its name inside the folder
+    std::string file;  // its name inside the folder
     const p3tBuffer *payload = nullptr;
-    bool image = false;                // a GIM written as PNG; otherwise bytes as they are
+    bool image = false;  // a GIM written as PNG; otherwise bytes as they are
 };
 
 // The files that exportTheme writes for `theme`, in order, each with its payload;
@@ -56,8 +56,7 @@ struct exportOptions {
     // Asked once for each distinct picture, with its image and its PNG: the bytes of a file
     // to write beside every PNG of that picture under its ".gim" name, and a note that each
     // of those files' outcomes carries; nothing for none.
-    std::function<std::optional<std::pair<QByteArray, std::string>>(const p3tGIM &image, const QByteArray &png)>
-        beside;
+    std::function<std::optional<std::pair<QByteArray, std::string>>(const p3tGIM &image, const QByteArray &png)> beside;
     // Of a theme read with its streams (p3tPayloadRead::streams): the GIM handles that hold
     // the streams they were stored as, with their images' lengths.
     const p3tImageLengths *streams = nullptr;
@@ -68,8 +67,8 @@ struct exportOptions {
 
 // What became of one file of a plan.
 struct exportOutcome {
-    p3tStatus written;            // a failure's `file` is its path
-    bool as_gim = false;          // a damaged GIM, written under its ".gim" name
+    p3tStatus written;                  // a failure's `file` is its path
+    bool as_gim = false;                // a damaged GIM, written under its ".gim" name
     std::optional<std::string> beside;  // the note of the file written beside it
 };
 

@@ -18,11 +18,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <numeric>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <numeric>
 
 namespace {
 // The context of the messages below.
@@ -204,8 +204,8 @@ std::vector<std::string> slotChoices(const QString &file) {
     const QString extension = extensionOf(file);
     const bool sound = std::any_of(std::begin(soundFileExtensions), std::end(soundFileExtensions),
                                    [&](const char *known) { return extension == QLatin1String(known); });
-    const bool pointer_file = extension == QLatin1String("cur") || extension == QLatin1String("ani") ||
-                              extension == QLatin1String("xcur");
+    const bool pointer_file =
+        extension == QLatin1String("cur") || extension == QLatin1String("ani") || extension == QLatin1String("xcur");
     std::vector<std::pair<std::size_t, std::string>> ranked;
     const std::string base = baseName(file);
     for (std::string &name : folderSlotNames()) {
@@ -303,10 +303,11 @@ folderMatches matchFolderFiles(const QStringList &names, const folderNames &reme
         std::optional<folderSlot> slot = slotNamed(base);
         if (!slot) {
             const std::string near = closestSlotName(base);
-            result.unmatched.push_back({file,
-                                        near.empty() ? folderImport::tr("its name is no slot's name")
-                                                     : folderImport::tr("its name is no slot's name: did you mean %1?").arg(fromStd(near)),
-                                        near, true});
+            result.unmatched.push_back(
+                {file,
+                 near.empty() ? folderImport::tr("its name is no slot's name")
+                              : folderImport::tr("its name is no slot's name: did you mean %1?").arg(fromStd(near)),
+                 near, true});
             continue;
         }
         // A pair cut whole from one picture has no room for a file of one side.
@@ -393,7 +394,8 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         }
         if (match.slot.side >= 0) {
             // A side takes its own channel of a stereo file.
-            prepared.sounds.push_back(std::move(sounds[std::min<std::size_t>(std::size_t(match.slot.side), sounds.size() - 1)]));
+            prepared.sounds.push_back(
+                std::move(sounds[std::min<std::size_t>(std::size_t(match.slot.side), sounds.size() - 1)]));
         } else if (sounds.size() == 1) {
             // A mono sound named after the effect alone plays on both sides.
             prepared.sounds.push_back(p3tVAG::copyOf(sounds.front().bytes(), sounds.front().size));
@@ -423,7 +425,8 @@ preparedFile prepareFolderFile(const QString &folder, const folderMatch &match, 
         const pictureIntake plan = planIntake(picture, pictureSlotOf(match.slot), replaced);
         prepared.opaque = plan.opaque;
         prepared.fit = plan.fit;
-        const p3tResult<QImage> intake = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
+        const p3tResult<QImage> intake =
+            intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
         if (!intake) {
             prepared.refusal = intake.error();
             return prepared;
@@ -470,7 +473,8 @@ std::vector<preparedFile> prepareFolderFiles(const QString &folder, const std::v
         if (cancel && cancel->load()) {
             prepared[i].match = matches[i];
         } else {
-            prepared[i] = prepareFolderFile(folder, matches[i], i < replaced.size() ? replaced[i] : QSize(), audio_rate);
+            prepared[i] =
+                prepareFolderFile(folder, matches[i], i < replaced.size() ? replaced[i] : QSize(), audio_rate);
         }
         if (done)
             ++*done;

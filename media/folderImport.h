@@ -2,8 +2,8 @@
 #pragma once
 
 #include "media/background.h"
-#include "media/picture.h"
 #include "media/folderNames.h"
+#include "media/picture.h"
 #include "theme/p3t.h"
 
 #include <QImage>
@@ -13,8 +13,8 @@
 #include <QStringList>
 
 #include <atomic>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,8 +59,8 @@ struct folderMatch {
 
 struct folderMismatch {
     QString file;
-    QString reason;          // why the file fills nothing
-    std::string suggestion;  // a near slot name, or empty
+    QString reason;           // why the file fills nothing
+    std::string suggestion;   // a near slot name, or empty
     bool assignable = false;  // a file of the maker's own name, which the user may give a slot
 };
 

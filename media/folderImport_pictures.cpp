@@ -57,8 +57,8 @@ void prepareBackground(const std::string &file, preparedFile &prepared) {
         prepared.refusal = read.error();
         return;
     }
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(prepared.jpeg.bytes()),
-                                                     qsizetype(prepared.jpeg.size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(prepared.jpeg.bytes()), qsizetype(prepared.jpeg.size));
     const bool jpeg = bytes.startsWith("\xFF\xD8");
     const pictureSource picture = pictureSource::fromData(bytes);
     if (picture.isNull()) {
@@ -128,4 +128,3 @@ bool recutBackground(const pictureSource &picture, preparedFile &file, const bac
     file.crops = crops;
     return true;
 }
-

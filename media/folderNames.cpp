@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "media/folderNames.h"
 
-#include "theme/files.h"
 #include "media/folderImport.h"
+#include "theme/files.h"
 #include "theme/plainFile.h"
 
 #include <QDir>

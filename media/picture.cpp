@@ -23,9 +23,7 @@ namespace {
 // An SVG is told by its first bytes: an XML document with an <svg> element near its
 // start, or a gzip stream (an .svgz). Anything else is not handed to the SVG parser, which
 // would otherwise warn about every photograph that fails to decode.
-bool looksLikeSVG(const QByteArray &head) {
-    return head.startsWith("\x1f\x8b") || head.contains("<svg");
-}
+bool looksLikeSVG(const QByteArray &head) { return head.startsWith("\x1f\x8b") || head.contains("<svg"); }
 
 // How far into a file the <svg> element is looked for.
 constexpr qint64 svg_sniff_bytes = 4096;
@@ -33,12 +31,9 @@ constexpr qint64 svg_sniff_bytes = 4096;
 // The image readers' formats that draw a document: those go through confineSVG first.
 bool isDrawingFormat(const QByteArray &format) { return format == "svg" || format == "svgz"; }
 
-
 // A picture that says it is in another colour space needs converting; one that says
 // nothing is taken to be sRGB already.
-bool needsConversion(const QColorSpace &space) {
-    return space.isValid() && space != QColorSpace(QColorSpace::SRgb);
-}
+bool needsConversion(const QColorSpace &space) { return space.isValid() && space != QColorSpace(QColorSpace::SRgb); }
 
 // `image`'s pixels, which are in `space`, converted to sRGB.
 QImage inSRGB(QImage image, const QColorSpace &space) {
@@ -286,12 +281,12 @@ pictureIntake planIntake(const pictureSource &picture, pictureSlot slot, QSize r
     } else if (size.width() > sizes.largest.width() || size.height() > sizes.largest.height()) {
         plan.fit = true;
         plan.title = QCoreApplication::translate("pictureIntake", "Picture Size");
-        plan.question = QCoreApplication::translate("pictureIntake",
-                                                    "This picture is %1 pixels, larger than %2 shows (%3). Scale it to "
-                                                    "fit this size, keeping its shape, and fill the rest with "
-                                                    "transparent space?")
-                            .arg(sizeText(size), QCoreApplication::translate("pictureIntake", sizes.name),
-                                 sizeText(sizes.largest));
+        plan.question =
+            QCoreApplication::translate("pictureIntake",
+                                        "This picture is %1 pixels, larger than %2 shows (%3). Scale it to "
+                                        "fit this size, keeping its shape, and fill the rest with "
+                                        "transparent space?")
+                .arg(sizeText(size), QCoreApplication::translate("pictureIntake", sizes.name), sizeText(sizes.largest));
     }
     return plan;
 }

@@ -28,8 +28,8 @@ cropView::cropView(QWidget *parent) : QWidget(parent), shapes_{background_hd_siz
             const QRect &frame = frames_[index];
             return tr("%1x%2 at %3, %4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y());
         };
-        setAccessibleDescription(tr("The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.")
-                                     .arg(place(0), place(1)));
+        setAccessibleDescription(
+            tr("The HD frame is %1, the SD frame %2; the arrow keys move the chosen frame.").arg(place(0), place(1)));
     });
 }
 
@@ -103,7 +103,8 @@ int cropView::cornerAt(QPointF point) const {
     const QRectF frame = frameInWidget(chosen_);
     const QPointF corners[4] = {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()};
     for (int c = 0; c < 4; ++c)
-        if (std::abs(point.x() - corners[c].x()) <= corner_reach && std::abs(point.y() - corners[c].y()) <= corner_reach)
+        if (std::abs(point.x() - corners[c].x()) <= corner_reach &&
+            std::abs(point.y() - corners[c].y()) <= corner_reach)
             return c;
     return -1;
 }
@@ -187,9 +188,9 @@ void cropView::mousePressEvent(QMouseEvent *event) {
 void cropView::mouseMoveEvent(QMouseEvent *event) {
     const QPointF at = event->position();
     if (dragging_ == drag::none) {
-        setCursor(cornerAt(at) >= 0 ? Qt::SizeFDiagCursor
+        setCursor(cornerAt(at) >= 0                     ? Qt::SizeFDiagCursor
                   : frameInWidget(chosen_).contains(at) ? Qt::SizeAllCursor
-                                                         : Qt::ArrowCursor);
+                                                        : Qt::ArrowCursor);
         return;
     }
     const QPointF point = toPicture(at);

@@ -68,7 +68,7 @@ private:
     int chosen_ = 0;
 
     drag dragging_ = drag::none;
-    QPointF press_;          // in picture pixels
+    QPointF press_;  // in picture pixels
     QRect frame_at_press_;
-    QPointF anchor_;         // the corner that stays while resizing
+    QPointF anchor_;  // the corner that stays while resizing
 };

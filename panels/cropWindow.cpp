@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "panels/cropWindow.h"
 
-#include "panels/cropView.h"
 #include "ui_cropWindow.h"
+
+#include "panels/cropView.h"
 
 #include <QEvent>
 #include <QPixmap>

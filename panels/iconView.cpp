@@ -140,7 +140,9 @@ QString iconView::caption() const { return picture_.isNull() ? QString() : sizeT
 // onto a second line rather than being cut at both edges.
 QRect iconView::captionRect() const {
     const int inner = std::max(0, width() - 2);
-    const int lines = fontMetrics().boundingRect(QRect(0, 0, inner, height()), Qt::AlignCenter | Qt::TextWordWrap, caption()).height();
+    const int lines = fontMetrics()
+                          .boundingRect(QRect(0, 0, inner, height()), Qt::AlignCenter | Qt::TextWordWrap, caption())
+                          .height();
     const int band = std::min(std::max(lines, fontMetrics().height()) + 2, height() / 2);
     return QRect(1, height() - band - 1, inner, band);
 }

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QShortcut>
 
-
 iconWindow::iconWindow(QWidget *parent) : QDialog(parent), ui(new Ui::iconWindow) {
     ui->setupUi(this);
     image = ui->image;
@@ -54,8 +53,10 @@ void iconWindow::showIcon(const QString &id, const p3tGIM &src) {
     image->setIconData(src);
     if (!src.empty()) {
         const QSizeF size = getGIMSize(src);
-        setWindowTitle(
-            QStringLiteral("%1 (%2x%3)").arg(id_).arg(static_cast<int>(size.width())).arg(static_cast<int>(size.height())));
+        setWindowTitle(QStringLiteral("%1 (%2x%3)")
+                           .arg(id_)
+                           .arg(static_cast<int>(size.width()))
+                           .arg(static_cast<int>(size.height())));
     } else {
         showUnknownSizeInTitle();
     }

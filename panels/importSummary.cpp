@@ -3,17 +3,17 @@
 
 #include "ui_importSummary.h"
 
-#include <QEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDrag>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
 #include <QPixmap>
 #include <QPushButton>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -53,7 +53,8 @@ void importSummary::setContent(const QString &folder, const std::vector<fill> &f
     ui->assign_label->hide();
     ui->assign_category->hide();
     ui->assign_button->hide();
-    ui->heading->setText(tr("From %1: %n slots to fill. Nothing changes before OK.", nullptr, int(fills.size())).arg(folder));
+    ui->heading->setText(
+        tr("From %1: %n slots to fill. Nothing changes before OK.", nullptr, int(fills.size())).arg(folder));
     const auto group = [this](const QString &title, int count) {
         auto *item = new QTreeWidgetItem(entries, {title.arg(count)});
         QFont bold = item->font(0);

@@ -3,8 +3,8 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <QPoint>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 

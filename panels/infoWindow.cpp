@@ -6,9 +6,9 @@
 #include "panels/iconView.h"
 #include "panels/pointerView.h"
 
-#include <QEvent>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace {
@@ -93,11 +93,17 @@ QImage infoWindow::getAuthorIconImage() const { return theme_author_icon->image(
 QImage infoWindow::getThemeIconImage() const { return theme_icon->image(); }
 QImage infoWindow::getNotificationImage() const { return theme_notification->image(); }
 
-void infoWindow::setPointerArrow(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_arrow->setIconData(gim, hot_spot); }
-void infoWindow::setPointerClick(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_click->setIconData(gim, hot_spot); }
+void infoWindow::setPointerArrow(const p3tGIM &gim, QPointF hot_spot) {
+    theme_pointer_arrow->setIconData(gim, hot_spot);
+}
+void infoWindow::setPointerClick(const p3tGIM &gim, QPointF hot_spot) {
+    theme_pointer_click->setIconData(gim, hot_spot);
+}
 void infoWindow::setPointerHand(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_hand->setIconData(gim, hot_spot); }
 void infoWindow::setPointerGrab(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_grab->setIconData(gim, hot_spot); }
-void infoWindow::setPointerFinger(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_finger->setIconData(gim, hot_spot); }
+void infoWindow::setPointerFinger(const p3tGIM &gim, QPointF hot_spot) {
+    theme_pointer_finger->setIconData(gim, hot_spot);
+}
 void infoWindow::setPointerPen(const p3tGIM &gim, QPointF hot_spot) { theme_pointer_pen->setIconData(gim, hot_spot); }
 QImage infoWindow::getPointerArrowImage() const { return theme_pointer_arrow->image(); }
 QImage infoWindow::getPointerClickImage() const { return theme_pointer_click->image(); }

@@ -10,8 +10,8 @@
 #include <QString>
 
 #include <array>
-#include <vector>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;

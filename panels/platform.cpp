@@ -3,6 +3,7 @@
 
 #include "sound/audio.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -218,12 +218,12 @@ std::optional<QSize> p3tPlatform::askSize(QWidget *, const QString &, const QStr
 }
 
 bool qtPlatform::ask(QWidget *parent, const QString &title, const QString &question) {
-    return QMessageBox::question(parent, title, question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
 }
 
-std::optional<QSize> qtPlatform::askSize(QWidget *parent, const QString &title, const QString &question,
-                                         QSize proposed, int largest) {
+std::optional<QSize> qtPlatform::askSize(QWidget *parent, const QString &title, const QString &question, QSize proposed,
+                                         int largest) {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
     auto *layout = new QVBoxLayout(&dialog);

@@ -44,8 +44,8 @@ public:
     virtual bool ask(QWidget *parent, const QString &title, const QString &question);
     // A width and a height, each side from 1 to `largest`, offered as `proposed`; none
     // when the user cancels, or on a platform that cannot ask.
-    virtual std::optional<QSize> askSize(QWidget *parent, const QString &title, const QString &question,
-                                         QSize proposed, int largest);
+    virtual std::optional<QSize> askSize(QWidget *parent, const QString &title, const QString &question, QSize proposed,
+                                         int largest);
     // Asks `text` with one button per choice, the first being the default; returns the
     // index of the choice, or `cancel` when the box is closed without one (Escape).
     virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &choices,

@@ -26,10 +26,18 @@ QString pointerView::caption() const {
 void pointerView::keyPressEvent(QKeyEvent *event) {
     QPointF step;
     switch (event->key()) {
-    case Qt::Key_Left: step = QPointF(-1, 0); break;
-    case Qt::Key_Right: step = QPointF(1, 0); break;
-    case Qt::Key_Up: step = QPointF(0, -1); break;
-    case Qt::Key_Down: step = QPointF(0, 1); break;
+    case Qt::Key_Left:
+        step = QPointF(-1, 0);
+        break;
+    case Qt::Key_Right:
+        step = QPointF(1, 0);
+        break;
+    case Qt::Key_Up:
+        step = QPointF(0, -1);
+        break;
+    case Qt::Key_Down:
+        step = QPointF(0, 1);
+        break;
     default:
         iconView::keyPressEvent(event);
         return;
@@ -39,7 +47,8 @@ void pointerView::keyPressEvent(QKeyEvent *event) {
     // Whole pixels inside the picture, whatever fraction a press left.
     const QSizeF picture = pictureSize();
     const QPointF moved = QPointF(std::floor(point.x()), std::floor(point.y())) + step;
-    point = QPointF(std::clamp<qreal>(moved.x(), 0, picture.width() - 1), std::clamp<qreal>(moved.y(), 0, picture.height() - 1));
+    point = QPointF(std::clamp<qreal>(moved.x(), 0, picture.width() - 1),
+                    std::clamp<qreal>(moved.y(), 0, picture.height() - 1));
     update();
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "panels/soundWindow.h"
 
-#include "panels/waveformView.h"
-
 #include "ui_soundWindow.h"
 
-#include <QEvent>
+#include "panels/waveformView.h"
+
 #include <QAbstractButton>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>

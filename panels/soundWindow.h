@@ -38,8 +38,8 @@ public:
 
     // Shows a side's sound: its samples as a waveform, its length ("-" when there is
     // none) with `details` as the length's tooltip, and its size.
-    void showSound(int side, const std::vector<std::int16_t> &samples, const QString &length,
-                   const QString &details, const QString &size);
+    void showSound(int side, const std::vector<std::int16_t> &samples, const QString &length, const QString &details,
+                   const QString &size);
     // Enables the side's Play button, or disables it with `why_not` as its tooltip.
     void showPlayable(int side, bool playable, const QString &why_not);
     // The side whose Play button reads Stop and whose waveform marks `progress` (0 to 1);

@@ -3,8 +3,8 @@
 
 #include "ui_textsWindow.h"
 
-#include <QEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QShortcut>
 #include <QTableWidget>

@@ -9,17 +9,18 @@
 #include <QHash>
 #include <QImageReader>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 #include <exception>
 #include <future>
-#include <memory>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 

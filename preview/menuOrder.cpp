@@ -4,9 +4,7 @@
 #include "preview/xmb.h"
 
 menuSlot stepMenuSlot(const std::vector<horizontalIcon> &layout, menuSlot from, int step) {
-    const auto itemsOf = [&layout](int category) {
-        return int(layout[std::size_t(category)].vertical_icons.size());
-    };
+    const auto itemsOf = [&layout](int category) { return int(layout[std::size_t(category)].vertical_icons.size()); };
     // Slots in menu order are numbered; each category counts itself and its items.
     int total = 0, index = 0;
     for (int c = 0; c < int(layout.size()); ++c) {

@@ -89,8 +89,7 @@ const QImage &previewBackground::stretchedTo(QSize size) const {
     return stretched_;
 }
 
-void drawPreview(QPainter &painter, int width, int height, const previewScene &scene,
-                 const previewOptions &options) {
+void drawPreview(QPainter &painter, int width, int height, const previewScene &scene, const previewOptions &options) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);

@@ -104,8 +104,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
             data.data_out = out.data();
             data.output_frames = long(out.size() / channels);
             if (const int error = src_process(resampler.get(), &data))
-                return audioError(p3tErrorKind::unsupported, {},
-                                  notResampled(error));
+                return audioError(p3tErrorKind::unsupported, {}, notResampled(error));
             appendFrames(out.data(), std::size_t(data.output_frames_gen), clip, scratch);
             data.data_in += data.input_frames_used * long(channels);
             data.input_frames -= data.input_frames_used;
@@ -266,8 +265,7 @@ sf_count_t memoryTell(void *user) { return static_cast<memoryFile *>(user)->posi
 
 }  // namespace
 
-p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples,
-                                                  std::uint32_t sample_rate) {
+p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t sample_rate) {
     std::vector<std::uint8_t> bytes;
     if (sample_rate == 0 || sample_rate > std::uint32_t(std::numeric_limits<int>::max()))
         return audioError(p3tErrorKind::invalid, {}, p3tMessage(p3tReason::wavRate, {std::to_string(sample_rate)}));

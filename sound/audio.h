@@ -29,8 +29,8 @@ constexpr std::uint64_t audioLargestVAG =
 
 // The file name extensions of sounds a user may choose: VAG first, then the audio files
 // that are made into VAG sounds.
-inline constexpr const char *soundFileExtensions[] = {"vag", "wav", "flac", "ogg", "oga", "opus", "aiff",
-                                                      "aif", "aifc", "mp3", "au", "caf", "w64"};
+inline constexpr const char *soundFileExtensions[] = {"vag", "wav",  "flac", "ogg", "oga", "opus", "aiff",
+                                                      "aif", "aifc", "mp3",  "au",  "caf", "w64"};
 
 struct audioClip {
     std::uint32_t sample_rate = 0;
@@ -51,8 +51,7 @@ p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate);
 p3tResult<audioClip> readAudioBytes(const std::uint8_t *bytes, std::size_t size, std::uint32_t rate);
 
 // A 16-bit mono WAV file of `samples` at `sample_rate` Hz.
-p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples,
-                                                  std::uint32_t sample_rate);
+p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t> &samples, std::uint32_t sample_rate);
 
 // True when the name `path` ends in ".vag" (any case).
 bool hasVAGSuffix(const std::string &path);
@@ -82,5 +81,4 @@ constexpr std::size_t resampleLargestCount = std::size_t(1) << 26;
 // `samples` (mono) at `from` Hz resampled to `to` Hz; the samples themselves when the rates
 // agree. Empty when a rate lies outside audioLowestRate to audioHighestRate, when either
 // side would exceed resampleLargestCount samples, or when memory runs out.
-std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples, std::uint32_t from,
-                                        std::uint32_t to);
+std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples, std::uint32_t from, std::uint32_t to);

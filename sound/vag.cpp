@@ -28,8 +28,8 @@ constexpr int filter_count = 5;
 constexpr int max_shift = 12;
 constexpr int bad_shift_decoded_as = 9;
 // The prediction coefficients of each filter, in 64ths.
-constexpr std::array<std::array<int, 2>, filter_count> coefficients = {{{0, 0}, {60, 0}, {115, -52}, {98, -55},
-                                                                          {122, -60}}};
+constexpr std::array<std::array<int, 2>, filter_count> coefficients = {
+    {{0, 0}, {60, 0}, {115, -52}, {98, -55}, {122, -60}}};
 
 int clamp16(int value) { return std::clamp(value, -32768, 32767); }
 
@@ -277,7 +277,8 @@ std::vector<std::uint8_t> encodeVAG(const std::vector<std::int16_t> &samples, st
 
         // The first candidate of the least error, then its nibbles and history.
         candidateErrors(block.data(), s1, s2, errors.data());
-        const std::size_t chosen = std::size_t(std::min_element(errors.begin(), errors.begin() + candidate_count) - errors.begin());
+        const std::size_t chosen =
+            std::size_t(std::min_element(errors.begin(), errors.begin() + candidate_count) - errors.begin());
         frameChoice best;
         tryFrame(block.data(), int(chosen) / (max_shift + 1), int(chosen) % (max_shift + 1), s1, s2,
                  std::numeric_limits<std::int64_t>::max(), best);

@@ -33,7 +33,7 @@ struct vagHeader {
     std::uint32_t version = 0;
     std::uint32_t data_size = 0;  // as the header gives it, not necessarily what follows
     std::uint32_t sample_rate = 0;
-    std::string name;             // up to the first NUL
+    std::string name;  // up to the first NUL
 };
 
 struct vagSound {

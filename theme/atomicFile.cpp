@@ -4,6 +4,8 @@
 #include "theme/bytes.h"
 #include "theme/plainFile.h"
 
+#include <linux/fs.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -12,7 +14,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>

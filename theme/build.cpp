@@ -55,9 +55,7 @@ void p3tWriter::appendAttribute(p3tElement &element, p3tAttribute attribute) {
     element_offset += p3tAttributeRecordSize;
 }
 
-const p3tBuffer *p3tWriter::storedStreamOf(const p3tGIM &gim) const {
-    return streams ? streams->of(gim) : nullptr;
-}
+const p3tBuffer *p3tWriter::storedStreamOf(const p3tGIM &gim) const { return streams ? streams->of(gim) : nullptr; }
 
 bool p3tWriter::present(const p3tGIM &gim) const { return !gim.empty() || storedStreamOf(gim); }
 
@@ -111,8 +109,8 @@ void p3tWriter::buildTree(const p3tTheme &theme) {
     if (present(info.icon))
         buildFile(info_element, "icon", info.icon);
 
-    buildChildren(*this, infotable, &info_element, "localizedinfo", theme.infotable.localized_infos,
-                  hasText, [this](p3tElement &e, const p3tLocalizedInfoElement &record) {
+    buildChildren(*this, infotable, &info_element, "localizedinfo", theme.infotable.localized_infos, hasText,
+                  [this](p3tElement &e, const p3tLocalizedInfoElement &record) {
                       buildIdAttribute(e, "locale", record.locale);
                       for (const auto &[name, field] : localizedTexts)
                           buildStringAttribute(e, name, record.*field);
@@ -238,8 +236,7 @@ int p3tWriter::writeFile(const std::string &path, p3tMessage &reason) {
                 attribute.length = attribute.data_size;
             }
             // Offsets are 32-bit words: a payload that would end past 4 GiB cannot be named.
-            if (std::uint64_t(header.file_table_offset) + file_offset + attribute.data_size >
-                p3tLargestFile) {
+            if (std::uint64_t(header.file_table_offset) + file_offset + attribute.data_size > p3tLargestFile) {
                 out.abandon(tooLarge);
                 reason = out.problem();
                 return 1;
@@ -340,7 +337,7 @@ void p3tWriter::buildIdAttribute(p3tElement &element, const std::string &name, c
 }
 
 void p3tWriter::buildFileAttribute(p3tElement &element, const std::string &name, const std::uint8_t *bytes,
-                        std::uint32_t count) {
+                                   std::uint32_t count) {
     p3tAttribute attribute;
     attribute.name = buildString(name);
     const auto element_name = strings.find(element.name);
@@ -375,7 +372,9 @@ void p3tWriter::buildFileAttribute(p3tElement &element, const std::string &name,
     appendAttribute(element, std::move(attribute));
 }
 
-int p3tBuild(const std::string &path, const p3tTheme &theme) { return writeTheme(path, theme) ? p3tOk : p3tBuildFailed; }
+int p3tBuild(const std::string &path, const p3tTheme &theme) {
+    return writeTheme(path, theme) ? p3tOk : p3tBuildFailed;
+}
 
 namespace {
 

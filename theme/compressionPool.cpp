@@ -26,8 +26,7 @@ void compressionPool::start(const p3tTheme &theme, const std::function<bool(cons
     job_of_.clear();
     for (const p3tGIM *gim : themeGIMs(theme))
         // A GIM that keeps the stream it was stored as is written with that stream.
-        if (!(streamed && streamed(*gim)) &&
-            job_of_.emplace(gim->bytes(), sources_.size()).second)
+        if (!(streamed && streamed(*gim)) && job_of_.emplace(gim->bytes(), sources_.size()).second)
             sources_.push_back(gim);
 
     results_ = std::vector<p3tBuffer>(sources_.size());

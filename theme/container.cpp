@@ -58,8 +58,7 @@ int readTable(std::FILE *file, std::uint32_t offset, std::uint32_t size, int sho
         std::fclose(file);
         return p3tNoMemory;
     }
-    if (std::fseek(file, long(offset), SEEK_SET) != 0 ||
-        std::fread(bytes.data(), 1, size, file) != size) {
+    if (std::fseek(file, long(offset), SEEK_SET) != 0 || std::fread(bytes.data(), 1, size, file) != size) {
         std::fclose(file);
         return short_status;
     }

@@ -19,10 +19,9 @@ constexpr std::uint32_t p3tMagic = 0x50335446u;  // "P3TF"
 constexpr std::uint32_t p3tFormatVersion = 0x00000110u;
 
 // The names of the elements that the editor reads and writes, in the order of the tree.
-inline constexpr const char *p3tElementNames[] = {
-    "theme",   "infotable",    "info",   "localizedinfo", "setable",      "se",      "icontable",
-    "icon",    "pointertable", "pointer", "notification", "bgimagetable", "bgimage", "font",
-    "color"};
+inline constexpr const char *p3tElementNames[] = {"theme",        "infotable",    "info",    "localizedinfo", "setable",
+                                                  "se",           "icontable",    "icon",    "pointertable",  "pointer",
+                                                  "notification", "bgimagetable", "bgimage", "font",          "color"};
 
 enum p3tAttributeType : std::uint32_t {
     p3tIntegerType = 1,
@@ -178,9 +177,7 @@ constexpr Offset align16(Offset x) {
 // How the payloads of an element of this name are stored: sounds and backgrounds as
 // they are, every other payload as a deflated GIM.
 constexpr p3tPayloadKind p3tPayloadKindOf(std::string_view element_name) {
-    return element_name == "se"        ? p3tRawSound
-           : element_name == "bgimage" ? p3tRawBackground
-                                       : p3tCompressedGIM;
+    return element_name == "se" ? p3tRawSound : element_name == "bgimage" ? p3tRawBackground : p3tCompressedGIM;
 }
 
 // The table loaders return 0 on success; on failure they close `file` and return
@@ -191,24 +188,17 @@ int loadP3TIdTable(std::FILE *file, const p3tHeader &header, p3tStringTable &ids
 
 // The second stage of reading: each element of the table handed by name to the function
 // that moves it into `theme`; the payloads pass from the elements to the theme.
-void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
-                           const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements);
-void extractInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                        p3tElementTable &, p3tElement &);
-void extractLocalizedInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                                 p3tElementTable &, p3tElement &);
-void extractSoundEffectElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                               p3tElementTable &, p3tElement &);
-void extractIconElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                        p3tElementTable &, p3tElement &);
-void extractPointerElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                           p3tElementTable &, p3tElement &);
-void extractNotificationElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                                p3tElementTable &, p3tElement &);
-void extractBGImageElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                           p3tElementTable &, p3tElement &);
-void extractFontElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                        p3tElementTable &, p3tElement &);
-void extractColorElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                         p3tElementTable &, p3tElement &);
-
+void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings, const p3tStringTable &ripped_ids,
+                           p3tElementTable &ripped_elements);
+void extractInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &, p3tElement &);
+void extractLocalizedInfoElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &,
+                                 p3tElement &);
+void extractSoundEffectElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &,
+                               p3tElement &);
+void extractIconElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &, p3tElement &);
+void extractPointerElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &, p3tElement &);
+void extractNotificationElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &,
+                                p3tElement &);
+void extractBGImageElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &, p3tElement &);
+void extractFontElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &, p3tElement &);
+void extractColorElement(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &, p3tElement &);

@@ -58,8 +58,7 @@ void p3tDetail(const char *format, ...) {
     }
 }
 
-diagnosticsRedirect::diagnosticsRedirect(std::function<void(std::string_view)> sink)
-    : sink_(std::move(sink)) {
+diagnosticsRedirect::diagnosticsRedirect(std::function<void(std::string_view)> sink) : sink_(std::move(sink)) {
     const std::lock_guard lock(receivers_mutex);
     receivers.push_back(&sink_);
 }

@@ -8,8 +8,7 @@
 
 #include <sys/stat.h>
 
-p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count,
-                              atomicBatch *batch) {
+p3tStatus writeFileAtomically(const std::string &path, const char *bytes, std::int64_t count, atomicBatch *batch) {
     atomicFile file = batch ? atomicFile(path, *batch) : atomicFile(path, atomicFile::replaceLinks);
     if (count > 0)
         file.write(bytes, std::size_t(count));

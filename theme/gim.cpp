@@ -19,7 +19,6 @@ constexpr std::uint8_t gimSignature[4] = {0x2E, 0x47, 0x49, 0x4D};
 // Deflate never expands data by more than about this factor.
 constexpr std::uint64_t deflateMostExpansion = 1032;
 
-
 // Releases an inflate stream however its function is left.
 struct inflateGuard {
     z_stream &stream;
@@ -35,8 +34,8 @@ std::uint64_t gimDeclaredLengthOfHeader(const std::uint8_t (&head)[gimHeaderSize
     return length <= deflateMostExpansion * source_length ? length : 0;
 }
 
-int compressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
-                      std::uint8_t *destination, std::uint32_t destination_capacity) {
+int compressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length, std::uint8_t *destination,
+                      std::uint32_t destination_capacity) {
     z_stream stream{};
     if (deflateInit_(&stream, 9, "1.2.3", static_cast<int>(sizeof(z_stream))) != Z_OK)
         return -5;
@@ -62,9 +61,8 @@ int uncompressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
     return uncompressGIMBufferWithin(source, source_length, gimInflateCeiling, result, exceeded);
 }
 
-int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length,
-                              std::uint32_t ceiling, std::unique_ptr<std::uint8_t[]> &result,
-                              bool &exceeded, std::uint64_t *produced_out) {
+int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length, std::uint32_t ceiling,
+                              std::unique_ptr<std::uint8_t[]> &result, bool &exceeded, std::uint64_t *produced_out) {
     result.reset();
     if (produced_out)
         *produced_out = 0;
@@ -93,8 +91,8 @@ int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_l
         }
         std::uint64_t wanted = 2 * capacity;
         if (!buffer)
-            wanted = std::max<std::uint64_t>({wanted, gimDeclaredLengthOfHeader(head, source_length),
-                                              2ull * source_length, minimumInflateCapacity});
+            wanted = std::max<std::uint64_t>(
+                {wanted, gimDeclaredLengthOfHeader(head, source_length), 2ull * source_length, minimumInflateCapacity});
         wanted = std::min<std::uint64_t>(wanted, ceiling);
         const std::uint64_t produced = stream.total_out;
         auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
@@ -174,23 +172,21 @@ std::uint64_t gimDeclaredLength(const std::uint8_t *source, std::uint32_t source
     return gimDeclaredLengthOfHeader(head, source_length);
 }
 
-std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length) {
-    return deflateMostExpansion * source_length;
-}
+std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length) { return deflateMostExpansion * source_length; }
 
 namespace {
 
 // One decompressor for each thread, kept for its lifetime: it holds no stream state.
 libdeflate_decompressor *fastDecompressor() {
-    thread_local const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)>
-        decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    thread_local const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)> decompressor(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     return decompressor.get();
 }
 
 }  // namespace
 
-bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
-                       std::uint8_t *destination, std::uint32_t length) {
+bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length, std::uint8_t *destination,
+                       std::uint32_t length) {
     libdeflate_decompressor *decompressor = fastDecompressor();
     std::size_t consumed = 0;
     return decompressor &&
@@ -199,14 +195,14 @@ bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
            consumed == source_length;
 }
 
-std::uint64_t inflateGIMWithin(const std::uint8_t *source, std::uint32_t source_length,
-                               std::uint8_t *destination, std::size_t room) {
+std::uint64_t inflateGIMWithin(const std::uint8_t *source, std::uint32_t source_length, std::uint8_t *destination,
+                               std::size_t room) {
     libdeflate_decompressor *decompressor = fastDecompressor();
     std::size_t consumed = 0;
     std::size_t produced = 0;
     if (!decompressor ||
-        libdeflate_zlib_decompress_ex(decompressor, source, source_length, destination, room, &consumed,
-                                      &produced) != LIBDEFLATE_SUCCESS ||
+        libdeflate_zlib_decompress_ex(decompressor, source, source_length, destination, room, &consumed, &produced) !=
+            LIBDEFLATE_SUCCESS ||
         consumed != source_length || produced < gimHeaderSize)
         return 0;
     std::uint8_t head[gimHeaderSize];

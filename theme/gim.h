@@ -44,8 +44,8 @@ constexpr std::uint32_t gimInflateCeiling = 256u * 1024u * 1024u;
 // Deflates `source_length` bytes at level 9 into `destination`. Returns the length
 // of the stream written, -5 when deflate cannot start, -6 when the stream does not
 // fit into `destination_capacity` or deflate fails. The caller owns both buffers.
-int compressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
-                      std::uint8_t *destination, std::uint32_t destination_capacity);
+int compressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length, std::uint8_t *destination,
+                      std::uint32_t destination_capacity);
 
 // Room that always holds the stream of `source_length` bytes (zlib's bound).
 std::uint32_t compressGIMBound(std::uint32_t source_length);
@@ -59,9 +59,9 @@ int uncompressGIMBuffer(const std::uint8_t *source, std::uint32_t source_length,
 // The same with a lower ceiling of its own; `exceeded` tells whether the stream failed
 // only because it would inflate past `ceiling`. `produced`, when given, receives the bytes
 // that inflate made, also when it failed: the work that the attempt cost.
-int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length,
-                              std::uint32_t ceiling, std::unique_ptr<std::uint8_t[]> &result,
-                              bool &exceeded, std::uint64_t *produced = nullptr);
+int uncompressGIMBufferWithin(const std::uint8_t *source, std::uint32_t source_length, std::uint32_t ceiling,
+                              std::unique_ptr<std::uint8_t[]> &result, bool &exceeded,
+                              std::uint64_t *produced = nullptr);
 
 // uncompressGIMBufferWithin that keeps no more than the first bytes: the stream inflated
 // through a window of fixed size, its first gimHeaderSize bytes (or fewer, as many as it
@@ -86,12 +86,12 @@ std::uint64_t gimDeclaredLengthBound(std::uint32_t source_length);
 // decompressor of this thread and nothing printed. False for any stream that does not give
 // exactly `length` bytes or that has bytes after its end: such a stream goes to
 // uncompressGIMBuffer, whose verdict and diagnostics stand.
-bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length,
-                       std::uint8_t *destination, std::uint32_t length);
+bool inflateGIMExactly(const std::uint8_t *source, std::uint32_t source_length, std::uint8_t *destination,
+                       std::uint32_t length);
 
 // The two above in one pass, for a stream whose image fits `room` bytes at `destination`:
 // inflates it there with the fast decompressor and gives the length its GIM header
 // declares when the stream ends, with no bytes after it, exactly that far in; 0 otherwise
 // (the two above then decide).
-std::uint64_t inflateGIMWithin(const std::uint8_t *source, std::uint32_t source_length,
-                               std::uint8_t *destination, std::size_t room);
+std::uint64_t inflateGIMWithin(const std::uint8_t *source, std::uint32_t source_length, std::uint8_t *destination,
+                               std::size_t room);

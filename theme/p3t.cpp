@@ -33,9 +33,7 @@ p3tPosition<Element> findFirst(std::list<Element> &list, const std::string &name
 }
 }  // namespace
 
-p3tIconPosition p3tTheme::findIcon(std::string id) {
-    return findFirst(icontable.icons, id, &p3tIconElement::id);
-}
+p3tIconPosition p3tTheme::findIcon(std::string id) { return findFirst(icontable.icons, id, &p3tIconElement::id); }
 
 p3tSoundEffectPosition p3tTheme::findSoundEffect(std::string id) {
     return findFirst(setable.sound_effects, id, &p3tSoundEffectElement::id);

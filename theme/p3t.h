@@ -138,9 +138,8 @@ struct p3tBGImageTableElement {
 // attributes and in the order the writer emits them, so that every command lists,
 // writes and reads the same fields.
 inline constexpr std::pair<const char *, std::string p3tInfoElement::*> infoTexts[] = {
-    {"comment", &p3tInfoElement::comment}, {"name", &p3tInfoElement::name},
-    {"author", &p3tInfoElement::author},   {"url", &p3tInfoElement::url},
-    {"version", &p3tInfoElement::version}, {"mtime", &p3tInfoElement::mtime},
+    {"comment", &p3tInfoElement::comment}, {"name", &p3tInfoElement::name},       {"author", &p3tInfoElement::author},
+    {"url", &p3tInfoElement::url},         {"version", &p3tInfoElement::version}, {"mtime", &p3tInfoElement::mtime},
     {"genre", &p3tInfoElement::genre}};
 
 inline constexpr std::pair<const char *, std::string p3tLocalizedInfoElement::*> localizedTexts[] = {
@@ -315,4 +314,3 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
 // payload memory.
 void p3tBuildLayout(const p3tTheme &theme, p3tStringTable &layout_strings, p3tStringTable &layout_ids,
                     p3tElementTable &layout_elements);
-

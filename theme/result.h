@@ -224,8 +224,8 @@ inline p3tValue p3tValue::system(int code) {
 
 struct p3tError {
     p3tErrorKind kind = p3tErrorKind::invalid;
-    std::string file;    // what it concerns; empty when that is clear from the call
-    p3tMessage reason;   // why
+    std::string file;   // what it concerns; empty when that is clear from the call
+    p3tMessage reason;  // why
 };
 
 // A value or the error that took its place.

@@ -65,8 +65,7 @@ const std::string &lookup(const p3tStringTable &table, std::uint32_t offset) {
 }
 
 void reportUnreadable(const std::string &element, const std::string &attribute, std::uint32_t type) {
-    p3tDiagnostic("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(),
-                int(type));
+    p3tDiagnostic("*** Element=%s AttributeName=%s Type=%d\n\n", element.c_str(), attribute.c_str(), int(type));
 }
 
 // What reading does with the payloads: keeps them as stored, inflates the GIMs, inflates
@@ -197,8 +196,8 @@ std::uint64_t inflateThroughWindow(int fd, std::uint64_t at, std::uint32_t lengt
         if (code == Z_BUF_ERROR && stream.avail_in == 0 && read < length)
             code = Z_OK;
     }
-    const bool whole = code == Z_STREAM_END && stream.avail_in == 0 && read == length &&
-                       declared != 0 && stream.total_out == declared;
+    const bool whole =
+        code == Z_STREAM_END && stream.avail_in == 0 && read == length && declared != 0 && stream.total_out == declared;
     inflateEnd(&stream);
     return whole ? declared : 0;
 }
@@ -248,8 +247,8 @@ void summarizeGIM(int fd, std::uint8_t *head, payloadJob &job) {
     job.inflated = job.head_size > 0;
 }
 
-preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readMode mode,
-                                 bool streams_in_file, std::vector<payloadJob> &jobs) {
+preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readMode mode, bool streams_in_file,
+                                 std::vector<payloadJob> &jobs) {
     preparedPayloads arenas;
     const bool inflate = mode != readMode::stored;
     std::uint64_t stored_total = 0;
@@ -301,58 +300,60 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
     // A thread costs more to start than a small file takes to read and inflate.
     constexpr std::uint64_t bytes_a_thread = 256u * 1024u;
     const auto threads = std::size_t(1 + (stored_total + streamed_total) / bytes_a_thread);
-    p3tParallelFor(jobs.size(), [&](std::size_t i) {
-        payloadJob &job = jobs[i];
-        if (job.streamed) {
-            summarizeGIM(fd, arenas.heads->base() + job.head_at, job);
-            return;
-        }
-        if (!job.staged)
-            return;
-        std::uint8_t *stored = arenas.stored->base() + job.stored_at;
-        job.staged = readFileAt(fd, stored, job.attribute->length, job.at);
-        if (!job.staged || !inflate || job.kind != p3tCompressedGIM)
-            return;
-        if (mode == readMode::streamsAlone) {
-            // Inflated into room this thread reuses, only to learn that it inflates whole.
-            thread_local reusedRoom image;
-            job.declared = image.bytes.empty()
-                               ? 0
-                               : inflateGIMWithin(stored, job.attribute->length, image.bytes.data(), image.bytes.size());
-            if (job.declared == 0) {
-                job.declared = gimDeclaredLength(stored, job.attribute->length);
-                job.inflated = job.declared != 0 && job.declared <= gimInflateCeiling &&
-                               image.fit(std::size_t(job.declared)) &&
-                               inflateGIMExactly(stored, job.attribute->length, image.bytes.data(),
-                                                 std::uint32_t(job.declared));
-            } else {
-                job.inflated = true;
+    p3tParallelFor(
+        jobs.size(),
+        [&](std::size_t i) {
+            payloadJob &job = jobs[i];
+            if (job.streamed) {
+                summarizeGIM(fd, arenas.heads->base() + job.head_at, job);
+                return;
             }
-            return;
-        }
-        job.declared = gimDeclaredLength(stored, job.attribute->length);
-        if (job.declared == 0 || job.declared > gimInflateCeiling)
-            return;
-        if (!arenas.images)
-            return;
-        const std::uint64_t at = next_image.fetch_add(job.declared);
-        if (at + job.declared > image_room)
-            return;
-        job.image_at = std::size_t(at);
-        std::uint8_t *image = arenas.images->base() + job.image_at;
-        job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
-        if (job.inflated && streams_in_file)
-            job.digest = sha256(stored, job.attribute->length);
-    }, threads);
+            if (!job.staged)
+                return;
+            std::uint8_t *stored = arenas.stored->base() + job.stored_at;
+            job.staged = readFileAt(fd, stored, job.attribute->length, job.at);
+            if (!job.staged || !inflate || job.kind != p3tCompressedGIM)
+                return;
+            if (mode == readMode::streamsAlone) {
+                // Inflated into room this thread reuses, only to learn that it inflates whole.
+                thread_local reusedRoom image;
+                job.declared = image.bytes.empty() ? 0
+                                                   : inflateGIMWithin(stored, job.attribute->length, image.bytes.data(),
+                                                                      image.bytes.size());
+                if (job.declared == 0) {
+                    job.declared = gimDeclaredLength(stored, job.attribute->length);
+                    job.inflated = job.declared != 0 && job.declared <= gimInflateCeiling &&
+                                   image.fit(std::size_t(job.declared)) &&
+                                   inflateGIMExactly(stored, job.attribute->length, image.bytes.data(),
+                                                     std::uint32_t(job.declared));
+                } else {
+                    job.inflated = true;
+                }
+                return;
+            }
+            job.declared = gimDeclaredLength(stored, job.attribute->length);
+            if (job.declared == 0 || job.declared > gimInflateCeiling)
+                return;
+            if (!arenas.images)
+                return;
+            const std::uint64_t at = next_image.fetch_add(job.declared);
+            if (at + job.declared > image_room)
+                return;
+            job.image_at = std::size_t(at);
+            std::uint8_t *image = arenas.images->base() + job.image_at;
+            job.inflated = inflateGIMExactly(stored, job.attribute->length, image, std::uint32_t(job.declared));
+            if (job.inflated && streams_in_file)
+                job.digest = sha256(stored, job.attribute->length);
+        },
+        threads);
     return arenas;
 }
 
 // Hands one payload to its attribute in file order, with the budget and the diagnostics
 // of a reading one stream after the other: what was prepared is taken only where that
 // reading would have come to the same bytes at the same cost.
-void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode,
-                 keptStreams *keeping, preparedPayloads &arenas,
-                 payloadJob &job, p3tImageLengths &image_lengths) {
+void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode, keptStreams *keeping,
+                 preparedPayloads &arenas, payloadJob &job, p3tImageLengths &image_lengths) {
     const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
     const std::string &element_name = *job.element_name;
@@ -437,7 +438,7 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         // A summary keeps the image's first bytes and its length alone, here too: inflated
         // through a window, a stream only zlib takes costs no room of its own size.
         count = summarizes(mode) ? measureGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
-                                                         head, exceeded, &produced)
+                                                          head, exceeded, &produced)
                                  : uncompressGIMBufferWithin(std::as_const(stored).bytes(), attribute.length, ceiling,
                                                              inflated, exceeded, &produced);
     } catch (const std::bad_alloc &) {
@@ -469,8 +470,8 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
 }
 
 // Notes the file attributes of `element` whose payload could not be read.
-void noteDropped(const p3tElement &element, const std::string &element_name,
-                 const p3tStringTable &strings, const p3tStringTable &ids, p3tRipReport &report) {
+void noteDropped(const p3tElement &element, const std::string &element_name, const p3tStringTable &strings,
+                 const p3tStringTable &ids, p3tRipReport &report) {
     const auto dropped = [](const p3tAttribute &attribute) {
         return attribute.type == p3tFileType && attribute.length != 0 && attribute.data == nullptr;
     };
@@ -485,12 +486,10 @@ void noteDropped(const p3tElement &element, const std::string &element_name,
             report.dropped.push_back({element_name, id, lookup(strings, attribute.name)});
 }
 
-void reportCut(std::uint64_t at, std::uint64_t position, const p3tHeader &header,
-               p3tRipReport &report) {
+void reportCut(std::uint64_t at, std::uint64_t position, const p3tHeader &header, p3tRipReport &report) {
     report.element_table_cut_at = at;
     p3tDiagnostic("*** Element table cut short at file offset 0x%llx: %llu of its %u bytes read\n",
-                (unsigned long long)at, (unsigned long long)position,
-                unsigned(header.element_table_size));
+                  (unsigned long long)at, (unsigned long long)position, unsigned(header.element_table_size));
 }
 
 // Where the element table was found cut short, reported once its payloads are in.
@@ -505,8 +504,8 @@ struct tableCut {
 // (`partial`), so that what the reader prints and counts stays what it was when each
 // payload was read with its record. Each file attribute gets a job in `jobs`, in file
 // order, those of `partial` last.
-void readElements(ripReader &reader, const p3tHeader &header, const p3tStringTable &strings,
-                  p3tElementTable &elements, p3tElement &partial, tableCut &cut, std::vector<payloadJob> &jobs) {
+void readElements(ripReader &reader, const p3tHeader &header, const p3tStringTable &strings, p3tElementTable &elements,
+                  p3tElement &partial, tableCut &cut, std::vector<payloadJob> &jobs) {
     const std::uint64_t base = header.element_table_offset;
     // The table's bytes are read in one piece, as much of the declared table as the file
     // holds; a record that runs past it is read on to as far as the file goes.
@@ -583,10 +582,10 @@ void readElements(ripReader &reader, const p3tHeader &header, const p3tStringTab
     }
 }
 
-void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header,
-                  const p3tStringTable &strings, const p3tStringTable &ids, readMode mode,
-                  keptStreams *keeping, p3tElementTable &elements, const tableCut &cut, std::vector<payloadJob> &jobs,
-                  p3tRipReport &report, p3tImageLengths &image_lengths) {
+void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header, const p3tStringTable &strings,
+                  const p3tStringTable &ids, readMode mode, keptStreams *keeping, p3tElementTable &elements,
+                  const tableCut &cut, std::vector<payloadJob> &jobs, p3tRipReport &report,
+                  p3tImageLengths &image_lengths) {
     if (mode == readMode::records) {
         for (payloadJob &job : jobs) {
             job.attribute->payload_kind = job.kind;
@@ -627,10 +626,9 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size) {
 }
 
 namespace {
-int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
-               p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, readMode mode,
-               p3tRipReport *report, p3tImageLengths *image_lengths = nullptr,
-               keptStreams *keeping = nullptr) {
+int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings, p3tStringTable &ripped_ids,
+               p3tElementTable &ripped_elements, readMode mode, p3tRipReport *report,
+               p3tImageLengths *image_lengths = nullptr, keptStreams *keeping = nullptr) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
     const p3tResult<int> opened = openPlainFile(path, true);
     if (!opened)
@@ -681,8 +679,8 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
 
 int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings,
                   p3tStringTable &ripped_ids, p3tElementTable &ripped_elements, const p3tReadOptions &options) {
-    constexpr readMode modes[] = {readMode::inflated, readMode::stored, readMode::records, readMode::summary,
-                                  readMode::layout, readMode::streamsAlone};
+    constexpr readMode modes[] = {readMode::inflated, readMode::stored, readMode::records,
+                                  readMode::summary,  readMode::layout, readMode::streamsAlone};
     const readMode mode = modes[std::size_t(options.payloads)];
     p3tImageLengths image_lengths;
     p3tImageLengths &lengths = options.image_lengths ? *options.image_lengths : image_lengths;
@@ -701,8 +699,8 @@ int p3tRip(const std::string &path, p3tTheme &theme, const p3tRipOptions &option
     keptStreams kept;
     kept.in_file = options.streams_in_file != nullptr;
     const bool keep = options.streams || options.streams_in_file;
-    const int status = readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::inflated,
-                                  &found, nullptr, keep ? &kept : nullptr);
+    const int status = readTables(path, header, ripped_strings, ripped_ids, ripped_elements, readMode::inflated, &found,
+                                  nullptr, keep ? &kept : nullptr);
     if (status) {
         if (kept.file >= 0)
             close(kept.file);
@@ -718,27 +716,25 @@ int p3tRip(const std::string &path, p3tTheme &theme, const p3tRipOptions &option
         close(kept.file);
     if (keep)
         for (const p3tGIM *gim : themeGIMs(theme)) {
-            if (const auto place = kept.places.find(gim->bytes()); place != kept.places.end() && options.streams_in_file)
+            if (const auto place = kept.places.find(gim->bytes());
+                place != kept.places.end() && options.streams_in_file)
                 options.streams_in_file->keep(*gim, place->second);
-            else if (const auto stream = kept.streams.find(gim->bytes()); stream != kept.streams.end() && options.streams)
+            else if (const auto stream = kept.streams.find(gim->bytes());
+                     stream != kept.streams.end() && options.streams)
                 options.streams->keep(*gim, std::move(stream->second));
         }
     return 0;
 }
 
-void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings,
-                           const p3tStringTable &ripped_ids, p3tElementTable &ripped_elements) {
-    using extractor = void (*)(p3tTheme &, const p3tStringTable &, const p3tStringTable &,
-                               p3tElementTable &, p3tElement &);
+void extractRippedElements(p3tTheme &theme, const p3tStringTable &ripped_strings, const p3tStringTable &ripped_ids,
+                           p3tElementTable &ripped_elements) {
+    using extractor =
+        void (*)(p3tTheme &, const p3tStringTable &, const p3tStringTable &, p3tElementTable &, p3tElement &);
     static const std::pair<const char *, extractor> extractors[] = {
-        {"info", extractInfoElement},
-        {"localizedinfo", extractLocalizedInfoElement},
-        {"se", extractSoundEffectElement},
-        {"icon", extractIconElement},
-        {"pointer", extractPointerElement},
-        {"notification", extractNotificationElement},
-        {"bgimage", extractBGImageElement},
-        {"font", extractFontElement},
+        {"info", extractInfoElement},       {"localizedinfo", extractLocalizedInfoElement},
+        {"se", extractSoundEffectElement},  {"icon", extractIconElement},
+        {"pointer", extractPointerElement}, {"notification", extractNotificationElement},
+        {"bgimage", extractBGImageElement}, {"font", extractFontElement},
         {"color", extractColorElement},
     };
     // Elements come in runs of one name: the extractor is found once for each run.
@@ -769,36 +765,48 @@ p3tBuffer takePayload(p3tAttribute &attribute) {
     return std::move(attribute.owned);
 }
 
-void reportUnknown(const char *format, const std::string &name) {
-    p3tDiagnostic(format, name.c_str());
-}
+void reportUnknown(const char *format, const std::string &name) { p3tDiagnostic(format, name.c_str()); }
 }  // namespace
 
-void extractInfoElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
-                        p3tElementTable &, p3tElement &element) {
+void extractInfoElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &, p3tElementTable &,
+                        p3tElement &element) {
     p3tInfoElement &info = theme.infotable.info;
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
         const std::string &text = lookup(strings, attribute.value);
-        if (name == "comment") info.comment = text;
-        else if (name == "previewsize") info.previewsize = attribute.value;
-        else if (name == "name") info.name = text;
-        else if (name == "author") info.author = text;
-        else if (name == "url") info.url = text;
-        else if (name == "authoriconsize") info.authoriconsize = attribute.value;
-        else if (name == "authoricon") info.authoricon = takePayload(attribute);
-        else if (name == "iconsize") info.iconsize = attribute.value;
-        else if (name == "version") info.version = text;
-        else if (name == "mtime") info.mtime = text;
-        else if (name == "genre") info.genre = text;
-        else if (name == "preview") info.preview = takePayload(attribute);
-        else if (name == "icon") info.icon = takePayload(attribute);
-        else reportUnknown("*** Unknown InfoElement attribute: %s ***\n", name);
+        if (name == "comment")
+            info.comment = text;
+        else if (name == "previewsize")
+            info.previewsize = attribute.value;
+        else if (name == "name")
+            info.name = text;
+        else if (name == "author")
+            info.author = text;
+        else if (name == "url")
+            info.url = text;
+        else if (name == "authoriconsize")
+            info.authoriconsize = attribute.value;
+        else if (name == "authoricon")
+            info.authoricon = takePayload(attribute);
+        else if (name == "iconsize")
+            info.iconsize = attribute.value;
+        else if (name == "version")
+            info.version = text;
+        else if (name == "mtime")
+            info.mtime = text;
+        else if (name == "genre")
+            info.genre = text;
+        else if (name == "preview")
+            info.preview = takePayload(attribute);
+        else if (name == "icon")
+            info.icon = takePayload(attribute);
+        else
+            reportUnknown("*** Unknown InfoElement attribute: %s ***\n", name);
     }
 }
 
-void extractLocalizedInfoElement(p3tTheme &theme, const p3tStringTable &strings,
-                                 const p3tStringTable &ids, p3tElementTable &, p3tElement &element) {
+void extractLocalizedInfoElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &ids,
+                                 p3tElementTable &, p3tElement &element) {
     p3tLocalizedInfoElement record;
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
@@ -817,86 +825,110 @@ void extractLocalizedInfoElement(p3tTheme &theme, const p3tStringTable &strings,
     theme.infotable.localized_infos.push_back(std::move(record));
 }
 
-void extractSoundEffectElement(p3tTheme &theme, const p3tStringTable &strings,
-                               const p3tStringTable &ids, p3tElementTable &, p3tElement &element) {
+void extractSoundEffectElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &ids,
+                               p3tElementTable &, p3tElement &element) {
     p3tSoundEffectElement record;
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
         if (name == "src") {
             record.left = takePayload(attribute);
             record.right.release();
-        } else if (name == "left") record.left = takePayload(attribute);
-        else if (name == "right") record.right = takePayload(attribute);
-        else if (name == "id") record.id = lookup(ids, attribute.value);
-        else reportUnknown("*** Unknown SEElement attribute: %s\n", name);
+        } else if (name == "left")
+            record.left = takePayload(attribute);
+        else if (name == "right")
+            record.right = takePayload(attribute);
+        else if (name == "id")
+            record.id = lookup(ids, attribute.value);
+        else
+            reportUnknown("*** Unknown SEElement attribute: %s\n", name);
     }
     theme.setable.sound_effects.push_back(std::move(record));
 }
 
-void extractIconElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &ids,
-                        p3tElementTable &, p3tElement &element) {
+void extractIconElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &ids, p3tElementTable &,
+                        p3tElement &element) {
     p3tIconElement record;
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
-        if (name == "src") record.src = takePayload(attribute);
-        else if (name == "id") record.id = lookup(ids, attribute.value);
-        else if (name == "size") record.size = attribute.value;
-        else reportUnknown("*** Unknown IconElement attribute: %s\n", name);
+        if (name == "src")
+            record.src = takePayload(attribute);
+        else if (name == "id")
+            record.id = lookup(ids, attribute.value);
+        else if (name == "size")
+            record.size = attribute.value;
+        else
+            reportUnknown("*** Unknown IconElement attribute: %s\n", name);
     }
     theme.icontable.icons.push_back(std::move(record));
 }
 
-void extractPointerElement(p3tTheme &theme, const p3tStringTable &strings,
-                           const p3tStringTable &ids, p3tElementTable &, p3tElement &element) {
+void extractPointerElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &ids, p3tElementTable &,
+                           p3tElement &element) {
     p3tPointerElement record;
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
-        if (name == "base_x") record.base_x = attribute.value;
-        else if (name == "src") record.src = takePayload(attribute);
-        else if (name == "size") record.size = attribute.value;
-        else if (name == "id") record.id = lookup(ids, attribute.value);
-        else if (name == "base_y") record.base_y = attribute.value;
-        else reportUnknown("*** Unknown PointerElement attribute: %s\n", name);
+        if (name == "base_x")
+            record.base_x = attribute.value;
+        else if (name == "src")
+            record.src = takePayload(attribute);
+        else if (name == "size")
+            record.size = attribute.value;
+        else if (name == "id")
+            record.id = lookup(ids, attribute.value);
+        else if (name == "base_y")
+            record.base_y = attribute.value;
+        else
+            reportUnknown("*** Unknown PointerElement attribute: %s\n", name);
     }
     theme.pointertable.pointers.push_back(std::move(record));
 }
 
-void extractNotificationElement(p3tTheme &theme, const p3tStringTable &strings,
-                                const p3tStringTable &, p3tElementTable &, p3tElement &element) {
+void extractNotificationElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
+                                p3tElementTable &, p3tElement &element) {
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
-        if (name == "src") theme.notification = takePayload(attribute);
-        else if (name == "size") theme.notification_size = attribute.value;
-        else reportUnknown("*** Unknown NotificationElement attribute: %s\n", name);
+        if (name == "src")
+            theme.notification = takePayload(attribute);
+        else if (name == "size")
+            theme.notification_size = attribute.value;
+        else
+            reportUnknown("*** Unknown NotificationElement attribute: %s\n", name);
     }
 }
 
-void extractBGImageElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
-                           p3tElementTable &, p3tElement &element) {
+void extractBGImageElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &, p3tElementTable &,
+                           p3tElement &element) {
     p3tBGImageElement record;
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
-        if (name == "hd") record.hd = takePayload(attribute);
-        else if (name == "sd") record.sd = takePayload(attribute);
-        else reportUnknown("*** Unknown BGImageElement attribute: %s\n", name);
+        if (name == "hd")
+            record.hd = takePayload(attribute);
+        else if (name == "sd")
+            record.sd = takePayload(attribute);
+        else
+            reportUnknown("*** Unknown BGImageElement attribute: %s\n", name);
     }
     theme.bgimagetable.bgimages.push_back(std::move(record));
 }
 
-void extractFontElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
-                        p3tElementTable &, p3tElement &element) {
+void extractFontElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &, p3tElementTable &,
+                        p3tElement &element) {
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
-        if (name == "selection") theme.font_selection = attribute.value;
-        else reportUnknown("*** Unknown FontElement attribute: %s\n", name);
+        if (name == "selection")
+            theme.font_selection = attribute.value;
+        else
+            reportUnknown("*** Unknown FontElement attribute: %s\n", name);
     }
 }
 
-void extractColorElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &,
-                         p3tElementTable &, p3tElement &element) {
+void extractColorElement(p3tTheme &theme, const p3tStringTable &strings, const p3tStringTable &, p3tElementTable &,
+                         p3tElement &element) {
     for (p3tAttribute &attribute : element.attributes) {
         const std::string &name = lookup(strings, attribute.name);
-        if (name == "selection") theme.color_selection = attribute.value;
-        else reportUnknown("*** Unknown ColorElement attribute: %s\n", name);
+        if (name == "selection")
+            theme.color_selection = attribute.value;
+        else
+            reportUnknown("*** Unknown ColorElement attribute: %s\n", name);
     }
 }

@@ -14,73 +14,73 @@
 
 // X(id, category, item): the icons in the order of the editor's cursors, each with its
 // category (0 to 9) and its place in that category's column (-1: the category's own icon).
-#define P3T_ICON_SLOTS(X)                \
-    X(icon_user, 0, -1)                  \
-    X(icon_poweroff, 0, 0)               \
-    X(icon_newuser, 0, 1)                \
-    X(icon_setting, 1, -1)               \
-    X(icon_update, 1, 0)                 \
-    X(icon_game_setting, 1, 1)           \
-    X(icon_bdvd_setting, 1, 2)           \
-    X(icon_music_setting, 1, 3)          \
-    X(icon_chat_setting, 1, 4)           \
-    X(icon_system_setting, 1, 5)         \
-    X(icon_powersave_setting, 1, 6)      \
-    X(icon_theme_setting, 1, 7)          \
-    X(icon_datetime_setting, 1, 8)       \
-    X(icon_accessory, 1, 9)              \
-    X(icon_printer_setting, 1, 10)       \
-    X(icon_display_setting, 1, 11)       \
-    X(icon_sound_setting, 1, 12)         \
-    X(icon_security_setting, 1, 13)      \
-    X(icon_remoteplay_setting, 1, 14)    \
-    X(icon_network_setting, 1, 15)       \
-    X(icon_setting_item, 1, 16)          \
-    X(icon_photo, 2, -1)                 \
-    X(icon_photo_default, 2, 0)          \
-    X(icon_photo_album_default, 2, 1)    \
-    X(icon_music, 3, -1)                 \
-    X(icon_music_default, 3, 0)          \
-    X(icon_music_album_default, 3, 1)    \
-    X(icon_video, 4, -1)                 \
-    X(icon_video_default, 4, 0)          \
-    X(icon_video_album_default, 4, 1)    \
-    X(icon_game, 5, -1)                  \
-    X(icon_gamedata, 5, 0)               \
-    X(icon_savedata, 5, 1)               \
-    X(icon_vmc, 5, 3)                    \
-    X(icon_newvmc, 5, 4)                 \
-    X(icon_network, 6, -1)               \
-    X(icon_onlinemanual, 6, 0)           \
-    X(icon_remoteplay, 6, 1)             \
-    X(icon_trophy, 5, 2)                 \
-    X(icon_browser, 6, 2)                \
-    X(icon_download, 6, 4)               \
-    X(icon_inet_search, 6, 3)            \
-    X(icon_accountmanage, 6, 5)          \
-    X(icon_friend, 7, -1)                \
-    X(icon_blocklist, 7, 0)              \
-    X(icon_addfriend, 7, 1)              \
-    X(icon_playermet, 7, 2)              \
-    X(icon_chat, 7, 3)                   \
-    X(icon_chatroom, 7, 4)               \
-    X(icon_mbox, 7, 5)                   \
-    X(icon_mbox_received, 7, 6)          \
-    X(icon_mbox_sent, 7, 7)              \
-    X(icon_mbox_create, 7, 8)            \
-    X(icon_tv, 8, -1)                    \
-    X(icon_playing, 8, 0)                \
-    X(icon_playlist, 8, 1)               \
-    X(icon_playlist_add, 8, 2)           \
-    X(icon_default_h, 9, -1)             \
-    X(icon_default_v, 9, 0)              \
-    X(icon_mediaserver_search, 9, 1)     \
-    X(icon_ms, 9, 2)                     \
-    X(icon_sd, 9, 3)                     \
-    X(icon_cf, 9, 4)                     \
-    X(icon_usb, 9, 5)                    \
-    X(icon_pspms, 9, 6)                  \
-    X(icon_usbcamera, 9, 7)              \
+#define P3T_ICON_SLOTS(X)             \
+    X(icon_user, 0, -1)               \
+    X(icon_poweroff, 0, 0)            \
+    X(icon_newuser, 0, 1)             \
+    X(icon_setting, 1, -1)            \
+    X(icon_update, 1, 0)              \
+    X(icon_game_setting, 1, 1)        \
+    X(icon_bdvd_setting, 1, 2)        \
+    X(icon_music_setting, 1, 3)       \
+    X(icon_chat_setting, 1, 4)        \
+    X(icon_system_setting, 1, 5)      \
+    X(icon_powersave_setting, 1, 6)   \
+    X(icon_theme_setting, 1, 7)       \
+    X(icon_datetime_setting, 1, 8)    \
+    X(icon_accessory, 1, 9)           \
+    X(icon_printer_setting, 1, 10)    \
+    X(icon_display_setting, 1, 11)    \
+    X(icon_sound_setting, 1, 12)      \
+    X(icon_security_setting, 1, 13)   \
+    X(icon_remoteplay_setting, 1, 14) \
+    X(icon_network_setting, 1, 15)    \
+    X(icon_setting_item, 1, 16)       \
+    X(icon_photo, 2, -1)              \
+    X(icon_photo_default, 2, 0)       \
+    X(icon_photo_album_default, 2, 1) \
+    X(icon_music, 3, -1)              \
+    X(icon_music_default, 3, 0)       \
+    X(icon_music_album_default, 3, 1) \
+    X(icon_video, 4, -1)              \
+    X(icon_video_default, 4, 0)       \
+    X(icon_video_album_default, 4, 1) \
+    X(icon_game, 5, -1)               \
+    X(icon_gamedata, 5, 0)            \
+    X(icon_savedata, 5, 1)            \
+    X(icon_vmc, 5, 3)                 \
+    X(icon_newvmc, 5, 4)              \
+    X(icon_network, 6, -1)            \
+    X(icon_onlinemanual, 6, 0)        \
+    X(icon_remoteplay, 6, 1)          \
+    X(icon_trophy, 5, 2)              \
+    X(icon_browser, 6, 2)             \
+    X(icon_download, 6, 4)            \
+    X(icon_inet_search, 6, 3)         \
+    X(icon_accountmanage, 6, 5)       \
+    X(icon_friend, 7, -1)             \
+    X(icon_blocklist, 7, 0)           \
+    X(icon_addfriend, 7, 1)           \
+    X(icon_playermet, 7, 2)           \
+    X(icon_chat, 7, 3)                \
+    X(icon_chatroom, 7, 4)            \
+    X(icon_mbox, 7, 5)                \
+    X(icon_mbox_received, 7, 6)       \
+    X(icon_mbox_sent, 7, 7)           \
+    X(icon_mbox_create, 7, 8)         \
+    X(icon_tv, 8, -1)                 \
+    X(icon_playing, 8, 0)             \
+    X(icon_playlist, 8, 1)            \
+    X(icon_playlist_add, 8, 2)        \
+    X(icon_default_h, 9, -1)          \
+    X(icon_default_v, 9, 0)           \
+    X(icon_mediaserver_search, 9, 1)  \
+    X(icon_ms, 9, 2)                  \
+    X(icon_sd, 9, 3)                  \
+    X(icon_cf, 9, 4)                  \
+    X(icon_usb, 9, 5)                 \
+    X(icon_pspms, 9, 6)               \
+    X(icon_usbcamera, 9, 7)           \
     X(icon_usbaad, 9, 8)
 
 // X(id): the pointers.
@@ -94,7 +94,7 @@
 
 // X(id, side): the sound effects, each with the name its two sides go by in the sound panel
 // (`side`_left and `side`_right).
-#define P3T_SOUND_SLOTS(X)          \
+#define P3T_SOUND_SLOTS(X)           \
     X(se_optionmenu, se_option_menu) \
     X(se_system_ok, se_system_ok)    \
     X(se_cancel, se_cancel)          \

@@ -13,9 +13,7 @@
 #include <unistd.h>
 
 namespace {
-std::uint32_t crcOf(const p3tGIM &gim) {
-    return std::uint32_t(crc32(crc32(0, nullptr, 0), gim.bytes(), gim.size));
-}
+std::uint32_t crcOf(const p3tGIM &gim) { return std::uint32_t(crc32(crc32(0, nullptr, 0), gim.bytes(), gim.size)); }
 }  // namespace
 
 template <class Stream>

@@ -42,10 +42,24 @@ public:
         const_iterator() = default;
         value_type operator*() const { return {table_->entries_[at_].offset, table_->textOf(at_)}; }
         pointer operator->() const { return {**this}; }
-        const_iterator &operator++() { ++at_; return *this; }
-        const_iterator operator++(int) { const_iterator before = *this; ++at_; return before; }
-        const_iterator &operator--() { --at_; return *this; }
-        const_iterator operator--(int) { const_iterator before = *this; --at_; return before; }
+        const_iterator &operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++at_;
+            return before;
+        }
+        const_iterator &operator--() {
+            --at_;
+            return *this;
+        }
+        const_iterator operator--(int) {
+            const_iterator before = *this;
+            --at_;
+            return before;
+        }
         bool operator==(const const_iterator &other) const { return at_ == other.at_; }
         bool operator!=(const const_iterator &other) const { return at_ != other.at_; }
 

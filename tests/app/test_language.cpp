@@ -13,8 +13,8 @@
 #include "theme/plainFile.h"
 #include "theme/storedStreams.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -72,8 +72,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("file_menu");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("German") << "de" << "&Datei" << "Abbrechen";
-        QTest::newRow("Japanese") << "ja" << "ファイル(&F)" << "キャンセル";
+        QTest::newRow("German") << "de"
+                                << "&Datei"
+                                << "Abbrechen";
+        QTest::newRow("Japanese") << "ja"
+                                  << "ファイル(&F)"
+                                  << "キャンセル";
     }
     void windowSpeaksTheLanguage() {
         QFETCH(QString, language);
@@ -108,8 +112,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("size");
-        QTest::newRow("German") << "de" << "0,80 s" << "12,56 KiB";
-        QTest::newRow("English") << "en" << "0.80 s" << "12.56 KiB";
+        QTest::newRow("German") << "de"
+                                << "0,80 s"
+                                << "12,56 KiB";
+        QTest::newRow("English") << "en"
+                                 << "0.80 s"
+                                 << "12.56 KiB";
     }
     void numbersFollowTheLanguage() {
         QFETCH(QString, language);
@@ -150,9 +158,11 @@ private slots:
         QFETCH(QString, language);
         QCOMPARE(installTranslations(QLocale(language)), language);
         // Words that some of the languages spell as English does ("No", "Name", "Type") are left out.
-        const QStringList english = {"Open", "Save", "Cancel", "Look in:", "File name:", "Files of type:", "Back",
-                                     "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
-                                     "Yes", "Discard", "Close", "Size", "Date Modified"};
+        const QStringList english = {
+            "Open",           "Save",         "Cancel",  "Look in:",         "File name:",
+            "Files of type:", "Back",         "Forward", "Parent Directory", "Create New Folder",
+            "List View",      "Detail View",  "Yes",     "Discard",          "Close",
+            "Size",           "Date Modified"};
         QStringList found;
         const auto look = [&](QWidget *dialog) {
             QStringList texts;
@@ -192,17 +202,28 @@ private slots:
     void desktopLanguageIsFollowed_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("found");
-        QTest::newRow("German") << "de_DE" << "de";
-        QTest::newRow("Swiss German") << "de_CH" << "de";
-        QTest::newRow("Japanese") << "ja_JP" << "ja";
-        QTest::newRow("Chinese of Taiwan") << "zh_TW" << "zh_TW";
-        QTest::newRow("Chinese of Hong Kong") << "zh_HK" << "zh_TW";
-        QTest::newRow("Chinese of China") << "zh_CN" << "zh_CN";
-        QTest::newRow("Norwegian") << "no_NO" << "nb";
-        QTest::newRow("Norwegian Bokmål") << "nb_NO" << "nb";
-        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt";
-        QTest::newRow("American English") << "en_US" << "en";
-        QTest::newRow("no translation") << "pl_PL" << "en";
+        QTest::newRow("German") << "de_DE"
+                                << "de";
+        QTest::newRow("Swiss German") << "de_CH"
+                                      << "de";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "ja";
+        QTest::newRow("Chinese of Taiwan") << "zh_TW"
+                                           << "zh_TW";
+        QTest::newRow("Chinese of Hong Kong") << "zh_HK"
+                                              << "zh_TW";
+        QTest::newRow("Chinese of China") << "zh_CN"
+                                          << "zh_CN";
+        QTest::newRow("Norwegian") << "no_NO"
+                                   << "nb";
+        QTest::newRow("Norwegian Bokmål") << "nb_NO"
+                                          << "nb";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "pt";
+        QTest::newRow("American English") << "en_US"
+                                          << "en";
+        QTest::newRow("no translation") << "pl_PL"
+                                        << "en";
     }
     void desktopLanguageIsFollowed() {
         QFETCH(QString, locale);
@@ -227,7 +248,7 @@ private slots:
         const auto *box = window.findChild<QComboBox *>("localization_box");
         QCOMPARE(box->count(), 16);
         const std::pair<int, QString> expected[] = {
-            {0, "English (en)"}, {1, "日本語 (jp)"}, {4, "Deutsch (de)"}, {8, "Русский (ru)"},
+            {0, "English (en)"},     {1, "日本語 (jp)"},      {4, "Deutsch (de)"}, {8, "Русский (ru)"},
             {10, "繁體中文 (zh_t)"}, {11, "简体中文 (zh_s)"}, {15, "Norsk (no)"}};
         for (const auto &[index, text] : expected)
             QCOMPARE(box->itemText(index), text);
@@ -239,18 +260,24 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("intake");  // what is taken in, or a reason in English
         QTest::addColumn<QString>("reason");
-        QTest::newRow("SVG naming a file, English") << "" << "svg"
-                                                   << "it refers to \"/etc/x.png\" outside the drawing; only pictures "
-                                                      "held inside the file (data:) are drawn";
+        QTest::newRow("SVG naming a file, English") << ""
+                                                    << "svg"
+                                                    << "it refers to \"/etc/x.png\" outside the drawing; only pictures "
+                                                       "held inside the file (data:) are drawn";
         QTest::newRow("SVG naming a file, German")
-            << "de" << "svg"
+            << "de"
+            << "svg"
             << "es verweist auf „/etc/x.png“ außerhalb der Zeichnung; gezeichnet werden nur Bilder, die in der "
                "Datei selbst enthalten sind (data:)";
-        QTest::newRow("folder as a picture, Japanese") << "ja" << "folder" << "フォルダーです";
-        QTest::newRow("rate, French") << "fr" << "rate"
+        QTest::newRow("folder as a picture, Japanese") << "ja"
+                                                       << "folder"
+                                                       << "フォルダーです";
+        QTest::newRow("rate, French") << "fr"
+                                      << "rate"
                                       << "une fréquence de 1 Hz ne peut pas être utilisée ; choisissez-en une de "
                                          "4000 à 96000 Hz";
-        QTest::newRow("no audio, Russian") << "ru" << "audio"
+        QTest::newRow("no audio, Russian") << "ru"
+                                           << "audio"
                                            << "это не аудиофайл, который можно прочитать (libsndfile: ";
         // A count and a value that is a reason of its own.
         QTest::newRow("too long, German")

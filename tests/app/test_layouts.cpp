@@ -22,7 +22,8 @@
 namespace {
 // The text a label shows: its access key's & taken out, rich text as plain.
 QString shownText(const QLabel &label) {
-    if (label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()))) {
+    if (label.textFormat() == Qt::RichText ||
+        (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()))) {
         QTextDocument document;
         document.setHtml(label.text());
         return document.toPlainText();
@@ -87,9 +88,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("panel");
         for (const char *language : {"ja", "de", "ru", "fi"})
-            for (const char *panel :
-                 {"mainWindow", "infoWindow", "soundWindow", "iconWindow", "cropWindow", "aboutBox", "errorWindow",
-                  "importSummary"})
+            for (const char *panel : {"mainWindow", "infoWindow", "soundWindow", "iconWindow", "cropWindow", "aboutBox",
+                                      "errorWindow", "importSummary"})
                 QTest::addRow("%s %s", language, panel) << QString(language) << QString(panel);
     }
     void textsFit() {
@@ -97,14 +97,10 @@ private slots:
         QFETCH(QString, panel);
         QCOMPARE(installTranslations(QLocale(language)), language);
         const std::map<QString, std::function<QWidget *()>> makers = {
-            {"mainWindow", [] { return new mainWindow; }},
-            {"infoWindow", [] { return new infoWindow; }},
-            {"soundWindow", [] { return new soundWindow; }},
-            {"iconWindow", [] { return new iconWindow; }},
-            {"cropWindow", [] { return new cropWindow; }},
-            {"aboutBox", [] { return new aboutBox; }},
-            {"errorWindow", [] { return new errorWindow; }},
-            {"importSummary", [] { return new importSummary; }},
+            {"mainWindow", [] { return new mainWindow; }},   {"infoWindow", [] { return new infoWindow; }},
+            {"soundWindow", [] { return new soundWindow; }}, {"iconWindow", [] { return new iconWindow; }},
+            {"cropWindow", [] { return new cropWindow; }},   {"aboutBox", [] { return new aboutBox; }},
+            {"errorWindow", [] { return new errorWindow; }}, {"importSummary", [] { return new importSummary; }},
         };
         std::unique_ptr<QWidget> shown(makers.at(panel)());
         // Every well holds a picture, so that its caption (size and hot spot) is drawn.

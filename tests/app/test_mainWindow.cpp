@@ -2,10 +2,10 @@
 #include "app/mainWindow.h"
 #include "app/startup.h"
 #include "editor/RenderView.h"
-#include "editor/themeEditor.h"
 #include "editor/editHistory.h"
 #include "editor/recentFiles.h"
 #include "editor/session.h"
+#include "editor/themeEditor.h"
 #include "panels/aboutBox.h"
 #include "preview/xmb.h"
 #include "tests/panels/windowSupport.h"
@@ -203,8 +203,7 @@ private slots:
         action(window, "newFile")->trigger();
         QCOMPARE(window.windowTitle(), QString("Untitled[*] — P3T Theme Studio"));
         QCOMPARE(dialogs.errors, QStringList{"Please select 2 JPG files to load"});
-        QCOMPARE(dialogs.modal_runs,
-                 (QStringList{"info_window", "info_window", "errorWindow", "info_window"}));
+        QCOMPARE(dialogs.modal_runs, (QStringList{"info_window", "info_window", "errorWindow", "info_window"}));
         QCOMPARE(dialogs.stuck, 0);
     }
 
@@ -316,8 +315,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStatusBar *status = window.statusBar();
-        QVERIFY(status->currentMessage().startsWith("Open a theme (Ctrl+O), fill it from a folder of files named after "
-                                                    "the slots (Ctrl+I"));
+        QVERIFY(
+            status->currentMessage().startsWith("Open a theme (Ctrl+O), fill it from a folder of files named after "
+                                                "the slots (Ctrl+I"));
         RenderView *view = window.renderView();
         action(window, "zoom2")->trigger();
         theme.icontable.icons.push_back({makeGIM(128, 64, Qt::red), "icon_setting", 0});

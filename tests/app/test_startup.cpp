@@ -15,18 +15,25 @@ private slots:
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");  // a part of what is printed
-        QTest::newRow("nothing") << QStringList{} << Action::run << "" << "";
-        QTest::newRow("a file") << QStringList{"mine.p3t"} << Action::run << "mine.p3t" << "";
+        QTest::newRow("nothing") << QStringList{} << Action::run << ""
+                                 << "";
+        QTest::newRow("a file") << QStringList{"mine.p3t"} << Action::run << "mine.p3t"
+                                << "";
         QTest::newRow("a file named like an option, after --")
-            << QStringList{"--", "-odd.p3t"} << Action::run << "-odd.p3t" << "";
+            << QStringList{"--", "-odd.p3t"} << Action::run << "-odd.p3t"
+            << "";
         QTest::newRow("Qt's options are let through")
             << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "mine.p3t"} << Action::run
-            << "mine.p3t" << "";
+            << "mine.p3t"
+            << "";
         QTest::newRow("--version") << QStringList{"--version"} << Action::print << ""
                                    << "p3t-studio " + programVersion() + "\n";
-        QTest::newRow("-v") << QStringList{"-v"} << Action::print << "" << "p3t-studio " + programVersion();
-        QTest::newRow("--help") << QStringList{"--help"} << Action::print << "" << "Usage: p3t-studio [options] [FILE]";
-        QTest::newRow("-h lists --version") << QStringList{"-h"} << Action::print << "" << "--version";
+        QTest::newRow("-v") << QStringList{"-v"} << Action::print << ""
+                            << "p3t-studio " + programVersion();
+        QTest::newRow("--help") << QStringList{"--help"} << Action::print << ""
+                                << "Usage: p3t-studio [options] [FILE]";
+        QTest::newRow("-h lists --version") << QStringList{"-h"} << Action::print << ""
+                                            << "--version";
         QTest::newRow("a second file") << QStringList{"one.p3t", "two.p3t"} << Action::refuse << ""
                                        << "opens one theme at a time; \"two.p3t\"";
         QTest::newRow("an unknown option") << QStringList{"--frobnicate"} << Action::refuse << ""

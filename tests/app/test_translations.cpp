@@ -287,16 +287,18 @@ private slots:
         }
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const codeMenu &menu : codeMenus()) {
-            auto same = std::find_if(groups.begin(), groups.end(), [&](const keyGroup &group) { return group.name == menu.group; });
+            auto same = std::find_if(groups.begin(), groups.end(),
+                                     [&](const keyGroup &group) { return group.name == menu.group; });
             if (same == groups.end())
                 groups.append({QString::fromUtf8(menu.group), menu.entries});
             else
                 same->entries += menu.entries;
         }
-        QMap<QString, QString> translated;     // by context, source and comment
+        QMap<QString, QString> translated;      // by context, source and comment
         QMultiMap<QString, QString> by_source;  // a code text's translations wherever its context moved
         for (const tsMessage &message : readTs(tsFolder() + "/p3t-studio_" + language + ".ts", &error)) {
-            const QString text = message.translations.value(0).isEmpty() ? message.source : message.translations.value(0);
+            const QString text =
+                message.translations.value(0).isEmpty() ? message.source : message.translations.value(0);
             translated.insert(message.key(), text);
             by_source.insert(message.source, text);
         }
@@ -329,12 +331,18 @@ private slots:
     void accessKeyIsTheMarkedLetter_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("key");
-        QTest::newRow("first letter") << "&Save" << "s";
-        QTest::newRow("inner capital") << "Save &As" << "a";
-        QTest::newRow("Japanese") << "保存(&S)" << "s";
-        QTest::newRow("after a doubled &") << "Sounds && &Music" << "m";
-        QTest::newRow("Cyrillic, folded") << "&Файл" << "ф";
-        QTest::newRow("none") << "Sounds && Music" << "";
+        QTest::newRow("first letter") << "&Save"
+                                      << "s";
+        QTest::newRow("inner capital") << "Save &As"
+                                       << "a";
+        QTest::newRow("Japanese") << "保存(&S)"
+                                  << "s";
+        QTest::newRow("after a doubled &") << "Sounds && &Music"
+                                           << "m";
+        QTest::newRow("Cyrillic, folded") << "&Файл"
+                                          << "ф";
+        QTest::newRow("none") << "Sounds && Music"
+                              << "";
     }
     void accessKeyIsTheMarkedLetter() {
         QFETCH(QString, text);

@@ -32,8 +32,7 @@ cliResult runProgram(const QString &program, const QStringList &arguments, const
 
 }  // namespace
 
-cliResult runCli(const QStringList &arguments, const QString &output_file,
-                 const std::function<void()> &in_child) {
+cliResult runCli(const QStringList &arguments, const QString &output_file, const std::function<void()> &in_child) {
     return runProgram(QStringLiteral(P3T_CLI_PATH), arguments, output_file, in_child);
 }
 

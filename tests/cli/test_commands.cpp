@@ -53,7 +53,8 @@ void TestCommands::overview() {
     QCOMPARE(run.err, QByteArray());
     const QString out = QString::fromUtf8(run.out);
     QVERIFY2(out.startsWith("Usage: p3t COMMAND [options] ARGUMENTS\n"), qPrintable(out));
-    for (const char *line : {"  info    FILE [--json]", "  check   FILE... ", "  export  FILE DIR ", "  build   DIR OUT.p3t "})
+    for (const char *line :
+         {"  info    FILE [--json]", "  check   FILE... ", "  export  FILE DIR ", "  build   DIR OUT.p3t "})
         QVERIFY2(out.contains(QString("\n") + line), line);
 }
 
@@ -86,8 +87,7 @@ void TestCommands::commandHelp_data() {
            "  --summary   Prints one line per file instead: its name, then \"ok\", the number\n"
            "              of departures, or \"unreadable\" and why.\n"},
           // A second form of the arguments has a usage line of its own.
-          {"diff", "OLD NEW",
-           "   or: p3t diff [options] PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE\n"},
+          {"diff", "OLD NEW", "   or: p3t diff [options] PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE\n"},
           {"sound", "ACTION IN OUT",
            "Options:\n  -h, --help   Shows this help.\n  --rate <HZ>  encode: the sample rate of the VAG, from 4000 to "
            "96000 (default:\n               IN's own rate, at most 48000).\n"}}) {
@@ -116,9 +116,10 @@ void TestCommands::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");  // the one line on standard error; "" for the overview
     QTest::newRow("no command") << QStringList{} << "";
-    QTest::newRow("unknown command") << QStringList{"frob", "x.p3t"} << "p3t: unknown command \"frob\"; run \"p3t help\"";
-    QTest::newRow("help of an unknown command") << QStringList{"help", "frob"}
-                                                << "p3t: unknown command \"frob\"; run \"p3t help\"";
+    QTest::newRow("unknown command") << QStringList{"frob", "x.p3t"}
+                                     << "p3t: unknown command \"frob\"; run \"p3t help\"";
+    QTest::newRow("help of an unknown command")
+        << QStringList{"help", "frob"} << "p3t: unknown command \"frob\"; run \"p3t help\"";
     QTest::newRow("too few arguments") << QStringList{"export", "x.p3t"}
                                        << "p3t export: expects FILE DIR (see \"p3t export --help\")";
     QTest::newRow("too many arguments") << QStringList{"info", "a.p3t", "b.p3t"}
@@ -141,8 +142,8 @@ void TestCommands::usageErrors_data() {
                                          << "p3t sound: Missing value after '--rate' (see \"p3t sound --help\")";
     QTest::newRow("-- and then nothing") << QStringList{"check", "--"}
                                          << "p3t check: expects FILE... (see \"p3t check --help\")";
-    QTest::newRow("neither two nor git's seven") << QStringList{"diff", "a", "b", "c"}
-                                                 << "p3t diff: expects OLD NEW (see \"p3t diff --help\")";
+    QTest::newRow("neither two nor git's seven")
+        << QStringList{"diff", "a", "b", "c"} << "p3t diff: expects OLD NEW (see \"p3t diff --help\")";
     QTest::newRow("an option value taking an argument")
         << QStringList{"sound", "encode", "--rate", "a.wav", "b.vag"}
         << "p3t sound: expects ACTION IN OUT (see \"p3t sound --help\")";
@@ -295,8 +296,7 @@ void TestCommands::loadsQtOnlyForPictures_data() {
     QTest::newRow("info --json") << QStringList{"info", "--json", "FILE"} << false;
     QTest::newRow("check") << QStringList{"check", "--summary", "FILE", "FILE"} << false;
     QTest::newRow("sound decode") << QStringList{"sound", "decode", "FILE", "DIR/out.wav"} << false;
-    QTest::newRow("sound encode") << QStringList{"sound", "encode", "--rate", "8000", "FILE", "DIR/out.vag"}
-                                  << false;
+    QTest::newRow("sound encode") << QStringList{"sound", "encode", "--rate", "8000", "FILE", "DIR/out.vag"} << false;
     QTest::newRow("export") << QStringList{"export", "FILE", "DIR/export"} << true;
     QTest::newRow("help of a command") << QStringList{"info", "--help"} << false;
     QTest::newRow("help of sound") << QStringList{"sound", "--help"} << false;

@@ -10,7 +10,6 @@
 
 #include <sys/stat.h>
 
-
 namespace {
 
 // Where each attribute record of the writer's file lies, found with the core's own reader.
@@ -55,7 +54,9 @@ void putWord(byteVector &bytes, std::size_t at, std::uint32_t word) {
         bytes[at + i] = std::uint8_t(word >> (24 - 8 * i));
 }
 
-std::string offsetText(std::uint64_t offset) { return QString::asprintf("0x%08llx: ", (unsigned long long)offset).toStdString(); }
+std::string offsetText(std::uint64_t offset) {
+    return QString::asprintf("0x%08llx: ", (unsigned long long)offset).toStdString();
+}
 
 }  // namespace
 
@@ -127,10 +128,11 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
         for (std::size_t at : {24u, 32u, 40u, 48u})
             putWord(bytes, at, wordAt(good, at) + 4);
         QTest::newRow("misaligned string table")
-            << bytes << QString::fromStdString(offsetText(24) + "string_table_offset is 0x" +
-                                              QString::number(h.string_table_offset + 4, 16).toStdString() +
-                                              " where the writer stores 0x" +
-                                              QString::number(h.string_table_offset, 16).toStdString());
+            << bytes
+            << QString::fromStdString(offsetText(24) + "string_table_offset is 0x" +
+                                      QString::number(h.string_table_offset + 4, 16).toStdString() +
+                                      " where the writer stores 0x" +
+                                      QString::number(h.string_table_offset, 16).toStdString());
     }
     {
         byteVector bytes = good;
@@ -138,16 +140,18 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
         QVERIFY(gap < h.id_table_offset);
         bytes[gap + 1] = 0xAA;
         QTest::newRow("padding not zero")
-            << bytes << QString::fromStdString(offsetText(gap + 1) +
-                                              "byte 0xaa between the element table and the id table");
+            << bytes
+            << QString::fromStdString(offsetText(gap + 1) + "byte 0xaa between the element table and the id table");
     }
     {
         byteVector bytes = good;
         const std::uint32_t at = map.attributeAt("icon", "icon_user", "size") + 8;
         putWord(bytes, at, wordAt(good, at) + 16);
         QTest::newRow("wrong size attribute")
-            << bytes << QString::fromStdString(offsetText(at) + "size attribute \"size\" of icon \"icon_user\" is 16528 "
-                                                                "where its GIM inflates to 16512 bytes");
+            << bytes
+            << QString::fromStdString(offsetText(at) +
+                                      "size attribute \"size\" of icon \"icon_user\" is 16528 "
+                                      "where its GIM inflates to 16512 bytes");
     }
     {
         // The two icon payloads trade places; each attribute still names its own bytes.
@@ -160,62 +164,75 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
         const std::uint32_t second = first + align16(game_length);
         const auto from = bytes.begin() + h.file_table_offset + first;
         std::vector<std::uint8_t> user_bytes(from, from + align16(user_length));
-        std::vector<std::uint8_t> game_bytes(from + align16(user_length), from + align16(user_length) + align16(game_length));
+        std::vector<std::uint8_t> game_bytes(from + align16(user_length),
+                                             from + align16(user_length) + align16(game_length));
         std::copy(game_bytes.begin(), game_bytes.end(), from);
         std::copy(user_bytes.begin(), user_bytes.end(), from + align16(game_length));
         putWord(bytes, user + 8, second);
         putWord(bytes, game + 8, first);
         QTest::newRow("payload out of order")
-            << bytes << QString::fromStdString(offsetText(user + 8) + "payload \"src\" of icon \"icon_user\" lies at "
-                                                                      "file-table offset " +
-                                              QString("0x%1 where the writer puts it at 0x%2")
-                                                  .arg(second, 0, 16).arg(first, 0, 16).toStdString());
+            << bytes
+            << QString::fromStdString(
+                   offsetText(user + 8) +
+                   "payload \"src\" of icon \"icon_user\" lies at "
+                   "file-table offset " +
+                   QString("0x%1 where the writer puts it at 0x%2").arg(second, 0, 16).arg(first, 0, 16).toStdString());
     }
     {
         byteVector bytes = good;
         const std::uint32_t at = map.attributeAt("pointer", "pointer_arrow", "src") + 8;
         putWord(bytes, at, wordAt(good, at) + 4);
         QTest::newRow("payload off its boundary")
-            << bytes << QString::fromStdString(offsetText(at) + "payload \"src\" of pointer \"pointer_arrow\" lies at file-table offset 0x" +
-                                              QString::number(wordAt(good, at) + 4, 16).toStdString() +
-                                              ", not on a 16-byte boundary");
+            << bytes
+            << QString::fromStdString(
+                   offsetText(at) + "payload \"src\" of pointer \"pointer_arrow\" lies at file-table offset 0x" +
+                   QString::number(wordAt(good, at) + 4, 16).toStdString() + ", not on a 16-byte boundary");
     }
     {
         // src and id of an icon trade records: the attribute order is no longer the writer's.
         byteVector bytes = good;
         const std::uint32_t src = map.attributeAt("icon", "icon_game", "src");
         std::swap_ranges(bytes.begin() + src, bytes.begin() + src + 16, bytes.begin() + src + 16);
-        QTest::newRow("attribute order")
-            << bytes << QString::fromStdString(offsetText(map.elementAt("icon", "icon_game")) +
-                                              "attributes of icon \"icon_game\" are (id, src, size) where the "
-                                              "writer writes (src, id, size)");
+        QTest::newRow("attribute order") << bytes
+                                         << QString::fromStdString(
+                                                offsetText(map.elementAt("icon", "icon_game")) +
+                                                "attributes of icon \"icon_game\" are (id, src, size) where the "
+                                                "writer writes (src, id, size)");
     }
     {
         byteVector bytes = good;
         const std::uint32_t at = map.elementAt("infotable") + 16;
         putWord(bytes, at, p3tNone);
-        QTest::newRow("tree link")
-            << bytes << QString::fromStdString(offsetText(at) + "next_sibling of infotable is none where the writer puts 0x" +
-                                              QString::number(map.element("setable").offset, 16).toStdString());
+        QTest::newRow("tree link") << bytes
+                                   << QString::fromStdString(
+                                          offsetText(at) +
+                                          "next_sibling of infotable is none where the writer puts 0x" +
+                                          QString::number(map.element("setable").offset, 16).toStdString());
     }
     {
         byteVector bytes = good;
         const std::uint32_t at = h.id_table_offset;  // the first entry's owner word
         putWord(bytes, at, 0);
-        QTest::newRow("owner word") << bytes << QString::fromStdString(offsetText(at) + "owner word of id \"en\" is 0x0 where its element localizedinfo \"en\" is at 0x124");
+        QTest::newRow("owner word")
+            << bytes
+            << QString::fromStdString(
+                   offsetText(at) +
+                   "owner word of id \"en\" is 0x0 where its element localizedinfo \"en\" is at 0x124");
     }
     {
         byteVector bytes = good;
         putWord(bytes, 4, 0x111);
-        QTest::newRow("format version")
-            << bytes << QString::fromStdString(offsetText(4) + "format_version is 0x111 where the writer stores 0x110");
+        QTest::newRow("format version") << bytes
+                                        << QString::fromStdString(
+                                               offsetText(4) + "format_version is 0x111 where the writer stores 0x110");
     }
     {
         byteVector bytes = good;
         bytes.resize(bytes.size() + 16, 0);
         QTest::newRow("bytes after the file table")
-            << bytes << QString::fromStdString(offsetText(good.size()) + "the file is " + std::to_string(good.size() + 16) +
-                                              " bytes long where the header gives " + std::to_string(good.size()));
+            << bytes
+            << QString::fromStdString(offsetText(good.size()) + "the file is " + std::to_string(good.size() + 16) +
+                                      " bytes long where the header gives " + std::to_string(good.size()));
     }
 
     // Hand-made files for the streams themselves and for the element tree.
@@ -241,27 +258,33 @@ void TestLayoutCheck::reportsPlantedFaults_data() {
     byteVector bytes = iconFile(trailing, std::uint32_t(gim.size()), &src_at);
     const std::uint32_t file_table = wordAt(bytes, 48);
     QTest::newRow("bytes after the zlib stream")
-        << bytes << QString::fromStdString(offsetText(file_table + stream_length) +
-                                          "GIM payload \"src\" of icon has 2 bytes after the end of its zlib stream");
+        << bytes
+        << QString::fromStdString(offsetText(file_table + stream_length) +
+                                  "GIM payload \"src\" of icon has 2 bytes after the end of its zlib stream");
 
     byteVector cut = gim;
     cut.resize(gim.size() - 256);  // one row short of what its header says
     bytes = iconFile(zlibCompress(cut), std::uint32_t(cut.size()), &src_at);
     QTest::newRow("GIM shorter than its rows")
-        << bytes << QString::fromStdString(offsetText(wordAt(bytes, 48)) + "GIM payload \"src\" of icon inflates to 16256 bytes "
-                                                                          "where a 64x64 image takes 128 + 256 x 64 = 16512");
+        << bytes
+        << QString::fromStdString(offsetText(wordAt(bytes, 48)) +
+                                  "GIM payload \"src\" of icon inflates to 16256 bytes "
+                                  "where a 64x64 image takes 128 + 256 x 64 = 16512");
 
     byteVector damaged = zlibCompress(gim);
     damaged[0] = 0x00;
     bytes = iconFile(damaged, std::uint32_t(gim.size()), &src_at);
-    QTest::newRow("not a zlib stream")
-        << bytes << QString::fromStdString(offsetText(wordAt(bytes, 48)) + "GIM payload \"src\" of icon is not a complete zlib stream");
+    QTest::newRow("not a zlib stream") << bytes
+                                       << QString::fromStdString(
+                                              offsetText(wordAt(bytes, 48)) +
+                                              "GIM payload \"src\" of icon is not a complete zlib stream");
 
     rawP3T bare;
     bare.element(bare.string("theme"), 0);
     bytes = bare.bytes();
     QTest::newRow("missing element")
-        << bytes << QString::fromStdString(offsetText(64 + 28) + "element \"infotable\" is missing; the writer puts one here");
+        << bytes
+        << QString::fromStdString(offsetText(64 + 28) + "element \"infotable\" is missing; the writer puts one here");
 }
 
 void TestLayoutCheck::reportsPlantedFaults() {

@@ -71,8 +71,10 @@ private slots:
     void encodeStereoAtARate_data() {
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("OUT.vag") << "pair.vag" << "pair";
-        QTest::newRow("OUT without .vag") << "other" << "other";
+        QTest::newRow("OUT.vag") << "pair.vag"
+                                 << "pair";
+        QTest::newRow("OUT without .vag") << "other"
+                                          << "other";
     }
     void encodeStereoAtARate() {
         QFETCH(QString, out);
@@ -127,7 +129,8 @@ private slots:
         const QString prefix = "p3t: " + path("cut.vag") + ": warning: offset 0x";
         const QStringList lines = QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].startsWith(prefix + "c: the header gives 176 bytes of data where 152 follow it"), qPrintable(lines[0]));
+        QVERIFY2(lines[0].startsWith(prefix + "c: the header gives 176 bytes of data where 152 follow it"),
+                 qPrintable(lines[0]));
         QVERIFY2(lines[1].startsWith(prefix + "c0: the data ends inside a frame"), qPrintable(lines[1]));
         const p3tResult<audioClip> clip = readAudioFile(path("cut.wav").toStdString(), 0);
         QVERIFY(clip);
@@ -156,10 +159,9 @@ private slots:
                                         << " sound: the ACTION \"play\" is neither decode nor encode";
         QTest::newRow("rate out of range") << QStringList{"encode", "--rate", "2", "a.wav", "x.vag"} << 2
                                            << " sound: --rate is for encode, a whole number from 4000 to 96000";
-        QTest::newRow("rate when decoding") << QStringList{"decode", "--rate", "8000", "good.vag", "x.wav"} << 2
-                                            << " sound: --rate is for encode";
-        QTest::newRow("too few arguments") << QStringList{"encode", "a.wav"} << 2
-                                           << " sound: expects ACTION IN OUT";
+        QTest::newRow("rate when decoding")
+            << QStringList{"decode", "--rate", "8000", "good.vag", "x.wav"} << 2 << " sound: --rate is for encode";
+        QTest::newRow("too few arguments") << QStringList{"encode", "a.wav"} << 2 << " sound: expects ACTION IN OUT";
     }
     void failures() {
         QFETCH(QStringList, arguments);
@@ -247,8 +249,9 @@ private slots:
         QVERIFY(writeText(exported + "/theme.json", json));
         const cliResult run = runCli({"build", exported, path("refused.p3t")});
         QCOMPARE(run.exit_code, 1);
-        QVERIFY2(run.err.startsWith(("p3t: " + exported + "/se_cursor_left.vag.txt: cannot be used as a sound: ").toUtf8()),
-                 run.err.constData());
+        QVERIFY2(
+            run.err.startsWith(("p3t: " + exported + "/se_cursor_left.vag.txt: cannot be used as a sound: ").toUtf8()),
+            run.err.constData());
         QVERIFY(!QFile::exists(path("refused.p3t")));
     }
 
@@ -264,7 +267,8 @@ private slots:
                                    "  left: offset 0xc: the header gives "),
                  text.out.constData());
         const cliResult json = runCli({"info", "--json", file});
-        const QJsonObject left = QJsonDocument::fromJson(json.out).object()["se"].toArray()[0].toObject()["left"].toObject();
+        const QJsonObject left =
+            QJsonDocument::fromJson(json.out).object()["se"].toArray()[0].toObject()["left"].toObject();
         QCOMPARE(left["problems"].toArray().size(), 1);
     }
 };

@@ -105,9 +105,8 @@ void TestTerminalText::longTextsAreCut() {
     const cliResult run = runCli({"info", file});
     QCOMPARE(run.exit_code, 0);
     const QList<QByteArray> lines = run.out.split('\n');
-    const auto name = std::find_if(lines.begin(), lines.end(), [](const QByteArray &line) {
-        return line.startsWith("  name ");
-    });
+    const auto name =
+        std::find_if(lines.begin(), lines.end(), [](const QByteArray &line) { return line.startsWith("  name "); });
     QVERIFY(name != lines.end());
     // 1024 escapes of four bytes fill the 4 KiB; the other 1047552 bytes are counted.
     QVERIFY2(name->endsWith("\\x01\\x01... (1047552 of 1048576 bytes left out)\""), name->right(80).constData());

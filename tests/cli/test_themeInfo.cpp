@@ -55,8 +55,10 @@ void TestThemeInfo::jsonOfKnownTheme() {
     const QJsonObject header = doc["header"].toObject();
     QCOMPARE(header.size(), 16);
     QCOMPARE(header["magic"].toInteger(), qint64(0x50335446));
-    for (const auto &[name, at] : {std::pair{"element_table_size", 12}, {"id_table_offset", 16},
-                                   {"string_table_size", 28}, {"file_table_offset", 48},
+    for (const auto &[name, at] : {std::pair{"element_table_size", 12},
+                                   {"id_table_offset", 16},
+                                   {"string_table_size", 28},
+                                   {"file_table_offset", 48},
                                    {"file_table_size", 52}})
         QCOMPARE(header[name].toInteger(), qint64(wordAt(bytes, at)));
 
@@ -113,11 +115,11 @@ void TestThemeInfo::textFormHoldsTheSame() {
     const cliResult run = runCli({"info", file});
     QCOMPARE(run.exit_code, 0);
     const QString out = QString::fromUtf8(run.out);
-    for (const char *line : {"  author      \"Zoë Tester\"", "  preview     518528 bytes, 480x270 (previewsize 518528)",
-                             "se \"se_cancel\": left none, right 700 bytes (no VAG sound)",
-                             "pointer \"pointer_arrow\": 4224 bytes, 32x32, hot spot (3, 5) (size 4224)",
-                             "bgimage 2: hd none, sd 800 bytes", "font selection 2", "color selection 7",
-                             "diagnostics: 0"})
+    for (const char *line :
+         {"  author      \"Zoë Tester\"", "  preview     518528 bytes, 480x270 (previewsize 518528)",
+          "se \"se_cancel\": left none, right 700 bytes (no VAG sound)",
+          "pointer \"pointer_arrow\": 4224 bytes, 32x32, hot spot (3, 5) (size 4224)",
+          "bgimage 2: hd none, sd 800 bytes", "font selection 2", "color selection 7", "diagnostics: 0"})
         QVERIFY2(out.split('\n').contains(QString::fromUtf8(line)), line);
 }
 
@@ -360,7 +362,8 @@ void TestThemeInfo::summaryOfASharedSlotStaysInTheBudget() {
     if (child == 0) {
         p3tSetUsableCores(threads);
         p3tReadResult result;
-        const bool read = readThemeWithDiagnostics(file, result, themeReading::summary) == 0 && !result.theme.icontable.icons.empty() &&
+        const bool read = readThemeWithDiagnostics(file, result, themeReading::summary) == 0 &&
+                          !result.theme.icontable.icons.empty() &&
                           result.imageLength(result.theme.icontable.icons.front().src) == gimLength(width, height);
         _exit(read ? 0 : 1);
     }

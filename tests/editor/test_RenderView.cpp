@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
+#include "editor/session.h"
 #include "editor/themeEditor.h"
 #include "media/folderImport.h"
-#include "editor/session.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
 #include "panels/errorWindow.h"
@@ -13,9 +13,9 @@
 #include "tests/panels/windowSupport.h"
 #include "tests/support/support.h"
 
-#include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -92,7 +92,8 @@ private slots:
     // The help tells the naming rule of Import Folder with the name of every slot.
     void helpNamesEverySlot() {
         const QString help = view->findChild<aboutBox *>("help_box")->content();
-        QVERIFY(help.contains("Import Folder") && help.contains("Open Theme Folder") && help.contains("p3t-names.json"));
+        QVERIFY(help.contains("Import Folder") && help.contains("Open Theme Folder") &&
+                help.contains("p3t-names.json"));
         for (const std::string &name : folderSlotNames())
             QVERIFY2(help.contains(QRegularExpression("\\b" + QString::fromStdString(name) + "\\b")), name.c_str());
     }
@@ -102,15 +103,15 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<int>("icon_width");  // of the item that the click aims at; 0 for no icon
         QTest::addColumn<QPoint>("point");
-        QTest::addColumn<QString>("hit");     // "category", "item" or "" for an ignored click
+        QTest::addColumn<QString>("hit");  // "category", "item" or "" for an ignored click
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("zoom");
         // Every zone at every zoom: the clicks land on the same points of the menu.
         const auto row = [](const char *name, int category, int item, int icon_width, QPoint point, const char *hit,
                             int index) {
             for (int zoom : {1, 2, 3})
-                QTest::addRow("%s, %dx", name, zoom) << category << item << icon_width << point << QString(hit)
-                                                     << index << zoom;
+                QTest::addRow("%s, %dx", name, zoom)
+                    << category << item << icon_width << point << QString(hit) << index << zoom;
         };
 
         row("row: px 68 is beyond category 0", 1, 0, 0, QPoint(68, 170), "", -1);

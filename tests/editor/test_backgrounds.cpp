@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
-#include "editor/themeEditor.h"
 #include "editor/editHistory.h"
 #include "editor/session.h"
+#include "editor/themeEditor.h"
 #include "media/background.h"
 #include "panels/cropWindow.h"
 #include "panels/errorWindow.h"
@@ -330,7 +330,7 @@ private slots:
         const QImage sd = QImage::fromData(bufferBytes(pair.sd), "JPEG");
         QCOMPARE(hd.size(), background_hd_size);
         QCOMPARE(sd.size(), background_sd_size);
-        QVERIFY(qGray(hd.pixel(100, 100)) > 240);   // inside the white square
+        QVERIFY(qGray(hd.pixel(100, 100)) > 240);  // inside the white square
         QVERIFY(qBlue(hd.pixel(1800, 1000)) > 200 && qRed(hd.pixel(1800, 1000)) < 30);
         QVERIFY(qBlue(sd.pixel(320, 240)) > 200 && qRed(sd.pixel(320, 240)) < 30);
         // Added as a pair is added: the new pair is current, on the side that was shown.
@@ -344,7 +344,9 @@ private slots:
         QTest::newRow("crop panel cancelled") << QStringLiteral("odd") << QStringList();
         QTest::newRow("chooser cancelled") << QString() << QStringList();
         QTest::newRow("undecodable")
-            << QStringLiteral("broken") << QStringList{"Could not load broken.jpg: it is not a picture that can be read: Unable to read image data."};
+            << QStringLiteral("broken")
+            << QStringList{
+                   "Could not load broken.jpg: it is not a picture that can be read: Unable to read image data."};
     }
     void pictureRefusedOrCancelledChangesNothing() {
         QFETCH(QString, file);
@@ -364,9 +366,11 @@ private slots:
         scriptedPlatform dialogs;
         QImage picture(320, 240, QImage::Format_RGB32);
         picture.fill(Qt::gray);
-        QVERIFY(!editor->addBGImageCut(pictureSource::fromImage(picture), {QRect(0, 0, 640, 360), QRect(0, 0, 320, 240), 90}));
-        QCOMPARE(dialogs.errors, QStringList{"Could not make the background pair: the HD crop [0, 0, 640, 360] does not lie "
-                                             "inside the picture (320x240)."});
+        QVERIFY(!editor->addBGImageCut(pictureSource::fromImage(picture),
+                                       {QRect(0, 0, 640, 360), QRect(0, 0, 320, 240), 90}));
+        QCOMPARE(dialogs.errors,
+                 QStringList{"Could not make the background pair: the HD crop [0, 0, 640, 360] does not lie "
+                             "inside the picture (320x240)."});
         QVERIFY(theme.bgimagetable.bgimages.empty());
         QVERIFY(editor->addBGImageCut(pictureSource::fromImage(picture), defaultCrops(picture.size())));
         QCOMPARE(theme.bgimagetable.bgimages.size(), std::size_t(1));

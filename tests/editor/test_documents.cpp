@@ -2,8 +2,8 @@
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
 #include "editor/recoveryStore.h"
-#include "editor/themeEdit.h"
 #include "editor/session.h"
+#include "editor/themeEdit.h"
 #include "media/tools.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
@@ -43,20 +43,29 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 QStringList describe(const p3tTheme &t) {
     const p3tInfoElement &i = t.infotable.info;
     QStringList lines{QStringLiteral("preview %1 %2").arg(i.previewsize).arg(digest(i.preview))};
-    lines << QStringList{text(i.comment), text(i.name), text(i.author), text(i.url), text(i.version),
-                         text(i.mtime), text(i.genre)}.join('|');
+    lines << QStringList{text(i.comment), text(i.name),  text(i.author), text(i.url),
+                         text(i.version), text(i.mtime), text(i.genre)}
+                 .join('|');
     lines << QStringLiteral("author icon %1 %2, icon %3 %4")
-                 .arg(i.authoriconsize).arg(digest(i.authoricon)).arg(i.iconsize).arg(digest(i.icon));
+                 .arg(i.authoriconsize)
+                 .arg(digest(i.authoricon))
+                 .arg(i.iconsize)
+                 .arg(digest(i.icon));
     for (const auto &r : t.infotable.localized_infos)
-        lines << QStringList{text(r.locale), text(r.comment), text(r.name), text(r.author), text(r.url),
-                             text(r.version), text(r.genre)}.join('|');
+        lines << QStringList{text(r.locale), text(r.comment), text(r.name), text(r.author),
+                             text(r.url),    text(r.version), text(r.genre)}
+                     .join('|');
     for (const auto &s : t.setable.sound_effects)
         lines << QStringLiteral("se %1 %2 %3").arg(text(s.id), digest(s.left), digest(s.right));
     for (const auto &c : t.icontable.icons)
         lines << QStringLiteral("icon %1 %2 %3").arg(text(c.id)).arg(c.size).arg(digest(c.src));
     for (const auto &p : t.pointertable.pointers)
         lines << QStringLiteral("pointer %1 %2 %3 (%4, %5)")
-                     .arg(text(p.id)).arg(p.size).arg(digest(p.src)).arg(p.base_x).arg(p.base_y);
+                     .arg(text(p.id))
+                     .arg(p.size)
+                     .arg(digest(p.src))
+                     .arg(p.base_x)
+                     .arg(p.base_y);
     lines << QStringLiteral("notification %1 %2").arg(t.notification_size).arg(digest(t.notification));
     for (const auto &b : t.bgimagetable.bgimages)
         lines << QStringLiteral("bgimage %1 %2").arg(digest(b.hd), digest(b.sd));
@@ -210,7 +219,8 @@ private slots:
         QCOMPARE(global_iterators.bgimage_iterator, std::optional(theme.bgimagetable.bgimages.begin()));
         QVERIFY(!use_hd_for_background);
         QCOMPARE(background_image.sourceSize(), QSize(640, 480));
-        const QColor sd = background_image.picture().pixelColor(background_image.picture().width() / 2, background_image.picture().height() / 2);
+        const QColor sd = background_image.picture().pixelColor(background_image.picture().width() / 2,
+                                                                background_image.picture().height() / 2);
         QVERIFY2(sd.green() > 200 && sd.red() < 60 && sd.blue() < 60, qPrintable(sd.name()));
         QCOMPARE(host.definition->text(), QString("Background 1 of 2 · SD"));
 
@@ -230,7 +240,8 @@ private slots:
         p3tHeader header;
         p3tStringTable strings, ids;
         p3tElementTable elements;
-        QCOMPARE(p3tReadTables(file.toStdString(), header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}), 0);
+        QCOMPARE(
+            p3tReadTables(file.toStdString(), header, strings, ids, elements, {.payloads = p3tPayloadRead::stored}), 0);
         for (const auto &[offset, element] : elements)
             for (const p3tAttribute &attribute : element.attributes)
                 if (attribute.type == p3tFileType && strings[element.name] == "icon" && attribute.value == 0)
@@ -253,9 +264,12 @@ private slots:
     void failedOpenNamesFileAndReason_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("cut in the string table") << "cut.p3t" << "its string table is cut short";
-        QTest::newRow("shorter than a header") << "short.p3t" << "is shorter than the 64-byte header of a theme";
-        QTest::newRow("missing") << "missing.p3t" << "cannot be opened for reading: no such file";
+        QTest::newRow("cut in the string table") << "cut.p3t"
+                                                 << "its string table is cut short";
+        QTest::newRow("shorter than a header") << "short.p3t"
+                                               << "is shorter than the 64-byte header of a theme";
+        QTest::newRow("missing") << "missing.p3t"
+                                 << "cannot be opened for reading: no such file";
     }
     void failedOpenNamesFileAndReason() {
         QFETCH(QString, name);
@@ -264,11 +278,13 @@ private slots:
         const p3tHeader header = p3tHeaderFromBytes(bytes.data());
         const QString file = path(name);
         if (name == "cut.p3t")
-            QVERIFY(writeBytes(file.toStdString(), byteVector(bytes.begin(), bytes.begin() + header.string_table_offset + 3)));
+            QVERIFY(writeBytes(file.toStdString(),
+                               byteVector(bytes.begin(), bytes.begin() + header.string_table_offset + 3)));
         else if (name == "short.p3t")
             QVERIFY(writeBytes(file.toStdString(), byteVector(bytes.begin(), bytes.begin() + 20)));
         viewHost host;
-        QCOMPARE(open(host.editor, file), QStringList{load_message + "\n" + QDir::toNativeSeparators(file) + ": " + reason});
+        QCOMPARE(open(host.editor, file),
+                 QStringList{load_message + "\n" + QDir::toNativeSeparators(file) + ": " + reason});
     }
 
     // Regression: Open emptied the theme before reading, so a file that could not be
@@ -329,7 +345,8 @@ private slots:
             host.editor->closeFile();
         else
             host.editor->openFile();
-        QCOMPARE(dialogs.questions, QStringList{QFileInfo(copy).fileName() + " has changes that are not saved. Save them?"});
+        QCOMPARE(dialogs.questions,
+                 QStringList{QFileInfo(copy).fileName() + " has changes that are not saved. Save them?"});
         if (choice == 2) {
             QVERIFY(dialogs.asked.isEmpty() && dialogs.modal_runs.isEmpty());
             QCOMPARE(describe(theme), changed);
@@ -345,11 +362,11 @@ private slots:
         QCOMPARE(p3tRip(copy.toStdString(), stored), 0);
         QCOMPARE(stored.bgimagetable.bgimages.size(), std::size_t(choice == 0 ? 1 : 2));
         QCOMPARE(describe(theme), command != "open" ? describe([] {
-            p3tTheme fresh;
-            fresh.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
-            return fresh;
-        }())
-                                                   : good_theme);
+                     p3tTheme fresh;
+                     fresh.infotable.localized_infos.push_back({"en", "", "", "", "", "", ""});
+                     return fresh;
+                 }())
+                                                    : good_theme);
     }
 
     void cancelledOpenChangesNothing() {
@@ -583,7 +600,8 @@ private slots:
         {
             p3tTheme edited;
             edited.infotable.info.name = "the copy";
-            QVERIFY(writeRecovery(edited, {QFileInfo(good).absoluteFilePath(), "good.p3t", QDateTime::currentDateTime()}));
+            QVERIFY(
+                writeRecovery(edited, {QFileInfo(good).absoluteFilePath(), "good.p3t", QDateTime::currentDateTime()}));
         }
         viewHost host;
         scriptedPlatform dialogs;
@@ -623,7 +641,8 @@ private slots:
         QTest::newRow("not json") << QByteArray("theme.p3t\n2027-01-01");
         QTest::newRow("an array") << QByteArray("[1, 2]");
         QTest::newRow("no time") << QByteArray(R"({"original": "/a.p3t", "title": "a.p3t"})");
-        QTest::newRow("a number for the path") << QByteArray(R"({"original": 5, "title": "", "saved": "2027-01-01T00:00:00Z"})");
+        QTest::newRow("a number for the path")
+            << QByteArray(R"({"original": 5, "title": "", "saved": "2027-01-01T00:00:00Z"})");
         QTest::newRow("too long") << QByteArray(R"({"original": ")") + QByteArray(70000, 'a') +
                                          QByteArray(R"(", "title": "", "saved": "2027-01-01T00:00:00Z"})");
     }

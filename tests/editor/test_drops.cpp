@@ -13,8 +13,8 @@
 #include "tests/support/support.h"
 
 #include <QAbstractButton>
-#include <QDragEnterEvent>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -84,15 +84,17 @@ private slots:
         const QString dir = folder.path();
         QTest::newRow("nothing") << QStringList{} << true << int(dropAction::none);
         QTest::newRow("a theme file, any case") << QStringList{dir + "/a.P3T"} << false << int(dropAction::openTheme);
-        QTest::newRow("two theme files") << QStringList{dir + "/a.p3t", dir + "/b.p3t"} << true << int(dropAction::none);
+        QTest::newRow("two theme files") << QStringList{dir + "/a.p3t", dir + "/b.p3t"} << true
+                                         << int(dropAction::none);
         QTest::newRow("a folder") << QStringList{dir} << false << int(dropAction::importFolder);
         QTest::newRow("two JPEG files") << QStringList{dir + "/a.jpg", dir + "/b.JPEG"} << false
                                         << int(dropAction::addBackground);
-        QTest::newRow("three JPEG files") << QStringList{dir + "/a.jpg", dir + "/b.jpg", dir + "/c.jpg"} << false
-                                          << int(dropAction::addBackground);
+        QTest::newRow("three JPEG files")
+            << QStringList{dir + "/a.jpg", dir + "/b.jpg", dir + "/c.jpg"} << false << int(dropAction::addBackground);
         QTest::newRow("a picture on a slot") << QStringList{pictures.rgba64} << true << int(dropAction::changeIcon);
         QTest::newRow("a picture beside the slots") << QStringList{pictures.rgba64} << false << int(dropAction::none);
-        QTest::newRow("a JPEG and a PNG") << QStringList{dir + "/a.jpg", pictures.rgba64} << true << int(dropAction::none);
+        QTest::newRow("a JPEG and a PNG")
+            << QStringList{dir + "/a.jpg", pictures.rgba64} << true << int(dropAction::none);
         QTest::newRow("a text file") << QStringList{dir + "/notes.txt"} << true << int(dropAction::none);
     }
 
@@ -163,7 +165,8 @@ private slots:
             viewHost host;
             scriptedPlatform dialogs;
             const QString picture = pictures.rgba64;
-            dialogs.panels.push_back([picture](QDialog *panel) { panel->findChild<iconView *>("image")->loadFile(picture); });
+            dialogs.panels.push_back(
+                [picture](QDialog *panel) { panel->findChild<iconView *>("image")->loadFile(picture); });
             host.editor->alterIcon(false, 1, 0);
             QVERIFY(global_iterators.icon_update_iterator);
             by_menu = toBytes((*global_iterators.icon_update_iterator)->src);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "editor/editHistory.h"
 #include "editor/themeEdit.h"
-
 #include "tests/support/support.h"
 
 #include <QAction>

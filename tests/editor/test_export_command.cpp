@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 #include "editor/busyState.h"
-#include "editor/themeEditor.h"
 #include "editor/session.h"
+#include "editor/themeEditor.h"
 #include "folder/exportFolder.h"
 #include "media/tools.h"
 #include "tests/cli/fixture.h"
@@ -117,9 +117,8 @@ private slots:
                                                 ": its pictures and sounds, and theme.json, from which p3t build "
                                                 "makes the theme again."});
         QCOMPARE(dialogs.opened_urls, QStringList{QUrl::fromLocalFile(folder->path()).toString()});
-        QCOMPARE(written(),
-                 (QStringList{"bg_hd01.jpg", "bg_sd01.jpg", "icon.png", "icon_user.png", "se_cancel_right.vag",
-                              "theme.json"}));
+        QCOMPARE(written(), (QStringList{"bg_hd01.jpg", "bg_sd01.jpg", "icon.png", "icon_user.png",
+                                         "se_cancel_right.vag", "theme.json"}));
         QCOMPARE(readBytes(folder->filePath("se_cancel_right.vag").toStdString()),
                  toBytes(theme.setable.sound_effects.front().right));
         QCOMPARE(QImage(folder->filePath("icon_user.png")).size(), QSize(32, 32));
@@ -175,8 +174,8 @@ private slots:
         QTest::addColumn<QStringList>("blocked");
         QTest::addColumn<QString>("message");
         QTest::newRow("one") << QStringList{"icon_user.png"} << "icon_user.png: cannot be written: it is a folder";
-        QTest::newRow("two, for one reason") << QStringList{"bg_hd01.jpg", "se_cancel_right.vag"}
-                                             << "cannot be written: it is a folder (2 files)";
+        QTest::newRow("two, for one reason")
+            << QStringList{"bg_hd01.jpg", "se_cancel_right.vag"} << "cannot be written: it is a folder (2 files)";
     }
     void failedFilesReportedInOneMessage() {
         QFETCH(QStringList, blocked);
@@ -240,7 +239,8 @@ private slots:
             file.close();
             QJsonArray icons = manifest.value("icon").toArray();
             icons.append(QJsonObject{{"id", "icon_photo"}, {"src", outside.filePath("victim.png")}});
-            icons.append(QJsonObject{{"id", "icon_music"}, {"src", "../" + QFileInfo(outside.path()).fileName() + "/victim.png"}});
+            icons.append(QJsonObject{{"id", "icon_music"},
+                                     {"src", "../" + QFileInfo(outside.path()).fileName() + "/victim.png"}});
             manifest.insert("icon", icons);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(QJsonDocument(manifest).toJson());
@@ -278,8 +278,8 @@ private slots:
         for (const QString &name : written())
             before[name] = readBytes(folder->filePath(name).toStdString());
         for (int i = 0; i < 300; ++i)
-            theme.icontable.icons.push_back({makeGIM(256, 256, QColor::fromHsv(i, 200, 200, 128 + i % 100)),
-                                             "icon_custom" + std::to_string(i), 0});
+            theme.icontable.icons.push_back(
+                {makeGIM(256, 256, QColor::fromHsv(i, 200, 200, 128 + i % 100)), "icon_custom" + std::to_string(i), 0});
         for (int i = 0; i < 20; ++i)
             theme.bgimagetable.bgimages.push_back({patternPayload(4 << 20, 10 + i), patternPayload(1 << 20, 40 + i)});
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "folder/manifest.h"
 #include "media/export.h"
 #include "media/folderNames.h"
@@ -12,7 +13,6 @@
 #include "tests/support/sampleTheme.h"
 #include "tests/support/support.h"
 #include "theme/storedStreams.h"
-#include "editor/session.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -201,7 +201,8 @@ private slots:
                 const QTreeWidgetItem *group = summary->entries->topLevelItem(i);
                 lines << group->text(0);
                 for (int j = 0; j < group->childCount() && i < 4; ++j)
-                    lines << QStringLiteral("  ") + group->child(j)->text(0) + QLatin1Char(' ') + group->child(j)->text(1);
+                    lines << QStringLiteral("  ") + group->child(j)->text(0) + QLatin1Char(' ') +
+                                 group->child(j)->text(1);
             }
             panel->reject();
         });
@@ -323,7 +324,8 @@ private slots:
         QTest::addColumn<int>("user_after");  // the seed of icon_user afterwards, 0 for none
         QTest::addColumn<int>("game_after");
         QTest::addColumn<QString>("said");
-        QTest::newRow("a picture rewritten in place") << "rewrite" << 9 << 0 << "From the folder: icon_user.png updated";
+        QTest::newRow("a picture rewritten in place")
+            << "rewrite" << 9 << 0 << "From the folder: icon_user.png updated";
         QTest::newRow("a picture added") << "add" << 1 << 9 << "From the folder: icon_game.png updated";
         QTest::newRow("a picture removed") << "remove" << 0 << 0 << "From the folder: icon_user.png removed";
     }
@@ -414,7 +416,8 @@ private slots:
         viewHost host;
         scriptedPlatform dialogs;
         QString title;
-        QObject::connect(host.editor, &themeEditor::documentNameChanged, [&title](const QString &name) { title = name; });
+        QObject::connect(host.editor, &themeEditor::documentNameChanged,
+                         [&title](const QString &name) { title = name; });
         QVERIFY(host.editor->openThemeFolderPath(exported));
         QCOMPARE(title, QStringLiteral("manifest"));
         QCOMPARE(host.editor->documentTitle(), QStringLiteral("manifest"));

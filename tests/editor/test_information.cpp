@@ -68,25 +68,34 @@ class TestInformation : public QObject {
 
     static iconView *wellOf(infoWindow *panel, infoWell well) {
         switch (well) {
-        case infoWell::authorIcon: return panel->theme_author_icon;
-        case infoWell::themeIcon: return panel->theme_icon;
-        case infoWell::notification: return panel->theme_notification;
+        case infoWell::authorIcon:
+            return panel->theme_author_icon;
+        case infoWell::themeIcon:
+            return panel->theme_icon;
+        case infoWell::notification:
+            return panel->theme_notification;
         }
         return nullptr;
     }
     static p3tGIM &gimOf(infoWell well) {
         switch (well) {
-        case infoWell::authorIcon: return theme.infotable.info.authoricon;
-        case infoWell::themeIcon: return theme.infotable.info.icon;
-        case infoWell::notification: return theme.notification;
+        case infoWell::authorIcon:
+            return theme.infotable.info.authoricon;
+        case infoWell::themeIcon:
+            return theme.infotable.info.icon;
+        case infoWell::notification:
+            return theme.notification;
         }
         return theme.notification;
     }
     static std::uint32_t &sizeOf(infoWell well) {
         switch (well) {
-        case infoWell::authorIcon: return theme.infotable.info.authoriconsize;
-        case infoWell::themeIcon: return theme.infotable.info.iconsize;
-        case infoWell::notification: return theme.notification_size;
+        case infoWell::authorIcon:
+            return theme.infotable.info.authoriconsize;
+        case infoWell::themeIcon:
+            return theme.infotable.info.iconsize;
+        case infoWell::notification:
+            return theme.notification_size;
         }
         return theme.notification_size;
     }
@@ -168,7 +177,8 @@ private slots:
         QCOMPARE(host.locale->currentIndex(), 0);
         QCOMPARE(theme.infotable.localized_infos.size(), std::size_t(2));
         const p3tInfoElement &info = theme.infotable.info;
-        QCOMPARE(info.comment + info.name + info.author + info.url + info.version + info.genre, std::string("cNameauvg"));
+        QCOMPARE(info.comment + info.name + info.author + info.url + info.version + info.genre,
+                 std::string("cNameauvg"));
     }
 
     // Choosing a locale adds no record (an empty one would only be left out of the file);
@@ -255,10 +265,11 @@ private slots:
         info.genre = "Genre";
         info.url = "https://example.org";
         info.comment = "Comment";
-        theme.infotable.localized_infos.push_back({"en", "Comment", "Wide \xc3\xa9", "Author", "https://example.org", "1.0", "Genre"});
+        theme.infotable.localized_infos.push_back(
+            {"en", "Comment", "Wide \xc3\xa9", "Author", "https://example.org", "1.0", "Genre"});
         theme.infotable.localized_infos.push_back({"jp", "", "\xe3\x83\x86", "", "", "", ""});
-        const std::string before = info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' +
-                                   info.url + '|' + info.comment;
+        const std::string before =
+            info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' + info.url + '|' + info.comment;
         host.editor->setupThemeData();
         host.editor->history()->clear();
 
@@ -282,9 +293,9 @@ private slots:
         QCOMPARE(stack.count(), 1);
 
         host.editor->history()->undo();
-        QCOMPARE(info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' + info.url + '|' +
-                     info.comment,
-                 before);
+        QCOMPARE(
+            info.name + '|' + info.author + '|' + info.version + '|' + info.genre + '|' + info.url + '|' + info.comment,
+            before);
         QVERIFY(host.editor->history()->isClean());
     }
 
@@ -332,20 +343,30 @@ private slots:
         QTest::addColumn<QString>("result");    // "kept", "empty" or the new GIM's size "64x64"
         QTest::addColumn<QString>("error");     // the one message shown, if any
 
-        const struct { infoWell well; const char *name; } wells[] = {
-            {infoWell::authorIcon, "author icon"}, {infoWell::themeIcon, "theme icon"},
-            {infoWell::notification, "notification"}};
+        const struct {
+            infoWell well;
+            const char *name;
+        } wells[] = {{infoWell::authorIcon, "author icon"},
+                     {infoWell::themeIcon, "theme icon"},
+                     {infoWell::notification, "notification"}};
         for (const auto &w : wells) {
-            QTest::addRow("%s: untouched 64x64 with its own header", w.name) << w.well << QSize(64, 64) << QString() << "kept" << QString();
-            QTest::addRow("%s: untouched 2000x2 without template", w.name) << w.well << QSize(2000, 2) << QString() << "kept" << QString();
+            QTest::addRow("%s: untouched 64x64 with its own header", w.name)
+                << w.well << QSize(64, 64) << QString() << "kept" << QString();
+            QTest::addRow("%s: untouched 2000x2 without template", w.name)
+                << w.well << QSize(2000, 2) << QString() << "kept" << QString();
             QTest::addRow("%s: untouched empty", w.name) << w.well << QSize() << QString() << "kept" << QString();
-            QTest::addRow("%s: 64x64 chosen", w.name) << w.well << QSize(2000, 2) << pictures.rgba64 << "64x64" << QString();
-            QTest::addRow("%s: cleared", w.name) << w.well << QSize(64, 64) << "clear" << "empty" << QString();
+            QTest::addRow("%s: 64x64 chosen", w.name)
+                << w.well << QSize(2000, 2) << pictures.rgba64 << "64x64" << QString();
+            QTest::addRow("%s: cleared", w.name) << w.well << QSize(64, 64) << "clear"
+                                                 << "empty" << QString();
             // The offers are cancelled: the well, and so the theme, keep what they had.
-            QTest::addRow("%s: 2000x2 chosen, fit cancelled", w.name) << w.well << QSize(64, 64) << pictures.untemplated << "kept" << QString();
-            QTest::addRow("%s: chosen without alpha, declined", w.name) << w.well << QSize() << pictures.opaque << "kept" << QString();
-            QTest::addRow("%s: undecodable file", w.name) << w.well << QSize(64, 64) << pictures.undecodable << "kept"
-                                                         << "Could not load broken.png: it is not a picture that can be read.";
+            QTest::addRow("%s: 2000x2 chosen, fit cancelled", w.name)
+                << w.well << QSize(64, 64) << pictures.untemplated << "kept" << QString();
+            QTest::addRow("%s: chosen without alpha, declined", w.name)
+                << w.well << QSize() << pictures.opaque << "kept" << QString();
+            QTest::addRow("%s: undecodable file", w.name)
+                << w.well << QSize(64, 64) << pictures.undecodable << "kept"
+                << "Could not load broken.png: it is not a picture that can be read.";
         }
     }
 
@@ -357,7 +378,8 @@ private slots:
         QFETCH(QString, error);
 
         viewHost host;
-        p3tGIM original = theme_size.isValid() ? makeGIM(theme_size.width(), theme_size.height(), QColor(1, 2, 3, 4)) : p3tGIM();
+        p3tGIM original =
+            theme_size.isValid() ? makeGIM(theme_size.width(), theme_size.height(), QColor(1, 2, 3, 4)) : p3tGIM();
         if (!original.empty())
             original.bytes()[100] = 0x5A;  // a header unlike any template's
         const byteVector before = toBytes(original);
@@ -460,9 +482,8 @@ private slots:
         QCOMPARE(toBytes((*cursor)->src), bytes);
 
         // Removed through the well's Clear.
-        dialogs.panels.push_back([](QDialog *panel) {
-            triggerWellAction(asInfoWindow(panel)->theme_pointer_hand, "clear_picture");
-        });
+        dialogs.panels.push_back(
+            [](QDialog *panel) { triggerWellAction(asInfoWindow(panel)->theme_pointer_hand, "clear_picture"); });
         host.editor->editInfo();
         QVERIFY(!cursor);
         QVERIFY(theme.pointertable.pointers.empty());
@@ -481,10 +502,10 @@ private slots:
         QTest::newRow("fractions truncated") << rgba << QPointF(12.7, 3.2) << QSize(30, 20) << QPoint(12, 3);
         QTest::newRow("negative x as 0") << rgba << QPointF(-4, 5) << QSize(30, 20) << QPoint(0, 5);
         QTest::newRow("just below 0 as 0") << rgba << QPointF(-0.5, 0.99) << QSize(30, 20) << QPoint(0, 0);
-        QTest::newRow("without alpha: refused") << solidImage(30, 20, Qt::yellow, QImage::Format_RGB32) << QPointF(7, 8)
-                                                << QSize() << QPoint(7, 8);
-        QTest::newRow("without template: refused") << solidImage(2000, 2, Qt::yellow) << QPointF(1, 1) << QSize()
-                                                   << QPoint(1, 1);
+        QTest::newRow("without alpha: refused")
+            << solidImage(30, 20, Qt::yellow, QImage::Format_RGB32) << QPointF(7, 8) << QSize() << QPoint(7, 8);
+        QTest::newRow("without template: refused")
+            << solidImage(2000, 2, Qt::yellow) << QPointF(1, 1) << QSize() << QPoint(1, 1);
     }
 
     void pointerTakesWhatTheWellHolds() {
@@ -507,7 +528,7 @@ private slots:
             // moves), the grab pointer is not added without one.
             const QString reason = "Make sure the dimensions are correct and it's RGBA";
             QCOMPARE(dialogs.errors, (QStringList{"Could not load POINTER pointer_grab. " + reason,
-                                                 "Could not load POINTER pointer_pen. " + reason}));
+                                                  "Could not load POINTER pointer_pen. " + reason}));
             QVERIFY(!grab);
             QCOMPARE(theme.pointertable.pointers.size(), std::size_t(1));
             QCOMPARE(toBytes((*pen)->src), old_pen);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "panels/iconView.h"
 #include "panels/iconWindow.h"
 #include "preview/menuOrder.h"
@@ -8,7 +9,6 @@
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/sampleTheme.h"
-#include "editor/session.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -136,7 +136,7 @@ void TestSession::layoutIsTiedToTheSessionsCursors() {
     QCOMPARE(entries, 67);
     QCOMPARE(horizontal_icons[5].vertical_icons[2].icon_iterator, &global_iterators.icon_trophy_iterator);
     QCOMPARE(selected_horizontal_icon, 1);
-    const char *expected[16] = {"en", "jp", "fr", "es", "de", "it", "nl", "pt",
+    const char *expected[16] = {"en", "jp", "fr",   "es",   "de", "it", "nl", "pt",
                                 "ru", "ko", "zh_t", "zh_s", "fi", "sv", "da", "no"};
     for (int i = 0; i < 16; ++i)
         QCOMPARE(locales[i], std::string(expected[i]));

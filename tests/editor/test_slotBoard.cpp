@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
 #include "editor/editHistory.h"
+#include "editor/session.h"
 #include "editor/slotBoard.h"
 #include "preview/xmb.h"
 #include "tests/editor/viewHost.h"
 #include "tests/panels/windowSupport.h"
 #include "tests/support/sampleTheme.h"
-#include "editor/session.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QtTest>
 
 namespace {

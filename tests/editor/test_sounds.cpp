@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "editor/RenderView.h"
-#include "editor/themeEditor.h"
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
+#include "editor/themeEditor.h"
 #include "panels/soundWindow.h"
 #include "panels/waveformView.h"
 #include "sound/vag.h"
@@ -23,10 +23,9 @@
 
 namespace {
 // The size fields in tag order.
-const QStringList field_names = {"se_option_menu_left", "se_option_menu_right", "se_system_ok_left",
-                                 "se_system_ok_right",  "se_cancel_left",       "se_cancel_right",
-                                 "se_cursor_left",      "se_cursor_right",      "se_decide_left",
-                                 "se_decide_right"};
+const QStringList field_names = {
+    "se_option_menu_left", "se_option_menu_right", "se_system_ok_left", "se_system_ok_right", "se_cancel_left",
+    "se_cancel_right",     "se_cursor_left",       "se_cursor_right",   "se_decide_left",     "se_decide_right"};
 const QString memory_message = "Not enough memory to load VAG into theme";
 
 byteVector fileBytes(const QString &path) { return readBytes(path.toStdString()); }
@@ -304,8 +303,8 @@ private slots:
         QCOMPARE(panel()->findChild<QLabel *>("duration_se_system_ok_left")->text(), QString("-"));
         const auto &peaks = panel()->waveform(3)->peaks();
         QCOMPARE(int(peaks.size()), waveformView::columns);
-        const auto loudest = std::max_element(peaks.begin(), peaks.end(),
-                                              [](auto a, auto b) { return a.second < b.second; });
+        const auto loudest =
+            std::max_element(peaks.begin(), peaks.end(), [](auto a, auto b) { return a.second < b.second; });
         QVERIFY(loudest->second > 0.3f && loudest->second < 0.4f);
         QVERIFY(panel()->waveform(2)->peaks().empty());
     }
@@ -386,9 +385,7 @@ private slots:
         QCOMPARE(toBytes(theme.setable.sound_effects.front().right), damaged);  // kept byte for byte
 
         auto length = [&](const char *name) { return panel()->findChild<QLabel *>(name); };
-        auto play = [&](int tag) {
-            return panel()->findChild<QAbstractButton *>("play_" + field_names[tag]);
-        };
+        auto play = [&](int tag) { return panel()->findChild<QAbstractButton *>("play_" + field_names[tag]); };
         QCOMPARE(length("duration_se_option_menu_left")->text(), QString("?"));
         QVERIFY(!play(0)->isEnabled());
         QVERIFY(play(0)->toolTip().contains("no VAG sound"));

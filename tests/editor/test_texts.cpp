@@ -23,8 +23,7 @@ std::string textsOf(const char *locale) {
 
 std::string infoTextsOf() {
     const p3tInfoElement &info = theme.infotable.info;
-    return info.comment + "|" + info.name + "|" + info.author + "|" + info.url + "|" + info.version + "|" +
-           info.genre;
+    return info.comment + "|" + info.name + "|" + info.author + "|" + info.url + "|" + info.version + "|" + info.genre;
 }
 
 // Row of a locale code in the table: its place in the locales' order.
@@ -53,8 +52,10 @@ private slots:
     void localesInOneTable_data() {
         QTest::addColumn<QString>("follow");
         QTest::addColumn<QString>("wide");
-        QTest::newRow("theme-wide texts follow English") << "en" << "Hello|Theme|Myself||1.0|";
-        QTest::newRow("theme-wide texts follow German") << "de" << "Hallo|Theme|Me||1.0|";
+        QTest::newRow("theme-wide texts follow English") << "en"
+                                                         << "Hello|Theme|Myself||1.0|";
+        QTest::newRow("theme-wide texts follow German") << "de"
+                                                        << "Hallo|Theme|Me||1.0|";
     }
     void localesInOneTable() {
         QFETCH(QString, follow);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "editor/themeDocument.h"
 #include "editor/session.h"
+#include "editor/themeDocument.h"
 #include "tests/support/support.h"
 
 #include <QtTest>
@@ -53,7 +53,8 @@ private slots:
         if (change != 0) {
             byteVector file = readBytes(opened);
             const byteVector &stream = original.back();
-            const auto at = std::size_t(std::search(file.begin(), file.end(), stream.begin(), stream.end()) - file.begin());
+            const auto at =
+                std::size_t(std::search(file.begin(), file.end(), stream.begin(), stream.end()) - file.begin());
             QVERIFY(at + stream.size() <= file.size());
             byteVector forged = stream;
             if (change == 1) {

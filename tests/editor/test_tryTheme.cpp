@@ -73,8 +73,7 @@ samples channelOf(const samples &stereo, int channel) {
 
 // The theme's effect `id` with a left and a right tone of their own levels.
 void addEffect(const std::string &id, std::int16_t left, std::int16_t right) {
-    theme.setable.sound_effects.push_back(
-        {id, vagOf(tone(2800, left), 22050), vagOf(tone(1400, right), 22050)});
+    theme.setable.sound_effects.push_back({id, vagOf(tone(2800, left), 22050), vagOf(tone(1400, right), 22050)});
 }
 
 void sendKeys(QWidget *widget, std::initializer_list<Qt::Key> keys) {
@@ -110,8 +109,8 @@ private slots:
             status << window->statusText();
             sendKeys(panel, {Qt::Key_Right});
             status << window->statusText();
-            sendKeys(panel, {Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Right,
-                             Qt::Key_Escape});
+            sendKeys(panel,
+                     {Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Escape});
         });
         host.editor->tryTheme();
         QCOMPARE(dialogs.modal_runs, QStringList{"try_theme_window"});
@@ -316,7 +315,8 @@ private slots:
         QCOMPARE(host.view->cursor().hotSpot(), QPoint(6, 8));
 
         scriptedPlatform dialogs;
-        dialogs.panels.push_back([](QDialog *panel) { asInfoWindow(panel)->theme_pointer_arrow->point = QPointF(10, 12); });
+        dialogs.panels.push_back(
+            [](QDialog *panel) { asInfoWindow(panel)->theme_pointer_arrow->point = QPointF(10, 12); });
         host.editor->editInfo();
         QCOMPARE(host.view->cursor().hotSpot(), QPoint(20, 24));
 

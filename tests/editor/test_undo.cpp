@@ -112,9 +112,7 @@ private slots:
 
         scriptedPlatform dialogs;
         const auto loadIntoIconPanel = [&dialogs](const QString &file) {
-            dialogs.panels.push_back([file](QDialog *panel) {
-                panel->findChild<iconView *>("image")->loadFile(file);
-            });
+            dialogs.panels.push_back([file](QDialog *panel) { panel->findChild<iconView *>("image")->loadFile(file); });
         };
         if (edit == "icon replaced") {
             loadIntoIconPanel(pictures.rgba64);
@@ -138,13 +136,15 @@ private slots:
             inInfoPanel(dialogs, [](infoWindow *info) { QTest::keyClicks(info->theme_author, "Anne"); });
             editor->editInfo();
         } else if (edit == "author icon") {
-            inInfoPanel(dialogs, [](infoWindow *info) { info->theme_author_icon->setImage(solidImage(64, 64, Qt::cyan)); });
+            inInfoPanel(dialogs,
+                        [](infoWindow *info) { info->theme_author_icon->setImage(solidImage(64, 64, Qt::cyan)); });
             editor->editInfo();
         } else if (edit == "pointer hot spot") {
             inInfoPanel(dialogs, [](infoWindow *info) { info->theme_pointer_arrow->point = QPointF(9.5, 1); });
             editor->editInfo();
         } else if (edit == "pointer added") {
-            inInfoPanel(dialogs, [](infoWindow *info) { info->theme_pointer_pen->setImage(solidImage(32, 32, Qt::gray)); });
+            inInfoPanel(dialogs,
+                        [](infoWindow *info) { info->theme_pointer_pen->setImage(solidImage(32, 32, Qt::gray)); });
             editor->editInfo();
         } else if (edit == "pointer removed") {
             inInfoPanel(dialogs, [](infoWindow *info) { info->theme_pointer_arrow->clear(); });
@@ -155,7 +155,8 @@ private slots:
             editor->clearSoundEffect(6);
         } else if (edit == "sound panel") {
             // Everything done in the panel is one step.
-            const QString first = writeVAG(folder.path(), "first", 100), second = writeVAG(folder.path(), "second", 200);
+            const QString first = writeVAG(folder.path(), "first", 100),
+                          second = writeVAG(folder.path(), "second", 200);
             dialogs.panels.push_back([editor, first, second](QDialog *) {
                 editor->loadSoundEffectFile(0, first);
                 editor->loadSoundEffectFile(9, second);
@@ -164,7 +165,7 @@ private slots:
             editor->editSound();
         } else if (edit == "background added") {
             editor->addBGImageFiles({writeJPEG(folder.path(), "sd2", 640, 480, Qt::blue),
-                                   writeJPEG(folder.path(), "hd2", 1920, 1080, Qt::yellow)});
+                                     writeJPEG(folder.path(), "hd2", 1920, 1080, Qt::yellow)});
         } else if (edit == "background removed") {
             editor->removeBGImage();
         }

@@ -42,9 +42,7 @@ enum class exportFailure {
     folderTakesNoFile,
 };
 
-QStringList filesIn(const QString &folder) {
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
+QStringList filesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
 QByteArray contentOf(const QString &path) {
     QFile file(path);
@@ -152,7 +150,8 @@ void TestManifest::roundTripIsByteIdentical_data() {
         theme.infotable.info.name = "caf\xe9";  // Latin-1, not UTF-8
         theme.infotable.localized_infos.push_back({"x\xff", "", "n\x80", "", "", "", ""});
     });
-    QTest::newRow("two icons with one id") << themeBuilder([](p3tTheme &theme) { addTwoIconsOfOneId(theme, "icon_user"); });
+    QTest::newRow("two icons with one id")
+        << themeBuilder([](p3tTheme &theme) { addTwoIconsOfOneId(theme, "icon_user"); });
     QTest::newRow("an icon id that names the theme icon")
         << themeBuilder([](p3tTheme &theme) { addTwoIconsOfOneId(theme, "icon"); });
     QTest::newRow("size attributes that are not their image's") << themeBuilder([](p3tTheme &theme) {
@@ -195,10 +194,9 @@ void TestManifest::keptNamesStandForMissingFiles() {
     QCOMPARE(runCli({"export", original, folder}).exit_code, 0);
     const QString icon = QString::fromStdString(theme.icontable.icons.front().id);
     QVERIFY(QFile::rename(folder + "/" + icon + ".png", folder + "/My Icon.png"));
-    QVERIFY(writeText(folder + "/p3t-names.json",
-                      QStringLiteral(R"({"names": {"My Icon.png": "%1", "../kept-names.p3t": "icon_tv"}})")
-                          .arg(icon)
-                          .toUtf8()));
+    QVERIFY(writeText(
+        folder + "/p3t-names.json",
+        QStringLiteral(R"({"names": {"My Icon.png": "%1", "../kept-names.p3t": "icon_tv"}})").arg(icon).toUtf8()));
     const QString rebuilt = path("kept-names-back.p3t");
     const cliResult built = runCli({"build", folder, rebuilt});
     QCOMPARE(QString::fromUtf8(built.err), QString());
@@ -234,14 +232,16 @@ void TestManifest::exportMatchesTheWindowsExport() {
 
     QStringList expected = filesIn(window);
     QCOMPARE(expected,
-             QStringList({"authoricon.png", "bg_hd01.jpg", "bg_sd01.jpg", "bg_sd02.jpg", "icon.png",
-                          "icon_game.png", "icon_user.png", "notification.png", "pointer_arrow.png",
-                          "preview.png", "se_cancel_right.vag", "se_cursor_left.vag", "se_cursor_right.vag"}));
+             QStringList({"authoricon.png", "bg_hd01.jpg", "bg_sd01.jpg", "bg_sd02.jpg", "icon.png", "icon_game.png",
+                          "icon_user.png", "notification.png", "pointer_arrow.png", "preview.png",
+                          "se_cancel_right.vag", "se_cursor_left.vag", "se_cursor_right.vag"}));
     expected << "theme.json";
     expected.sort();
     QCOMPARE(filesIn(folder), expected);
     for (const QString &name : filesIn(window))
-        QVERIFY2(contentOf(folder + "/" + name) == contentOf(window + "/" + name), qPrintable(name + " " + QString::number(contentOf(folder + "/" + name).size()) + " " + QString::number(contentOf(window + "/" + name).size())));
+        QVERIFY2(contentOf(folder + "/" + name) == contentOf(window + "/" + name),
+                 qPrintable(name + " " + QString::number(contentOf(folder + "/" + name).size()) + " " +
+                            QString::number(contentOf(window + "/" + name).size())));
 }
 
 void TestManifest::manifestHoldsWhatIsNotMedia() {
@@ -370,10 +370,12 @@ void TestManifest::buildConvertsPicturesAsTheWindowDoes() {
 void TestManifest::buildDrawsTextAsTheWindowDoes() {
     const QString folder = path("text");
     QVERIFY(QDir().mkpath(folder));
-    const QByteArray logo = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\">"
-                            "<text x=\"2\" y=\"24\" font-size=\"20\" fill=\"#102080\">Logo</text></svg>";
+    const QByteArray logo =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\">"
+        "<text x=\"2\" y=\"24\" font-size=\"20\" fill=\"#102080\">Logo</text></svg>";
     QVERIFY(writeText(folder + "/logo.svg", logo));
-    QVERIFY(writeText(folder + "/theme.json", R"({"icon": [ { "id": "icon_user", "src": "logo.svg", "fit": [64, 64] } ]})"));
+    QVERIFY(writeText(folder + "/theme.json",
+                      R"({"icon": [ { "id": "icon_user", "src": "logo.svg", "fit": [64, 64] } ]})"));
     const QString out = path("text.p3t");
     const cliResult run = runCli({"build", folder, out});
     QCOMPARE(run.err, QByteArray());
@@ -396,9 +398,11 @@ void TestManifest::buildDrawsTextAsTheWindowDoes() {
 void TestManifest::buildDrawsAHugeDrawingAtItsFitSize() {
     const QString folder = path("huge-drawing");
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeText(folder + "/huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\">"
-                                            "<rect width=\"30000\" height=\"15000\" fill=\"red\"/></svg>"));
-    QVERIFY(writeText(folder + "/theme.json", R"({"icon": [ { "id": "icon_user", "src": "huge.svg", "fit": [128, 128] } ]})"));
+    QVERIFY(writeText(folder + "/huge.svg",
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\">"
+                      "<rect width=\"30000\" height=\"15000\" fill=\"red\"/></svg>"));
+    QVERIFY(writeText(folder + "/theme.json",
+                      R"({"icon": [ { "id": "icon_user", "src": "huge.svg", "fit": [128, 128] } ]})"));
     const QString out = path("huge-drawing.p3t");
     const cliResult run = runCli({"build", folder, out});
     QCOMPARE(run.err, QByteArray());
@@ -415,9 +419,9 @@ void TestManifest::buildDrawsAHugeDrawingAtItsFitSize() {
 }
 
 void TestManifest::buildFailures_data() {
-    QTest::addColumn<QString>("file");       // the file of the folder to replace ("" for none)
+    QTest::addColumn<QString>("file");        // the file of the folder to replace ("" for none)
     QTest::addColumn<QByteArray>("content");  // its new content; empty to delete it
-    QTest::addColumn<QString>("named");      // the file that the line names, relative to the folder
+    QTest::addColumn<QString>("named");       // the file that the line names, relative to the folder
     QTest::addColumn<QString>("message");
 
     auto png = [](const QImage &picture) {
@@ -431,29 +435,37 @@ void TestManifest::buildFailures_data() {
                                      << "cannot be read: no such file";
     QTest::newRow("undecodable picture") << "icon_user.png" << QByteArray("not a picture") << "icon_user.png"
                                          << "cannot be decoded as a picture: ";
-    QTest::newRow("size without a template") << "pointer_arrow.png" << png(fixturePicture(1100, 4, 1))
-                                             << "pointer_arrow.png" << "is 1100x4, a size that has no GIM header template";
+    QTest::newRow("size without a template")
+        << "pointer_arrow.png" << png(fixturePicture(1100, 4, 1)) << "pointer_arrow.png"
+        << "is 1100x4, a size that has no GIM header template";
     QTest::newRow("size without a template, fitted to one that has none")
-        << "theme.json" << QByteArray("{\"icon\": [{\"id\": \"icon_user\", \"src\": \"icon_user.png\", \"fit\": [0, 5]}]}")
-        << "theme.json" << "\"icon[0].fit\" must be [width, height], each a whole number from 1 to 1024";
+        << "theme.json"
+        << QByteArray("{\"icon\": [{\"id\": \"icon_user\", \"src\": \"icon_user.png\", \"fit\": [0, 5]}]}")
+        << "theme.json"
+        << "\"icon[0].fit\" must be [width, height], each a whole number from 1 to 1024";
     QTest::newRow("fit that is not a pair")
         << "theme.json" << QByteArray("{\"pointer\": [{\"id\": \"p\", \"src\": \"icon_user.png\", \"fit\": [64]}]}")
-        << "theme.json" << "\"pointer[0].fit\" must be [width, height], each a whole number from 1 to 1024";
+        << "theme.json"
+        << "\"pointer[0].fit\" must be [width, height], each a whole number from 1 to 1024";
     QTest::newRow("picture beside hd")
         << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"hd\": \"icon_user.png\"}]}")
         << "theme.json"
         << "\"bgimage[0]\" holds \"picture\" beside \"hd\" or \"sd\": a pair comes from one or the other";
     QTest::newRow("crop without a picture")
         << "theme.json" << QByteArray("{\"bgimage\": [{\"hd\": \"icon_user.png\", \"hd_crop\": [0, 0, 16, 9]}]}")
-        << "theme.json" << "\"bgimage[0]\" holds a crop or a quality without the \"picture\" they apply to";
+        << "theme.json"
+        << "\"bgimage[0]\" holds a crop or a quality without the \"picture\" they apply to";
     QTest::newRow("crop of the wrong shape")
         << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"sd_crop\": [0, -1, 4, 3]}]}")
-        << "theme.json" << "\"bgimage[0].sd_crop\" must be [x, y, width, height], each a whole number from 0 to";
+        << "theme.json"
+        << "\"bgimage[0].sd_crop\" must be [x, y, width, height], each a whole number from 0 to";
     QTest::newRow("quality out of range")
         << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"quality\": 101}]}")
-        << "theme.json" << "\"bgimage[0].quality\" must be a JPEG quality from 1 to 100";
+        << "theme.json"
+        << "\"bgimage[0].quality\" must be a JPEG quality from 1 to 100";
     QTest::newRow("crop outside the picture")
-        << "theme.json" << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"hd_crop\": [0, 0, 4000, 100]}]}")
+        << "theme.json"
+        << QByteArray("{\"bgimage\": [{\"picture\": \"icon_user.png\", \"hd_crop\": [0, 0, 4000, 100]}]}")
         << "icon_user.png"
         << "cannot be made into a background pair: the HD crop [0, 0, 4000, 100] does not lie inside the picture (";
     // Pictures are made side by side once the manifest is read, yet the first fault in the
@@ -461,23 +473,28 @@ void TestManifest::buildFailures_data() {
     // A drawing is drawn from what it holds alone.
     const auto drawing = [](const QByteArray &href) {
         return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" "
-               "height=\"64\"><image width=\"64\" height=\"64\" xlink:href=\"" + href + "\"/></svg>";
+               "height=\"64\"><image width=\"64\" height=\"64\" xlink:href=\"" +
+               href + "\"/></svg>";
     };
-    const QString outside = QStringLiteral(" outside the drawing; only pictures held inside the file (data:) are drawn");
-    for (const char *href : {"../window.p3t.png", "/usr/share/pixmaps/debian-logo.png", "pipe.png",
-                             "https://example.invalid/logo.png"})
+    const QString outside =
+        QStringLiteral(" outside the drawing; only pictures held inside the file (data:) are drawn");
+    for (const char *href :
+         {"../window.p3t.png", "/usr/share/pixmaps/debian-logo.png", "pipe.png", "https://example.invalid/logo.png"})
         QTest::newRow(qPrintable(QString("drawing naming %1").arg(href)))
             << "icon_user.png" << drawing(href) << "icon_user.png"
             << "cannot be decoded as a picture: it refers to \"" + QString(href) + "\"" + outside;
     QTest::newRow("drawing larger than a GIM")
         << "icon_user.png"
         << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"1000000000\"/>")
-        << "icon_user.png" << "is 1000000000x1000000000, a size that has no GIM header template";
+        << "icon_user.png"
+        << "is 1000000000x1000000000, a size that has no GIM header template";
     QTest::newRow("undecodable picture before a missing file")
         << "theme.json"
-        << QByteArray("{\"icon\": [{\"id\": \"x\", \"src\": \"se_cursor_left.vag\"}], "
-                      "\"bgimage\": [{\"hd\": \"none.jpg\"}]}")
-        << "se_cursor_left.vag" << "cannot be decoded as a picture: ";
+        << QByteArray(
+               "{\"icon\": [{\"id\": \"x\", \"src\": \"se_cursor_left.vag\"}], "
+               "\"bgimage\": [{\"hd\": \"none.jpg\"}]}")
+        << "se_cursor_left.vag"
+        << "cannot be decoded as a picture: ";
     QTest::newRow("missing sound") << "se_cursor_left.vag" << QByteArray() << "se_cursor_left.vag"
                                    << "cannot be read: no such file";
     QTest::newRow("folder in place of a picture")
@@ -485,58 +502,76 @@ void TestManifest::buildFailures_data() {
         << "cannot be read: it is a folder";
     // Only plain files inside the folder are taken: a link could bring in any file, a pipe
     // or a device could keep the build reading for ever.
-    QTest::newRow("link in place of a picture") << "icon_user.png" << QByteArray("@link:../window.p3t")
-                                                << "icon_user.png" << "cannot be read: it is a symbolic link";
-    QTest::newRow("manifest linked to an endless device") << "theme.json" << QByteArray("@link:/dev/zero")
-                                                          << "theme.json" << "cannot be read: it is a symbolic link";
+    QTest::newRow("link in place of a picture")
+        << "icon_user.png" << QByteArray("@link:../window.p3t") << "icon_user.png"
+        << "cannot be read: it is a symbolic link";
+    QTest::newRow("manifest linked to an endless device")
+        << "theme.json" << QByteArray("@link:/dev/zero") << "theme.json"
+        << "cannot be read: it is a symbolic link";
     QTest::newRow("pipe as manifest") << "theme.json" << QByteArray("@fifo") << "theme.json"
                                       << "cannot be read: it is not a plain file";
     QTest::newRow("zero byte in a text") << "theme.json" << QByteArray("{\"info\": {\"name\": \"a\\u0000b\"}}")
-                                         << "theme.json" << "\"info.name\" holds a zero byte, which a text of a theme cannot hold";
-    QTest::newRow("zero byte in an id") << "theme.json" << QByteArray("{\"icon\": [{\"id\": {\"base64\": \"aWNvbgBf\"}}]}")
-                                        << "theme.json" << "\"icon[0].id\" holds a zero byte, which a text of a theme cannot hold";
-    QTest::newRow("missing manifest") << "theme.json" << QByteArray() << "theme.json" << "cannot be read: ";
+                                         << "theme.json"
+                                         << "\"info.name\" holds a zero byte, which a text of a theme cannot hold";
+    QTest::newRow("zero byte in an id") << "theme.json"
+                                        << QByteArray("{\"icon\": [{\"id\": {\"base64\": \"aWNvbgBf\"}}]}")
+                                        << "theme.json"
+                                        << "\"icon[0].id\" holds a zero byte, which a text of a theme cannot hold";
+    QTest::newRow("missing manifest") << "theme.json" << QByteArray() << "theme.json"
+                                      << "cannot be read: ";
     QTest::newRow("JSON error") << "theme.json" << QByteArray("{\n  \"info\": {\n    \"name\": \"x\",\n  }\n}")
-                                << "theme.json:4:4" << "JSON error: object is missing after a comma";
+                                << "theme.json:4:4"
+                                << "JSON error: object is missing after a comma";
     for (const char *name : {"../window.p3t", "/etc/hostname", "sub/icon.png", ".."})
         QTest::newRow(qPrintable(QString("file name %1").arg(name)))
             << "theme.json" << QByteArray("{\"icon\": [{\"id\": \"icon_user\", \"src\": \"") + name + "\"}]}"
-            << "theme.json" << QString("\"icon[0].src\" names \"%1\", which is not a file name inside the folder").arg(name);
+            << "theme.json"
+            << QString("\"icon[0].src\" names \"%1\", which is not a file name inside the folder").arg(name);
     QTest::newRow("number of the wrong kind")
         << "theme.json" << QByteArray("{\"pointer\": [{\"base_x\": 1.5}]}") << "theme.json"
         << "\"pointer[0].base_x\" must be a whole number from 0 to 4294967295";
     // The parser keeps the last of two equal keys; the build names the second.
     QTest::newRow("repeated key") << "theme.json" << QByteArray(R"({"info": {"name": "a", "name": "b"}})")
-                                  << "theme.json:1:24" << "\"info.name\" is given twice: each key may appear once";
-    QTest::newRow("repeated key, escaped") << "theme.json" << QByteArray(R"({"info": {"name": "a", "na\u006de": "b"}})")
-                                           << "theme.json:1:24" << "\"info.name\" is given twice";
-    QTest::newRow("repeated key at the top") << "theme.json" << QByteArray(R"({"icon": [], "icon": []})")
-                                             << "theme.json:1:14" << "\"theme.icon\" is given twice";
+                                  << "theme.json:1:24"
+                                  << "\"info.name\" is given twice: each key may appear once";
+    QTest::newRow("repeated key, escaped")
+        << "theme.json" << QByteArray(R"({"info": {"name": "a", "na\u006de": "b"}})") << "theme.json:1:24"
+        << "\"info.name\" is given twice";
+    QTest::newRow("repeated key at the top")
+        << "theme.json" << QByteArray(R"({"icon": [], "icon": []})") << "theme.json:1:14"
+        << "\"theme.icon\" is given twice";
     QTest::newRow("repeated key in an element")
         << "theme.json" << QByteArray(R"({"icon": [{"id": "a"}, {"id": "b", "id": "c"}]})") << "theme.json:1:36"
         << "\"icon[1].id\" is given twice";
     QTest::newRow("crop past the largest picture")
         << "theme.json"
         << QByteArray(R"({"bgimage": [{"picture": "icon_user.png", "hd_crop": [2147483647, 0, 16, 9]}]})")
-        << "theme.json" << "\"bgimage[0].hd_crop\" reaches beyond the largest picture";
+        << "theme.json"
+        << "\"bgimage[0].hd_crop\" reaches beyond the largest picture";
     QTest::newRow("unknown key") << "theme.json" << QByteArray("{\"info\": {\"nmae\": \"x\"}}") << "theme.json"
                                  << "\"info.nmae\" is not a key of the manifest";
-    QTest::newRow("not an object") << "theme.json" << QByteArray("[]") << "theme.json" << "\"theme\" must be an object";
+    QTest::newRow("not an object") << "theme.json" << QByteArray("[]") << "theme.json"
+                                   << "\"theme\" must be an object";
     // What a library prints about a picture is part of the one line that names it.
-    QTest::newRow("picture cut short") << "icon_user.png" << png(fixturePicture(64, 64, 1)).left(70) << "icon_user.png"
-                                       << "cannot be decoded as a picture: it is not a picture that can be read: Unable "
-                                          "to read image data (the decoder says: libpng error: Read Error)";
+    QTest::newRow("picture cut short")
+        << "icon_user.png" << png(fixturePicture(64, 64, 1)).left(70) << "icon_user.png"
+        << "cannot be decoded as a picture: it is not a picture that can be read: Unable "
+           "to read image data (the decoder says: libpng error: Read Error)";
     // Drawings are bounded in time by their elements and in memory by what they hold.
     const QByteArray svg_start = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">";
     QTest::newRow("drawing of 200000 rectangles")
-        << "icon_user.png" << gzipped(svg_start + QByteArray("<rect width=\"64\" height=\"64\"/>").repeated(200000) + "</svg>")
-        << "icon_user.png" << "cannot be decoded as a picture: it is a drawing of more than 10000 elements";
+        << "icon_user.png"
+        << gzipped(svg_start + QByteArray("<rect width=\"64\" height=\"64\"/>").repeated(200000) + "</svg>")
+        << "icon_user.png"
+        << "cannot be decoded as a picture: it is a drawing of more than 10000 elements";
     QTest::newRow("compressed drawing of 63 MiB")
         << "icon_user.png" << gzipped(svg_start + QByteArray(63 << 20, ' ') + "</svg>") << "icon_user.png"
         << "cannot be decoded as a picture: it is a drawing larger than 16 MiB once uncompressed";
     QTest::newRow("style sheet of 3 MiB")
-        << "icon_user.png" << gzipped(svg_start + "<style>" + QByteArray("a{fill:red}").repeated((3 << 20) / 11) + "</style></svg>")
-        << "icon_user.png" << "cannot be decoded as a picture: drawing it would take more than 256 MiB of memory";
+        << "icon_user.png"
+        << gzipped(svg_start + "<style>" + QByteArray("a{fill:red}").repeated((3 << 20) / 11) + "</style></svg>")
+        << "icon_user.png"
+        << "cannot be decoded as a picture: drawing it would take more than 256 MiB of memory";
 }
 
 void TestManifest::buildFailures() {
@@ -544,7 +579,8 @@ void TestManifest::buildFailures() {
     QFETCH(QByteArray, content);
     QFETCH(QString, named);
     QFETCH(QString, message);
-    const QString folder = exportedFixture(QString("build-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]"), "_"));
+    const QString folder = exportedFixture(
+        QString("build-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]"), "_"));
     QVERIFY(!folder.isEmpty());
     QVERIFY(QDir(folder).mkdir("sub"));  // a folder that a manifest may name in place of a file
     const QString replaced = folder + "/" + file;
@@ -600,13 +636,11 @@ void TestManifest::exportFailures() {
         QVERIFY(QFile::remove(folder + "/icon_user.png") && QDir(folder).mkdir("icon_user.png"));
         const cliResult run = runCli({"export", theme, folder});
         QCOMPARE(run.exit_code, 1);
-        QCOMPARE(QString::fromUtf8(run.err),
-                 "p3t: " + folder + "/icon_user.png: cannot be written: it is a folder\n");
+        QCOMPARE(QString::fromUtf8(run.err), "p3t: " + folder + "/icon_user.png: cannot be written: it is a folder\n");
         QVERIFY(!QFile::exists(folder + "/theme.json"));
         const cliResult build = runCli({"build", folder, path("mix.p3t")});
         QCOMPARE(build.exit_code, 1);
-        QCOMPARE(QString::fromUtf8(build.err),
-                 "p3t: " + folder + "/theme.json: cannot be read: no such file\n");
+        QCOMPARE(QString::fromUtf8(build.err), "p3t: " + folder + "/theme.json: cannot be read: no such file\n");
         return;
     } else if (kind == folderTakesNoFile) {
         // Every file fails for one reason (a file-size limit, with its signal ignored,
@@ -630,7 +664,8 @@ void TestManifest::exportFailures() {
         QVERIFY(writeText(path("not-a-folder"), "x"));
         const cliResult run = runCli({"build", exported, path("not-a-folder/out.p3t")});
         QCOMPARE(run.exit_code, 1);
-        QCOMPARE(QString::fromUtf8(run.err), "p3t: " + path("not-a-folder") + ": cannot create the folder: Not a directory\n");
+        QCOMPARE(QString::fromUtf8(run.err),
+                 "p3t: " + path("not-a-folder") + ": cannot create the folder: Not a directory\n");
         // A folder where OUT should be is named as one, with nothing written.
         QVERIFY(QDir().mkdir(path("folder-out.p3t")));
         const cliResult into_folder = runCli({"build", exported, path("folder-out.p3t")});
@@ -682,10 +717,12 @@ void TestManifest::foreignGIMsAreFlushedWithTheRest() {
     const std::uint64_t flushes = fileFlushCount() - before;
     QVERIFY(exported.failures.empty());
     QCOMPARE(flushes, std::uint64_t(2));
-    const QJsonObject stored = QJsonDocument::fromJson(contentOf(folder + "/theme.json")).object().value(storedGIMKey).toObject();
+    const QJsonObject stored =
+        QJsonDocument::fromJson(contentOf(folder + "/theme.json")).object().value(storedGIMKey).toObject();
     QCOMPARE(stored.size(), icons);
-    QCOMPARE(contentOf(folder + "/icon_2999.gim"), QByteArray(reinterpret_cast<const char *>(theme.icontable.icons.back().src.bytes()),
-                                                             qsizetype(theme.icontable.icons.back().src.size)));
+    QCOMPARE(contentOf(folder + "/icon_2999.gim"),
+             QByteArray(reinterpret_cast<const char *>(theme.icontable.icons.back().src.bytes()),
+                        qsizetype(theme.icontable.icons.back().src.size)));
     const QString back = path("foreign-back.p3t");
     const cliResult built = runCli({"build", folder, back});
     QCOMPARE(QString::fromUtf8(built.err), QString());
@@ -693,7 +730,7 @@ void TestManifest::foreignGIMsAreFlushedWithTheRest() {
 }
 
 void TestManifest::everyReadableThemeExports_data() {
-    QTest::addColumn<int>("gim_bytes");  // the icon's GIM cut to this many bytes; 0: whole
+    QTest::addColumn<int>("gim_bytes");   // the icon's GIM cut to this many bytes; 0: whole
     QTest::addColumn<bool>("zero_size");  // its width and height set to 0
     QTest::addColumn<int>("id_bytes");    // the icon's id made this long; 0: as it is
     QTest::newRow("GIM cut short") << 1000 << false << 0;
@@ -819,7 +856,8 @@ void TestManifest::sharedSlotsAreTakenOnce() {
     QCOMPARE(contents["png"].size(), std::size_t(1));
     QCOMPARE(contents["jpg"].size(), std::size_t(1));
     QCOMPARE(contents["vag"].size(), std::size_t(1));
-    QCOMPARE(contentOf(folder + "/bg_sd20.jpg"), QByteArray(reinterpret_cast<const char *>(photo.data()), qsizetype(photo.size())));
+    QCOMPARE(contentOf(folder + "/bg_sd20.jpg"),
+             QByteArray(reinterpret_cast<const char *>(photo.data()), qsizetype(photo.size())));
 
     const QString back = path("shared-slots-back.p3t");
     const cliResult built = runCli({"build", folder, back});
@@ -888,8 +926,8 @@ void TestManifest::foreignGIMsRoundTripLosslessly() {
     QCOMPARE(stored.keys(), QStringList({"icon_game.png", "icon_user.png", "pointer_arrow.png"}));
     QCOMPARE(stored.value("icon_user.png").toObject().value("gim").toString(), QString("icon_user.gim"));
     QCOMPARE(stored.value("icon_user.png").toObject().value("png_sha256").toString(),
-             QString::fromLatin1(QCryptographicHash::hash(contentOf(folder + "/icon_user.png"),
-                                                          QCryptographicHash::Sha256).toHex()));
+             QString::fromLatin1(
+                 QCryptographicHash::hash(contentOf(folder + "/icon_user.png"), QCryptographicHash::Sha256).toHex()));
     const QString rebuilt = folder + ".rebuilt.p3t";
     QCOMPARE(runCli({"build", folder, rebuilt}).exit_code, 0);
     QCOMPARE(contentOf(rebuilt), contentOf(file));
@@ -960,7 +998,10 @@ void TestManifest::namesThatAreNoUtf8_data() {
     QTest::addColumn<QByteArray>("shown");
     QTest::newRow("Latin-1") << QByteArray("caf\xe9") << QByteArray("caf\\xe9");
     QTest::newRow("0xff 0xfe") << QByteArray("\xff\xfe") << QByteArray("\\xff\\xfe");
-    QTest::newRow("lone continuation") << QByteArray("a\x80" "b") << QByteArray("a\\x80b");
+    QTest::newRow("lone continuation") << QByteArray(
+                                              "a\x80"
+                                              "b")
+                                       << QByteArray("a\\x80b");
     QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\\xc0\\xaf");
     QTest::newRow("beside UTF-8") << QByteArray("Zo\xc3\xab\xe9") << QByteArray("Zo\xc3\xab\\xe9");
 }
@@ -1008,14 +1049,16 @@ void TestManifest::namesThatAreNoUtf8() {
 void TestManifest::hugeSoundIsRefusedBeforeItIsRead() {
     const QString folder = path("huge-sound");
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeText(folder + "/theme.json", R"({"se": [{"id": "se_cursor", "left": "huge.vag", "right": "huge.vag"}]})"));
+    QVERIFY(
+        writeText(folder + "/theme.json", R"({"se": [{"id": "se_cursor", "left": "huge.vag", "right": "huge.vag"}]})"));
     QVERIFY(writeSparseVAG(folder + "/huge.vag", qint64(2) << 30));
     const cliResult run = runCliBytes({"build", QFile::encodeName(folder), QFile::encodeName(path("huge-sound.p3t"))},
                                       data_limit_holds ? limitDataTo64MiB : std::function<void()>());
     QCOMPARE(run.exit_code, 2);
-    QCOMPARE(QString::fromUtf8(run.err), "p3t: " + folder +
-                                             "/huge.vag: cannot be used as a sound: it lasts longer than the 10 minutes "
-                                             "a sound may last\n");
+    QCOMPARE(QString::fromUtf8(run.err),
+             "p3t: " + folder +
+                 "/huge.vag: cannot be used as a sound: it lasts longer than the 10 minutes "
+                 "a sound may last\n");
     QVERIFY(!QFile::exists(path("huge-sound.p3t")));
 }
 

@@ -17,17 +17,10 @@ struct fuzzTarget {
 };
 
 const fuzzTarget targets[] = {
-    {"fuzz_rip", checkRipBytes},
-    {"fuzz_uncompress", checkInflateBytes},
-    {"fuzz_gim", checkGIMBytes},
-    {"fuzz_vag", checkVAGBytes},
-    {"fuzz_manifest", checkManifestBytes},
-    {"fuzz_picture", checkPictureBytes},
-    {"fuzz_audio", checkAudioBytes},
-    {"fuzz_folder", checkFolderFileBytes},
-    {"fuzz_thumbnail", checkThumbnailBytes},
-    {"fuzz_diff", checkDiffBytes},
-    {"fuzz_recovery", checkRecoveryNoteBytes},
+    {"fuzz_rip", checkRipBytes},     {"fuzz_uncompress", checkInflateBytes},    {"fuzz_gim", checkGIMBytes},
+    {"fuzz_vag", checkVAGBytes},     {"fuzz_manifest", checkManifestBytes},     {"fuzz_picture", checkPictureBytes},
+    {"fuzz_audio", checkAudioBytes}, {"fuzz_folder", checkFolderFileBytes},     {"fuzz_thumbnail", checkThumbnailBytes},
+    {"fuzz_diff", checkDiffBytes},   {"fuzz_recovery", checkRecoveryNoteBytes},
 };
 
 }  // namespace
@@ -39,9 +32,7 @@ private slots:
     // Without seeds the replay below would pass on nothing.
     void everyTargetHasSeeds() {
         for (const fuzzTarget &target : targets)
-            QVERIFY2(!QDir(QStringLiteral(P3T_FUZZ_CORPUS) + "/" + target.name)
-                          .entryList(QDir::Files)
-                          .isEmpty(),
+            QVERIFY2(!QDir(QStringLiteral(P3T_FUZZ_CORPUS) + "/" + target.name).entryList(QDir::Files).isEmpty(),
                      target.name);
     }
 

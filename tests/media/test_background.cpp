@@ -114,8 +114,8 @@ void TestBackground::pairHasExactSizesAndTheChosenCrops_data() {
     QTest::addColumn<QRect>("hd");
     QTest::addColumn<QRect>("sd");
     const QSize size(4000, 3000);
-    QTest::newRow("largest centred frames") << ::largestCentredFrame(size, background_hd_size)
-                                            << ::largestCentredFrame(size, background_sd_size);
+    QTest::newRow("largest centred frames")
+        << ::largestCentredFrame(size, background_hd_size) << ::largestCentredFrame(size, background_sd_size);
     QTest::newRow("chosen frames") << QRect(100, 200, 3200, 1800) << QRect(2000, 500, 1600, 1200);
     QTest::newRow("small frames, scaled up") << QRect(3000, 2400, 960, 540) << QRect(10, 10, 320, 240);
 }
@@ -140,10 +140,12 @@ void TestBackground::pairHasExactSizesAndTheChosenCrops() {
     const QImage sd_out = QImage::fromData(pair.sd, "JPEG");
     QCOMPARE(hd_out.size(), QSize(1920, 1080));
     QCOMPARE(sd_out.size(), QSize(640, 480));
-    for (const auto &[out, crop, size] : {std::tuple{hd_out, hd, background_hd_size}, {sd_out, sd, background_sd_size}}) {
+    for (const auto &[out, crop, size] :
+         {std::tuple{hd_out, hd, background_hd_size}, {sd_out, sd, background_sd_size}}) {
         const QImage reference = decoded.copy(crop).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const difference d = compare(out, reference);
-        QVERIFY2(d.largest <= 24 && d.mean < 2.0, qPrintable(QString("largest %1, mean %2").arg(d.largest).arg(d.mean)));
+        QVERIFY2(d.largest <= 24 && d.mean < 2.0,
+                 qPrintable(QString("largest %1, mean %2").arg(d.largest).arg(d.mean)));
         // The same picture cut a little further right is clearly something else.
         const QImage shifted = decoded.copy(crop.translated(crop.width() / 10, 0))
                                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -191,7 +193,8 @@ void TestBackground::sourceMetadataIsNotCarriedOver() {
     tagged.setText(QStringLiteral("Description"), QStringLiteral("Holiday at Lake Secret"));
     QByteArray jpeg = encodeImage(tagged, "jpeg", 90);
     // APP1 Exif whose GPS IFD names a latitude reference and holds a marker text.
-    const QByteArray exif = QByteArray("Exif\0\0MM\0\x2A\0\0\0\x08", 14) + QByteArray("GPSLatitudeRef N 51.5007 secret-place");
+    const QByteArray exif =
+        QByteArray("Exif\0\0MM\0\x2A\0\0\0\x08", 14) + QByteArray("GPSLatitudeRef N 51.5007 secret-place");
     jpeg.insert(2, segment('\xE1', exif));
     QVERIFY(jpeg.contains("secret-place"));
     QVERIFY(jpeg.contains("ICC_PROFILE"));
@@ -229,9 +232,10 @@ void TestBackground::transparentPartsBecomeBlack() {
 
 // An SVG background is drawn at 1920x1080, not enlarged from its small default size.
 void TestBackground::svgIsDrawnForEachSide() {
-    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"18\">"
-                           "<rect width=\"16\" height=\"18\" fill=\"#ffffff\"/>"
-                           "<rect x=\"16\" width=\"16\" height=\"18\" fill=\"#000000\"/></svg>";
+    const QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"18\">"
+        "<rect width=\"16\" height=\"18\" fill=\"#ffffff\"/>"
+        "<rect x=\"16\" width=\"16\" height=\"18\" fill=\"#000000\"/></svg>";
     const pictureSource source = pictureSource::fromData(svg);
     QVERIFY(source.isVector());
     const p3tResult<backgroundJPEGs> made = makeBackgroundPair(source, defaultCrops(source.size()));

@@ -87,8 +87,8 @@ private slots:
         QTest::newRow("animated cursor: its first frame")
             << animatedCursor(cursor, windowsCursor(patternPicture(48, 48, alphaKind::varied), QPoint(1, 1)))
             << QSize(32, 32) << QPoint(5, 7);
-        QTest::newRow("x cursor: the image nearest to 64") << xCursor({24, 64, 96}, QPoint(10, 3)) << QSize(64, 64)
-                                                            << QPoint(10, 3);
+        QTest::newRow("x cursor: the image nearest to 64")
+            << xCursor({24, 64, 96}, QPoint(10, 3)) << QSize(64, 64) << QPoint(10, 3);
         QTest::newRow("hot spot outside the picture") << windowsCursor(arrow, QPoint(40, 2)) << QSize() << QPoint();
         QTest::newRow("cut short") << cursor.left(30) << QSize() << QPoint();
         QTest::newRow("x cursor cut short") << xCursor({32}, QPoint(1, 1)).left(200) << QSize() << QPoint();

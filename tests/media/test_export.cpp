@@ -71,10 +71,9 @@ void fillTheme(p3tTheme &theme) {
 }
 
 const QStringList fullThemeFiles = {
-    "authoricon.png", "icon.png",       "preview.png",       "se_cursor_left.vag",
-    "se_cursor_right.vag", "se_decide_right.vag", "icon_user.png", "icon_game.png",
-    "pointer_arrow.png", "notification.png", "bg_hd01.jpg", "bg_sd01.jpg",
-    "bg_sd02.jpg",    "bg_hd03.jpg",    "bg_sd03.jpg",
+    "authoricon.png",      "icon.png",      "preview.png",   "se_cursor_left.vag", "se_cursor_right.vag",
+    "se_decide_right.vag", "icon_user.png", "icon_game.png", "pointer_arrow.png",  "notification.png",
+    "bg_hd01.jpg",         "bg_sd01.jpg",   "bg_sd02.jpg",   "bg_hd03.jpg",        "bg_sd03.jpg",
 };
 
 QStringList toList(const std::vector<p3tError> &failed) {
@@ -91,8 +90,7 @@ QStringList sorted(QStringList names) {
 
 // Everything in the folder, hidden files and left-over temporary files included.
 QStringList listing(const QString &folder) {
-    return sorted(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot));
+    return sorted(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 QByteArray fileBytes(const QString &path) {
@@ -179,8 +177,7 @@ void TestExport::everyPayloadWrittenAsItIs() {
     const auto &sounds = theme.setable.sound_effects;
     QCOMPARE(fileBytes(folder.filePath("se_cursor_left.vag")), bufferBytes(sounds.front().left));
     QCOMPARE(fileBytes(folder.filePath("se_cursor_right.vag")), bufferBytes(sounds.front().right));
-    QCOMPARE(fileBytes(folder.filePath("se_decide_right.vag")),
-             bufferBytes(std::next(sounds.begin())->right));
+    QCOMPARE(fileBytes(folder.filePath("se_decide_right.vag")), bufferBytes(std::next(sounds.begin())->right));
     const auto &pairs = theme.bgimagetable.bgimages;
     QCOMPARE(fileBytes(folder.filePath("bg_hd01.jpg")), bufferBytes(pairs.front().hd));
     QCOMPARE(fileBytes(folder.filePath("bg_sd01.jpg")), bufferBytes(pairs.front().sd));
@@ -193,10 +190,8 @@ void TestExport::everyPayloadWrittenAsItIs() {
     QCOMPARE(pngPixels(folder.filePath("icon.png")), gimPixels(info.icon));
     QCOMPARE(pngPixels(folder.filePath("preview.png")), gimPixels(info.preview));
     QCOMPARE(pngPixels(folder.filePath("icon_user.png")), gimPixels(theme.icontable.icons.front().src));
-    QCOMPARE(pngPixels(folder.filePath("icon_game.png")),
-             gimPixels(std::next(theme.icontable.icons.begin())->src));
-    QCOMPARE(pngPixels(folder.filePath("pointer_arrow.png")),
-             gimPixels(theme.pointertable.pointers.front().src));
+    QCOMPARE(pngPixels(folder.filePath("icon_game.png")), gimPixels(std::next(theme.icontable.icons.begin())->src));
+    QCOMPARE(pngPixels(folder.filePath("pointer_arrow.png")), gimPixels(theme.pointertable.pointers.front().src));
     QCOMPARE(pngPixels(folder.filePath("notification.png")), gimPixels(theme.notification));
 }
 
@@ -225,8 +220,7 @@ void TestExport::backgroundNumbersGrowToThreeDigits() {
     QTemporaryDir folder;
     p3tTheme theme;
     for (int n = 1; n <= 101; ++n)
-        addBackground(theme, n >= 100 ? patternPayload(40, n) : p3tJPEG(),
-                      n == 9 ? patternPayload(30, n) : p3tJPEG());
+        addBackground(theme, n >= 100 ? patternPayload(40, n) : p3tJPEG(), n == 9 ? patternPayload(30, n) : p3tJPEG());
     QCOMPARE(toList(exportTheme(folder.path().toStdString(), theme)), QStringList());
     QCOMPARE(listing(folder.path()), QStringList({"bg_hd100.jpg", "bg_hd101.jpg", "bg_sd09.jpg"}));
 }
@@ -243,8 +237,7 @@ void TestExport::earlierExportReplaced() {
     QCOMPARE(toList(exportTheme(folder.path().toStdString(), theme)), QStringList());
     QCOMPARE(listing(folder.path()), QStringList({"bg_hd01.jpg", "icon.png", "notes.txt"}));
     QCOMPARE(pngPixels(folder.filePath("icon.png")), gimPixels(theme.infotable.info.icon));
-    QCOMPARE(fileBytes(folder.filePath("bg_hd01.jpg")),
-             bufferBytes(theme.bgimagetable.bgimages.front().hd));
+    QCOMPARE(fileBytes(folder.filePath("bg_hd01.jpg")), bufferBytes(theme.bgimagetable.bgimages.front().hd));
     QCOMPARE(fileBytes(folder.filePath("notes.txt")), QByteArray("keep"));
 }
 
@@ -260,10 +253,8 @@ void TestExport::oneFailedFileDoesNotStopTheRest() {
              QStringList({"se_cursor_left.vag", "icon_user.png"}));
     QCOMPARE(listing(folder.path()), sorted(fullThemeFiles));
     QVERIFY(QFileInfo(folder.filePath("icon_user.png")).isDir());
-    QCOMPARE(pngPixels(folder.filePath("icon_game.png")),
-             gimPixels(std::next(theme.icontable.icons.begin())->src));
-    QCOMPARE(fileBytes(folder.filePath("bg_sd03.jpg")),
-             bufferBytes(theme.bgimagetable.bgimages.back().sd));
+    QCOMPARE(pngPixels(folder.filePath("icon_game.png")), gimPixels(std::next(theme.icontable.icons.begin())->src));
+    QCOMPARE(fileBytes(folder.filePath("bg_sd03.jpg")), bufferBytes(theme.bgimagetable.bgimages.back().sd));
 }
 
 // A GIM read from a file may be too short for the size its header claims: it cannot
@@ -332,9 +323,8 @@ void TestExport::hostileIdsStayInsideTheFolder() {
 
     QCOMPARE(toList(exportTheme(out.toStdString(), theme)), QStringList());
     const QString absolute = top.filePath("absolute").replace('/', "%2F") + ".png";
-    QCOMPARE(listing(out), sorted({"%.png", "%2E%2E.png", "..%2F..%2Fescape.png", absolute,
-                                   "pointer%00..%2Fx.png", "%2E.png", "%2E%2E_left.vag",
-                                   "%2E%2E_right.vag", "..%2Fse_left.vag"}));
+    QCOMPARE(listing(out), sorted({"%.png", "%2E%2E.png", "..%2F..%2Fescape.png", absolute, "pointer%00..%2Fx.png",
+                                   "%2E.png", "%2E%2E_left.vag", "%2E%2E_right.vag", "..%2Fse_left.vag"}));
     QCOMPARE(listing(top.path()), QStringList({"a"}));
     QCOMPARE(listing(top.filePath("a")), QStringList({"b"}));
     QCOMPARE(listing(top.filePath("a/b")), QStringList({"out"}));
@@ -443,7 +433,6 @@ void TestExport::interruptedBeforeTheRenames() {
     QCOMPARE(fileBytes(folder.filePath("icon.png")), QByteArray("\x09\x09\x09", 3));
     QCOMPARE(fileBytes(folder.filePath("bg_hd01.jpg")), QByteArray(20000, 7));
 }
-
 
 QTEST_GUILESS_MAIN(TestExport)
 #include "test_export.moc"

@@ -17,13 +17,14 @@ void TestFilePath::namesKeepTheirBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");
     QTest::newRow("plain") << QByteArray("/tmp/theme.p3t") << QString("/tmp/theme.p3t");
-    QTest::newRow("UTF-8") << QByteArray("Zo\xc3\xab/\xe6\x97\xa5.p3t") << QString::fromUtf8("Zo\xc3\xab/\xe6\x97\xa5.p3t");
+    QTest::newRow("UTF-8") << QByteArray("Zo\xc3\xab/\xe6\x97\xa5.p3t")
+                           << QString::fromUtf8("Zo\xc3\xab/\xe6\x97\xa5.p3t");
     QTest::newRow("Latin-1") << QByteArray("caf\xe9.p3t") << QString("caf\\xe9.p3t");
     QTest::newRow("0xff and 0xfe") << QByteArray("\xff\xfe") << QString("\\xff\\xfe");
     QTest::newRow("cut short") << QByteArray("a\xe2\x82") << QString("a\\xe2\\x82");
     QTest::newRow("surrogate in UTF-8 form") << QByteArray("\xed\xb3\xa9") << QString("\\xed\\xb3\\xa9");
-    QTest::newRow("four bytes beside a stray one") << QByteArray("\xf0\x9f\x98\x80\xe9")
-                                                   << QString::fromUtf8("\xf0\x9f\x98\x80") + "\\xe9";
+    QTest::newRow("four bytes beside a stray one")
+        << QByteArray("\xf0\x9f\x98\x80\xe9") << QString::fromUtf8("\xf0\x9f\x98\x80") + "\\xe9";
 }
 
 void TestFilePath::namesKeepTheirBytes() {

@@ -87,11 +87,16 @@ private slots:
     void suggestions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("suggestion");
-        QTest::newRow("a letter left out") << "icon_usr" << "icon_user";
-        QTest::newRow("letters swapped") << "icno_game" << "icon_game";
-        QTest::newRow("a side misspelt") << "se_cursor_lefft" << "se_cursor_left";
-        QTest::newRow("far from every name") << "wallpaper" << "";
-        QTest::newRow("a slot's own name") << "icon_user" << "";
+        QTest::newRow("a letter left out") << "icon_usr"
+                                           << "icon_user";
+        QTest::newRow("letters swapped") << "icno_game"
+                                         << "icon_game";
+        QTest::newRow("a side misspelt") << "se_cursor_lefft"
+                                         << "se_cursor_left";
+        QTest::newRow("far from every name") << "wallpaper"
+                                             << "";
+        QTest::newRow("a slot's own name") << "icon_user"
+                                           << "";
     }
     void suggestions() {
         QFETCH(QString, name);
@@ -155,10 +160,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a picture") << "music.png" << "icon_music" << "picture";
-        QTest::newRow("a plural") << "Photos.webp" << "icon_photo" << "picture";
-        QTest::newRow("a sound") << "decide.wav" << "se_decide" << "sound";
-        QTest::newRow("a pointer file") << "hand.cur" << "pointer_hand" << "pointer";
+        QTest::newRow("a picture") << "music.png"
+                                   << "icon_music"
+                                   << "picture";
+        QTest::newRow("a plural") << "Photos.webp"
+                                  << "icon_photo"
+                                  << "picture";
+        QTest::newRow("a sound") << "decide.wav"
+                                 << "se_decide"
+                                 << "sound";
+        QTest::newRow("a pointer file") << "hand.cur"
+                                        << "pointer_hand"
+                                        << "pointer";
     }
     void choices() {
         QFETCH(QString, file);
@@ -184,11 +197,12 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("cut");
         QTest::addColumn<bool>("whole");
-        QTest::newRow("a pair of their sizes") << QStringList{"bg_hd01.jpg", "bg_sd01.jpg"} << QSize() << false << false;
+        QTest::newRow("a pair of their sizes")
+            << QStringList{"bg_hd01.jpg", "bg_sd01.jpg"} << QSize() << false << false;
         QTest::newRow("a square photo alone") << QStringList{"bg_hd02.jpg"} << QSize(2048, 2048) << true << true;
         QTest::newRow("one picture for the pair") << QStringList{"bg01.png"} << QSize(800, 300) << true << true;
-        QTest::newRow("a pair of other sizes") << QStringList{"bg_hd01.jpg", "bg_sd01.jpg"} << QSize(1000, 1000) << true
-                                               << false;
+        QTest::newRow("a pair of other sizes")
+            << QStringList{"bg_hd01.jpg", "bg_sd01.jpg"} << QSize(1000, 1000) << true << false;
     }
     void backgroundCut() {
         QFETCH(QStringList, files);
@@ -205,8 +219,10 @@ private slots:
         QCOMPARE(matches.matched.size(), std::size_t(files.size()));
         const std::vector<preparedFile> prepared = prepareFolderFiles(folder.path(), matches.matched, {}, 0);
         const auto sizeOf = [](const p3tJPEG &jpeg) {
-            return QImage::fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(jpeg.bytes()),
-                                                            qsizetype(jpeg.size)), "JPG").size();
+            return QImage::fromData(
+                       QByteArray::fromRawData(reinterpret_cast<const char *>(jpeg.bytes()), qsizetype(jpeg.size)),
+                       "JPG")
+                .size();
         };
         for (const preparedFile &file : prepared) {
             QVERIFY2(file.refusal, file.refusal ? "" : reasonText(file.refusal.error().reason).c_str());
@@ -234,12 +250,12 @@ private slots:
         QVERIFY(writeBytes(folder.filePath("se_cancel.vag"), vag));
         const pcmSamples low = sine(4410, 220, 8000, 44100), high = sine(4410, 3000, 8000, 44100);
         QVERIFY(writeAudio(folder.filePath("se_cursor.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, {low, high}));
-        QVERIFY(writeAudio(folder.filePath("se_decide_right.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, {low, high}));
+        QVERIFY(
+            writeAudio(folder.filePath("se_decide_right.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, {low, high}));
 
         const folderMatches matches = matchFolderFiles(folderFileNames(folder.path()));
         QCOMPARE(matches.matched.size(), std::size_t(3));
-        const std::vector<preparedFile> prepared =
-            prepareFolderFiles(folder.path(), matches.matched, {}, 0);
+        const std::vector<preparedFile> prepared = prepareFolderFiles(folder.path(), matches.matched, {}, 0);
         const auto bytesOf = [](const p3tVAG &sound) {
             return QByteArray(reinterpret_cast<const char *>(sound.bytes()), qsizetype(sound.size));
         };
@@ -276,7 +292,8 @@ private slots:
         QMap<QString, const preparedFile *> by_name;
         for (const preparedFile &file : prepared)
             by_name[file.match.file] = &file;
-        for (const char *name : {"icon_user.png", "se_cursor.wav", "bg_hd01.jpg", "bg_sd01.jpg", "se_decide_left.vag"}) {
+        for (const char *name :
+             {"icon_user.png", "se_cursor.wav", "bg_hd01.jpg", "bg_sd01.jpg", "se_decide_left.vag"}) {
             QVERIFY2(!by_name[name]->refusal, name);
             QVERIFY(by_name[name]->gim.empty() && by_name[name]->sounds.empty() && by_name[name]->jpeg.empty());
         }
@@ -315,8 +332,8 @@ private slots:
         QVERIFY(patternPicture(64, 64, alphaKind::varied).save(folder.filePath("icon_user.png")));
         const std::atomic<bool> cancelled{true};
         std::atomic<int> done{0};
-        const auto prepared = prepareFolderFiles(folder.path(), matchFolderFiles({"icon_user.png"}).matched, {}, 0,
-                                                 &done, &cancelled);
+        const auto prepared =
+            prepareFolderFiles(folder.path(), matchFolderFiles({"icon_user.png"}).matched, {}, 0, &done, &cancelled);
         QCOMPARE(done.load(), 1);
         QVERIFY(prepared[0].gim.empty() && prepared[0].refusal);
     }

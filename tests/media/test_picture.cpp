@@ -130,9 +130,10 @@ void TestPicture::jpegTakenSidewaysIsTurnedUpright() {
     QByteArray jpeg = encodeImage(solidImage(60, 20, Qt::white, QImage::Format_RGB32), "jpeg", 90);
     QVERIFY(jpeg.startsWith("\xFF\xD8"));
     // APP1 Exif, big-endian TIFF with one IFD entry: Orientation (0x0112) = 6, turn right.
-    const QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-                          "\x00\x00\x00\x00",
-                          26);
+    const QByteArray tiff(
+        "MM\x00\x2A\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+        "\x00\x00\x00\x00",
+        26);
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
     segment.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF)).append(payload);
@@ -202,14 +203,16 @@ void TestPicture::tooLargeSaysTheLimit() {
     QVERIFY(source.isNull());
     QCOMPARE(source.error().kind, p3tErrorKind::tooLarge);
     // Qt's readers allocate at most 128 MiB for a picture: 5792x5792 at four bytes a pixel.
-    QCOMPARE(source.errorText(), QStringLiteral("12000x12000 is more than the 5792x5792 that a picture can be made from"));
+    QCOMPARE(source.errorText(),
+             QStringLiteral("12000x12000 is more than the 5792x5792 that a picture can be made from"));
 }
 
 namespace {
 // A 16x16 drawing holding `inside`, in the SVG and XLink namespaces.
 QByteArray drawingOf(const QByteArray &inside, const QByteArray &before = {}) {
-    return before + "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                    "width=\"16\" height=\"16\">" +
+    return before +
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"16\" height=\"16\">" +
            inside + "</svg>";
 }
 }  // namespace
@@ -225,7 +228,8 @@ void TestPicture::svgReachingOutsideIsRefused_data() {
     solidImage(16, 16, Qt::red).save(png);
     const QString fifo = outside.filePath("pipe.png");
     mkfifo(QFile::encodeName(fifo).constData(), 0600);
-    const QString outside_text = QStringLiteral(" outside the drawing; only pictures held inside the file (data:) are drawn");
+    const QString outside_text =
+        QStringLiteral(" outside the drawing; only pictures held inside the file (data:) are drawn");
     const auto image = [](const QString &href, const char *attribute = "xlink:href") {
         return drawingOf("<image " + QByteArray(attribute) + "=\"" + href.toUtf8() + "\" width=\"16\" height=\"16\"/>");
     };
@@ -242,9 +246,10 @@ void TestPicture::svgReachingOutsideIsRefused_data() {
                                              << "it refers to \"o.svg#g\"" + outside_text;
     QTest::newRow("import") << drawingOf("<style>@import url(\"x.css\");</style>")
                             << "its style imports another file (@import), which is not drawn";
-    QTest::newRow("external entity")
-        << drawingOf("<text>&x;</text>", "<!DOCTYPE svg [<!ENTITY x SYSTEM \"" + png.toUtf8() + "\">]>")
-        << "it declares an entity from outside the drawing (\"" + png + "\"), which is not read";
+    QTest::newRow("external entity") << drawingOf("<text>&x;</text>",
+                                                  "<!DOCTYPE svg [<!ENTITY x SYSTEM \"" + png.toUtf8() + "\">]>")
+                                     << "it declares an entity from outside the drawing (\"" + png +
+                                            "\"), which is not read";
     const QByteArray nested = drawingOf(QByteArray("<image xlink:href=\"") + png.toUtf8() + "\"/>");
     QTest::newRow("drawing inside the drawing")
         << image("data:image/png;base64," + QString::fromLatin1(nested.toBase64()))
@@ -283,10 +288,10 @@ void TestPicture::svgDrawsWhatItHolds() {
         png.toBase64() + "\"/></a>"));
     QVERIFY2(!embedded.isNull(), qPrintable(embedded.errorText()));
     QCOMPARE(embedded.image().pixelColor(8, 8), QColor(Qt::blue));
-    const pictureSource used = pictureSource::fromData(
-        drawingOf("<defs><rect id=\"r\" width=\"8\" height=\"16\" fill=\"#00ff00\"/></defs>"
-                  "<use xlink:href=\"#r\" x=\"8\"/><!-- a comment --><?pi ignored?>",
-                  "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY green \"#00ff00\">]>"));
+    const pictureSource used =
+        pictureSource::fromData(drawingOf("<defs><rect id=\"r\" width=\"8\" height=\"16\" fill=\"#00ff00\"/></defs>"
+                                          "<use xlink:href=\"#r\" x=\"8\"/><!-- a comment --><?pi ignored?>",
+                                          "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY green \"#00ff00\">]>"));
     QVERIFY2(!used.isNull(), qPrintable(used.errorText()));
     QCOMPARE(used.image().pixelColor(12, 8), QColor(0, 255, 0));
     QCOMPARE(used.image().pixelColor(3, 8).alpha(), 0);
@@ -330,8 +335,8 @@ void TestPicture::svgIsDrawnAtTheSizeAsked() {
     const QImage sharp = intakePicture(source, QSize(128, 128)).value();
     QCOMPARE(sharp.size(), QSize(128, 128));
     QVERIFY(sharp.hasAlphaChannel());
-    const QImage upscaled = intakePicture(source, QSize(16, 16)).value()
-                                .scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage upscaled =
+        intakePicture(source, QSize(16, 16)).value().scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // The middle row crosses the edge twice.
     QVERIFY2(blurredEdgePixels(sharp, 64) <= 4, qPrintable(QString::number(blurredEdgePixels(sharp, 64))));
@@ -424,18 +429,21 @@ void TestPicture::plan_data() {
                             << QString() << QString();
     QTest::newRow("no template: the replaced size")
         << QSize(2000, 2000) << true << icon << QSize(96, 96) << false << true << QSize(96, 96)
-        << "This picture is 2000x2000 pixels, but each side of a picture in a theme must be from 1 to 1024 pixels." + scale << sized;
+        << "This picture is 2000x2000 pixels, but each side of a picture in a theme must be from 1 to 1024 pixels." +
+               scale
+        << sized;
     QTest::newRow("no template: the usual size")
         << QSize(2000, 2) << true << icon << QSize() << false << true << QSize(128, 128)
-        << "This picture is 2000x2 pixels, but each side of a picture in a theme must be from 1 to 1024 pixels." + scale << sized;
+        << "This picture is 2000x2 pixels, but each side of a picture in a theme must be from 1 to 1024 pixels." + scale
+        << sized;
     QTest::newRow("larger than an icon shows")
         << QSize(512, 300) << false << icon << QSize() << true << true << QSize(128, 128)
         << "This picture is 512x300 pixels, larger than an icon shows (256x256)." + scale << sized;
     QTest::newRow("larger than a pointer shows")
         << QSize(200, 100) << true << pointer << QSize(32, 32) << false << true << QSize(32, 32)
         << "This picture is 200x100 pixels, larger than a pointer shows (128x128)." + scale << sized;
-    QTest::newRow("as large as a pointer shows") << QSize(128, 128) << true << pointer << QSize() << false << false
-                                                 << QSize(64, 64) << QString() << QString();
+    QTest::newRow("as large as a pointer shows")
+        << QSize(128, 128) << true << pointer << QSize() << false << false << QSize(64, 64) << QString() << QString();
     // Theme icons are listed at 320x176: that is the size offered when there is none to keep.
     QTest::newRow("a theme icon of no size of its own")
         << QSize(1100, 600) << true << theme_icon << QSize() << false << true << QSize(320, 176)

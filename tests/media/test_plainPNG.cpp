@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "media/plainPNG.h"
-
 #include "media/folderImport.h"
 #include "media/picture.h"
+#include "media/plainPNG.h"
 #include "media/tools.h"
 
 #include <QFile>
@@ -93,7 +92,8 @@ preparedFile generalReading(const QString &path) {
     const pictureIntake plan = planIntake(picture, pictureSlot::icon, QSize());
     made.opaque = plan.opaque;
     made.fit = plan.fit;
-    const p3tResult<QImage> taken = intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
+    const p3tResult<QImage> taken =
+        intakePicture(picture, plan.fit ? std::optional<QSize>(plan.proposed) : std::nullopt);
     made.taken_size = taken->size();
     made.thumbnail = picture.fitted(QSize(48, 48));
     getImageAsGIM(*taken, made.gim);

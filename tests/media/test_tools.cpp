@@ -12,14 +12,13 @@ namespace {
 
 // The 64x64 header exactly as the format describes it.
 const unsigned char header64x64[128] = {
-    0x2E, 0x47, 0x49, 0x4D, 0x31, 0x2E, 0x30, 0x30, 0x00, 0x50, 0x53, 0x50, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x40, 0x70, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10,
-    0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x40, 0x60, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10,
-    0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x40, 0x50, 0x00, 0x00, 0x40, 0x50, 0x00, 0x00, 0x00, 0x10,
-    0x00, 0x30, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x40, 0x00, 0x40, 0x00, 0x20, 0x00, 0x10,
-    0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x30, 0x00, 0x00, 0x00, 0x40,
-    0x00, 0x00, 0x40, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x03, 0x00, 0x01,
-    0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x2E, 0x47, 0x49, 0x4D, 0x31, 0x2E, 0x30, 0x30, 0x00, 0x50, 0x53, 0x50, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00,
+    0x00, 0x00, 0x00, 0x40, 0x70, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00,
+    0x40, 0x60, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x40, 0x50, 0x00,
+    0x00, 0x40, 0x50, 0x00, 0x00, 0x00, 0x10, 0x00, 0x30, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x40, 0x00, 0x40,
+    0x00, 0x20, 0x00, 0x10, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x30, 0x00, 0x00, 0x00,
+    0x40, 0x00, 0x00, 0x40, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x03, 0x00, 0x01, 0x00, 0x00,
+    0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
 };
 
 std::uint32_t be32(const QByteArray &bytes, int at) {
@@ -32,13 +31,9 @@ std::uint32_t be16(const QByteArray &bytes, int at) {
     return std::uint32_t(b[0]) << 8 | b[1];
 }
 
-QByteArray headerOf(const p3tGIM &gim) {
-    return QByteArray(reinterpret_cast<const char *>(gim.bytes()), 128);
-}
+QByteArray headerOf(const p3tGIM &gim) { return QByteArray(reinterpret_cast<const char *>(gim.bytes()), 128); }
 
-p3tGIM gimOfBytes(const QByteArray &bytes) {
-    return p3tBuffer::copyOf(bytes.constData(), std::size_t(bytes.size()));
-}
+p3tGIM gimOfBytes(const QByteArray &bytes) { return p3tBuffer::copyOf(bytes.constData(), std::size_t(bytes.size())); }
 
 // A GIM whose header claims width x height, with `length` bytes in all.
 p3tGIM claimedGIM(int width, int height, std::uint32_t length) {
@@ -96,8 +91,16 @@ void TestTools::templateMatchesTheWorkedExample() {
 void TestTools::templateSizeFields_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    for (auto [w, h] : {std::pair{1, 1}, {30, 30}, {64, 64}, {170, 128}, {320, 176}, {480, 270},
-                        {512, 512}, {1024, 1024}, {1024, 1}, {1, 1024}})
+    for (auto [w, h] : {std::pair{1, 1},
+                        {30, 30},
+                        {64, 64},
+                        {170, 128},
+                        {320, 176},
+                        {480, 270},
+                        {512, 512},
+                        {1024, 1024},
+                        {1024, 1},
+                        {1, 1024}})
         QTest::addRow("%dx%d", w, h) << w << h;
 }
 
@@ -120,8 +123,8 @@ void TestTools::templateSizeFields() {
 
     const QByteArray example(reinterpret_cast<const char *>(header64x64), 128);
     for (int at = 0; at < 128; ++at) {
-        const bool varies = (at >= 20 && at < 24) || (at >= 36 && at < 40) ||
-                            (at >= 52 && at < 60) || (at >= 72 && at < 76) || (at >= 96 && at < 100);
+        const bool varies = (at >= 20 && at < 24) || (at >= 36 && at < 40) || (at >= 52 && at < 60) ||
+                            (at >= 72 && at < 76) || (at >= 96 && at < 100);
         if (!varies)
             QVERIFY2(header->at(at) == example.at(at), qPrintable(QString("byte %1").arg(at)));
     }
@@ -163,8 +166,8 @@ void TestTools::rgbaPictureBecomesRows_data() {
     QTest::addColumn<int>("stride");
     QTest::addColumn<QImage::Format>("format");
     // As decoded (ARGB32) and in the other formats with alpha that a picture may come in.
-    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
-                                        QImage::Format_RGBA8888, QImage::Format_RGBA64}) {
+    for (const QImage::Format format :
+         {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888, QImage::Format_RGBA64}) {
         const QByteArray suffix = ", format " + QByteArray::number(int(format));
         QTest::newRow("preview 480x270" + suffix) << 480 << 270 << 1920 << format;
         QTest::newRow("30x30, 8 padding bytes" + suffix) << 30 << 30 << 128 << format;
@@ -252,8 +255,7 @@ void TestTools::sizeFromHeader_data() {
     QTest::addColumn<QSizeF>("size");
     const QByteArray before(72, '\x11');
     QTest::newRow("01 E0 01 0E") << before + QByteArray("\x01\xE0\x01\x0E", 4) << QSizeF(480, 270);
-    QTest::newRow("unsigned FF FF") << before + QByteArray("\xFF\xFF\x00\x01", 4)
-                                    << QSizeF(65535, 1);
+    QTest::newRow("unsigned FF FF") << before + QByteArray("\xFF\xFF\x00\x01", 4) << QSizeF(65535, 1);
     QTest::newRow("75 bytes") << before + QByteArray("\x01\xE0\x01", 3) << QSizeF(0, 0);
     QTest::newRow("empty") << QByteArray() << QSizeF(0, 0);
 }

@@ -32,7 +32,9 @@ class TestCropWindow : public QObject {
     cropView *view = nullptr;
 
     // How far one pixel of the widget reaches in the picture.
-    double picturePerWidgetPixel() const { return view->toPicture(QPointF(1, 0)).x() - view->toPicture(QPointF(0, 0)).x(); }
+    double picturePerWidgetPixel() const {
+        return view->toPicture(QPointF(1, 0)).x() - view->toPicture(QPointF(0, 0)).x();
+    }
 
 private slots:
     void init() {

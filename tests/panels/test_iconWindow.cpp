@@ -82,8 +82,8 @@ private slots:
         QTest::addColumn<QSize>("well");
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("64x64 picture") << png64 << "icon_user (64x64)" << QSize(64, 64) << QStringList();
-        QTest::newRow("cancel keeps the picture") << QString() << "icon_user (128x128)" << QSize(128, 128)
-                                                  << QStringList();
+        QTest::newRow("cancel keeps the picture")
+            << QString() << "icon_user (128x128)" << QSize(128, 128) << QStringList();
         QTest::newRow("undecodable file: refused at once, the picture kept")
             << not_png << "icon_user (128x128)" << QSize(128, 128)
             << QStringList{"Could not load broken.png: it is not a picture that can be read."};
@@ -108,18 +108,18 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<wellAction>("action");
-        QTest::addColumn<QList<bool>>("replies");   // to "use it as an opaque picture?"
-        QTest::addColumn<QList<QSize>>("sizes");    // to "scale it to fit?"
-        QTest::addColumn<bool>("kept");       // the panel hands back the theme's own picture
-        QTest::addColumn<QSize>("stored");     // else: the size of the picture, empty when none
-        QTest::addColumn<QPoint>("probe");     // and the colour of one of its pixels
+        QTest::addColumn<QList<bool>>("replies");  // to "use it as an opaque picture?"
+        QTest::addColumn<QList<QSize>>("sizes");   // to "scale it to fit?"
+        QTest::addColumn<bool>("kept");            // the panel hands back the theme's own picture
+        QTest::addColumn<QSize>("stored");         // else: the size of the picture, empty when none
+        QTest::addColumn<QPoint>("probe");         // and the colour of one of its pixels
         QTest::addColumn<QColor>("colour");
 
         const QList<bool> none;
         const QList<QSize> no_size;
         const QColor green(10, 200, 30, 255);
-        QTest::newRow("untouched 128x128") << 128 << 128 << wellAction::none << none << no_size << true << QSize()
-                                           << QPoint() << QColor();
+        QTest::newRow("untouched 128x128")
+            << 128 << 128 << wellAction::none << none << no_size << true << QSize() << QPoint() << QColor();
         QTest::newRow("untouched, size without template")
             << 2000 << 2 << wellAction::none << none << no_size << true << QSize() << QPoint() << QColor();
         QTest::newRow("untouched element without data")
@@ -141,8 +141,8 @@ private slots:
         QTest::newRow("size without template, fit cancelled: kept")
             << 128 << 128 << wellAction::loadWithoutTemplate << none << no_size << true << QSize() << QPoint()
             << QColor();
-        QTest::newRow("undecodable file: kept") << 128 << 128 << wellAction::loadUndecodable << none << no_size << true
-                                                << QSize() << QPoint() << QColor();
+        QTest::newRow("undecodable file: kept")
+            << 128 << 128 << wellAction::loadUndecodable << none << no_size << true << QSize() << QPoint() << QColor();
     }
 
     void closingHandsBackTheWell() {
@@ -172,12 +172,15 @@ private slots:
             dialogs.sizes.push_back(size);
         iconWindow window;
         window.showIcon("icon_game", (*icon)->src);
-        runPanel(window, [action](iconWindow &w) {
-            if (action == wellAction::clear)
-                w.clearIcon();
-            else if (action != wellAction::none)
-                w.loadIcon();
-        }, dialogs);
+        runPanel(
+            window,
+            [action](iconWindow &w) {
+                if (action == wellAction::clear)
+                    w.clearIcon();
+                else if (action != wellAction::none)
+                    w.loadIcon();
+            },
+            dialogs);
 
         QVERIFY(!window.isVisible());
         const QImage handed = window.getIconAsImage();
@@ -195,7 +198,8 @@ private slots:
         // Each offer was made once, and the size offered is the old picture's.
         QCOMPARE(dialogs.questions.size(), replies.size() + (action == wellAction::loadWithoutTemplate ? 1 : 0));
         if (action == wellAction::loadWithoutTemplate)
-            QVERIFY2(dialogs.questions.last().endsWith("[128x128 of at most 1024]"), qPrintable(dialogs.questions.last()));
+            QVERIFY2(dialogs.questions.last().endsWith("[128x128 of at most 1024]"),
+                     qPrintable(dialogs.questions.last()));
         // Every question is titled with what it decides.
         for (const QString &title : dialogs.question_titles)
             QVERIFY2(title == "Picture Without Transparency" || title == "Picture Size", qPrintable(title));
@@ -210,7 +214,8 @@ private slots:
         dialogs.answers.push_back({png64});
         iconWindow window;
         window.showIcon("icon_game", makeGIM(64, 64, Qt::red));
-        runPanel(window, [](iconWindow &w) { w.image->choosePicture(); }, dialogs);
+        runPanel(
+            window, [](iconWindow &w) { w.image->choosePicture(); }, dialogs);
         QVERIFY(!window.keepsThemePicture());
         QCOMPARE(window.getIconAsImage().pixelColor(0, 0), QColor(10, 200, 30, 255));
         QCOMPARE(window.windowTitle(), QString("icon_game (64x64)"));

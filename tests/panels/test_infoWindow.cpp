@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 class TestInfoWindow : public QObject {
     Q_OBJECT
 

@@ -63,11 +63,16 @@ private slots:
     void withExtension_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("appended") << "/tmp/theme" << "/tmp/theme.p3t";
-        QTest::newRow("kept") << "/tmp/theme.p3t" << "/tmp/theme.p3t";
-        QTest::newRow("kept in capitals") << "/tmp/THEME.P3T" << "/tmp/THEME.P3T";
-        QTest::newRow("another extension") << "/tmp/theme.png" << "/tmp/theme.png.p3t";
-        QTest::newRow("cancelled stays empty") << "" << "";
+        QTest::newRow("appended") << "/tmp/theme"
+                                  << "/tmp/theme.p3t";
+        QTest::newRow("kept") << "/tmp/theme.p3t"
+                              << "/tmp/theme.p3t";
+        QTest::newRow("kept in capitals") << "/tmp/THEME.P3T"
+                                          << "/tmp/THEME.P3T";
+        QTest::newRow("another extension") << "/tmp/theme.png"
+                                           << "/tmp/theme.png.p3t";
+        QTest::newRow("cancelled stays empty") << ""
+                                               << "";
     }
 
     void withExtension() {
@@ -92,9 +97,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString dir = QDir(folder.path()).canonicalPath();
         QTest::newRow("open a png") << false << "pick.png" << dir + "/pick.png";
-        QTest::newRow("open cancelled") << false << "" << "";
+        QTest::newRow("open cancelled") << false << ""
+                                        << "";
         QTest::newRow("save gets its extension") << true << "out" << dir + "/out.p3t";
-        QTest::newRow("save cancelled") << true << "" << "";
+        QTest::newRow("save cancelled") << true << ""
+                                        << "";
     }
 
     void qtDialogsAnswer() {

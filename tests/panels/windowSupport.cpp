@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "tests/panels/windowSupport.h"
 
-#include <QAction>
-#include <QMenu>
-
 #include "panels/errorWindow.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -109,8 +108,8 @@ bool scriptedPlatform::ask(QWidget *, const QString &title, const QString &quest
     return reply;
 }
 
-std::optional<QSize> scriptedPlatform::askSize(QWidget *, const QString &title, const QString &question,
-                                               QSize proposed, int largest) {
+std::optional<QSize> scriptedPlatform::askSize(QWidget *, const QString &title, const QString &question, QSize proposed,
+                                               int largest) {
     question_titles << title;
     questions << QStringLiteral("size: %1 [%2x%3 of at most %4]")
                      .arg(question)

@@ -29,14 +29,14 @@ public:
     // One entry per question, the index of the choice; none left is the cancel.
     std::deque<int> choices;
 
-    QStringList asked;        // "openFile png", "openFiles jpg", "openFolder", "saveFile p3t"
+    QStringList asked;          // "openFile png", "openFiles jpg", "openFolder", "saveFile p3t"
     QStringList dialog_titles;  // the title of every chooser, in the same order
     QStringList folder_kinds;   // the kind of every folder chooser
-    QStringList save_starts;  // where each save dialog started
-    QStringList opened_urls;  // every URL handed to the desktop
-    QStringList modal_runs;   // the object name of every panel run, or its class name
-    QStringList titles;       // the window title of every panel run, as it opened
-    QStringList errors;       // the message of every error panel run
+    QStringList save_starts;    // where each save dialog started
+    QStringList opened_urls;    // every URL handed to the desktop
+    QStringList modal_runs;     // the object name of every panel run, or its class name
+    QStringList titles;         // the window title of every panel run, as it opened
+    QStringList errors;         // the message of every error panel run
     int stuck = 0;
     // One answer per question of ask and askSize, in order; none left is a no or a cancel.
     std::deque<bool> replies;

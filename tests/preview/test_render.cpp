@@ -112,7 +112,8 @@ private slots:
         for (std::size_t i = 0; i < icon_slot_count; ++i) {
             const std::string id(icon_slot_table[i].id);
             if (!theme.findIcon(id))
-                theme.icontable.icons.push_back({fixtureGIM(64 + 64 * int(i % 3), 64 + 32 * int(i % 2), int(i)), id, 0});
+                theme.icontable.icons.push_back(
+                    {fixtureGIM(64 + 64 * int(i % 3), 64 + 32 * int(i % 2), int(i)), id, 0});
         }
         const QImage framed = local_->render();
         const QImage icons = local_->render(frameless);
@@ -139,16 +140,14 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<frameList>("frames");
         QTest::addColumn<frameList>("empty");  // corners where no frame may stand
-        QTest::newRow("initial state")
-            << 1 << 0
-            << frameList{{139, 137}, {208, 137}, {277, 137}, {346, 137}, {415, 137}, {208, 68}, {208, -1}}
-            << frameList{{70, 137}, {208, 206}};
-        QTest::newRow("category 0")
-            << 0 << 0 << frameList{{208, 137}, {277, 137}, {346, 137}, {415, 137}, {208, 68}, {208, -1}}
-            << frameList{{139, 137}, {208, 206}};
+        QTest::newRow("initial state") << 1 << 0 << frameList{{139, 137}, {208, 137}, {277, 137}, {346, 137},
+                                                              {415, 137}, {208, 68},  {208, -1}}
+                                       << frameList{{70, 137}, {208, 206}};
+        QTest::newRow("category 0") << 0 << 0
+                                    << frameList{{208, 137}, {277, 137}, {346, 137}, {415, 137}, {208, 68}, {208, -1}}
+                                    << frameList{{139, 137}, {208, 206}};
         QTest::newRow("item 3 of category 1")
-            << 1 << 3 << frameList{{139, 137}, {208, 137}, {208, 206}, {208, 68}, {208, -1}}
-            << frameList{{70, 137}};
+            << 1 << 3 << frameList{{139, 137}, {208, 137}, {208, 206}, {208, 68}, {208, -1}} << frameList{{70, 137}};
     }
 
     void framesStandWhereTheLayoutPutsThem() {

@@ -187,7 +187,8 @@ private slots:
         QVERIFY2(got, got ? "" : reasonText(got.error().reason).c_str());
         QCOMPARE(int(got->size()), payloads);
         if (name.endsWith(".vag")) {
-            QCOMPARE(QByteArray(reinterpret_cast<const char *>(got->front().bytes()), qsizetype(got->front().size)), vag);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(got->front().bytes()), qsizetype(got->front().size)),
+                     vag);
             return;
         }
         for (const p3tVAG &side : *got) {
@@ -223,9 +224,8 @@ private slots:
                                        << "its rate, 1 Hz, cannot be resampled to 48000 Hz (at most 256 times "
                                           "higher or lower)"
                                        << 0;
-        QTest::newRow("an hour of silence") << "hour.flac" << 0u
-                                            << "it lasts 3600 seconds, longer than the 10 minutes a sound may last"
-                                            << 0;
+        QTest::newRow("an hour of silence")
+            << "hour.flac" << 0u << "it lasts 3600 seconds, longer than the 10 minutes a sound may last" << 0;
         QTest::newRow("empty") << "empty.wav" << 0u << "it holds no sound" << 0;
         QTest::newRow("cut in half") << "cut.wav" << 0u << "" << 4000;
         QTest::newRow("16 Hz, resampled") << "low.wav" << 0u << "" << 4000;

@@ -79,9 +79,7 @@ byteVector plainSearchFrames(const pcmSamples &samples) {
                 for (int i = 0; i < 28; ++i) {
                     const int predicted = (weights[filter][0] * h1 + weights[filter][1] * h2 + 32) >> 6;
                     const int step = 1 << (12 - shift);
-                    const int n = std::clamp(int(std::floor((block[i] - predicted + step / 2) /
-                                                            double(step))),
-                                             -8, 7);
+                    const int n = std::clamp(int(std::floor((block[i] - predicted + step / 2) / double(step))), -8, 7);
                     const int out = std::clamp(n * step + predicted, -32768, 32767);
                     error += std::int64_t(block[i] - out) * (block[i] - out);
                     nibbles[i] = n;
@@ -113,7 +111,8 @@ vagSound decoded(const byteVector &bytes) {
 }
 
 pcmSamples first(const vagSound &sound, std::size_t from, std::size_t count) {
-    return pcmSamples(sound.samples.begin() + std::ptrdiff_t(from), sound.samples.begin() + std::ptrdiff_t(from + count));
+    return pcmSamples(sound.samples.begin() + std::ptrdiff_t(from),
+                      sound.samples.begin() + std::ptrdiff_t(from + count));
 }
 
 // A sweep from `from` to `to` Hz over the whole length.
@@ -223,8 +222,7 @@ private slots:
     void endings() {
         QFETCH(int, flags);
         QFETCH(std::size_t, played);
-        const vagSound sound =
-            decoded(vagOf({{0, 12, 0, {1}}, {0, 12, flags, {2}}, {0, 12, 0, {3}}, {0, 12, 7, {}}}));
+        const vagSound sound = decoded(vagOf({{0, 12, 0, {1}}, {0, 12, flags, {2}}, {0, 12, 0, {3}}, {0, 12, 7, {}}}));
         QCOMPARE(sound.frames, std::size_t(4));
         QCOMPARE(sound.played_frames, played);
         QCOMPARE(sound.samples.size(), played * 28);

@@ -23,8 +23,7 @@ p3tGIM gimOf(const QImage &picture) {
     std::memset(gim.bytes(), 0, gim.size);
     std::memcpy(gim.bytes(), header.constData(), gimHeaderSize);
     for (int y = 0; y < height; ++y)
-        std::memcpy(gim.bytes() + gimHeaderSize + gimStride(width) * y, rows.constScanLine(y),
-                    std::size_t(width) * 4);
+        std::memcpy(gim.bytes() + gimHeaderSize + gimStride(width) * y, rows.constScanLine(y), std::size_t(width) * 4);
     return gim;
 }
 
@@ -48,8 +47,9 @@ QImage fixturePicture(int width, int height, int seed) {
     QImage picture(width, height, QImage::Format_RGBA8888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 5 + seed * 3) % 256,
-                                               (x + y + seed) % 256, 128 + (x * y + seed) % 128));
+            picture.setPixelColor(x, y,
+                                  QColor((x * 7 + seed) % 256, (y * 5 + seed * 3) % 256, (x + y + seed) % 256,
+                                         128 + (x * y + seed) % 128));
     return picture;
 }
 
@@ -80,8 +80,7 @@ void setInfoPictures(p3tInfoElement &info, p3tGIM authoricon, p3tGIM icon, p3tGI
 
 void fillFixtureTheme(p3tTheme &theme) {
     fillFixtureTexts(theme);
-    setInfoPictures(theme.infotable.info, fixtureGIM(64, 64, 1), fixtureGIM(64, 64, 2),
-                    fixtureGIM(480, 270, 3));
+    setInfoPictures(theme.infotable.info, fixtureGIM(64, 64, 1), fixtureGIM(64, 64, 2), fixtureGIM(480, 270, 3));
 
     p3tSoundEffectElement both;
     both.id = "se_cursor";
@@ -129,4 +128,3 @@ bool writeFixtureTheme(const std::string &path) {
     fillFixtureTheme(theme);
     return p3tBuild(path, theme) == 0;
 }
-

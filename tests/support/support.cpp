@@ -19,7 +19,6 @@
 #include <fstream>
 #include <iterator>
 
-
 namespace {
 const char *const standard_output_child = "P3T_STANDARD_OUTPUT_CHILD";
 }
@@ -58,9 +57,7 @@ p3tBuffer gimPayload(std::uint32_t width, std::uint32_t height, std::uint32_t se
     return gim;
 }
 
-byteVector toBytes(const p3tBuffer &buffer) {
-    return byteVector(buffer.bytes(), buffer.bytes() + buffer.size);
-}
+byteVector toBytes(const p3tBuffer &buffer) { return byteVector(buffer.bytes(), buffer.bytes() + buffer.size); }
 
 void appendBE32(byteVector &bytes, std::uint32_t word) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -174,8 +171,7 @@ std::uint32_t rawP3T::element(std::uint32_t name, std::uint32_t attribute_count)
     return offset;
 }
 
-void rawP3T::attribute(std::uint32_t name, std::uint32_t type, std::uint32_t value,
-                       std::uint32_t length) {
+void rawP3T::attribute(std::uint32_t name, std::uint32_t type, std::uint32_t value, std::uint32_t length) {
     appendBE32(elements, name);
     appendBE32(elements, type);
     appendBE32(elements, value);

@@ -35,7 +35,7 @@ struct rawP3T {
 
     std::uint32_t string(const std::string &text);  // appends, returns its offset
     std::uint32_t id(const std::string &text, std::uint32_t owner);
-    std::uint32_t file(const byteVector &payload);       // appends at a 16-byte boundary
+    std::uint32_t file(const byteVector &payload);  // appends at a 16-byte boundary
     std::uint32_t element(std::uint32_t name, std::uint32_t attribute_count);
     void attribute(std::uint32_t name, std::uint32_t type, std::uint32_t value, std::uint32_t length);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "tests/support/support.h"
 #include "theme/atomicFile.h"
 #include "theme/p3t.h"
-#include "tests/support/support.h"
 #include "theme/reasons.h"
 
 #include <QDir>
@@ -22,8 +22,8 @@ std::string text(const std::string &path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-bool save(const std::string &path, const std::string &content,
-          atomicFile::links at_link = atomicFile::followLinks, std::string *error = nullptr) {
+bool save(const std::string &path, const std::string &content, atomicFile::links at_link = atomicFile::followLinks,
+          std::string *error = nullptr) {
     atomicFile out(path, at_link);
     out.write(content.data(), content.size());
     const bool committed = out.commit();
@@ -99,10 +99,14 @@ void TestAtomicFile::exportReplacesALinkInsteadOfFollowingIt() {
 void TestAtomicFile::targetsThatAreNoPlainFileAreRefused_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
-    QTest::newRow("folder") << "folder" << "it is a folder";
-    QTest::newRow("pipe") << "pipe" << "it is not a plain file";
-    QTest::newRow("device") << "device" << "it is not a plain file";
-    QTest::newRow("link to a pipe") << "link" << "it is not a plain file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("pipe") << "pipe"
+                          << "it is not a plain file";
+    QTest::newRow("device") << "device"
+                            << "it is not a plain file";
+    QTest::newRow("link to a pipe") << "link"
+                                    << "it is not a plain file";
 }
 
 void TestAtomicFile::targetsThatAreNoPlainFileAreRefused() {

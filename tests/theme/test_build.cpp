@@ -162,8 +162,7 @@ void TestBuild::roundTripGivesBackTheTheme() {
     QCOMPARE(back.infotable.localized_infos.front().locale, std::string("en"));
     QCOMPARE(back.infotable.localized_infos.front().name, std::string("English"));
     const auto &fr = back.infotable.localized_infos.back();
-    QCOMPARE(fr.locale + fr.comment + fr.name + fr.author + fr.url + fr.version + fr.genre,
-             std::string("frcnauvg"));
+    QCOMPARE(fr.locale + fr.comment + fr.name + fr.author + fr.url + fr.version + fr.genre, std::string("frcnauvg"));
 
     QCOMPARE(back.setable.sound_effects.size(), std::size_t(2));
     const auto &cursor = back.setable.sound_effects.front();
@@ -240,9 +239,10 @@ void TestBuild::everyTextIsWrittenOnce() {
         written.emplace_back(text);
         at += std::uint32_t(written.back().size()) + 1;
     }
-    std::set<std::string> expected = {"theme", "infotable", "info", "localizedinfo", "setable", "icontable",
-                                      "pointertable", "bgimagetable", "font", "color", "selection", "locale",
-                                      "comment", "name", "author", "version", "genre", "1.0", "Art"};
+    std::set<std::string> expected = {
+        "theme",        "infotable", "info",  "localizedinfo", "setable", "icontable", "pointertable",
+        "bgimagetable", "font",      "color", "selection",     "locale",  "comment",   "name",
+        "author",       "version",   "genre", "1.0",           "Art"};
     for (std::size_t i = 0; i < records; ++i) {
         expected.insert("comment " + std::to_string(i));
         expected.insert("author " + std::to_string(i));
@@ -317,8 +317,8 @@ void TestBuild::previewOnlyThemeLayout() {
     QCOMPARE(h.reserved0 + h.reserved1, 0u);
     QCOMPARE(file.size(), std::size_t(h.file_table_offset + h.file_table_size));
 
-    const char *names[] = {"theme", "infotable", "info", "previewsize", "preview", "setable",
-                           "icontable", "pointertable", "bgimagetable", "font", "selection", "color"};
+    const char *names[] = {"theme",     "infotable",    "info",         "previewsize", "preview",   "setable",
+                           "icontable", "pointertable", "bgimagetable", "font",        "selection", "color"};
     const std::uint32_t offsets[] = {0, 6, 16, 21, 33, 41, 49, 59, 72, 85, 90, 100};
     for (int i = 0; i < 12; ++i)
         QCOMPARE(std::string(reinterpret_cast<const char *>(&file[384 + offsets[i]])), std::string(names[i]));
@@ -326,12 +326,14 @@ void TestBuild::previewOnlyThemeLayout() {
     // Element words: name, attribute count, parent, previous, next, first child, last child.
     auto element = [&](std::uint32_t at, int word) { return wordAt(file, 64 + at + 4 * word); };
     const std::uint32_t none = p3tNone;
-    struct expectedElement { std::uint32_t at, name, count, parent, prev, next, first, last; };
+    struct expectedElement {
+        std::uint32_t at, name, count, parent, prev, next, first, last;
+    };
     const expectedElement expected[] = {
-        {0, 0, 0, none, none, none, 28, 272},        {28, 6, 0, 0, none, 116, 56, 56},
-        {56, 16, 2, 28, none, none, none, none},      {116, 41, 0, 0, 28, 144, none, none},
-        {144, 49, 0, 0, 116, 172, none, none},        {172, 59, 0, 0, 144, 200, none, none},
-        {200, 72, 0, 0, 172, 228, none, none},        {228, 85, 1, 0, 200, 272, none, none},
+        {0, 0, 0, none, none, none, 28, 272},    {28, 6, 0, 0, none, 116, 56, 56},
+        {56, 16, 2, 28, none, none, none, none}, {116, 41, 0, 0, 28, 144, none, none},
+        {144, 49, 0, 0, 116, 172, none, none},   {172, 59, 0, 0, 144, 200, none, none},
+        {200, 72, 0, 0, 172, 228, none, none},   {228, 85, 1, 0, 200, 272, none, none},
         {272, 100, 1, 0, 228, none, none, none},
     };
     for (const expectedElement &e : expected) {
@@ -380,7 +382,9 @@ void TestBuild::tablesArePaddedAndPayloadsAligned() {
     p3tHeader header;
     p3tStringTable texts, entries;
     p3tElementTable table;
-    QCOMPARE(p3tReadTables(scratchPath("build.p3t"), header, texts, entries, table, {.payloads = p3tPayloadRead::stored}), 0);
+    QCOMPARE(
+        p3tReadTables(scratchPath("build.p3t"), header, texts, entries, table, {.payloads = p3tPayloadRead::stored}),
+        0);
     std::uint32_t next_payload = 0;
     int id_count = 0;
     for (const auto &[offset, element] : table) {
@@ -447,18 +451,16 @@ void TestBuild::failedSaveKeepsTheOldFile() {
     setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(reasonOf(status), QString("File too large"));
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path())
-                 .entryList({".p3t-*"}, QDir::Files | QDir::Hidden)
-                 .size(),
-             0);
+    QCOMPARE(
+        QDir(QFileInfo(QString::fromStdString(path)).path()).entryList({".p3t-*"}, QDir::Files | QDir::Hidden).size(),
+        0);
     // A save given up from another thread leaves the same: the old file and nothing beside it.
     const std::atomic<bool> cancelled{true};
     QCOMPARE(reasonOf(writeTheme(path, t, nullptr, &cancelled)), QString("the save was cancelled"));
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(QFileInfo(QString::fromStdString(path)).path())
-                 .entryList({".p3t-*"}, QDir::Files | QDir::Hidden)
-                 .size(),
-             0);
+    QCOMPARE(
+        QDir(QFileInfo(QString::fromStdString(path)).path()).entryList({".p3t-*"}, QDir::Files | QDir::Hidden).size(),
+        0);
     const std::atomic<bool> going_on{false};
     QVERIFY(writeTheme(path, t, nullptr, &going_on));
     QVERIFY(readBytes(path) != old);
@@ -520,14 +522,17 @@ void TestBuild::fullThemeIsWrittenByteForByte() {
     if (differs.first != written.end() || differs.second != expected.end()) {
         const auto at = std::size_t(differs.first - written.begin());
         const p3tHeader h = headerOf(expected);
-        const char *part = at < p3tHeaderSize               ? "header"
-                           : at < h.id_table_offset         ? "element table"
-                           : at < h.string_table_offset     ? "id table"
-                           : at < h.file_table_offset       ? "string table"
-                                                            : "file table";
+        const char *part = at < p3tHeaderSize           ? "header"
+                           : at < h.id_table_offset     ? "element table"
+                           : at < h.string_table_offset ? "id table"
+                           : at < h.file_table_offset   ? "string table"
+                                                        : "file table";
         QFAIL(qPrintable(QString("the file differs from the fixture first at byte 0x%1 (%2); %3 bytes "
                                  "written, %4 expected")
-                             .arg(at, 0, 16).arg(part).arg(written.size()).arg(expected.size())));
+                             .arg(at, 0, 16)
+                             .arg(part)
+                             .arg(written.size())
+                             .arg(expected.size())));
     }
 }
 
@@ -542,15 +547,14 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams_data() {
     QTest::addColumn<streamEncoder>("encode");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<streamsKept>("where");
-    for (const auto &[name_of_where, where] : {std::pair("in memory", streamsKept::inMemory),
-                                               std::pair("in the file", streamsKept::inFile)}) {
+    for (const auto &[name_of_where, where] :
+         {std::pair("in memory", streamsKept::inMemory), std::pair("in the file", streamsKept::inFile)}) {
         const auto row = [name_of_where = name_of_where](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, name_of_where)));
         };
         row("level 1") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 1); }) << true << where;
         row("level 6") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 6); }) << true << where;
-        row("stored blocks") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 0); }) << true
-                             << where;
+        row("stored blocks") << streamEncoder([](const byteVector &b) { return zlibCompress(b, 0); }) << true << where;
         // Bytes after the end of the stream are no part of it: the writer makes its own.
         row("trailing bytes") << streamEncoder([](const byteVector &b) {
             byteVector stream = zlibCompress(b, 1);
@@ -565,7 +569,7 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams() {
     QFETCH(bool, kept);
     QFETCH(streamsKept, where);
     const std::vector<byteVector> images = {toBytes(gimPayload(64, 64, 1)), toBytes(gimPayload(30, 17, 2)),
-                                       toBytes(gimPayload(128, 32, 3))};
+                                            toBytes(gimPayload(128, 32, 3))};
     const std::string path = scratchPath("other.p3t");
     QVERIFY(writeBytes(path, otherWritersFile(images, encode)));
     const std::vector<byteVector> original = storedStreams(path);
@@ -583,8 +587,8 @@ void TestBuild::untouchedImagesKeepTheirStoredStreams() {
     QCOMPARE(storedStreams(saved), expected);
     // Without its streams, the theme is deflated anew.
     QCOMPARE(p3tBuild(saved, t), 0);
-    QCOMPARE(storedStreams(saved), std::vector<byteVector>({zlibCompress(images[0]), zlibCompress(images[1]),
-                                                            zlibCompress(images[2])}));
+    QCOMPARE(storedStreams(saved),
+             std::vector<byteVector>({zlibCompress(images[0]), zlibCompress(images[1]), zlibCompress(images[2])}));
 
     // A changed image, and only that one, is deflated again at level 9.
     p3tGIM &changed = std::next(t.icontable.icons.begin())->src;
@@ -674,21 +678,25 @@ void TestBuild::storedStreamGoesWithAnyChange_data() {
     QTest::addColumn<gimChange>("change");
     QTest::addColumn<streamsKept>("where");
     const std::pair<const char *, gimChange> changes[] = {
-        {"released", [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
+        {"released",
+         [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
              gim.release();
              return nullptr;
          }},
-        {"replaced by another image", [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
+        {"replaced by another image",
+         [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
              gim = gimPayload(32, 32, 8);
              return nullptr;
          }},
         // Its bytes let go, another picture of the same size in their place.
-        {"released, then replaced by one of its size", [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
+        {"released, then replaced by one of its size",
+         [](p3tTheme &, p3tGIM &gim) -> p3tGIM * {
              gim.release();
              gim = gimPayload(32, 32, 9);
              return nullptr;
          }},
-        {"moved to another handle", [](p3tTheme &t, p3tGIM &gim) -> p3tGIM * {
+        {"moved to another handle",
+         [](p3tTheme &t, p3tGIM &gim) -> p3tGIM * {
              t.notification = std::move(gim);
              return &t.notification;
          }},

@@ -51,9 +51,7 @@ private slots:
         std::thread worker([] {
             const diagnosticsQuietHere quiet;
             p3tDiagnostic("*** from the quiet thread\n");
-            {
-                const diagnosticsQuietHere nested;
-            }
+            { const diagnosticsQuietHere nested; }
             p3tDiagnostic("*** still quiet\n");
         });
         worker.join();
@@ -69,7 +67,6 @@ private slots:
         p3tDetail("%d\n", 1920);
         p3tDiagnostic("*** reader line\n");
         QCOMPARE(capture.finish(), std::string("1920\n*** reader line\n"));
-
     }
     void detailsStayOffStandardOutput() {
         if (inStandardOutputChild()) {

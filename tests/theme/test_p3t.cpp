@@ -143,12 +143,16 @@ void TestP3t::stringTableActsAsAnOrderedMap() {
 void TestP3t::sha256GivesTheKnownDigests_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("digest");
-    QTest::newRow("empty") << QByteArray() << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    QTest::newRow("abc") << QByteArray("abc") << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    QTest::newRow("empty") << QByteArray()
+                           << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    QTest::newRow("abc") << QByteArray("abc")
+                         << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     QTest::newRow("two blocks") << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
                                 << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    QTest::newRow("55 bytes") << QByteArray(55, 'a') << QByteArray("9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318");
-    QTest::newRow("64 bytes") << QByteArray(64, 'a') << QByteArray("ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb");
+    QTest::newRow("55 bytes") << QByteArray(55, 'a')
+                              << QByteArray("9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318");
+    QTest::newRow("64 bytes") << QByteArray(64, 'a')
+                              << QByteArray("ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb");
     QTest::newRow("a million") << QByteArray(1000000, 'a')
                                << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
@@ -156,7 +160,8 @@ void TestP3t::sha256GivesTheKnownDigests_data() {
 void TestP3t::sha256GivesTheKnownDigests() {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, digest);
-    const sha256Digest got = sha256(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
+    const sha256Digest got =
+        sha256(reinterpret_cast<const std::uint8_t *>(input.constData()), std::size_t(input.size()));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(got.data()), int(got.size())).toHex(), digest);
 }
 
@@ -177,7 +182,10 @@ void TestP3t::utf8SequencesAreJudgedByTheirCodePoint_data() {
     QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << 0 << 0u;
     QTest::newRow("cut short") << QByteArray("\xe2\x80") << 0 << 0u;
     QTest::newRow("stray continuation") << QByteArray("\x80") << 0 << 0u;
-    QTest::newRow("lead without continuation") << QByteArray("\xc3" "A") << 0 << 0u;
+    QTest::newRow("lead without continuation") << QByteArray(
+                                                      "\xc3"
+                                                      "A")
+                                               << 0 << 0u;
 }
 
 void TestP3t::utf8SequencesAreJudgedByTheirCodePoint() {

@@ -10,8 +10,7 @@
 #include <sys/stat.h>
 
 namespace {
-int rip(const byteVector &file, p3tTheme &into, std::string *printed = nullptr,
-        p3tRipReport *report = nullptr) {
+int rip(const byteVector &file, p3tTheme &into, std::string *printed = nullptr, p3tRipReport *report = nullptr) {
     const std::string path = scratchPath("rip.p3t");
     writeBytes(path, file);
     diagnosticsCapture capture;
@@ -139,18 +138,26 @@ void TestRip::folderAndPipeAreRefused() {
 void TestRip::unknownAttributesAreReported_data() {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("info") << "info" << "*** Unknown InfoElement attribute: colour ***\n";
+    QTest::newRow("info") << "info"
+                          << "*** Unknown InfoElement attribute: colour ***\n";
     QTest::newRow("localizedinfo") << "localizedinfo"
                                    << "*** Unknown LocalizedInfoElement attribute: colour\n";
-    QTest::newRow("se") << "se" << "*** Unknown SEElement attribute: colour\n";
-    QTest::newRow("icon") << "icon" << "*** Unknown IconElement attribute: colour\n";
-    QTest::newRow("pointer") << "pointer" << "*** Unknown PointerElement attribute: colour\n";
+    QTest::newRow("se") << "se"
+                        << "*** Unknown SEElement attribute: colour\n";
+    QTest::newRow("icon") << "icon"
+                          << "*** Unknown IconElement attribute: colour\n";
+    QTest::newRow("pointer") << "pointer"
+                             << "*** Unknown PointerElement attribute: colour\n";
     QTest::newRow("notification") << "notification"
                                   << "*** Unknown NotificationElement attribute: colour\n";
-    QTest::newRow("bgimage") << "bgimage" << "*** Unknown BGImageElement attribute: colour\n";
-    QTest::newRow("font") << "font" << "*** Unknown FontElement attribute: colour\n";
-    QTest::newRow("color") << "color" << "*** Unknown ColorElement attribute: colour\n";
-    QTest::newRow("unknown element") << "sparkle" << "";
+    QTest::newRow("bgimage") << "bgimage"
+                             << "*** Unknown BGImageElement attribute: colour\n";
+    QTest::newRow("font") << "font"
+                          << "*** Unknown FontElement attribute: colour\n";
+    QTest::newRow("color") << "color"
+                           << "*** Unknown ColorElement attribute: colour\n";
+    QTest::newRow("unknown element") << "sparkle"
+                                     << "";
 }
 
 void TestRip::unknownAttributesAreReported() {
@@ -244,8 +251,8 @@ void TestRip::truncatedElementTableKeepsWholeRecords() {
     }
     // A header that claims far more elements than the file holds, cut inside the last icon.
     byteVector file;
-    for (std::uint32_t word : {p3tMagic, p3tFormatVersion, 64u, 0x00FFFFFFu, 0u, 0u, 0u, 0u, 0u,
-                               0u, 0u, 0u, 0u, 0u, 0u, 0u})
+    for (std::uint32_t word :
+         {p3tMagic, p3tFormatVersion, 64u, 0x00FFFFFFu, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u})
         appendBE32(file, word);
     byteVector tables = f.raw.bytes();
     // Strings right after the header, elements after them.
@@ -267,9 +274,9 @@ void TestRip::truncatedElementTableKeepsWholeRecords() {
     // The third icon's record starts 28 + 16 + 2 * (28 + 16) bytes into the table.
     const std::uint64_t cut = element_at + 132;
     QCOMPARE(report.element_table_cut_at, std::optional<std::uint64_t>(cut));
-    QCOMPARE(QString::fromStdString(out),
-             QString("*** Element table cut short at file offset 0x%1: 132 of its 16777215 bytes read\n")
-                 .arg(cut, 0, 16));
+    QCOMPARE(
+        QString::fromStdString(out),
+        QString("*** Element table cut short at file offset 0x%1: 132 of its 16777215 bytes read\n").arg(cut, 0, 16));
 
     // A whole table is not reported.
     p3tTheme whole;
@@ -289,8 +296,7 @@ void TestRip::recordsPastTheDeclaredTableAreReadWhole() {
         f.raw.attribute(f.size, p3tIntegerType, std::uint32_t(10 + i), 0);
     }
     byteVector file;
-    for (std::uint32_t word : {p3tMagic, p3tFormatVersion, 64u, 0u, 0u, 0u, 0u, 0u, 0u,
-                               0u, 0u, 0u, 0u, 0u, 0u, 0u})
+    for (std::uint32_t word : {p3tMagic, p3tFormatVersion, 64u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u})
         appendBE32(file, word);
     const std::uint32_t string_at = 64;
     const std::uint32_t element_at = align16(string_at + std::uint32_t(f.raw.strings.size()));
@@ -368,8 +374,7 @@ void TestRip::failedInflatesAreChargedToTheBudget() {
     const QString printed = QString::fromStdString(out);
     const qsizetype attempts = printed.count("*** Uncompress failure");
     const std::uint64_t allowed = p3tReadBudget(file.size()) / inflated + 1;
-    QVERIFY2(attempts >= 1 && std::uint64_t(attempts) <= allowed,
-             qPrintable(QString("%1 attempts").arg(attempts)));
+    QVERIFY2(attempts >= 1 && std::uint64_t(attempts) <= allowed, qPrintable(QString("%1 attempts").arg(attempts)));
     QVERIFY(attempts < 20);
     QCOMPARE(printed.count("*** Element=icon AttributeName=src Type=6\n\n"), 20);
 }
@@ -383,10 +388,9 @@ void TestRip::budgetFollowsTheFileSize() {
 
 void TestRip::droppedPayloadsAreReported() {
     rawP3T raw;
-    const std::uint32_t icon = raw.string("icon"), se = raw.string("se"),
-                        info = raw.string("info");
-    const std::uint32_t src = raw.string("src"), id = raw.string("id"),
-                        left = raw.string("left"), preview = raw.string("preview");
+    const std::uint32_t icon = raw.string("icon"), se = raw.string("se"), info = raw.string("info");
+    const std::uint32_t src = raw.string("src"), id = raw.string("id"), left = raw.string("left"),
+                        preview = raw.string("preview");
     byteVector damaged = zlibCompress(byteVector(4096, 3));
     damaged[0] ^= 0xFF;
     const std::uint32_t bad = raw.file(damaged);
@@ -449,8 +453,8 @@ void TestRip::unextractedElementsNeverReachTheModel() {
 
 void TestRip::elementsAndAttributesInAnyOrder() {
     rawP3T raw;
-    const std::uint32_t se = raw.string("se"), bg = raw.string("bgimage"),
-                        pointer = raw.string("pointer"), info = raw.string("info");
+    const std::uint32_t se = raw.string("se"), bg = raw.string("bgimage"), pointer = raw.string("pointer"),
+                        info = raw.string("info");
     const std::uint32_t id = raw.string("id"), src = raw.string("src"), left = raw.string("left"),
                         right = raw.string("right"), hd = raw.string("hd"), name = raw.string("name"),
                         size = raw.string("size");
@@ -494,14 +498,30 @@ void TestRip::everyStreamReadsAsZlibReadsIt() {
         const byteVector image = toBytes(gimPayload(16 + 8 * i, 9 + i, i));
         byteVector stream = zlibCompress(image, int(i % 10));
         switch (i % 8) {
-        case 1: stream[stream.size() - 1] ^= 1; break;                       // checksum
-        case 2: stream.resize(stream.size() / 2); break;                     // cut short
-        case 3: stream = zlibCompress(byteVector(image.begin(), image.end() - 64)); break;  // header claims more
-        case 4: stream = zlibCompress([&] { byteVector b = image; b.resize(b.size() + 32, 7); return b; }());
-                break;                                                      // header claims less
-        case 5: stream.insert(stream.end(), {9, 9}); break;                  // bytes after the stream
-        case 6: stream = zlibCompress(toBytes(patternPayload(3000, i))); break;  // no GIM header
-        default: break;
+        case 1:
+            stream[stream.size() - 1] ^= 1;
+            break;  // checksum
+        case 2:
+            stream.resize(stream.size() / 2);
+            break;  // cut short
+        case 3:
+            stream = zlibCompress(byteVector(image.begin(), image.end() - 64));
+            break;  // header claims more
+        case 4:
+            stream = zlibCompress([&] {
+                byteVector b = image;
+                b.resize(b.size() + 32, 7);
+                return b;
+            }());
+            break;  // header claims less
+        case 5:
+            stream.insert(stream.end(), {9, 9});
+            break;  // bytes after the stream
+        case 6:
+            stream = zlibCompress(toBytes(patternPayload(3000, i)));
+            break;  // no GIM header
+        default:
+            break;
         }
         streams.push_back(stream);
     }

@@ -218,6 +218,8 @@ bool importSummary::assignDropped(const QString &path, const QString &slot) {
 bool importSummary::eventFilter(QObject *watched, QEvent *event) {
     if (watched != entries->viewport())
         return QDialog::eventFilter(watched, event);
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
+        return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
         press_ = mouse->position().toPoint();

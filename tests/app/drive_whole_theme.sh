@@ -68,7 +68,8 @@ shot() { [[ -z ${DRIVE_SHOTS:-} ]] || import -window root "$DRIVE_SHOTS/$(printf
 # Waits for a window whose title is `$1` and gives it the keyboard.
 window() {
   local id
-  id=$(xdotool search --sync --onlyvisible --name "$1" | tail -1)
+  id=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" | tail -1)
+  [[ -n $id ]] || { echo "drive: no window \"$1\" appeared within 60 s" >&2; exit 1; }
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
   sleep 0.3
 }

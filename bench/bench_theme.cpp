@@ -702,6 +702,8 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
         "<= 2", 2);
     row("50,000 icons: p3t info peak / verify floor's peak", peakAbove("icons50k/peak_p3t_info", "p3t"),
         peakAbove("icons50k/peak_floor_verify", "driver"), "< 1.5", 1.5, true, true);
+    row("50,000 icons: p3t check / fresh verify floor", fresh("icons50k/p3t_check"), fresh("icons50k/floor_verify"),
+        "<= 2", 2);
     row("50,000 icons: p3t check peak / verify floor's peak", peakAbove("icons50k/peak_p3t_check", "p3t"),
         peakAbove("icons50k/peak_floor_verify", "driver"), "(for reading)", 0, true);
     // The writer's tables grow in step with the records: four times the records take about
@@ -765,7 +767,7 @@ void printTable(const std::map<std::string, double> &s, const std::map<std::stri
     }
     // The command line in fresh processes, from 1,000 to 50,000 icons whose pictures repeat:
     // the cost of each icon added from 10,000 on against that from 1,000 to 10,000.
-    for (const char *command : {"p3t_info", "p3t_export_disk", "p3t_build_disk"}) {
+    for (const char *command : {"p3t_info", "p3t_check", "p3t_export_disk", "p3t_build_disk"}) {
         const auto at = [&](const char *theme) { return fresh(std::string(theme) + "/" + command); };
         const double t1k = at("icons1k"), t10k = at("icons10k"), t50k = at("icons50k");
         char name[96];

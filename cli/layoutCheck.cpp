@@ -8,16 +8,22 @@
 #include "theme/p3t.h"
 #include "theme/plainFile.h"
 #include "theme/textFormat.h"
+#include "theme/workPool.h"
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <iterator>
 #include <limits>
-#include <map>
-#include <set>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,44 +101,132 @@ streamFacts inspectStream(const std::uint8_t *bytes, std::uint32_t length, std::
     return facts;
 }
 
+// The file's bytes as the check looks at them: everything before the payloads read whole,
+// and the payloads' region a block at a time, since the check looks there only at the bytes
+// between payloads, in file order, and at a stream that reading did not inflate whole.
+class fileBytes {
+public:
+    fileBytes() = default;
+    fileBytes(const fileBytes &) = delete;
+    fileBytes &operator=(const fileBytes &) = delete;
+    ~fileBytes() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    // False when the file cannot be opened or read.
+    bool open(const std::string &path, std::uint64_t payloads_at) {
+        p3tResult<int> opened = openPlainFile(path, true);
+        if (!opened)
+            return false;
+        fd_ = *opened;
+        struct stat facts {};
+        if (::fstat(fd_, &facts) != 0)
+            return false;
+        size_ = std::uint64_t(facts.st_size);
+        try {
+            head_.resize(std::size_t(std::min(size_, payloads_at)));
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+        return readFileAt(fd_, head_.data(), head_.size(), 0);
+    }
+
+    std::uint64_t size() const { return size_; }
+    bool failed() const { return failed_.load(); }
+
+    // What one thread keeps of the payloads' region: the block it read last.
+    struct block {
+        std::vector<std::uint8_t> bytes;
+        std::uint64_t at = std::uint64_t(-1);
+    };
+
+    // The byte at `offset`, below size(); 0 (and failed()) when it cannot be read.
+    std::uint8_t at(std::uint64_t offset, block &last) const {
+        if (offset < head_.size())
+            return head_[std::size_t(offset)];
+        constexpr std::uint64_t blockSize = 1u << 20;
+        const std::uint64_t start = offset - offset % blockSize;
+        if (last.at != start) {
+            last.bytes.resize(std::size_t(std::min(blockSize, size_ - start)));
+            last.at = start;
+            if (!readFileAt(fd_, last.bytes.data(), last.bytes.size(), start)) {
+                failed_ = true;
+                std::fill(last.bytes.begin(), last.bytes.end(), 0);
+            }
+        }
+        return last.bytes[std::size_t(offset - start)];
+    }
+
+    // `count` bytes from `offset`, which lie within the file; empty (and failed()) when
+    // they cannot be read.
+    std::vector<std::uint8_t> span(std::uint64_t offset, std::uint32_t count) const {
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes.resize(count);
+        } catch (const std::bad_alloc &) {
+            failed_ = true;
+            return {};
+        }
+        if (!readFileAt(fd_, bytes.data(), count, offset)) {
+            failed_ = true;
+            return {};
+        }
+        return bytes;
+    }
+
+private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    std::vector<std::uint8_t> head_;
+    mutable std::atomic<bool> failed_{false};
+};
+
 class layoutChecker {
 public:
-    layoutChecker(const storedTables &file, const storedTables &rebuilt, const std::vector<std::uint8_t> &raw,
-                  std::vector<layoutFinding> &findings)
-        : file_(file), rebuilt_(rebuilt), raw_(raw), findings_(findings) {
+    layoutChecker(const storedTables &file, const storedTables &rebuilt, const fileBytes &raw,
+                  const p3tWholeStreams &whole)
+        : file_(file), rebuilt_(rebuilt), raw_(raw), whole_(whole) {
         for (const auto &[offset, element] : file.elements)
             in_file_.push_back(&element);
         for (const auto &[offset, element] : rebuilt.elements)
             in_rebuilt_.push_back(&element);
     }
 
-    void run() {
-        checkHeader();
-        checkGaps();
-        checkElements();
-        checkLengthWords();
-        checkStrings();
-        checkIds();
-        checkPayloads();
-        std::stable_sort(findings_.begin(), findings_.end(),
+    // The parts look at the tables only, each with findings (and names made) of its own, so
+    // they run on threads; joined in this order and sorted by offset, the findings are
+    // those of the parts one after the other.
+    void run(std::vector<layoutFinding> &findings) const {
+        using part = void (layoutChecker::*)();
+        static constexpr part parts[] = {&layoutChecker::checkHeader,   &layoutChecker::checkGaps,
+                                         &layoutChecker::checkElements, &layoutChecker::checkLengthWords,
+                                         &layoutChecker::checkStrings,  &layoutChecker::checkIds,
+                                         &layoutChecker::checkPayloads};
+        std::vector<layoutChecker> checkers(std::size(parts), *this);
+        p3tParallelFor(std::size(parts), [&](std::size_t i) { (checkers[i].*parts[i])(); });
+        for (layoutChecker &checker : checkers)
+            std::move(checker.findings_.begin(), checker.findings_.end(), std::back_inserter(findings));
+        std::stable_sort(findings.begin(), findings.end(),
                          [](const layoutFinding &a, const layoutFinding &b) { return a.offset < b.offset; });
     }
 
 private:
     const storedTables &file_;
     const storedTables &rebuilt_;
-    const std::vector<std::uint8_t> &raw_;
-    std::vector<layoutFinding> &findings_;
+    const fileBytes &raw_;
+    mutable fileBytes::block block_;  // this part's own
+    const p3tWholeStreams &whole_;    // the streams that reading inflated whole, on every core
+    std::vector<layoutFinding> findings_;
     std::vector<const p3tElement *> in_file_;
     std::vector<const p3tElement *> in_rebuilt_;
     mutable std::unordered_map<const p3tElement *, std::string> labels_;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, streamFacts> inspected_;  // by (offset, length)
+    std::unordered_map<std::uint64_t, streamFacts> inspected_;  // by offset << 32 | length
     std::uint64_t inspect_budget_ = p3tReadBudget(std::uint64_t(raw_.size()));
 
     void add(std::uint64_t offset, std::string message) { findings_.push_back({offset, std::move(message)}); }
 
-    std::uint64_t fileSize() const { return std::uint64_t(raw_.size()); }
-    std::uint8_t byteAt(std::uint64_t offset) const { return raw_[offset]; }
+    std::uint64_t fileSize() const { return raw_.size(); }
+    std::uint8_t byteAt(std::uint64_t offset) const { return raw_.at(offset, block_); }
     std::uint64_t elementAt(const p3tElement &e) const {
         return std::uint64_t(file_.header.element_table_offset) + e.offset;
     }
@@ -268,14 +362,18 @@ private:
     void checkElements() {
         const auto pairs = matchElements();
         std::vector<bool> file_matched(in_file_.size()), rebuilt_matched(in_rebuilt_.size());
-        std::map<std::uint32_t, std::uint32_t> to_file;  // rebuilt offset -> file offset
+        std::unordered_map<std::uint32_t, std::uint32_t> to_file;  // rebuilt offset -> file offset
+        to_file.reserve(pairs.size());
         for (const auto &[i, j] : pairs) {
             file_matched[i] = rebuilt_matched[j] = true;
             to_file[in_rebuilt_[j]->offset] = in_file_[i]->offset;
         }
-        std::set<std::string> rebuilt_names;
+        std::unordered_set<std::string_view> rebuilt_names;
         for (const p3tElement *r : in_rebuilt_)
-            rebuilt_names.insert(nameOf(*r, rebuilt_));
+            if (const std::string *name = find(rebuilt_.strings, r->name))
+                rebuilt_names.insert(*name);
+            else
+                rebuilt_names.insert(std::string_view());
 
         for (std::size_t i = 0; i < in_file_.size(); ++i) {
             if (file_matched[i])
@@ -314,12 +412,25 @@ private:
     }
 
     void checkAttributeOrder(const p3tElement &e, const p3tElement &r) {
-        std::vector<std::string> is, expected;
-        for (const auto &a : e.attributes)
-            is.push_back(textAt(file_.strings, a.name));
-        for (const auto &a : r.attributes)
-            expected.push_back(textAt(rebuilt_.strings, a.name));
-        if (is != expected) {
+        // Compared in place; the names are listed only for a finding.
+        const auto same = [&] {
+            if (e.attributes.size() != r.attributes.size())
+                return false;
+            auto ra = r.attributes.begin();
+            for (const auto &a : e.attributes) {
+                const std::string *is = find(file_.strings, a.name), *expected = find(rebuilt_.strings, (ra++)->name);
+                if ((is ? std::string_view(*is) : std::string_view()) !=
+                    (expected ? std::string_view(*expected) : std::string_view()))
+                    return false;
+            }
+            return true;
+        };
+        if (!same()) {
+            std::vector<std::string> is, expected;
+            for (const auto &a : e.attributes)
+                is.push_back(textAt(file_.strings, a.name));
+            for (const auto &a : r.attributes)
+                expected.push_back(textAt(rebuilt_.strings, a.name));
             auto list = [](const std::vector<std::string> &names) {
                 std::string text;
                 for (const auto &name : names)
@@ -342,7 +453,8 @@ private:
         }
     }
 
-    void checkLinks(const p3tElement &e, const p3tElement &r, const std::map<std::uint32_t, std::uint32_t> &to_file) {
+    void checkLinks(const p3tElement &e, const p3tElement &r,
+                    const std::unordered_map<std::uint32_t, std::uint32_t> &to_file) {
         const std::pair<const char *, std::uint32_t p3tElement::*> fields[] = {
             {"parent", &p3tElement::parent},
             {"prev_sibling", &p3tElement::prev_sibling},
@@ -395,30 +507,33 @@ private:
         const std::uint64_t base = file_.header.string_table_offset;
         // The writer stores each text at its first use: an element's name, then each
         // attribute's name and, for a string attribute, its text.
-        std::vector<std::string> first_use;
-        std::set<std::string> used;
-        auto use = [&](std::uint64_t at, std::uint32_t offset, const std::string &what) {
+        // Texts are looked at in place in the table (which outlives this); what a finding
+        // names is made only for the finding.
+        std::vector<std::string_view> first_use;
+        std::unordered_set<std::string_view> used;
+        auto use = [&](std::uint64_t at, std::uint32_t offset, const auto &what) {
             const std::string *text = find(file_.strings, offset);
             if (!text) {
-                add(at, what + " refers to string-table offset " + hex(offset) + ", where no string begins");
+                add(at, what() + " refers to string-table offset " + hex(offset) + ", where no string begins");
                 return;
             }
             if (used.insert(*text).second)
                 first_use.push_back(*text);
         };
         for (const p3tElement *e : in_file_) {
-            use(elementAt(*e), e->name, "the name of the element at " + hex(e->offset));
+            use(elementAt(*e), e->name, [&] { return "the name of the element at " + hex(e->offset); });
             std::size_t index = 0;
             for (const auto &a : e->attributes) {
                 const std::uint64_t at = attributeAt(*e, index++);
-                use(at, a.name, "the name of an attribute of " + label(*e));
-                if (a.type == p3tStringType && !textAt(file_.strings, a.value).empty())
-                    use(at + 8, a.value, "the text of " + attributeLabel(*e, a));
+                use(at, a.name, [&] { return "the name of an attribute of " + label(*e); });
+                if (a.type == p3tStringType)
+                    if (const std::string *text = find(file_.strings, a.value); text && !text->empty())
+                        use(at + 8, a.value, [&] { return "the text of " + attributeLabel(*e, a); });
             }
         }
 
-        std::map<std::string, std::uint32_t> seen;
-        std::vector<std::pair<std::uint32_t, std::string>> kept;
+        std::unordered_map<std::string_view, std::uint32_t> seen;
+        std::vector<std::pair<std::uint32_t, std::string_view>> kept;
         // A run of empty strings is one finding: a table of zero bytes is millions of them.
         std::uint64_t empty_from = 0, empty_count = 0;
         auto reportEmpty = [&] {
@@ -453,8 +568,9 @@ private:
         reportEmpty();
         for (std::size_t k = 0; k < kept.size() && k < first_use.size(); ++k) {
             if (kept[k].second != first_use[k]) {
-                add(base + kept[k].first, "the string table leaves the order of first use here: \"" + kept[k].second +
-                                              "\" where the writer puts \"" + first_use[k] + "\"");
+                add(base + kept[k].first, "the string table leaves the order of first use here: \"" +
+                                              std::string(kept[k].second) + "\" where the writer puts \"" +
+                                              std::string(first_use[k]) + "\"");
                 break;
             }
         }
@@ -464,7 +580,7 @@ private:
     void checkIds() {
         const std::uint64_t base = file_.header.id_table_offset;
         std::uint64_t next = 0;
-        std::set<std::uint32_t> used;
+        std::unordered_set<std::uint32_t> used;
         for (const p3tElement *e : in_file_) {
             std::size_t index = 0;
             for (const auto &a : e->attributes) {
@@ -482,8 +598,9 @@ private:
                                 hex(a.value) + " where the writer puts it at " + hex(next));
                 const std::uint64_t owner_at = base + a.value;
                 if (owner_at + 4 <= fileSize()) {
-                    const std::uint8_t *bytes = raw_.data();
-                    const std::uint32_t owner = readBE32(bytes + owner_at);
+                    const std::uint8_t bytes[4] = {byteAt(owner_at), byteAt(owner_at + 1), byteAt(owner_at + 2),
+                                                   byteAt(owner_at + 3)};
+                    const std::uint32_t owner = readBE32(bytes);
                     if (owner != e->offset)
                         add(owner_at, "owner word of id \"" + *text + "\" is " + hex(owner) + " where its element " +
                                           label(*e) + " is at " + hex(e->offset));
@@ -500,14 +617,16 @@ private:
 
     // The integer attribute beside a GIM payload that holds its inflated size.
     const p3tAttribute *sizeAttribute(const p3tElement &e, const p3tAttribute &payload) const {
-        const std::string element = nameOf(e, file_);
-        const std::string name = textAt(file_.strings, payload.name);
+        const auto view = [&](std::uint32_t offset) {
+            const std::string *text = find(file_.strings, offset);
+            return text ? std::string_view(*text) : std::string_view();
+        };
         std::string size_name = "size";
-        if (element == "info")
-            size_name = name + "size";
+        if (view(e.name) == "info")
+            size_name = std::string(view(payload.name)) + "size";
         const p3tAttribute *found = nullptr;
         for (const auto &a : e.attributes)
-            if (a.type == p3tIntegerType && textAt(file_.strings, a.name) == size_name)
+            if (a.type == p3tIntegerType && view(a.name) == size_name)
                 found = &a;  // the reader keeps the last one
         return found;
     }
@@ -523,45 +642,62 @@ private:
     }
 
     void checkGIM(const p3tElement &e, const p3tAttribute &a, std::uint64_t start) {
-        const std::string what = attributeLabel(e, a);
+        // Named only for a finding: most payloads have none, and a file may hold a million.
+        std::string what_text;
+        const auto what = [&]() -> const char * {
+            if (what_text.empty())
+                what_text = attributeLabel(e, a);
+            return what_text.c_str();
+        };
         // Many attributes may name one slot: it is inflated once. All the inflating stays
         // within what reading the file may inflate, so that a small file cannot make the
         // check inflate without end.
-        auto known = inspected_.find({a.value, a.length});
+        const std::uint64_t slot = std::uint64_t(a.value) << 32 | a.length;
+        auto known = inspected_.find(slot);
         if (known == inspected_.end()) {
             if (inspect_budget_ == 0) {
                 add(start, formatted("GIM payload %s is not inspected: the check has inflated all that "
                                      "reading a file of this size may (%llu bytes)",
-                                     what.c_str(), (unsigned long long)p3tReadBudget(fileSize())));
+                                     what(), (unsigned long long)p3tReadBudget(fileSize())));
                 return;
             }
             const std::uint64_t ceiling = std::min<std::uint64_t>(inspect_budget_, gimInflateCeiling);
-            const auto *stored = raw_.data() + start;
-            streamFacts facts = inspectStream(stored, a.length, ceiling);
+            streamFacts facts;
+            // A stream that reading inflated whole, to no more than this ceiling, gives the
+            // same facts as inflating it here would.
+            if (const auto read = whole_.find(p3tStreamPlaceKey(start, a.length));
+                read != whole_.end() && read->second.image_length <= ceiling) {
+                facts.complete = true;
+                facts.consumed = a.length;
+                facts.produced = read->second.image_length;
+                facts.head_size = std::min<std::size_t>(sizeof facts.head, facts.produced);
+                std::copy_n(read->second.head, facts.head_size, facts.head);
+            } else {
+                const std::vector<std::uint8_t> stored = raw_.span(start, a.length);
+                facts = inspectStream(stored.data(), std::uint32_t(stored.size()), ceiling);
+            }
             inspect_budget_ -= std::min(inspect_budget_, facts.produced + a.length);
             if (facts.exceeded && ceiling < gimInflateCeiling) {
                 add(start, formatted("GIM payload %s is not inspected whole: the check has inflated all "
                                      "that reading a file of this size may (%llu bytes)",
-                                     what.c_str(), (unsigned long long)p3tReadBudget(fileSize())));
+                                     what(), (unsigned long long)p3tReadBudget(fileSize())));
                 inspect_budget_ = 0;
                 return;
             }
-            known = inspected_.emplace(std::pair{a.value, a.length}, facts).first;
+            known = inspected_.emplace(slot, facts).first;
         }
         const streamFacts &facts = known->second;
         if (facts.exceeded) {
-            add(start,
-                formatted("GIM payload %s inflates to more than %u bytes", what.c_str(), unsigned(gimInflateCeiling)));
+            add(start, formatted("GIM payload %s inflates to more than %u bytes", what(), unsigned(gimInflateCeiling)));
             return;
         }
         if (!facts.complete) {
-            add(start,
-                formatted("GIM payload %s is not a complete zlib stream (zlib says %d)", what.c_str(), facts.result));
+            add(start, formatted("GIM payload %s is not a complete zlib stream (zlib says %d)", what(), facts.result));
             return;
         }
         if (facts.consumed < a.length)
             add(start + facts.consumed, formatted("GIM payload %s has %llu bytes after the end of its zlib stream",
-                                                  what.c_str(), (unsigned long long)(a.length - facts.consumed)));
+                                                  what(), (unsigned long long)(a.length - facts.consumed)));
         if (const p3tAttribute *size = sizeAttribute(e, a); size && size->value != facts.produced)
             add(attributeAt(e, indexOf(e, size)) + 8,
                 formatted("size attribute \"%s\" of %s is %u where its GIM inflates to %llu bytes",
@@ -570,7 +706,7 @@ private:
         if (facts.head_size < gimSizeFieldsEnd) {
             add(start, formatted("GIM payload %s inflates to %llu bytes, too few to hold a width "
                                  "and a height",
-                                 what.c_str(), (unsigned long long)facts.produced));
+                                 what(), (unsigned long long)facts.produced));
             return;
         }
         const gimDimensions size = gimDimensionsOf(facts.head, facts.head_size);
@@ -579,7 +715,7 @@ private:
         if (facts.produced != expected)
             add(start, formatted("GIM payload %s inflates to %llu bytes where a %ux%u image takes "
                                  "%u + %llu x %u = %llu",
-                                 what.c_str(), (unsigned long long)facts.produced, unsigned(size.width),
+                                 what(), (unsigned long long)facts.produced, unsigned(size.width),
                                  unsigned(size.height), unsigned(gimHeaderSize), (unsigned long long)stride,
                                  unsigned(size.height), (unsigned long long)expected));
     }
@@ -593,26 +729,31 @@ private:
                 const std::uint64_t at = attributeAt(*e, index++);
                 if (a.type != p3tFileType)
                     continue;
-                const std::string what = attributeLabel(*e, a);
+                std::string what_text;
+                const auto what = [&]() -> const std::string & {
+                    if (what_text.empty())
+                        what_text = attributeLabel(*e, a);
+                    return what_text;
+                };
                 if (a.value % 16 != 0)
-                    add(at + 8, "payload " + what + " lies at file-table offset " + hex(a.value) +
+                    add(at + 8, "payload " + what() + " lies at file-table offset " + hex(a.value) +
                                     ", not on a 16-byte boundary");
                 else if (a.value != next)
-                    add(at + 8, "payload " + what + " lies at file-table offset " + hex(a.value) +
+                    add(at + 8, "payload " + what() + " lies at file-table offset " + hex(a.value) +
                                     " where the writer puts it at " + hex(next) +
                                     " (payloads follow the order of their attributes)");
                 next = align16<std::uint64_t>(std::uint64_t(a.value) + a.length);
                 const std::uint64_t start = std::uint64_t(h.file_table_offset) + a.value;
                 const std::uint64_t end = start + a.length;
                 if (end > fileSize()) {
-                    add(at + 12, "payload " + what + formatted(" (%u bytes at ", unsigned(a.length)) + hex(start) +
+                    add(at + 12, "payload " + what() + formatted(" (%u bytes at ", unsigned(a.length)) + hex(start) +
                                      ") runs past the end of the file");
                     continue;
                 }
                 for (std::uint64_t p = end; p < std::min(h.file_table_offset + next, fileSize()); ++p) {
                     if (byteAt(p) != 0) {
                         add(p, formatted("byte 0x%02x after payload %s, where the writer puts zero bytes",
-                                         unsigned(byteAt(p)), what.c_str()));
+                                         unsigned(byteAt(p)), what().c_str()));
                         break;
                     }
                 }
@@ -629,28 +770,48 @@ private:
 }  // namespace
 
 int checkLayout(const std::string &path, std::vector<layoutFinding> &findings) {
+    // The file's own records and bytes are read on a thread of their own while the content
+    // is read (on every core) and laid out here. A failure is told as when one read
+    // followed the other: the records' first, then the bytes', then the content's.
     storedTables file;
-    if (int status = readStored(path, file))
-        return status;
-    std::vector<std::uint8_t> raw;
-    if (!readPlainFile(path, std::numeric_limits<std::uint64_t>::max(), true, raw))
-        return 1;
+    int file_status = 0;
+    fileBytes raw;
+    bool raw_read = false;
+    std::thread reading([&] {
+        const diagnosticsQuietHere quiet;
+        file_status = readStored(path, file);
+        raw_read = file_status == 0 && raw.open(path, file.header.file_table_offset);
+    });
 
     // The same content as the editor would hold it, laid out by the writer itself. Only
     // whether a payload is there matters to the layout, so no payload is held, deflated or
     // written.
     p3tTheme content;
+    p3tWholeStreams whole;
+    storedTables rebuilt;
+    int content_status = 0;
     {
         storedTables read;
         diagnosticsCapture quiet;
-        if (int status = p3tReadTables(path, read.header, read.strings, read.ids, read.elements,
-                                       {.payloads = p3tPayloadRead::layout}))
-            return status;
-        extractRippedElements(content, read.strings, read.ids, read.elements);
+        content_status = p3tReadTables(path, read.header, read.strings, read.ids, read.elements,
+                                       {.payloads = p3tPayloadRead::layout, .whole_streams = &whole});
+        if (content_status == 0)
+            extractRippedElements(content, read.strings, read.ids, read.elements);
     }
-    storedTables rebuilt;
-    p3tBuildLayout(content, rebuilt.strings, rebuilt.ids, rebuilt.elements);
+    if (content_status == 0)
+        p3tBuildLayout(content, rebuilt.strings, rebuilt.ids, rebuilt.elements);
 
-    layoutChecker(file, rebuilt, raw, findings).run();
+    reading.join();
+    if (file_status)
+        return file_status;
+    if (!raw_read)
+        return 1;
+    if (content_status)
+        return content_status;
+    layoutChecker(file, rebuilt, raw, whole).run(findings);
+    if (raw.failed()) {
+        findings.clear();
+        return 1;
+    }
     return 0;
 }

@@ -295,12 +295,27 @@ enum class p3tPayloadRead {
     streams,
 };
 
+// A GIM stream that a summary's read inflated whole: its stored bytes taken exactly, ending
+// at the length its header declares. By the stream's place: its file offset times 2^32
+// plus its stored length.
+struct p3tWholeStream {
+    std::uint32_t image_length = 0;
+    std::uint8_t head[128] = {};  // the image's header (gimHeaderSize bytes)
+};
+using p3tWholeStreams = std::unordered_map<std::uint64_t, p3tWholeStream>;
+constexpr std::uint64_t p3tStreamPlaceKey(std::uint64_t file_offset, std::uint32_t length) {
+    return (file_offset << 32) | length;
+}
+
 struct p3tReadOptions {
     p3tPayloadRead payloads = p3tPayloadRead::inflated;
     // Receives what was left out, as for p3tRip.
     p3tRipReport *report = nullptr;
     // The image lengths of a summary or of a read of the streams.
     p3tImageLengths *image_lengths = nullptr;
+    // For a summary or a layout: each GIM stream that inflated whole, so that a caller that
+    // looks at the streams need not inflate them again.
+    p3tWholeStreams *whole_streams = nullptr;
 };
 
 // The first stage of reading on its own, for tools that look at the file's layout: the

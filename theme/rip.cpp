@@ -128,6 +128,7 @@ struct preparedPayloads {
 // through a window of fixed size instead, and a thread of the other read leaves it to the
 // pass in file order, so that many threads naming one large slot never cost a slot each.
 constexpr std::size_t reusedRoomInAll = 32u << 20;
+static_assert(sizeof(p3tWholeStream::head) == gimHeaderSize);
 std::atomic<std::size_t> reused_room_left{reusedRoomInAll};
 
 // Memory that one thread reuses for its GIMs, counted against reusedRoomInAll while held.
@@ -353,7 +354,8 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
 // of a reading one stream after the other: what was prepared is taken only where that
 // reading would have come to the same bytes at the same cost.
 void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode, keptStreams *keeping,
-                 preparedPayloads &arenas, payloadJob &job, p3tImageLengths &image_lengths) {
+                 preparedPayloads &arenas, payloadJob &job, p3tImageLengths &image_lengths,
+                 p3tWholeStreams *whole_streams) {
     const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
     const std::string &element_name = *job.element_name;
@@ -411,6 +413,11 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
         }
         if (summarizes(mode)) {
             attribute.owned = p3tBuffer(arenas.heads->slice(job.head_at, job.head_size), job.head_size);
+            if (whole_streams && job.head_size == gimHeaderSize) {
+                p3tWholeStream &whole = (*whole_streams)[p3tStreamPlaceKey(job.at, attribute.length)];
+                whole.image_length = count;
+                std::memcpy(whole.head, attribute.owned.bytes(), gimHeaderSize);
+            }
             attribute.data = std::as_const(attribute.owned).bytes();
             attribute.data_size = attribute.owned.size;
             image_lengths[attribute.data] = count;
@@ -585,7 +592,7 @@ void readElements(ripReader &reader, const p3tHeader &header, const p3tStringTab
 void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header, const p3tStringTable &strings,
                   const p3tStringTable &ids, readMode mode, keptStreams *keeping, p3tElementTable &elements,
                   const tableCut &cut, std::vector<payloadJob> &jobs, p3tRipReport &report,
-                  p3tImageLengths &image_lengths) {
+                  p3tImageLengths &image_lengths, p3tWholeStreams *whole_streams) {
     if (mode == readMode::records) {
         for (payloadJob &job : jobs) {
             job.attribute->payload_kind = job.kind;
@@ -599,7 +606,7 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header, c
         image_lengths.reserve(jobs.size());
     bool any_dropped = false;
     for (payloadJob &job : jobs) {
-        loadPayload(reader, strings, mode, keeping, arenas, job, image_lengths);
+        loadPayload(reader, strings, mode, keeping, arenas, job, image_lengths, whole_streams);
         any_dropped = any_dropped || (job.attribute->length != 0 && job.attribute->data == nullptr);
         // What was prepared and not taken goes back at once.
         if (job.staged)
@@ -628,7 +635,8 @@ std::uint64_t p3tReadBudget(std::uint64_t file_size) {
 namespace {
 int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings, p3tStringTable &ripped_ids,
                p3tElementTable &ripped_elements, readMode mode, p3tRipReport *report,
-               p3tImageLengths *image_lengths = nullptr, keptStreams *keeping = nullptr) {
+               p3tImageLengths *image_lengths = nullptr, keptStreams *keeping = nullptr,
+               p3tWholeStreams *whole_streams = nullptr) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
     const p3tResult<int> opened = openPlainFile(path, true);
     if (!opened)
@@ -670,7 +678,7 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
     std::vector<payloadJob> jobs;
     readElements(reader, header, ripped_strings, ripped_elements, partial, cut, jobs);
     loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, keeping, ripped_elements, cut, jobs,
-                 report ? *report : unused, image_lengths ? *image_lengths : no_lengths);
+                 report ? *report : unused, image_lengths ? *image_lengths : no_lengths, whole_streams);
     std::fclose(file);
     return 0;
 }
@@ -685,9 +693,12 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
     p3tImageLengths image_lengths;
     p3tImageLengths &lengths = options.image_lengths ? *options.image_lengths : image_lengths;
     lengths.clear();
+    if (options.whole_streams)
+        options.whole_streams->clear();
     return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, mode,
                       mode == readMode::records ? nullptr : options.report,
-                      summarizes(mode) || mode == readMode::streamsAlone ? &lengths : nullptr);
+                      summarizes(mode) || mode == readMode::streamsAlone ? &lengths : nullptr, nullptr,
+                      summarizes(mode) ? options.whole_streams : nullptr);
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme, const p3tRipOptions &options) {

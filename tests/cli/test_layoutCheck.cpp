@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "cli/layoutCheck.h"
 #include "media/tools.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
+#include "theme/cores.h"
 #include "theme/diagnostics.h"
 
 #include <QTemporaryDir>
@@ -298,6 +300,21 @@ void TestLayoutCheck::reportsPlantedFaults() {
     const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(line); }),
              qPrintable("wanted: " + line + "\ngot:\n" + lines.join('\n')));
+
+    // The parts of the check run on threads: on one core it finds the same, in the same order.
+    const auto findings = [&](unsigned cores) {
+        p3tSetUsableCores(cores);
+        std::vector<layoutFinding> found;
+        const int status = checkLayout(file.toStdString(), found);
+        p3tSetUsableCores(0);
+        QStringList text{QString::number(status)};
+        for (const layoutFinding &f : found)
+            text << QString::number(f.offset) + " " + QString::fromStdString(f.message);
+        return text;
+    };
+    const QStringList on_one = findings(1);
+    QVERIFY(on_one.size() > 1);
+    QCOMPARE(findings(8), on_one);
 }
 
 void TestLayoutCheck::unreadableFiles_data() {

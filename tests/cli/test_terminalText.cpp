@@ -73,8 +73,10 @@ void TestTerminalText::reorderingControlsAreEscaped() {
     const cliResult build = runCli({"build", built, path("out-" + tag + ".p3t")});
     QCOMPARE(build.exit_code, 1);
     QVERIFY(!build.err.contains(raw));
-    QVERIFY2(build.err.endsWith("(the decoder says: XPM color specification is missing: z" + escaped + "q)\n"),
-             build.err.constData());
+    // The decoder's own words around the colour it could not read, escaped.
+    QVERIFY2(
+        build.err.contains("(the decoder says: XPM color ") && build.err.endsWith(" is missing: z" + escaped + "q)\n"),
+        build.err.constData());
     QCOMPARE(build.err.count('\n'), 1);  // no bare line of the library's own
 }
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMediaDevices>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,7 +39,14 @@ public:
     // Silence written before each sound, in bytes of that output, so that whatever a freshly
     // opened device drops while it comes up is silence rather than the sound's start.
     virtual qint64 leadInBytes(std::uint32_t rate, int channels) const = 0;
+    // Calls `changed` whenever the machine's audio outputs change; a stand-in never does.
+    virtual void watchOutputs(std::function<void()> changed) { (void)changed; }
 };
+
+// The machine's default audio output (Qt Multimedia). Linked from p3t_audio_output, or,
+// in a program that sets P3T_AUDIO_ON_FIRST_USE, made by the editor's audio module, which
+// is loaded when a sound is first asked about.
+std::unique_ptr<soundDevice> machineSoundDevice();
 
 // Plays one 16-bit sound (mono, or interleaved stereo) at a time. The whole sound is fed to
 // the output, and it stops
@@ -78,7 +85,6 @@ signals:
 private:
     void feed();
 
-    QMediaDevices devices_;
     std::unique_ptr<soundDevice> device_;
     std::unique_ptr<soundOutput> output_;
     // The output of the last sound played to its end, still open, and its format.

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "sound/audio.h"
 
+#include "sound/audioLibraries.h"
 #include "sound/vag.h"
 #include "theme/plainFile.h"
-
-#include <samplerate.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,13 +16,25 @@
 
 namespace {
 
+// The libraries' table, asked for only once a public function below found it there.
+const audioLibraries &libraries() {
+    std::string ignored;
+    return *audioLibrariesInUse(ignored);
+}
+
+// Why the libraries are not there, or empty when they are.
+std::string librariesMissing() {
+    std::string why_not;
+    return audioLibrariesInUse(why_not) ? std::string() : why_not;
+}
+
 struct sndfileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
+    void operator()(SNDFILE *file) const { libraries().close(file); }
 };
 using sndfileHandle = std::unique_ptr<SNDFILE, sndfileCloser>;
 
 struct resamplerCloser {
-    void operator()(SRC_STATE *state) const { src_delete(state); }
+    void operator()(SRC_STATE *state) const { libraries().delete_resampler(state); }
 };
 using resamplerHandle = std::unique_ptr<SRC_STATE, resamplerCloser>;
 
@@ -38,21 +48,21 @@ p3tError audioError(p3tErrorKind kind, const std::string &path, p3tMessage reaso
 }
 
 // libsndfile's own words, in a line that says whose they are.
-std::string libraryReason(SNDFILE *file) { return std::string("libsndfile: ") + sf_strerror(file); }
+std::string libraryReason(SNDFILE *file) { return std::string("libsndfile: ") + libraries().strerror(file); }
 
 p3tMessage minutes(std::uint64_t seconds) {
     return seconds % 60 ? p3tMessage(p3tReason::seconds, {}, (long long)seconds)
                         : p3tMessage(p3tReason::minutes, {}, (long long)(seconds / 60));
 }
 
-p3tMessage notResampled(int error) { return {p3tReason::notResampled, {src_strerror(error)}}; }
+p3tMessage notResampled(int error) { return {p3tReason::notResampled, {libraries().resampler_error(error)}}; }
 
 // Appends interleaved float frames to the channels of `clip` as 16-bit samples, scaled by
 // 32768 and clipped: the inverse of libsndfile's reading of 16-bit files.
 void appendFrames(const float *frames, std::size_t count, audioClip &clip, std::vector<short> &scratch) {
     const std::size_t channels = clip.channels.size();
     scratch.resize(count * channels);
-    src_float_to_short_array(frames, scratch.data(), int(scratch.size()));
+    libraries().float_to_short(frames, scratch.data(), int(scratch.size()));
     for (std::size_t c = 0; c < channels; ++c) {
         std::vector<std::int16_t> &channel = clip.channels[c];
         for (std::size_t i = 0; i < count; ++i)
@@ -69,7 +79,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
     resamplerHandle resampler;
     if (rate != std::uint32_t(info.samplerate)) {
         int error = 0;
-        resampler.reset(src_new(SRC_SINC_BEST_QUALITY, int(channels), &error));
+        resampler.reset(libraries().new_resampler(SRC_SINC_BEST_QUALITY, int(channels), &error));
         if (!resampler)
             return audioError(p3tErrorKind::unsupported, {}, notResampled(error));
     }
@@ -84,7 +94,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
     bool end = false;
     while (!end) {
         // The frame count in the file's header may be missing or wrong: read until the end.
-        const sf_count_t got = std::max<sf_count_t>(sf_readf_float(file, in.data(), block_frames), 0);
+        const sf_count_t got = std::max<sf_count_t>(libraries().readf_float(file, in.data(), block_frames), 0);
         end = got < block_frames;
         read += std::uint64_t(got);
         if (read > longest)
@@ -103,7 +113,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
         for (;;) {
             data.data_out = out.data();
             data.output_frames = long(out.size() / channels);
-            if (const int error = src_process(resampler.get(), &data))
+            if (const int error = libraries().resample(resampler.get(), &data))
                 return audioError(p3tErrorKind::unsupported, {}, notResampled(error));
             appendFrames(out.data(), std::size_t(data.output_frames_gen), clip, scratch);
             data.data_in += data.input_frames_used * long(channels);
@@ -112,7 +122,7 @@ p3tStatus streamFrames(SNDFILE *file, const SF_INFO &info, std::uint32_t rate, a
                 break;
         }
     }
-    if (sf_error(file) != SF_ERR_NO_ERROR)
+    if (libraries().error(file) != SF_ERR_NO_ERROR)
         return audioError(p3tErrorKind::damaged, {}, p3tMessage(p3tReason::audioCutShort, {libraryReason(file)}));
     if (clip.channels.front().empty())
         return audioError(p3tErrorKind::unusable, {}, p3tReason::noSound);
@@ -206,20 +216,24 @@ sf_count_t inputTell(void *user) { return static_cast<memoryInput *>(user)->posi
 p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate) {
     if (!rateAllowed(rate))
         return rateRefusal(rate, path);
+    if (const std::string missing = librariesMissing(); !missing.empty())
+        return audioError(p3tErrorKind::unsupported, path, {p3tReason::said, {missing}});
     const p3tResult<int> descriptor = openPlainFile(path, true);
     if (!descriptor)
         return descriptor.error();
     SF_INFO info{};
-    return readOpened(sf_open_fd(*descriptor, SFM_READ, &info, SF_TRUE), info, rate, path);
+    return readOpened(libraries().open_fd(*descriptor, SFM_READ, &info, SF_TRUE), info, rate, path);
 }
 
 p3tResult<audioClip> readAudioBytes(const std::uint8_t *bytes, std::size_t size, std::uint32_t rate) {
     if (!rateAllowed(rate))
         return rateRefusal(rate, {});
+    if (const std::string missing = librariesMissing(); !missing.empty())
+        return audioError(p3tErrorKind::unsupported, {}, {p3tReason::said, {missing}});
     SF_VIRTUAL_IO io{inputLength, inputSeek, inputRead, inputWrite, inputTell};
     memoryInput input{bytes, sf_count_t(size)};
     SF_INFO info{};
-    return readOpened(sf_open_virtual(&io, SFM_READ, &info, &input), info, rate, {});
+    return readOpened(libraries().open_virtual(&io, SFM_READ, &info, &input), info, rate, {});
 }
 
 namespace {
@@ -269,6 +283,8 @@ p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t
     std::vector<std::uint8_t> bytes;
     if (sample_rate == 0 || sample_rate > std::uint32_t(std::numeric_limits<int>::max()))
         return audioError(p3tErrorKind::invalid, {}, p3tMessage(p3tReason::wavRate, {std::to_string(sample_rate)}));
+    if (const std::string missing = librariesMissing(); !missing.empty())
+        return audioError(p3tErrorKind::unwritable, {}, {p3tReason::said, {missing}});
     SF_INFO info{};
     info.samplerate = int(sample_rate);
     info.channels = 1;
@@ -276,12 +292,12 @@ p3tResult<std::vector<std::uint8_t>> wavFileBytes(const std::vector<std::int16_t
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     memoryFile file{bytes};
     try {
-        sndfileHandle output(sf_open_virtual(&io, SFM_WRITE, &info, &file));
+        sndfileHandle output(libraries().open_virtual(&io, SFM_WRITE, &info, &file));
         if (!output)
-            return audioError(p3tErrorKind::unwritable, {}, {p3tReason::said, {sf_strerror(nullptr)}});
+            return audioError(p3tErrorKind::unwritable, {}, {p3tReason::said, {libraries().strerror(nullptr)}});
         const sf_count_t count = sf_count_t(samples.size());
-        if (sf_write_short(output.get(), samples.data(), count) != count)
-            return audioError(p3tErrorKind::unwritable, {}, {p3tReason::said, {sf_strerror(output.get())}});
+        if (libraries().write_short(output.get(), samples.data(), count) != count)
+            return audioError(p3tErrorKind::unwritable, {}, {p3tReason::said, {libraries().strerror(output.get())}});
     } catch (const std::bad_alloc &) {
         return audioError(p3tErrorKind::outOfMemory, {}, p3tReason::noMemoryToWrite);
     }
@@ -358,12 +374,12 @@ std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples
         return {};
     const double ratio = double(to) / from;
     const double made = double(samples.size()) * ratio + 16;
-    if (made > double(resampleLargestCount) || samples.size() > resampleLargestCount)
+    if (made > double(resampleLargestCount) || samples.size() > resampleLargestCount || !librariesMissing().empty())
         return {};
     try {
         std::vector<float> input(samples.size());
         std::vector<float> output(static_cast<std::size_t>(made));
-        src_short_to_float_array(samples.data(), input.data(), int(samples.size()));
+        libraries().short_to_float(samples.data(), input.data(), int(samples.size()));
         SRC_DATA data{};
         data.data_in = input.data();
         data.input_frames = long(input.size());
@@ -371,10 +387,10 @@ std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples
         data.output_frames = long(output.size());
         data.src_ratio = ratio;
         // The fastest of the good converters: a menu sound is made as its key is pressed.
-        if (src_simple(&data, SRC_SINC_FASTEST, 1))
+        if (libraries().resample_whole(&data, SRC_SINC_FASTEST, 1))
             return {};
         std::vector<std::int16_t> result(std::size_t(data.output_frames_gen));
-        src_float_to_short_array(output.data(), result.data(), int(result.size()));
+        libraries().float_to_short(output.data(), result.data(), int(result.size()));
         return result;
     } catch (const std::bad_alloc &) {
         return {};

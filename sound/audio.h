@@ -44,7 +44,8 @@ std::uint32_t defaultSoundRate(std::uint32_t file_rate);
 // The audio file at `path`, resampled to `rate` Hz (0: the default rate for the file),
 // read block by block. Refused: rates outside audioLowestRate to audioHighestRate
 // (invalid); more than two channels or a rate that cannot be resampled to `rate`
-// (unsupported); a file longer than audioLongestSeconds, told from its header where it
+// (unsupported), as are all files where the audio libraries cannot be loaded (see
+// sound/audioLibraries.h); a file longer than audioLongestSeconds, told from its header where it
 // can be (tooLarge); a file without a sample (unusable); one for which memory runs out.
 p3tResult<audioClip> readAudioFile(const std::string &path, std::uint32_t rate);
 // The same for the bytes of an audio file held in memory.
@@ -80,5 +81,6 @@ p3tResult<std::vector<p3tVAG>> soundFilePayloads(const std::string &path, std::u
 constexpr std::size_t resampleLargestCount = std::size_t(1) << 26;
 // `samples` (mono) at `from` Hz resampled to `to` Hz; the samples themselves when the rates
 // agree. Empty when a rate lies outside audioLowestRate to audioHighestRate, when either
-// side would exceed resampleLargestCount samples, or when memory runs out.
+// side would exceed resampleLargestCount samples, when memory runs out, or when the audio
+// libraries cannot be loaded.
 std::vector<std::int16_t> resampleSound(const std::vector<std::int16_t> &samples, std::uint32_t from, std::uint32_t to);

@@ -27,6 +27,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || {
 expected=(
   bin/p3t
   bin/p3t-studio
+  libexec/p3t-studio/p3t-audio.so
   libexec/p3t-studio/p3t-pictures
   libexec/p3t-studio/p3t-sound
   share/applications/$app_id.desktop
@@ -129,7 +130,8 @@ done
 dpkg-deb -f "$package" Package Version Depends Recommends
 [[ $(dpkg-deb -f "$package" Version) == "$version" ]] || fail "the package's version is not $version"
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libc6; do
+# The audio module's libraries too, which the editor loads only once a sound is needed.
+for library in libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libc6 libqt6multimedia6 libsndfile1 libsamplerate0; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
 done
 recommends=$(dpkg-deb -f "$package" Recommends)
@@ -137,7 +139,8 @@ for wanted in qt6-translations-l10n "fonts-noto-cjk | fonts-wqy-microhei" bash-c
   [[ $recommends == *"$wanted"* ]] || fail "Recommends lacks $wanted"
 done
 dpkg-deb -x "$package" "$scratch/unpacked"
-for program in bin/p3t bin/p3t-studio libexec/p3t-studio/p3t-pictures libexec/p3t-studio/p3t-sound; do
+for program in bin/p3t bin/p3t-studio libexec/p3t-studio/p3t-audio.so libexec/p3t-studio/p3t-pictures \
+  libexec/p3t-studio/p3t-sound; do
   file "$scratch/unpacked/usr/$program" | grep -q ', stripped' || fail "$program in the package is not stripped"
 done
 grep -q 'Permission is hereby granted, free of charge' "$scratch/unpacked/usr/share/doc/p3t-studio/copyright" ||

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 errorWindow::errorWindow(QWidget *parent) : QDialog(parent), ui(new Ui::errorWindow) {
     ui->setupUi(this);
     message_field = ui->message_field;
@@ -46,7 +48,24 @@ void errorWindow::setText(const QString &text, const QString &advice) {
     advice_field->setText(advice);
     advice_field->setAccessibleDescription(advice);
     advice_field->setVisible(!advice.isEmpty());
+    // Wrapped lines take the height of the panel's width: it grows to its words, or shrinks
+    // back to those of a shorter message.
+    const int wide = width();
+    resize(wide, std::max(minimumSizeHint().height(), layout()->totalHeightForWidth(wide)));
     platform().runModal(this);
+}
+
+void errorWindow::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // The width is shared out only now: a wrapped label that the estimate above left short
+    // makes the panel as much taller.
+    layout()->activate();
+    int lacking = 0;
+    for (const QLabel *label : {message_field, advice_field})
+        if (label->isVisible())
+            lacking += std::max(0, label->heightForWidth(label->width()) - label->height());
+    if (lacking > 0)
+        resize(width(), height() + lacking);
 }
 
 void errorWindow::changeEvent(QEvent *event) {

@@ -29,6 +29,7 @@ public:
     QLabel *advice_field;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     // The language changed: the panel speaks the new one.
     void changeEvent(QEvent *event) override;
 

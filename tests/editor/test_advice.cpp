@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "media/picture.h"
+#include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/iconView.h"
 #include "panels/infoWindow.h"
@@ -57,6 +58,11 @@ class TestAdvice : public QObject {
                     if (action->objectName() == "load_picture")
                         action->trigger();
             });
+            editor->editInfo();
+        } else if (command == "well too wide") {
+            // A picture put into the well past its intake still fails when the panel closes.
+            dialogs.panels.push_back(
+                [](QDialog *panel) { asInfoWindow(panel)->theme_author_icon->setImage(solidImage(2000, 2, Qt::red)); });
             editor->editInfo();
         } else if (command == "two HD") {
             editor->addBGImageFiles({hd_picture, hd_picture});
@@ -124,6 +130,10 @@ private slots:
         QTest::newRow("picture refused by the well") << "well unreadable"
                                                      << "Could not load broken.png: "
                                                      << "a picture format";
+        QTest::newRow("picture without a GIM size")
+            << "well too wide"
+            << "Could not load AUTHOR ICON. Make sure the dimensions are correct and it's RGBA"
+            << "a GIM size";
         QTest::newRow("too large picture") << "cut too large"
                                            << "Could not load huge.png: "
                                            << "a smaller picture";
@@ -155,8 +165,11 @@ private slots:
         QVERIFY2(dialogs.errors[0].startsWith(message), qPrintable(dialogs.errors[0]));
         const QString advice = dialogs.advice.value(0);
         QVERIFY2(!advice.isEmpty(), "no advice beneath the message");
-        // Beside the message, never within it.
+        // Beside the message, never within it, and with the values of its reason filled in.
         QVERIFY(!dialogs.errors[0].contains(advice));
+        QVERIFY2(!advice.contains('%'), qPrintable(advice));
+        if (asks == "a GIM size")
+            QVERIFY2(advice.contains(QString::number(gim_largest_side)), qPrintable(advice));
         advice_of[QTest::currentDataTag()] = advice;
         asks_of[QTest::currentDataTag()] = asks;
     }

@@ -126,8 +126,11 @@ bool themeEditor::loadTheme(const QString &path, loadAs as) {
     p3tRipReport report;
     if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
         // The reader's status says what it met; a file that could not be opened says why.
-        p3tError failed{
-            status == p3tCannotOpen ? p3tErrorKind::unreadable : p3tErrorKind::damaged, {}, p3tStatusReason(status)};
+        p3tError failed{status == p3tCannotOpen  ? p3tErrorKind::unreadable
+                        : status == p3tNotATheme ? p3tErrorKind::unsupported
+                                                 : p3tErrorKind::damaged,
+                        {},
+                        p3tStatusReason(status)};
         if (status == p3tCannotOpen) {
             if (const p3tStatus plain = checkPlainFile(filePathBytes(path)); !plain)
                 failed = {plain.error().kind, {}, {p3tReason::themeCannotBeRead, {plain.error().reason}}};

@@ -13,6 +13,7 @@
 #include "editor/session.h"
 #include "editor/themeDocument.h"
 #include "editor/themeEdit.h"
+#include "media/advice.h"
 #include "media/tools.h"
 #include "panels/aboutBox.h"
 #include "panels/cropWindow.h"
@@ -377,7 +378,8 @@ void themeEditor::takeIcon(themeEdit &edit, p3tIconPosition &cursor, const std::
     p3tGIM made;
     const bool replace = !icon_window->keepsThemePicture() && getImageAsGIM(icon_window->getIconAsImage(), made);
     if (!icon_window->keepsThemePicture() && !replace)
-        error_window->setText(tr("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"));
+        error_window->setText(tr("Could not load ICON. Make sure it has the correct dimensions and it's RGBA"),
+                              pictureAdvice(icon_window->getIconAsImage()));
 
     auto &icons = theme.icontable.icons;
     if (cursor) {

@@ -7,6 +7,7 @@
 #include "editor/busyState.h"
 #include "editor/session.h"
 #include "editor/themeEdit.h"
+#include "media/advice.h"
 #include "media/background.h"
 #include "media/filePath.h"
 #include "media/picture.h"
@@ -37,15 +38,15 @@ const char dimensions_message[] = QT_TRANSLATE_NOOP(
 // A chosen picture file: its bytes exactly as stored and the size they decode to (invalid
 // when they do not decode). The size is taken from the same bytes that go into the theme.
 struct pictureFile {
-    bool readable = false;
+    p3tStatus read;
     p3tJPEG bytes;
     QSize size;
 };
 
 pictureFile readPicture(const QString &path) {
     pictureFile picture;
-    picture.readable = readPlainFile(filePathBytes(path), UINT32_MAX, true, picture.bytes).ok();
-    if (picture.readable)
+    picture.read = readPlainFile(filePathBytes(path), UINT32_MAX, true, picture.bytes);
+    if (picture.read)
         picture.size = QImage::fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(picture.bytes.bytes()),
                                                                 qsizetype(picture.bytes.size)))
                            .size();
@@ -142,8 +143,10 @@ void themeEditor::addBGImage() {
 }
 
 void themeEditor::addBGImageFiles(const QStringList &paths) {
+    // What the pair chooser refuses (a count, a size, two of one side) asks for one pair.
+    const QString pair_advice = windowAdvice(windowTask::background, p3tError{p3tErrorKind::invalid, {}, {}});
     if (paths.size() != 2) {
-        error_window->setText(tr("Please select 2 JPG files to load"));
+        error_window->setText(tr("Please select 2 JPG files to load"), pair_advice);
         return;
     }
 
@@ -153,26 +156,27 @@ void themeEditor::addBGImageFiles(const QStringList &paths) {
     bool have_sd = false;
     for (const QString &path : paths) {
         pictureFile picture = readPicture(path);
-        if (!picture.readable) {
-            error_window->setText(tr("Could not read the picture file %1").arg(QFileInfo(path).fileName()));
+        if (!picture.read) {
+            error_window->setText(tr("Could not read the picture file %1").arg(QFileInfo(path).fileName()),
+                                  windowAdvice(windowTask::background, picture.read.error()));
             return;
         }
         if (picture.size == background_hd_size) {
             if (have_hd) {
-                error_window->setText(tr("You cannot select 2 HD pictures"));
+                error_window->setText(tr("You cannot select 2 HD pictures"), pair_advice);
                 return;
             }
             pair.hd = std::move(picture.bytes);
             have_hd = true;
         } else if (picture.size == background_sd_size) {
             if (have_sd) {
-                error_window->setText(tr("You cannot select 2 SD pictures"));
+                error_window->setText(tr("You cannot select 2 SD pictures"), pair_advice);
                 return;
             }
             pair.sd = std::move(picture.bytes);
             have_sd = true;
         } else {
-            error_window->setText(tr(dimensions_message));
+            error_window->setText(tr(dimensions_message), pair_advice);
             return;
         }
     }
@@ -215,7 +219,8 @@ std::optional<backgroundCrops> themeEditor::chooseCrops(const QString &path, pic
         }
     }
     if (picture.isNull()) {
-        error_window->setText(tr("Could not load %1: %2.").arg(QFileInfo(path).fileName(), picture.errorText()));
+        error_window->setText(tr("Could not load %1: %2.").arg(QFileInfo(path).fileName(), picture.errorText()),
+                              windowAdvice(windowTask::picture, picture.error()));
         return std::nullopt;
     }
     crop_window->setPicture(display, picture.size());
@@ -233,7 +238,8 @@ bool themeEditor::addBGImageCut(const pictureSource &picture, const backgroundCr
         return makeBackgroundPair(picture, crops);
     }();
     if (!jpegs) {
-        error_window->setText(tr("Could not make the background pair: %1.").arg(windowReason(jpegs.error().reason)));
+        error_window->setText(tr("Could not make the background pair: %1.").arg(windowReason(jpegs.error().reason)),
+                              windowAdvice(windowTask::picture, jpegs.error()));
         return false;
     }
     p3tBGImageElement pair;

@@ -11,6 +11,7 @@
 #include "editor/session.h"
 #include "editor/themeDocument.h"
 #include "folder/manifest.h"
+#include "media/advice.h"
 #include "media/filePath.h"
 #include "media/reasons.h"
 #include "media/tools.h"
@@ -124,12 +125,19 @@ QString themeEditor::documentTitle() const {
 bool themeEditor::loadTheme(const QString &path, loadAs as) {
     p3tRipReport report;
     if (const int status = document_->read(path, report, as == loadAs::copy); status != p3tOk) {
-        QString reason = windowStatusText(status);
+        // The reader's status says what it met; a file that could not be opened says why.
+        p3tError failed{status == p3tCannotOpen  ? p3tErrorKind::unreadable
+                        : status == p3tNotATheme ? p3tErrorKind::unsupported
+                                                 : p3tErrorKind::damaged,
+                        {},
+                        p3tStatusReason(status)};
         if (status == p3tCannotOpen) {
             if (const p3tStatus plain = checkPlainFile(filePathBytes(path)); !plain)
-                reason = windowReason({p3tReason::themeCannotBeRead, {plain.error().reason}});
+                failed = {plain.error().kind, {}, {p3tReason::themeCannotBeRead, {plain.error().reason}}};
         }
-        error_window->setText(tr("Could not load theme\n%1: %2").arg(QDir::toNativeSeparators(path), reason));
+        error_window->setText(
+            tr("Could not load theme\n%1: %2").arg(QDir::toNativeSeparators(path), windowReason(failed.reason)),
+            windowAdvice(windowTask::openTheme, failed));
         return false;
     }
     dropRecoveryCopy();
@@ -140,13 +148,15 @@ bool themeEditor::loadTheme(const QString &path, loadAs as) {
     document_->startHistory();
     // What the file named but could not give is gone from the theme: say so now, before
     // a save leaves it out for good.
+    const QString damaged_advice = windowAdvice(windowTask::openTheme, p3tError{p3tErrorKind::damaged, {}, {}});
     if (!report.dropped.empty())
-        error_window->setText(droppedPayloadsMessage(report.dropped));
+        error_window->setText(droppedPayloadsMessage(report.dropped), damaged_advice);
     if (report.element_table_cut_at)
         error_window->setText(tr("The element table of %1 is cut short at file offset 0x%2: the elements after "
                                  "it were left out. Saving the theme will leave them out.")
                                   .arg(QDir::toNativeSeparators(path))
-                                  .arg(*report.element_table_cut_at, 0, 16));
+                                  .arg(*report.element_table_cut_at, 0, 16),
+                              damaged_advice);
     if (as != loadAs::reload)
         editInfo();
     return true;
@@ -176,7 +186,8 @@ bool themeEditor::loadThemeFolder(const QString &folder) {
         for (const folderProblem &problem : report.failures)
             lines << tr("%1: %2").arg(QString::fromStdString(problem.file), windowReason(problem.reason));
         error_window->setText(tr("Could not open the theme folder %1:\n%2")
-                                  .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n'))));
+                                  .arg(QDir::toNativeSeparators(folder), lines.join(QLatin1Char('\n'))),
+                              windowAdvice(windowTask::openThemeFolder, report.failures));
         return false;
     }
     // The theme has no file yet: the first Save asks for one.
@@ -276,7 +287,7 @@ bool themeEditor::saveTo(const QString &path) {
                                : tr("Could not save theme correctly. The theme could not be written to %1: %2. No "
                                     "file was written."))
                           .arg(file, reason);
-        error_window->setText(message);
+        error_window->setText(message, windowAdvice(windowTask::saveTheme, status.error()));
         return false;
     }
     sample_copy_ = false;

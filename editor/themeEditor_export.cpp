@@ -8,6 +8,7 @@
 #include "editor/busyState.h"
 #include "editor/session.h"
 #include "folder/exportFolder.h"
+#include "media/advice.h"
 #include "media/filePath.h"
 #include "media/reasons.h"
 #include "panels/errorWindow.h"
@@ -65,12 +66,14 @@ void themeEditor::ripTheme() {
     }
     if (!report.failures.empty()) {
         error_window->setText(
-            tr("Could not export the theme into %1:\n%2").arg(shown, problemLines(folder, report.failures)));
+            tr("Could not export the theme into %1:\n%2").arg(shown, problemLines(folder, report.failures)),
+            windowAdvice(windowTask::exportTheme, report.failures));
         return;
     }
     if (!report.warnings.empty())
         error_window->setText(
-            tr("The theme was exported into %1, but:\n%2").arg(shown, problemLines(folder, report.warnings)));
+            tr("The theme was exported into %1, but:\n%2").arg(shown, problemLines(folder, report.warnings)),
+            windowAdvice(windowTask::exportTheme, report.warnings));
     if (platform().choose(view_, tr("Export Done"),
                           tr("The theme is in %1: its pictures and sounds, and theme.json, from which p3t build "
                              "makes the theme again.")

@@ -8,6 +8,7 @@
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
 #include "folder/manifest.h"
+#include "media/advice.h"
 #include "media/exportNames.h"
 #include "media/folderImport.h"
 #include "media/folderNames.h"
@@ -253,7 +254,8 @@ bool themeEditor::summariseImport(const QString &folder, const folderMatches &ma
                                   std::vector<preparedFile> &prepared) {
     // One summary, with the questions of every picture asked once.
     std::vector<importSummary::fill> fills;
-    QStringList unmatched, unreadable;
+    QStringList unmatched;
+    std::vector<importSummary::unreadableFile> unreadable;
     int opaque = 0, fit = 0;
     std::set<std::string> filling;
     for (const folderMismatch &miss : matches.unmatched)
@@ -264,7 +266,8 @@ bool themeEditor::summariseImport(const QString &folder, const folderMatches &ma
     for (preparedFile &file : prepared) {
         const folderSlot &slot = file.match.slot;
         if (!file.refusal) {
-            unreadable << tr("%1: %2").arg(file.match.file, windowReason(file.refusal.error().reason));
+            unreadable.push_back({tr("%1: %2").arg(file.match.file, windowReason(file.refusal.error().reason)),
+                                  windowAdvice(windowTask::importFolder, file.refusal.error())});
             continue;
         }
         importSummary::fill entry{file.thumbnail, QString::fromStdString(slot.name()), file.match.file, {}, {}};

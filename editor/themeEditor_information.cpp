@@ -6,6 +6,7 @@
 
 #include "editor/session.h"
 #include "editor/themeEdit.h"
+#include "media/advice.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
 #include "panels/iconView.h"
@@ -112,7 +113,7 @@ void themeEditor::takeInfoPictures(themeEdit &edit) {
         // Made beside the old picture, which stays when the new one cannot be converted.
         p3tGIM made;
         if (!getImageAsGIM(well->image(), made)) {
-            error_window->setText(tr(message));
+            error_window->setText(tr(message), pictureAdvice(well->image()));
             return;
         }
         edit.assign(gim, std::move(made));
@@ -244,7 +245,8 @@ void themeEditor::updatePointerIterator(const std::string &id, p3tPointerPositio
     p3tGIM made;
     if (!getImageAsGIM(image, made)) {
         error_window->setText(tr("Could not load POINTER %1. Make sure the dimensions are correct and it's RGBA")
-                                  .arg(QString::fromStdString(id)));
+                                  .arg(QString::fromStdString(id)),
+                              pictureAdvice(image));
         if (cursor) {
             edit->assign((*cursor)->base_x, hotSpotPixel(hot_spot.x()));
             edit->assign((*cursor)->base_y, hotSpotPixel(hot_spot.y()));

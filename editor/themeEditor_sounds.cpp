@@ -9,6 +9,7 @@
 #include "editor/session.h"
 #include "editor/soundPlayer.h"
 #include "editor/themeEdit.h"
+#include "media/advice.h"
 #include "media/reasons.h"
 #include "panels/errorWindow.h"
 #include "panels/platform.h"
@@ -149,17 +150,19 @@ void themeEditor::loadSoundEffectFile(int tag, const QString &path) {
     if (cancel)
         return;
     if (!loaded) {
+        const QString advice = windowAdvice(windowTask::sound, loaded.error());
         switch (loaded.error().kind) {
         case p3tErrorKind::unusable:
             error_window->setText(tr("Could not make a sound of %1: %2")
-                                      .arg(QFileInfo(path).fileName(), windowReason(loaded.error().reason)));
+                                      .arg(QFileInfo(path).fileName(), windowReason(loaded.error().reason)),
+                                  advice);
             break;
         case p3tErrorKind::tooLarge:
         case p3tErrorKind::outOfMemory:
-            error_window->setText(tr("Not enough memory to load VAG into theme"));
+            error_window->setText(tr("Not enough memory to load VAG into theme"), advice);
             break;
         default:
-            error_window->setText(tr("Could not read the sound file %1").arg(QFileInfo(path).fileName()));
+            error_window->setText(tr("Could not read the sound file %1").arg(QFileInfo(path).fileName()), advice);
             break;
         }
         return;

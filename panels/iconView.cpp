@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panels/iconView.h"
 
+#include "media/advice.h"
 #include "media/reasons.h"
 #include "media/tools.h"
 #include "panels/errorWindow.h"
@@ -65,13 +66,14 @@ bool iconView::loadFile(const QString &path) {
 
 bool iconView::takePicture(const pictureSource &picture, const QString &name) {
     QWidget *host = parent_window ? parent_window : window();
-    const auto refuse = [host, &name](const QString &why) {
+    const auto refuse = [host, &name](const p3tError &why) {
         errorWindow message(host);
-        message.setText(tr("Could not load %1: %2.").arg(name, why));
+        message.setText(tr("Could not load %1: %2.").arg(name, windowReason(why.reason)),
+                        windowAdvice(windowTask::picture, why));
         return false;
     };
     if (picture.isNull())
-        return refuse(picture.errorText());
+        return refuse(picture.error());
 
     const pictureIntake plan = planIntake(picture, slot, picture_.isNull() ? QSize() : picture_.size());
     if (plan.opaque && !platform().ask(host, tr("Picture Without Transparency"),
@@ -86,9 +88,9 @@ bool iconView::takePicture(const pictureSource &picture, const QString &name) {
     }
     const p3tResult<QImage> taken = intakePicture(picture, fit);
     if (!taken)
-        return refuse(windowReason(taken.error().reason));
+        return refuse(taken.error());
     if (const p3tStatus takes = gimRefusal(*taken); !takes)
-        return refuse(windowReason(takes.error().reason));
+        return refuse(takes.error());
     setImage(*taken);
     return true;
 }

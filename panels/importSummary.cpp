@@ -46,7 +46,8 @@ void importSummary::showSkipped(const QStringList &skipped) {
 }
 
 void importSummary::setContent(const QString &folder, const std::vector<fill> &fills, const QStringList &unmatched,
-                               const QStringList &unreadable, const QStringList &empty, int opaque, int fit) {
+                               const std::vector<unreadableFile> &unreadable, const QStringList &empty, int opaque,
+                               int fit) {
     entries->clear();
     choosers_.clear();
     folder_ = QDir::fromNativeSeparators(folder);
@@ -73,18 +74,33 @@ void importSummary::setContent(const QString &folder, const std::vector<fill> &f
         new QTreeWidgetItem(filled);
         setFill(filled->childCount() - 1, entry);
     }
-    const auto listed = [&](const QString &title, const QStringList &lines) {
+    const auto listed = [&](const QString &title, const std::vector<unreadableFile> &lines) {
         QTreeWidgetItem *parent = group(title, int(lines.size()));
-        for (const QString &line : lines) {
-            auto *item = new QTreeWidgetItem(parent, {line});
+        for (const unreadableFile &line : lines) {
+            auto *item = new QTreeWidgetItem(parent, {line.line});
             item->setFirstColumnSpanned(true);
+            if (line.advice.isEmpty())
+                continue;
+            item->setData(0, Qt::AccessibleDescriptionRole, line.advice);
+            auto *advice = new QTreeWidgetItem(item, {line.advice});
+            advice->setFirstColumnSpanned(true);
+            QFont slanted = advice->font(0);
+            slanted.setItalic(true);
+            advice->setFont(0, slanted);
+            item->setExpanded(true);
         }
         // A long list of empty slots would push the rest out of sight.
-        parent->setExpanded(!lines.isEmpty() && lines.size() <= 12);
+        parent->setExpanded(!lines.empty() && lines.size() <= 12);
     };
-    listed(tr("Files that match no slot (%1)"), unmatched);
+    const auto plain = [](const QStringList &lines) {
+        std::vector<unreadableFile> made;
+        for (const QString &line : lines)
+            made.push_back({line, {}});
+        return made;
+    };
+    listed(tr("Files that match no slot (%1)"), plain(unmatched));
     listed(tr("Files that cannot be read (%1)"), unreadable);
-    listed(tr("Slots left empty (%1)"), empty);
+    listed(tr("Slots left empty (%1)"), plain(empty));
     for (int column = 0; column < entries->columnCount(); ++column)
         entries->resizeColumnToContents(column);
 

@@ -39,10 +39,16 @@ public:
         // A background cut from a picture: a double-click asks to change the cut.
         bool cut = false;
     };
-    // `unmatched` and `unreadable` as "file: reason"; `opaque` and `fit` count the pictures
-    // that each question concerns (a question concerning none is hidden).
+    // A file that cannot be read: "file: reason", and what the user can do about it
+    // (empty where there is nothing to do), shown beneath it.
+    struct unreadableFile {
+        QString line;
+        QString advice;
+    };
+    // `unmatched` as "file: reason"; `opaque` and `fit` count the pictures that each
+    // question concerns (a question concerning none is hidden).
     void setContent(const QString &folder, const std::vector<fill> &fills, const QStringList &unmatched,
-                    const QStringList &unreadable, const QStringList &empty, int opaque, int fit);
+                    const std::vector<unreadableFile> &unreadable, const QStringList &empty, int opaque, int fit);
 
     // After setContent: the folder's entries that were left out for not being plain files
     // ("file: reason"), under a heading of their own; none adds nothing.

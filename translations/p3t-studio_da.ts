@@ -844,6 +844,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Fejl</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Hvad du kan gøre nu</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2522,6 +2526,125 @@ fjerner sit billede; højreklik på et felt for at indlæse eller rydde det.</tr
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Sproget, hvis tekster temaets egne tekster følger</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Kontrollér filens navn og mappe, eller vælg en anden fil.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Vælg en fil, ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Vælg en temafil (.p3t); en mappe, som en eksport har skrevet, åbnes med Filer &gt; Åbn temamappe.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Vælg en almindelig fil, ikke et link, en pipe eller en enhed.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Lad linket pege på en fil, eller vælg selve filen.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Vent, til programmet, der skriver filen, er færdigt, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Kontrollér, at du må læse filen, eller vælg en anden fil.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Luk andre programmer for at frigøre hukommelse, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Kopiér filen igen fra det sted, den kom fra, eller åbn en anden kopi af den.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Gem temaet under et andet navn (Filer &gt; Gem som) for at bevare den oprindelige fil, som den er.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Gem temaet i en anden mappe eller under et andet navn (Filer &gt; Gem som).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Brug færre eller mindre billeder og lyde, og gem så igen.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Kontrollér, at mappen findes, og at du må skrive i den, eller vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Fjern disse filer manuelt, eller eksportér til en tom mappe.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Erstat eller ryd det billede på dets plads, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Ret theme.json, som linjen siger, og åbn så mappen igen.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Vælg den mappe, som en eksport har skrevet, med dens theme.json, eller læg den manglende fil tilbage i den.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Erstat filen med en, der kan læses, eller fjern dens post fra theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Vælg en PNG-, JPEG-, WebP-, TIFF- eller SVG-fil.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Gem filen igen i det program, der lavede den, eller vælg en anden.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Gør billedet mindre i et billedprogram, eller vælg et mindre.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Eksportér tegningen som et PNG-billede i det program, der lavede den, og vælg det.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Skalér billedet i et billedprogram, så hver side er fra %2 til %3 pixels, eller vælg et andet.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Gem billedet med en alfakanal (RGBA), eller vælg et andet.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Vælg ét JPEG-billede på 1920x1080 (HD) og ét på 640x480 (SD), eller klip et par ud af et vilkårligt billede med Tema &gt; Tilføj baggrund fra billede.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Vælg en WAV-, FLAC-, Ogg-, MP3- eller VAG-fil.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Afkort lyden i et lydprogram, eller vælg en kortere.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Mix lyden ned til mono eller stereo i et lydprogram.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Vælg en anden frekvens i panelet Lydeffekter, eller resampl lyden i et lydprogram.</translation>
     </message>
 </context>
 </TS>

@@ -845,6 +845,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Was Sie jetzt tun können</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2523,6 +2527,125 @@ Feld entfernt sein Bild; ein Rechtsklick auf ein Feld lädt oder leert es.</tran
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Sprache, deren Texten die designweiten Texte folgen</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Prüfen Sie Namen und Ordner der Datei, oder wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Wählen Sie eine Datei, keinen Ordner.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Wählen Sie eine Design-Datei (.p3t); einen Ordner, den ein Export geschrieben hat, öffnet Datei &gt; Design-Ordner öffnen.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Wählen Sie eine gewöhnliche Datei, keine Verknüpfung, keine Pipe und kein Gerät.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Lassen Sie die Verknüpfung auf eine Datei zeigen, oder wählen Sie die Datei selbst.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Warten Sie, bis das Programm, das die Datei schreibt, fertig ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Prüfen Sie, ob Sie die Datei lesen dürfen, oder wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Schließen Sie andere Programme, um Speicher freizugeben, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Kopieren Sie die Datei noch einmal von ihrer Quelle, oder öffnen Sie eine andere Kopie davon.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Speichern Sie das Design unter einem anderen Namen (Datei &gt; Speichern unter), damit die ursprüngliche Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Speichern Sie das Design in einem anderen Ordner oder unter einem anderen Namen (Datei &gt; Speichern unter).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Verwenden Sie weniger oder kleinere Bilder und Töne, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen, oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Entfernen Sie diese Dateien von Hand, oder exportieren Sie in einen leeren Ordner.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Ersetzen oder leeren Sie dieses Bild auf seinem Platz, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Korrigieren Sie theme.json, wie die Zeile es angibt, und öffnen Sie den Ordner dann erneut.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Wählen Sie den Ordner, den ein Export geschrieben hat, mit seiner theme.json, oder legen Sie die fehlende Datei wieder hinein.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Ersetzen Sie die Datei durch eine lesbare, oder entfernen Sie ihren Eintrag aus theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Wählen Sie eine PNG-, JPEG-, WebP-, TIFF- oder SVG-Datei.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Speichern Sie die Datei in dem Programm, das sie erstellt hat, erneut, oder wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Verkleinern Sie das Bild in einem Bildbearbeitungsprogramm, oder wählen Sie ein kleineres.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Exportieren Sie die Zeichnung in dem Programm, das sie erstellt hat, als PNG-Bild, und wählen Sie dieses.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Skalieren Sie das Bild in einem Bildbearbeitungsprogramm so, dass jede Seite %2 bis %3 Pixel misst, oder wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Speichern Sie das Bild mit Alphakanal (RGBA), oder wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Wählen Sie ein JPEG-Bild mit 1920x1080 (HD) und eines mit 640x480 (SD), oder schneiden Sie mit Design &gt; Hintergrund aus Bild hinzufügen ein Paar aus einem beliebigen Bild.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Wählen Sie eine WAV-, FLAC-, Ogg-, MP3- oder VAG-Datei.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Kürzen Sie den Ton in einem Audioeditor, oder wählen Sie einen kürzeren.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Mischen Sie den Ton in einem Audioeditor auf Mono oder Stereo herunter.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Wählen Sie im Fenster Soundeffekte eine andere Abtastrate, oder rechnen Sie den Ton in einem Audioeditor um.</translation>
     </message>
 </context>
 </TS>

@@ -844,6 +844,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Qué hacer ahora</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2522,6 +2526,125 @@ quita su imagen; haga clic derecho en una casilla para cargarla o borrarla.</tra
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Idioma cuyos textos siguen los textos del tema</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Compruebe el nombre y la carpeta del archivo, o elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Elija un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Elija un archivo de tema (.p3t); una carpeta escrita por una exportación se abre con Archivo &gt; Abrir carpeta de tema.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Elija un archivo normal, no un enlace, una tubería ni un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Haga que el enlace lleve a un archivo, o elija el propio archivo.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Espere a que termine el programa que escribe el archivo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Compruebe que puede leer el archivo, o elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Cierre otros programas para liberar memoria y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Copie de nuevo el archivo desde su origen, o abra otra copia de él.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Guarde el tema con otro nombre (Archivo &gt; Guardar como) para conservar el archivo original tal como está.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Guarde el tema en otra carpeta o con otro nombre (Archivo &gt; Guardar como).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Use menos imágenes y sonidos, o más pequeños, y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Compruebe que la carpeta existe y que puede escribir en ella, o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Elimine esos archivos a mano, o exporte a una carpeta vacía.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Sustituya o vacíe esa imagen en su hueco y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Corrija theme.json como indica la línea y vuelva a abrir la carpeta.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Elija la carpeta que escribió una exportación, con su theme.json, o vuelva a poner en ella el archivo que falta.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Sustituya el archivo por uno que se pueda leer, o quite su entrada de theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Elija un archivo PNG, JPEG, WebP, TIFF o SVG.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Vuelva a guardar el archivo en el programa que lo creó, o elija otro.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Reduzca la imagen en un editor de imágenes, o elija una más pequeña.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Exporte el dibujo como imagen PNG en el programa que lo creó y elija esa imagen.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Escale la imagen en un editor de imágenes para que cada lado mida de %2 a %3 píxeles, o elija otra.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Guarde la imagen con canal alfa (RGBA), o elija otra.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Elija una imagen JPEG de 1920x1080 (HD) y otra de 640x480 (SD), o recorte un par de cualquier imagen con Tema &gt; Añadir fondo desde una imagen.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Elija un archivo WAV, FLAC, Ogg, MP3 o VAG.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Acorte el sonido en un editor de audio, o elija uno más corto.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Mezcle el sonido a mono o estéreo en un editor de audio.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Elija otra frecuencia en el panel Efectos de sonido, o remuestree el sonido en un editor de audio.</translation>
     </message>
 </context>
 </TS>

@@ -843,6 +843,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Virhe</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Mitä tehdä seuraavaksi</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2521,6 +2525,125 @@ poistaa kuvansa; lataa tai tyhjennä ruutu napsauttamalla sitä hiiren oikealla.
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Kieli, jonka tekstejä teeman yhteiset tekstit seuraavat</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Tarkista tiedoston nimi ja kansio, tai valitse toinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Valitse tiedosto, ei kansiota.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Valitse teematiedosto (.p3t); viennin kirjoittama kansio avataan komennolla Tiedosto &gt; Avaa teemakansio.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Valitse tavallinen tiedosto, ei linkkiä, putkea tai laitetta.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Ohjaa linkki tiedostoon, tai valitse itse tiedosto.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Odota, kunnes tiedostoa kirjoittava ohjelma on valmis, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Tarkista, että saat lukea tiedoston, tai valitse toinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Sulje muita ohjelmia vapauttaaksesi muistia ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Kopioi tiedosto uudelleen sieltä, mistä se tuli, tai avaa siitä toinen kopio.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Tallenna teema toisella nimellä (Tiedosto &gt; Tallenna nimellä), jotta alkuperäinen tiedosto säilyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Tallenna teema toiseen kansioon tai toisella nimellä (Tiedosto &gt; Tallenna nimellä).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Käytä vähemmän tai pienempiä kuvia ja ääniä ja tallenna sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Tarkista, että kansio on olemassa ja että saat kirjoittaa siihen, tai valitse toinen kansio.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Poista ne tiedostot käsin, tai vie tyhjään kansioon.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Korvaa tai tyhjennä se kuva paikassaan ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Korjaa theme.json rivin mukaan ja avaa kansio sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Valitse kansio, jonka vienti kirjoitti ja jossa on sen theme.json, tai palauta puuttuva tiedosto siihen.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Korvaa tiedosto sellaisella, joka voidaan lukea, tai poista sen kohta theme.json-tiedostosta.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Valitse PNG-, JPEG-, WebP-, TIFF- tai SVG-tiedosto.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Tallenna tiedosto uudelleen ohjelmassa, joka sen teki, tai valitse toinen.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Pienennä kuvaa kuvankäsittelyohjelmassa, tai valitse pienempi kuva.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Vie piirros PNG-kuvaksi ohjelmassa, joka sen teki, ja valitse se.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Skaalaa kuva kuvankäsittelyohjelmassa niin, että kukin sivu on %2–%3 pikseliä, tai valitse toinen kuva.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Tallenna kuva alfakanavan kanssa (RGBA), tai valitse toinen.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Valitse yksi JPEG-kuva kokoa 1920x1080 (HD) ja yksi kokoa 640x480 (SD), tai leikkaa pari mistä tahansa kuvasta komennolla Teema &gt; Lisää tausta kuvasta.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Valitse WAV-, FLAC-, Ogg-, MP3- tai VAG-tiedosto.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Lyhennä ääntä äänieditorissa, tai valitse lyhyempi ääni.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Miksaa ääni monoksi tai stereoksi äänieditorissa.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Valitse toinen taajuus Äänitehosteet-ikkunassa, tai muunna äänen taajuus äänieditorissa.</translation>
     </message>
 </context>
 </TS>

@@ -844,6 +844,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Que faire maintenant</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2522,6 +2526,125 @@ Un emplacement vide supprime son image ; clic droit sur un emplacement pour le c
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Langue dont les textes du thème suivent les textes</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Vérifiez le nom et le dossier du fichier, ou choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Choisissez un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Choisissez un fichier de thème (.p3t) ; un dossier écrit par une exportation s&apos;ouvre avec Fichier &gt; Ouvrir un dossier de thème.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Choisissez un fichier ordinaire, et non un lien, un tube ou un périphérique.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Faites pointer le lien vers un fichier, ou choisissez le fichier lui-même.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Attendez que le programme qui écrit le fichier ait terminé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Vérifiez que vous avez le droit de lire le fichier, ou choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Fermez d&apos;autres programmes pour libérer de la mémoire, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Copiez de nouveau le fichier depuis sa source, ou ouvrez-en une autre copie.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Enregistrez le thème sous un autre nom (Fichier &gt; Enregistrer sous) pour garder le fichier d&apos;origine tel quel.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Enregistrez le thème dans un autre dossier ou sous un autre nom (Fichier &gt; Enregistrer sous).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Utilisez moins d&apos;images et de sons, ou de plus petits, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire, ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Supprimez ces fichiers à la main, ou exportez dans un dossier vide.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Remplacez ou videz cette image dans son emplacement, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Corrigez theme.json comme l&apos;indique la ligne, puis rouvrez le dossier.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Choisissez le dossier écrit par une exportation, avec son theme.json, ou remettez-y le fichier manquant.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Remplacez le fichier par un fichier lisible, ou retirez son entrée de theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Choisissez un fichier PNG, JPEG, WebP, TIFF ou SVG.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Enregistrez de nouveau le fichier dans le programme qui l&apos;a créé, ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Réduisez l&apos;image dans un éditeur d&apos;images, ou choisissez-en une plus petite.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Exportez le dessin en image PNG dans le programme qui l&apos;a créé, et choisissez cette image.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Redimensionnez l&apos;image dans un éditeur d&apos;images pour que chaque côté mesure de %2 à %3 pixels, ou choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Enregistrez l&apos;image avec une couche alpha (RGBA), ou choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Choisissez une image JPEG de 1920x1080 (HD) et une de 640x480 (SD), ou découpez une paire dans n&apos;importe quelle image avec Thème &gt; Ajouter un fond à partir d&apos;une image.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Choisissez un fichier WAV, FLAC, Ogg, MP3 ou VAG.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Raccourcissez le son dans un éditeur audio, ou choisissez-en un plus court.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Mixez le son en mono ou en stéréo dans un éditeur audio.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Choisissez une autre fréquence dans le panneau Effets sonores, ou rééchantillonnez le son dans un éditeur audio.</translation>
     </message>
 </context>
 </TS>

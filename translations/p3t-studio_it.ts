@@ -844,6 +844,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Cosa fare ora</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2522,6 +2526,125 @@ rimuove la sua immagine; fai clic destro su un riquadro per caricarlo o cancella
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Lingua i cui testi seguono i testi del tema</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Controlla il nome e la cartella del file, oppure scegli un altro file.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Scegli un file, non una cartella.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Scegli un file di tema (.p3t); una cartella scritta da un&apos;esportazione si apre con File &gt; Apri cartella del tema.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Scegli un file normale, non un collegamento, una pipe o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Fai puntare il collegamento a un file, oppure scegli il file stesso.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Attendi che il programma che scrive il file abbia finito, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Controlla di poter leggere il file, oppure scegli un altro file.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Chiudi altri programmi per liberare memoria, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Copia di nuovo il file da dove proviene, oppure aprine un&apos;altra copia.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Salva il tema con un altro nome (File &gt; Salva come) per lasciare il file originale com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Salva il tema in un&apos;altra cartella o con un altro nome (File &gt; Salva come).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Usa meno immagini e suoni, o più piccoli, poi salva di nuovo.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Controlla che la cartella esista e che tu possa scriverci, oppure scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Rimuovi quei file a mano, oppure esporta in una cartella vuota.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Sostituisci o svuota quell&apos;immagine nella sua posizione, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Correggi theme.json come indica la riga, poi apri di nuovo la cartella.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Scegli la cartella scritta da un&apos;esportazione, con il suo theme.json, oppure rimettici il file mancante.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Sostituisci il file con uno leggibile, oppure togli la sua voce da theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Scegli un file PNG, JPEG, WebP, TIFF o SVG.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Salva di nuovo il file nel programma che l&apos;ha creato, oppure scegline un altro.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Riduci l&apos;immagine in un editor di immagini, oppure scegline una più piccola.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Esporta il disegno come immagine PNG nel programma che l&apos;ha creato, e scegli quella.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Ridimensiona l&apos;immagine in un editor di immagini in modo che ogni lato misuri da %2 a %3 pixel, oppure scegline un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Salva l&apos;immagine con un canale alfa (RGBA), oppure scegline un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Scegli un&apos;immagine JPEG di 1920x1080 (HD) e una di 640x480 (SD), oppure ritaglia una coppia da un&apos;immagine qualsiasi con Tema &gt; Aggiungi sfondo da un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Scegli un file WAV, FLAC, Ogg, MP3 o VAG.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Accorcia il suono in un editor audio, oppure scegline uno più corto.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Mixa il suono in mono o stereo in un editor audio.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Scegli un&apos;altra frequenza nel pannello Effetti sonori, oppure ricampiona il suono in un editor audio.</translation>
     </message>
 </context>
 </TS>

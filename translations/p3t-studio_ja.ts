@@ -836,6 +836,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>次にすること</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2511,6 +2515,125 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>テーマ全体のテキストが従うロケール</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>ファイルの名前とフォルダーを確認するか、別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>フォルダーではなくファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>テーマファイル (.p3t) を選んでください。エクスポートで書き出したフォルダーは「ファイル」&gt;「テーマフォルダーを開く」で開けます。</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>リンク、パイプ、デバイスではなく、通常のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>リンクの先をファイルにするか、ファイルそのものを選んでください。</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>ファイルを書き込んでいるプログラムが終わるまで待ってから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>ファイルを読む権限があるか確認するか、別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>ほかのプログラムを閉じてメモリーを空けてから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>ファイルを元の場所からもう一度コピーするか、別のコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>元のファイルをそのまま残すには、テーマを別の名前で保存してください (「ファイル」&gt;「名前を付けて保存」)。</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>テーマを別のフォルダーか別の名前で保存してください (「ファイル」&gt;「名前を付けて保存」)。</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>画像やサウンドを減らすか小さくしてから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>フォルダーが存在し、書き込む権限があるか確認するか、別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>それらのファイルを手で削除するか、空のフォルダーにエクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>そのスロットの画像を置き換えるか消してから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>その行の指摘どおりに theme.json を直してから、フォルダーをもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>エクスポートで書き出したフォルダー (theme.json のあるもの) を選ぶか、足りないファイルをそこに戻してください。</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>ファイルを読めるものに置き換えるか、theme.json からその項目を削除してください。</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>PNG、JPEG、WebP、TIFF、SVG のいずれかのファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>そのファイルを作ったプログラムで保存し直すか、別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>画像編集ソフトで画像を小さくするか、もっと小さい画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>図形を作ったプログラムで PNG 画像として書き出し、それを選んでください。</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>各辺が %2～%3 ピクセルになるよう画像編集ソフトで拡大縮小するか、別の画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>アルファチャンネル付き (RGBA) で画像を保存し直すか、別の画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>1920x1080 (HD) と 640x480 (SD) の JPEG 画像を 1 枚ずつ選ぶか、「テーマ」&gt;「画像から背景を追加」で任意の画像から 1 組を切り出してください。</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>WAV、FLAC、Ogg、MP3、VAG のいずれかのファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>オーディオエディターでサウンドを短くするか、もっと短いサウンドを選んでください。</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>オーディオエディターでサウンドをモノラルかステレオにミックスダウンしてください。</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>「効果音」パネルで別のサンプリングレートを選ぶか、オーディオエディターでサウンドをリサンプリングしてください。</translation>
     </message>
 </context>
 </TS>

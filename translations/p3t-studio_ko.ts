@@ -837,6 +837,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>다음에 할 일</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2512,6 +2516,125 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>테마 전체 텍스트가 따르는 로캘</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>파일의 이름과 폴더를 확인하거나 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>폴더가 아닌 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>테마 파일(.p3t)을 선택하십시오. 내보내기로 만든 폴더는 파일 &gt; 테마 폴더 열기로 엽니다.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>링크, 파이프, 장치가 아닌 일반 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>링크가 파일을 가리키게 하거나 파일 자체를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>파일을 쓰는 프로그램이 끝날 때까지 기다린 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>파일을 읽을 권한이 있는지 확인하거나 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>다른 프로그램을 닫아 메모리를 확보한 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>파일을 원래 있던 곳에서 다시 복사하거나 다른 사본을 여십시오.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>원래 파일을 그대로 두려면 테마를 다른 이름으로 저장하십시오(파일 &gt; 다른 이름으로 저장).</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>테마를 다른 폴더나 다른 이름으로 저장하십시오(파일 &gt; 다른 이름으로 저장).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>그림과 사운드를 줄이거나 더 작은 것을 쓴 뒤 다시 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>폴더가 있는지, 그 폴더에 쓸 권한이 있는지 확인하거나 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>그 파일들을 직접 제거하거나 빈 폴더로 내보내십시오.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>해당 슬롯의 그림을 바꾸거나 지운 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>그 줄이 알려 주는 대로 theme.json을 고친 뒤 폴더를 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>내보내기로 만든 폴더(theme.json이 있는 폴더)를 선택하거나 없는 파일을 그 폴더에 다시 넣으십시오.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>파일을 읽을 수 있는 파일로 바꾸거나 theme.json에서 그 항목을 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>PNG, JPEG, WebP, TIFF 또는 SVG 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>파일을 만든 프로그램에서 다시 저장하거나 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>그림 편집기에서 그림을 줄이거나 더 작은 그림을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>드로잉을 만든 프로그램에서 PNG 그림으로 내보낸 뒤 그 그림을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>그림 편집기에서 각 변이 %2~%3 픽셀이 되도록 크기를 조정하거나 다른 그림을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>알파 채널(RGBA)이 있는 그림으로 저장하거나 다른 그림을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>1920x1080(HD) JPEG 그림과 640x480(SD) JPEG 그림을 하나씩 선택하거나, 테마 &gt; 그림에서 배경 추가로 아무 그림에서나 한 쌍을 잘라 내십시오.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>WAV, FLAC, Ogg, MP3 또는 VAG 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>오디오 편집기에서 사운드를 줄이거나 더 짧은 사운드를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>오디오 편집기에서 사운드를 모노나 스테레오로 믹스다운하십시오.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>효과음 창에서 다른 샘플링 레이트를 선택하거나 오디오 편집기에서 사운드를 리샘플링하십시오.</translation>
     </message>
 </context>
 </TS>

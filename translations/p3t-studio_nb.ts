@@ -844,6 +844,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Feil</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Hva du kan gjøre nå</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2522,6 +2526,125 @@ fjerner bildet sitt; høyreklikk på et felt for å laste det inn eller tømme d
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Språket som temaets egne tekster følger</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Kontroller filens navn og mappe, eller velg en annen fil.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Velg en fil, ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Velg en temafil (.p3t); en mappe som en eksport har skrevet, åpnes med Fil &gt; Åpne temamappe.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Velg en vanlig fil, ikke en lenke, et rør eller en enhet.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>La lenken peke på en fil, eller velg selve filen.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Vent til programmet som skriver filen, er ferdig, og prøv så igjen.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Kontroller at du har lov til å lese filen, eller velg en annen fil.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Lukk andre programmer for å frigjøre minne, og prøv så igjen.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Kopier filen på nytt fra der den kom fra, eller åpne en annen kopi av den.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Lagre temaet under et annet navn (Fil &gt; Lagre som) for å beholde den opprinnelige filen slik den er.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Lagre temaet i en annen mappe eller under et annet navn (Fil &gt; Lagre som).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Bruk færre eller mindre bilder og lyder, og lagre så på nytt.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Kontroller at mappen finnes og at du har lov til å skrive i den, eller velg en annen mappe.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Fjern disse filene for hånd, eller eksporter til en tom mappe.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Erstatt eller tøm det bildet på plassen sin, og prøv så igjen.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Rett theme.json slik linjen sier, og åpne så mappen på nytt.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Velg mappen som en eksport har skrevet, med sin theme.json, eller legg den manglende filen tilbake i den.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Erstatt filen med en som kan leses, eller fjern oppføringen dens fra theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Velg en PNG-, JPEG-, WebP-, TIFF- eller SVG-fil.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Lagre filen på nytt i programmet som laget den, eller velg en annen.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Gjør bildet mindre i et bilderedigeringsprogram, eller velg et mindre.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Eksporter tegningen som et PNG-bilde i programmet som laget den, og velg det.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Skaler bildet i et bilderedigeringsprogram slik at hver side er fra %2 til %3 piksler, eller velg et annet.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Lagre bildet med alfakanal (RGBA), eller velg et annet.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Velg ett JPEG-bilde på 1920x1080 (HD) og ett på 640x480 (SD), eller klipp ut et par fra et hvilket som helst bilde med Tema &gt; Legg til bakgrunn fra bilde.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Velg en WAV-, FLAC-, Ogg-, MP3- eller VAG-fil.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Forkort lyden i et lydredigeringsprogram, eller velg en kortere.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Miks lyden ned til mono eller stereo i et lydredigeringsprogram.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Velg en annen frekvens i panelet Lydeffekter, eller resampl lyden i et lydredigeringsprogram.</translation>
     </message>
 </context>
 </TS>

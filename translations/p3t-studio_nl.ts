@@ -844,6 +844,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Wat u nu kunt doen</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2522,6 +2526,125 @@ verwijdert zijn afbeelding; klik met rechts op een vak om het te laden of te wis
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Taal waarvan de themabrede teksten de teksten volgen</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Controleer de naam en de map van het bestand, of kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Kies een bestand, geen map.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Kies een themabestand (.p3t); een map die een export heeft geschreven, opent met Bestand &gt; Themamap openen.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Kies een gewoon bestand, geen koppeling, pipe of apparaat.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Laat de koppeling naar een bestand wijzen, of kies het bestand zelf.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Wacht tot het programma dat het bestand schrijft klaar is, en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Controleer of u het bestand mag lezen, of kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Sluit andere programma&apos;s om geheugen vrij te maken, en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Kopieer het bestand opnieuw van waar het vandaan kwam, of open een andere kopie ervan.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Bewaar het thema onder een andere naam (Bestand &gt; Bewaren als) om het oorspronkelijke bestand te laten zoals het is.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Bewaar het thema in een andere map of onder een andere naam (Bestand &gt; Bewaren als).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Gebruik minder of kleinere afbeeldingen en geluiden, en bewaar dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Controleer of de map bestaat en of u erin mag schrijven, of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Verwijder die bestanden met de hand, of exporteer naar een lege map.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Vervang of wis die afbeelding op haar plaats, en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Verbeter theme.json zoals de regel zegt, en open de map dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Kies de map die een export heeft geschreven, met haar theme.json, of zet het ontbrekende bestand er weer in.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Vervang het bestand door een leesbaar bestand, of verwijder de vermelding ervan uit theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Kies een PNG-, JPEG-, WebP-, TIFF- of SVG-bestand.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Bewaar het bestand opnieuw in het programma dat het maakte, of kies een ander.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Maak de afbeelding kleiner in een beeldbewerkingsprogramma, of kies een kleinere.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Exporteer de tekening als PNG-afbeelding in het programma dat haar maakte, en kies die.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Schaal de afbeelding in een beeldbewerkingsprogramma zodat elke zijde %2 tot %3 pixels is, of kies een andere.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Bewaar de afbeelding met een alfakanaal (RGBA), of kies een andere.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Kies één JPEG-afbeelding van 1920x1080 (HD) en één van 640x480 (SD), of snijd een paar uit een willekeurige afbeelding met Thema &gt; Achtergrond uit afbeelding toevoegen.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Kies een WAV-, FLAC-, Ogg-, MP3- of VAG-bestand.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Kort het geluid in met een audiobewerkingsprogramma, of kies een korter geluid.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Mix het geluid terug naar mono of stereo in een audiobewerkingsprogramma.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Kies een andere frequentie in het venster Geluidseffecten, of herbemonster het geluid in een audiobewerkingsprogramma.</translation>
     </message>
 </context>
 </TS>

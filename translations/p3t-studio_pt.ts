@@ -844,6 +844,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>O que fazer a seguir</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2522,6 +2526,125 @@ remove a sua imagem; clique com o botão direito numa caixa para a carregar ou l
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Idioma cujos textos os textos do tema seguem</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Verifique o nome e a pasta do ficheiro, ou escolha outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Escolha um ficheiro, não uma pasta.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Escolha um ficheiro de tema (.p3t); uma pasta escrita por uma exportação abre-se com Ficheiro &gt; Abrir pasta de tema.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Escolha um ficheiro normal, não uma ligação, um pipe ou um dispositivo.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Faça a ligação apontar para um ficheiro, ou escolha o próprio ficheiro.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Aguarde que o programa que escreve o ficheiro termine e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Verifique se pode ler o ficheiro, ou escolha outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Feche outros programas para libertar memória e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Copie novamente o ficheiro a partir da origem, ou abra outra cópia dele.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Guarde o tema com outro nome (Ficheiro &gt; Guardar como) para manter o ficheiro original como está.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Guarde o tema noutra pasta ou com outro nome (Ficheiro &gt; Guardar como).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Use menos imagens e sons, ou mais pequenos, e guarde de novo.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Verifique se a pasta existe e se pode escrever nela, ou escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Remova esses ficheiros à mão, ou exporte para uma pasta vazia.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Substitua ou limpe essa imagem no seu espaço e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Corrija o theme.json como a linha indica e abra a pasta de novo.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Escolha a pasta escrita por uma exportação, com o seu theme.json, ou volte a pôr nela o ficheiro em falta.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Substitua o ficheiro por um que possa ser lido, ou retire a sua entrada do theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Escolha um ficheiro PNG, JPEG, WebP, TIFF ou SVG.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Guarde novamente o ficheiro no programa que o criou, ou escolha outro.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Reduza a imagem num editor de imagens, ou escolha uma mais pequena.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Exporte o desenho como imagem PNG no programa que o criou e escolha essa imagem.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Redimensione a imagem num editor de imagens para que cada lado tenha de %2 a %3 píxeis, ou escolha outra.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Guarde a imagem com canal alfa (RGBA), ou escolha outra.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Escolha uma imagem JPEG de 1920x1080 (HD) e outra de 640x480 (SD), ou recorte um par de qualquer imagem com Tema &gt; Adicionar fundo a partir de uma imagem.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Escolha um ficheiro WAV, FLAC, Ogg, MP3 ou VAG.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Encurte o som num editor de áudio, ou escolha um mais curto.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Misture o som para mono ou estéreo num editor de áudio.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Escolha outra frequência no painel Efeitos sonoros, ou reamostre o som num editor de áudio.</translation>
     </message>
 </context>
 </TS>

@@ -850,6 +850,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Что делать дальше</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2531,6 +2535,125 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Язык, текстам которого следуют общие тексты темы</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Проверьте имя и папку файла или выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Выберите файл, а не папку.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Выберите файл темы (.p3t); папку, записанную экспортом, открывает команда «Файл &gt; Открыть папку темы».</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Выберите обычный файл, а не ссылку, канал или устройство.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Направьте ссылку на файл или выберите сам файл.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Дождитесь, пока программа, записывающая файл, закончит работу, и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Проверьте, есть ли у вас право читать файл, или выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Закройте другие программы, чтобы освободить память, и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Скопируйте файл заново оттуда, откуда он взят, или откройте другую его копию.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Сохраните тему под другим именем («Файл &gt; Сохранить как»), чтобы исходный файл остался как есть.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Сохраните тему в другую папку или под другим именем («Файл &gt; Сохранить как»).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Используйте меньше изображений и звуков или более мелкие, затем сохраните снова.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Проверьте, что папка существует и у вас есть право записи в неё, или выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Удалите эти файлы вручную или экспортируйте в пустую папку.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Замените или очистите это изображение в его ячейке и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Исправьте theme.json, как указано в строке, и откройте папку снова.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Выберите папку, записанную экспортом, с её theme.json, или верните в неё недостающий файл.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Замените файл на читаемый или удалите его запись из theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Выберите файл PNG, JPEG, WebP, TIFF или SVG.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Сохраните файл заново в программе, которая его создала, или выберите другой.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Уменьшите изображение в графическом редакторе или выберите изображение поменьше.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Экспортируйте рисунок в изображение PNG в программе, которая его создала, и выберите его.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Масштабируйте изображение в графическом редакторе так, чтобы каждая сторона была от %2 до %3 пикселей, или выберите другое.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Сохраните изображение с альфа-каналом (RGBA) или выберите другое.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Выберите одно изображение JPEG 1920x1080 (HD) и одно 640x480 (SD) или вырежьте пару из любого изображения командой «Тема &gt; Добавить фон из изображения».</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Выберите файл WAV, FLAC, Ogg, MP3 или VAG.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Сократите звук в звуковом редакторе или выберите звук покороче.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Сведите звук в моно или стерео в звуковом редакторе.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Выберите другую частоту в окне «Звуковые эффекты» или передискретизируйте звук в звуковом редакторе.</translation>
     </message>
 </context>
 </TS>

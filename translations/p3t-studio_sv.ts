@@ -844,6 +844,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>Fel</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>Vad du kan göra nu</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2522,6 +2526,125 @@ tar bort sin bild; högerklicka på en ruta för att läsa in eller rensa den.</
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>Språket vars texter temats egna texter följer</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>Kontrollera filens namn och mapp, eller välj en annan fil.</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>Välj en fil, inte en mapp.</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>Välj en temafil (.p3t); en mapp som en export har skrivit öppnas med Arkiv &gt; Öppna temamapp.</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>Välj en vanlig fil, inte en länk, ett rör eller en enhet.</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>Låt länken peka på en fil, eller välj själva filen.</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>Vänta tills programmet som skriver filen är klart, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>Kontrollera att du får läsa filen, eller välj en annan fil.</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>Stäng andra program för att frigöra minne, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>Kopiera filen igen från där den kom ifrån, eller öppna en annan kopia av den.</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>Spara temat under ett annat namn (Arkiv &gt; Spara som) för att behålla originalfilen som den är.</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>Spara temat i en annan mapp eller under ett annat namn (Arkiv &gt; Spara som).</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>Använd färre eller mindre bilder och ljud, och spara sedan igen.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>Kontrollera att mappen finns och att du får skriva i den, eller välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>Ta bort de filerna för hand, eller exportera till en tom mapp.</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>Ersätt eller töm den bilden på dess plats, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>Rätta theme.json som raden säger, och öppna sedan mappen igen.</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>Välj mappen som en export har skrivit, med dess theme.json, eller lägg tillbaka den saknade filen i den.</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>Ersätt filen med en som kan läsas, eller ta bort dess post ur theme.json.</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>Välj en PNG-, JPEG-, WebP-, TIFF- eller SVG-fil.</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>Spara filen igen i programmet som skapade den, eller välj en annan.</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>Gör bilden mindre i ett bildredigeringsprogram, eller välj en mindre.</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>Exportera teckningen som en PNG-bild i programmet som skapade den, och välj den.</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>Skala bilden i ett bildredigeringsprogram så att varje sida är från %2 till %3 pixlar, eller välj en annan.</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>Spara bilden med alfakanal (RGBA), eller välj en annan.</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>Välj en JPEG-bild på 1920x1080 (HD) och en på 640x480 (SD), eller klipp ut ett par ur valfri bild med Tema &gt; Lägg till bakgrund från bild.</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>Välj en WAV-, FLAC-, Ogg-, MP3- eller VAG-fil.</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>Korta ljudet i ett ljudredigeringsprogram, eller välj ett kortare.</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>Mixa ned ljudet till mono eller stereo i ett ljudredigeringsprogram.</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>Välj en annan frekvens i panelen Ljudeffekter, eller sampla om ljudet i ett ljudredigeringsprogram.</translation>
     </message>
 </context>
 </TS>

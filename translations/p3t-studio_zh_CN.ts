@@ -834,6 +834,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>接下来怎么做</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2509,6 +2513,125 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>主题通用文本所跟随的语言区域</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>请检查文件的名称和所在文件夹，或选择另一个文件。</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>请选择文件，而不是文件夹。</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>请选择主题文件（.p3t）；导出写出的文件夹用“文件 &gt; 打开主题文件夹”打开。</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>请选择普通文件，而不是链接、管道或设备。</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>请让链接指向一个文件，或直接选择该文件。</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>请等写入该文件的程序完成后再试一次。</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>请检查您是否有权读取该文件，或选择另一个文件。</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>请关闭其他程序以释放内存，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>请从文件的来源处重新复制，或打开它的另一份副本。</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>请用另一个名称保存主题（“文件 &gt; 另存为”），以保持原文件不变。</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>请将主题保存到另一个文件夹或用另一个名称保存（“文件 &gt; 另存为”）。</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>请使用更少或更小的图片和声音，然后再次保存。</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>请检查该文件夹是否存在以及您是否有权写入，或选择另一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>请手动删除这些文件，或导出到一个空文件夹。</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>请替换或清除该槽位中的图片，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>请按该行所述修正 theme.json，然后再次打开该文件夹。</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>请选择导出写出的、带有 theme.json 的文件夹，或把缺少的文件放回其中。</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>请将该文件替换为可以读取的文件，或从 theme.json 中删除它的条目。</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>请选择 PNG、JPEG、WebP、TIFF 或 SVG 文件。</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>请在创建该文件的程序中重新保存，或选择另一个文件。</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>请在图片编辑器中缩小图片，或选择一张更小的图片。</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>请在创建该矢量图的程序中将其导出为 PNG 图片，然后选择该图片。</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>请在图片编辑器中缩放图片，使每条边为 %2 到 %3 像素，或选择另一张图片。</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>请以带 Alpha 通道（RGBA）的格式保存图片，或选择另一张图片。</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>请选择一张 1920x1080（HD）和一张 640x480（SD）的 JPEG 图片，或用“主题 &gt; 从图片添加背景”从任意图片中裁出一对。</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>请选择 WAV、FLAC、Ogg、MP3 或 VAG 文件。</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>请在音频编辑器中缩短声音，或选择更短的声音。</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>请在音频编辑器中将声音混缩为单声道或立体声。</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>请在“音效”面板中选择另一个采样率，或在音频编辑器中对声音重新采样。</translation>
     </message>
 </context>
 </TS>

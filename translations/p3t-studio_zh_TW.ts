@@ -834,6 +834,10 @@ wrote, with its &lt;code&gt;theme.json&lt;/code&gt;, as a theme.&lt;/li&gt;
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
+    <message>
+        <source>What to do next</source>
+        <translation>接下來怎麼做</translation>
+    </message>
 </context>
 <context>
     <name>fileReason</name>
@@ -2509,6 +2513,125 @@ removes its picture; right-click a well to load or clear it.</source>
     <message>
         <source>Locale whose texts the theme-wide texts follow</source>
         <translation>主題通用文字所跟隨的地區設定</translation>
+    </message>
+</context>
+<context>
+    <name>windowAdvice</name>
+    <message>
+        <source>Check the file&apos;s name and folder, or choose another file.</source>
+        <translation>請檢查檔案的名稱與所在資料夾，或選擇另一個檔案。</translation>
+    </message>
+    <message>
+        <source>Choose a file, not a folder.</source>
+        <translation>請選擇檔案，而不是資料夾。</translation>
+    </message>
+    <message>
+        <source>Choose a theme file (.p3t); a folder that an export wrote opens with File &gt; Open Theme Folder.</source>
+        <translation>請選擇主題檔案（.p3t）；匯出寫出的資料夾用「檔案 &gt; 開啟主題資料夾」開啟。</translation>
+    </message>
+    <message>
+        <source>Choose a plain file, not a link, a pipe or a device.</source>
+        <translation>請選擇一般檔案，而不是連結、管線或裝置。</translation>
+    </message>
+    <message>
+        <source>Make the link lead to a file, or choose the file itself.</source>
+        <translation>請讓連結指向一個檔案，或直接選擇該檔案。</translation>
+    </message>
+    <message>
+        <source>Wait until the program that writes the file has finished, then try again.</source>
+        <translation>請等寫入該檔案的程式完成後再試一次。</translation>
+    </message>
+    <message>
+        <source>Check that you may read the file, or choose another file.</source>
+        <translation>請檢查您是否有權讀取該檔案，或選擇另一個檔案。</translation>
+    </message>
+    <message>
+        <source>Close other programs to free memory, then try again.</source>
+        <translation>請關閉其他程式以釋放記憶體，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Copy the file again from where it came from, or open another copy of it.</source>
+        <translation>請從檔案的來源處重新複製，或開啟它的另一份副本。</translation>
+    </message>
+    <message>
+        <source>Save the theme under another name (File &gt; Save As) to keep the original file as it is.</source>
+        <translation>請用另一個名稱儲存主題（「檔案 &gt; 另存為」），以保持原檔案不變。</translation>
+    </message>
+    <message>
+        <source>Save the theme in another folder or under another name (File &gt; Save As).</source>
+        <translation>請將主題儲存到另一個資料夾或用另一個名稱儲存（「檔案 &gt; 另存為」）。</translation>
+    </message>
+    <message>
+        <source>Use fewer or smaller pictures and sounds, then save again.</source>
+        <translation>請使用更少或更小的圖片與聲音，然後再次儲存。</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it, or choose another folder.</source>
+        <translation>請檢查該資料夾是否存在以及您是否有權寫入，或選擇另一個資料夾。</translation>
+    </message>
+    <message>
+        <source>Remove those files by hand, or export into an empty folder.</source>
+        <translation>請手動移除這些檔案，或匯出到一個空資料夾。</translation>
+    </message>
+    <message>
+        <source>Replace or clear that picture in its slot, then try again.</source>
+        <translation>請替換或清除該欄位中的圖片，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Correct theme.json as the line says, then open the folder again.</source>
+        <translation>請依該行所述修正 theme.json，然後再次開啟該資料夾。</translation>
+    </message>
+    <message>
+        <source>Choose the folder that an export wrote, with its theme.json, or put the missing file back into it.</source>
+        <translation>請選擇匯出寫出的、帶有 theme.json 的資料夾，或把缺少的檔案放回其中。</translation>
+    </message>
+    <message>
+        <source>Replace the file with one that can be read, or remove its entry from theme.json.</source>
+        <translation>請將該檔案替換為可以讀取的檔案，或從 theme.json 中移除它的項目。</translation>
+    </message>
+    <message>
+        <source>Choose a PNG, JPEG, WebP, TIFF or SVG file.</source>
+        <translation>請選擇 PNG、JPEG、WebP、TIFF 或 SVG 檔案。</translation>
+    </message>
+    <message>
+        <source>Save the file again in the program that made it, or choose another one.</source>
+        <translation>請在建立該檔案的程式中重新儲存，或選擇另一個檔案。</translation>
+    </message>
+    <message>
+        <source>Make the picture smaller in a picture editor, or choose a smaller one.</source>
+        <translation>請在圖片編輯器中縮小圖片，或選擇一張更小的圖片。</translation>
+    </message>
+    <message>
+        <source>Export the drawing as a PNG picture in the program that made it, and choose that.</source>
+        <translation>請在建立該向量圖的程式中將其匯出為 PNG 圖片，然後選擇該圖片。</translation>
+    </message>
+    <message>
+        <source>Scale the picture in a picture editor so that each side is from %2 to %3 pixels, or choose another one.</source>
+        <translation>請在圖片編輯器中縮放圖片，使每邊為 %2 到 %3 像素，或選擇另一張圖片。</translation>
+    </message>
+    <message>
+        <source>Save the picture with an alpha channel (RGBA), or choose another one.</source>
+        <translation>請以帶 Alpha 色版（RGBA）的格式儲存圖片，或選擇另一張圖片。</translation>
+    </message>
+    <message>
+        <source>Choose one JPEG picture of 1920x1080 (HD) and one of 640x480 (SD), or cut a pair from any picture with Theme &gt; Add Background from Picture.</source>
+        <translation>請選擇一張 1920x1080（HD）與一張 640x480（SD）的 JPEG 圖片，或用「主題 &gt; 從圖片新增背景」從任意圖片裁出一對。</translation>
+    </message>
+    <message>
+        <source>Choose a WAV, FLAC, Ogg, MP3 or VAG file.</source>
+        <translation>請選擇 WAV、FLAC、Ogg、MP3 或 VAG 檔案。</translation>
+    </message>
+    <message>
+        <source>Shorten the sound in an audio editor, or choose a shorter one.</source>
+        <translation>請在音訊編輯器中縮短聲音，或選擇更短的聲音。</translation>
+    </message>
+    <message>
+        <source>Mix the sound down to mono or stereo in an audio editor.</source>
+        <translation>請在音訊編輯器中將聲音混音為單聲道或立體聲。</translation>
+    </message>
+    <message>
+        <source>Choose another rate in the sound panel, or resample the sound in an audio editor.</source>
+        <translation>請在「音效」面板中選擇另一個取樣率，或在音訊編輯器中重新取樣聲音。</translation>
     </message>
 </context>
 </TS>

@@ -195,14 +195,20 @@ private slots:
 
         scriptedPlatform dialogs;
         QStringList lines;
-        dialogs.panels.push_back([&lines](QDialog *panel) {
+        // Beneath each file that cannot be read: what to do about it, the row's description too.
+        QStringList advice;
+        dialogs.panels.push_back([&lines, &advice](QDialog *panel) {
             auto *summary = qobject_cast<importSummary *>(panel);
             for (int i = 0; i < summary->entries->topLevelItemCount(); ++i) {
                 const QTreeWidgetItem *group = summary->entries->topLevelItem(i);
                 lines << group->text(0);
-                for (int j = 0; j < group->childCount() && i < 4; ++j)
-                    lines << QStringLiteral("  ") + group->child(j)->text(0) + QLatin1Char(' ') +
-                                 group->child(j)->text(1);
+                for (int j = 0; j < group->childCount() && i < 4; ++j) {
+                    const QTreeWidgetItem *line = group->child(j);
+                    lines << QStringLiteral("  ") + line->text(0) + QLatin1Char(' ') + line->text(1);
+                    if (line->childCount() == 1 &&
+                        line->data(0, Qt::AccessibleDescriptionRole).toString() == line->child(0)->text(0))
+                        advice << line->text(0).section(QLatin1Char(':'), 0, 0) + ": " + line->child(0)->text(0);
+                }
             }
             panel->reject();
         });
@@ -213,6 +219,8 @@ private slots:
                               "  pointer_pen.png: it is not a picture that can be read ",
                               // Every other slot of the new theme stays empty.
                               "Slots left empty (85)"}));
+        QCOMPARE(advice.size(), 1);
+        QVERIFY2(advice[0].startsWith("pointer_pen.png: ") && advice[0].size() > 20, qPrintable(advice.join('\n')));
         QCOMPARE(built(scratchPath("import-after.p3t")), before);
         QVERIFY(host.editor->history()->isClean());
         QVERIFY(!host.editor->history()->canUndo());

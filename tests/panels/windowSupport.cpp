@@ -73,8 +73,10 @@ void scriptedPlatform::runModal(QDialog *panel) {
     modal_runs << (panel->objectName().isEmpty() ? QString::fromLatin1(panel->metaObject()->className())
                                                  : panel->objectName());
     titles << panel->windowTitle();
-    if (auto *error = qobject_cast<errorWindow *>(panel))
+    if (auto *error = qobject_cast<errorWindow *>(panel)) {
         errors << error->message_field->text();
+        advice << (error->advice_field->isVisibleTo(error) ? error->advice_field->text() : QString());
+    }
     std::function<void(QDialog *)> script;
     if (!panels.empty()) {
         script = panels.front();

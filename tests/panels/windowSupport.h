@@ -37,6 +37,7 @@ public:
     QStringList modal_runs;     // the object name of every panel run, or its class name
     QStringList titles;         // the window title of every panel run, as it opened
     QStringList errors;         // the message of every error panel run
+    QStringList advice;         // the advice shown beneath each of them, empty where none was
     int stuck = 0;
     // One answer per question of ask and askSize, in order; none left is a no or a cancel.
     std::deque<bool> replies;

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,9 +35,7 @@ int main(int argc, char *argv[]) {
     // Before any window, so that every text is made in the chosen language.
     installTranslations(interfaceLocale(chosenLanguage()));
     QGuiApplication::setDesktopFileName(QStringLiteral(P3T_APP_ID));
-    // Read as the PNG it is: an icon made from the file's name would have Qt load every
-    // image plugin to ask which one knows it.
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/app/icon.png"), "PNG")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     mainWindow window;
     window.show();
     // Once the window is up, so that a message about the file has the window beneath it.

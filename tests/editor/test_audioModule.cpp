@@ -46,6 +46,11 @@ class test_audioModule : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+#ifdef P3T_SHARED_LIBRARIES
+        QSKIP("the project's libraries are shared ones, each linking the audio libraries itself");
+#endif
+    }
     void librariesComeWithTheFirstSound() {
         // A player made at start, as the editor makes one, loads nothing yet.
         soundPlayer player;

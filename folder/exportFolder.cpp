@@ -173,10 +173,10 @@ p3tStatus removeManifest(const std::string &folder) {
     return {};
 }
 
-// The file that holds each payload. Where two payloads share a name (two icons with one id,
-// say), the window's export keeps the later one; the earlier one goes to a spare name so
-// that nothing is lost.
-std::map<const p3tBuffer *, std::string> nameFiles(const std::vector<exportFile> &plan) {
+// Names the file that holds each payload of `plan`. Where two payloads share a name (two
+// icons with one id, say), the window's export keeps the later one; the earlier one goes to
+// a spare name so that nothing is lost.
+void nameFiles(std::vector<exportFile> &plan) {
     std::map<std::string, std::size_t> last;
     std::set<std::string> taken;
     for (std::size_t i = 0; i < plan.size(); ++i) {
@@ -184,10 +184,31 @@ std::map<const p3tBuffer *, std::string> nameFiles(const std::vector<exportFile>
         taken.insert(plan[i].file);
     }
     taken.insert(manifestFileName);
-    std::map<const p3tBuffer *, std::string> holder;
     for (std::size_t i = 0; i < plan.size(); ++i)
-        holder[plan[i].payload] = last[plan[i].file] == i ? plan[i].file : spareName(plan[i].file, taken);
-    return holder;
+        if (last[plan[i].file] != i)
+            plan[i].file = spareName(plan[i].file, taken);
+}
+
+// The file that holds each payload, by the payload's address.
+using payloadFiles = std::vector<std::pair<const p3tBuffer *, std::string>>;
+
+// The files of `plan`, whose names move out of it.
+payloadFiles filesOf(std::vector<exportFile> &plan) {
+    payloadFiles files;
+    files.reserve(plan.size());
+    for (exportFile &file : plan)
+        files.emplace_back(file.payload, std::move(file.file));
+    std::sort(files.begin(), files.end(),
+              [](const auto &a, const auto &b) { return std::less<const p3tBuffer *>()(a.first, b.first); });
+    return files;
+}
+
+const std::string &fileOf(const payloadFiles &files, const p3tBuffer *payload) {
+    return std::lower_bound(files.begin(), files.end(), payload,
+                            [](const auto &file, const p3tBuffer *wanted) {
+                                return std::less<const p3tBuffer *>()(file.first, wanted);
+                            })
+        ->second;
 }
 
 // The failures of the files as the report gives them: files that all failed alike (a
@@ -287,12 +308,12 @@ private:
 
 // Writes the manifest of `theme`, whose payloads are in the files that `holder` names (the
 // GIMs that `streams` names hold their streams), with the kept GIMs, an element at a time.
-void writeManifest(manifestStream &out, const p3tTheme &theme, const std::map<const p3tBuffer *, std::string> &holder,
+void writeManifest(manifestStream &out, const p3tTheme &theme, const payloadFiles &holder,
                    const p3tImageLengths *streams, const QJsonObject &stored, const QJsonObject &kept) {
     auto file = [&holder](const p3tBuffer &payload) -> QJsonValue {
         if (payload.empty())
             return QJsonValue::Undefined;
-        return utf8Text(holder.at(&payload));
+        return utf8Text(fileOf(holder, &payload));
     };
     // The editor sets a size attribute to its image's byte count, and building does the
     // same for a size left out: only a size that says otherwise is kept, so that a
@@ -387,7 +408,7 @@ void writeManifest(manifestStream &out, const p3tTheme &theme, const std::map<co
 
 // The files that the manifest of an export names as its own, as exportedFiles reads them
 // from it: the file of every payload (the names that `holder` gives) and every kept GIM.
-exportedNames namedFiles(const std::map<const p3tBuffer *, std::string> &holder, const QJsonObject &stored) {
+exportedNames namedFiles(const payloadFiles &holder, const QJsonObject &stored) {
     std::vector<std::string> files;
     files.reserve(holder.size());
     for (const auto &[payload, name] : holder)
@@ -436,9 +457,7 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme,
 
     // Every file of the export, the manifest last, goes into one batch: made lasting
     // together and renamed together, at two flushes however many files there are.
-    std::map<const p3tBuffer *, std::string> holder = nameFiles(plan);
-    for (exportFile &file : plan)
-        file.file = holder.at(file.payload);
+    nameFiles(plan);
     atomicBatch batch(folder);
     exportOptions options;
     options.damaged_as_gim = true;
@@ -464,18 +483,19 @@ folderReport exportThemeFolder(const std::string &folder, const p3tTheme &theme,
             failed.push_back(outcome.written.error());
             continue;
         }
-        const std::string gim = gimFileName(plan[i].file);
-        if (outcome.as_gim) {
-            holder.at(plan[i].payload) = gim;
-            kept.insert(utf8Text(gim), QString::fromLatin1(damagedGIMNote));
-        }
+        std::string gim = gimFileName(plan[i].file);
         if (outcome.beside)
             stored.insert(utf8Text(plan[i].file),
                           QJsonObject{{"gim", utf8Text(gim)}, {"png_sha256", QString::fromStdString(*outcome.beside)}});
+        if (outcome.as_gim) {
+            kept.insert(utf8Text(gim), QString::fromLatin1(damagedGIMNote));
+            plan[i].file = std::move(gim);
+        }
     }
-    // Of 50,000 icons these take a few MiB each, which the manifest needs no more (an
-    // assignment of {} would keep their room).
+    // Of 50,000 icons the plan and the outcomes take a few MiB each, which the manifest needs
+    // no more than its files' names (an assignment of {} would keep their room).
     std::vector<exportOutcome>().swap(outcomes);
+    const payloadFiles holder = filesOf(plan);
     std::vector<exportFile>().swap(plan);
     if (!failed.empty()) {
         // What was written stays, as the window's export leaves it; without a manifest

@@ -9,12 +9,14 @@ namespace {
 int runExport(const commandCall &call) {
     const std::string &path = call.arguments.at(0);
     const std::string &folder = call.arguments.at(1);
+    // The earlier export's manifest is parsed before the theme's streams are held.
+    const exportedNames earlier = earlierExport(folder);
     p3tReadResult result;
     if (!readNamedTheme(path, result, themeReading::streams))
         return exitUnreadable;
     for (const std::string &line : cappedLines(result.diagnostics))
         complain(path, "warning: " + line);
-    const folderReport report = exportThemeFolder(folder, result.theme, &result.image_lengths);
+    const folderReport report = exportThemeFolder(folder, result.theme, &result.image_lengths, nullptr, &earlier);
     reportFolder(report);
     return report.failures.empty() ? exitOk : exitFailure;
 }

@@ -24,7 +24,8 @@ int readThemeWithDiagnostics(const std::string &path, p3tReadResult &result, the
                                      {.payloads = reading == themeReading::summary   ? p3tPayloadRead::summary
                                                   : reading == themeReading::streams ? p3tPayloadRead::streams
                                                                                      : p3tPayloadRead::inflated,
-                                      .image_lengths = &result.image_lengths});
+                                      .image_lengths = &result.image_lengths,
+                                      .sounds_in_file = &result.sounds_in_file});
     if (status == 0)
         extractRippedElements(result.theme, strings_read, ids_read, elements_read);
     result.diagnostics = nonEmptyLines(capture.finish());
@@ -104,11 +105,28 @@ std::string rawText(const p3tBuffer &buffer) {
     return buffer.empty() ? std::string("none") : formatted("%u bytes", unsigned(buffer.size));
 }
 
-std::string soundText(const p3tVAG &vag, std::vector<std::string> &problems, const char *side) {
+// What decodeVAG tells of `vag`: of a summary's sound, from the few bytes of it that the
+// file holds, read in pieces; of a sound held whole, from its bytes.
+bool describeSound(const p3tReadResult &result, const p3tVAG &vag, vagSound &sound) {
+    const auto found = result.sounds_in_file.offsets.find(vag.bytes());
+    if (found == result.sounds_in_file.offsets.end())
+        return decodeVAG(vag.bytes(), vag.size, sound);
+    const int file = result.sounds_in_file.file;
+    const std::uint64_t at = found->second;
+    return describeVAG(
+        vag.size,
+        [file, at](std::uint8_t *bytes, std::size_t count, std::size_t offset) {
+            return file >= 0 && readFileAt(file, bytes, count, at + offset);
+        },
+        sound);
+}
+
+std::string soundText(const p3tReadResult &result, const p3tVAG &vag, std::vector<std::string> &problems,
+                      const char *side) {
     if (vag.empty())
         return "none";
     vagSound sound;
-    if (!decodeVAG(vag.bytes(), vag.size, sound))
+    if (!describeSound(result, vag, sound))
         return rawText(vag) + " (no VAG sound)";
     for (const std::string &line : vagProblemLines(sound))
         problems.push_back(std::string(side) + ": " + line);
@@ -131,11 +149,11 @@ jsonValue rawJson(const p3tBuffer &buffer) {
 
 // A sound's bytes with what its VAG header and frames say: rate, seconds and frames, and
 // what the decoder found wrong. `vag` is false for bytes that are no VAG file.
-jsonValue soundJson(const p3tVAG &vag) {
+jsonValue soundJson(const p3tReadResult &result, const p3tVAG &vag) {
     if (vag.empty())
         return {};
     vagSound sound;
-    const bool decoded = decodeVAG(vag.bytes(), vag.size, sound);
+    const bool decoded = describeSound(result, vag, sound);
     jsonValue object =
         jsonValue::object({{"bytes", jsonValue::integer(vag.size)}, {"vag", jsonValue::boolean(decoded)}});
     if (!decoded)
@@ -176,8 +194,8 @@ std::string themeInfoText(const p3tReadResult &result) {
     }
     for (const auto &effect : theme.setable.sound_effects) {
         std::vector<std::string> problems;
-        out += "se " + quoted(effect.id) + ": left " + soundText(effect.left, problems, "left") + ", right " +
-               soundText(effect.right, problems, "right") + "\n";
+        out += "se " + quoted(effect.id) + ": left " + soundText(result, effect.left, problems, "left") + ", right " +
+               soundText(result, effect.right, problems, "right") + "\n";
         for (const std::string &line : problems)
             out += "  " + line + "\n";
     }
@@ -248,8 +266,8 @@ jsonValue themeInfoDocument(const p3tReadResult &result) {
     jsonValue sounds = jsonValue::array();
     for (const auto &effect : theme.setable.sound_effects)
         sounds.append(jsonValue::object({{"id", jsonValue::text(effect.id)},
-                                         {"left", soundJson(effect.left)},
-                                         {"right", soundJson(effect.right)}}));
+                                         {"left", soundJson(result, effect.left)},
+                                         {"right", soundJson(result, effect.right)}}));
     jsonValue icons = jsonValue::array();
     for (const auto &icon : theme.icontable.icons)
         icons.append(jsonValue::object({{"id", jsonValue::text(icon.id)},

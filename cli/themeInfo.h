@@ -20,6 +20,8 @@ struct p3tReadResult {
     // Of a summary's GIMs, held as their headers alone, or of a read of the streams, whose
     // GIMs hold the streams they were stored as.
     p3tImageLengths image_lengths;
+    // Of a summary, whose sounds are held as zeros: where they lie in the file it read.
+    p3tPayloadsInFile sounds_in_file;
 
     // The bytes of the image that `gim` stands for, of a summary too.
     std::uint32_t imageLength(const p3tGIM &gim) const;
@@ -27,9 +29,9 @@ struct p3tReadResult {
 
 // How much of a theme's payloads a read keeps: all of them whole; each GIM as its stored
 // stream, the rest whole (p3tPayloadRead::streams: what an export needs, which inflates
-// each picture again as it goes); or a summary, which keeps only sounds whole: a GIM is
-// held as its header, with its length in `image_lengths`, and a background picture reads
-// as zeros (what `info` shows needs no more).
+// each picture again as it goes); or a summary: a GIM is held as its header, with its
+// length in `image_lengths`, and a sound or a background picture reads as zeros, a sound
+// with its place in `sounds_in_file` (what `info` shows needs no more).
 enum class themeReading { whole, streams, summary };
 
 // Reads the file at `path` as the editor's Open does. Returns the reader's status (0 when

@@ -5,9 +5,39 @@
 
 #include <algorithm>
 
+namespace {
+
+// describeVAG of the bytes, read a piece at a time, tells what decoding them tells but the
+// samples.
+std::string checkDescription(const std::uint8_t *data, std::size_t size, bool decoded, const vagSound &sound) {
+    vagSound described;
+    const bool read = describeVAG(
+        size,
+        [&](std::uint8_t *bytes, std::size_t count, std::size_t offset) {
+            if (offset > size || count > size - offset)
+                return false;
+            std::copy(data + offset, data + offset + count, bytes);
+            return true;
+        },
+        described);
+    if (read != decoded || !described.samples.empty())
+        return "describeVAG takes the file otherwise than decodeVAG";
+    if (described.header.version != sound.header.version || described.header.data_size != sound.header.data_size ||
+        described.header.sample_rate != sound.header.sample_rate || described.header.name != sound.header.name ||
+        described.frames != sound.frames || described.played_frames != sound.played_frames ||
+        described.cut != sound.cut || vagProblemLines(described) != vagProblemLines(sound))
+        return "describeVAG tells of the file otherwise than decodeVAG";
+    return {};
+}
+
+}  // namespace
+
 std::string checkVAGBytes(const std::uint8_t *data, std::size_t size) {
     vagSound sound;
-    if (!decodeVAG(data, size, sound))
+    const bool decoded = decodeVAG(data, size, sound);
+    if (std::string problem = checkDescription(data, size, decoded, sound); !problem.empty())
+        return problem;
+    if (!decoded)
         return sound.problems.size() == 1 && sound.samples.empty() ? std::string()
                                                                    : "a refused file left samples or several reasons";
     const std::size_t present = size - vagHeaderSize;

@@ -50,10 +50,15 @@ bool isVAG(const std::uint8_t *bytes, std::size_t size) {
     return size >= sizeof vag_magic && std::memcmp(bytes + magic_offset, vag_magic, sizeof vag_magic) == 0;
 }
 
-double vagSound::duration() const { return header.sample_rate ? double(samples.size()) / header.sample_rate : 0; }
+double vagSound::duration() const {
+    return header.sample_rate ? double(played_frames * vagSamplesPerFrame) / header.sample_rate : 0;
+}
 
-bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
-    sound = vagSound();
+namespace {
+
+// The header of `size` bytes that begin with `bytes` (at least the header's), into an
+// empty `sound`; false, with the problem, for bytes that are no VAG.
+bool takeHeader(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
     if (size < vagHeaderSize || !isVAG(bytes, size)) {
         sound.problems.push_back({0, size < vagHeaderSize ? p3tReason::vagShort : p3tReason::vagNoMagic});
         return false;
@@ -75,19 +80,92 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
     sound.frames = data / vagFrameSize;
     if (sound.header.sample_rate == 0)
         sound.problems.push_back({rate_offset, p3tReason::vagRateZero});
+    return true;
+}
 
+// The frames of a sound whose header `sound` holds, `present` bytes following it, taken
+// one by one in order as the hardware plays them, with the samples or only what is learnt
+// of the frames.
+class frameWalk {
+public:
+    frameWalk(vagSound &sound, std::size_t present, bool samples)
+        : sound_(sound), present_(present), samples_(samples) {}
+
+    // Takes frame `index`; false once the sound has ended before it.
+    bool take(std::size_t index, const std::uint8_t *frame) {
+        const std::size_t offset = vagHeaderSize + index * vagFrameSize;
+        const std::uint8_t flags = frame[1];
+        if (ended_ || flags == vagFlagEndMarker)
+            return false;
+        ended_ = flags == vagFlagLast;
+        ++sound_.played_frames;
+        const int filter = frame[0] >> 4;
+        int shift = frame[0] & 0x0f;
+        if (filter >= filter_count) {
+            note(bad_filters_, offset, {p3tReason::vagBadFilter, {std::to_string(index), std::to_string(filter)}});
+            if (samples_)
+                sound_.samples.insert(sound_.samples.end(), vagSamplesPerFrame, 0);
+            s1_ = s2_ = 0;
+            return !ended_;
+        }
+        if (shift > max_shift) {
+            note(bad_shifts_, offset, {p3tReason::vagBadShift, {std::to_string(index), std::to_string(shift)}});
+            shift = bad_shift_decoded_as;
+        }
+        if (samples_)
+            for (std::size_t i = 0; i < vagSamplesPerFrame; ++i) {
+                const int out = clamp16(((nibble(frame, i) * 4096) >> shift) + predict(filter, s1_, s2_));
+                s2_ = s1_;
+                s1_ = out;
+                sound_.samples.push_back(std::int16_t(out));
+            }
+        return !ended_;
+    }
+
+    // What the frames taken leave to say: the counts of the problems beyond those told, and
+    // an end that never came.
+    void finish() {
+        for (const kind &of : {bad_filters_, bad_shifts_})
+            if (of.seen > vagProblemsOfAKind)
+                sound_.problems.push_back(
+                    {of.last, {p3tReason::vagMoreLikeThis, {std::to_string(of.seen - vagProblemsOfAKind)}}});
+        if (!ended_ && sound_.played_frames == sound_.frames) {
+            const std::size_t data = std::min<std::size_t>(sound_.header.data_size, present_);
+            const std::size_t stop = vagHeaderSize + sound_.frames * vagFrameSize;
+            sound_.cut = true;
+            sound_.problems.push_back(
+                {stop, data % vagFrameSize ? p3tReason::vagEndsInFrame : p3tReason::vagNoLastFrame});
+        }
+    }
+
+private:
     // A damaged file may have a problem in every frame: each kind is told a few times,
     // then counted.
     struct kind {
         std::size_t seen = 0;
         std::size_t last = 0;  // the offset of the last one
     };
-    kind bad_filters, bad_shifts;
-    const auto note = [&sound](kind &of, std::size_t offset, p3tMessage reason) {
+    void note(kind &of, std::size_t offset, p3tMessage reason) {
         of.last = offset;
         if (++of.seen <= vagProblemsOfAKind)
-            sound.problems.push_back({offset, std::move(reason)});
-    };
+            sound_.problems.push_back({offset, std::move(reason)});
+    }
+
+    vagSound &sound_;
+    std::size_t present_;
+    bool samples_;
+    kind bad_filters_, bad_shifts_;
+    int s1_ = 0;
+    int s2_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
+    sound = vagSound();
+    if (!takeHeader(bytes, size, sound))
+        return false;
     try {
         sound.samples.reserve(sound.frames * vagSamplesPerFrame);
     } catch (const std::bad_alloc &) {
@@ -95,45 +173,43 @@ bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound) {
         sound.problems.push_back({0, p3tReason::vagNoMemory});
         return false;
     }
-    int s1 = 0;
-    int s2 = 0;
-    bool ended = false;
-    for (std::size_t index = 0; index < sound.frames && !ended; ++index) {
-        const std::size_t offset = vagHeaderSize + index * vagFrameSize;
-        const std::uint8_t *frame = bytes + offset;
-        const std::uint8_t flags = frame[1];
-        if (flags == vagFlagEndMarker)
+    frameWalk walk(sound, size - vagHeaderSize, true);
+    for (std::size_t index = 0; index < sound.frames; ++index)
+        if (!walk.take(index, bytes + vagHeaderSize + index * vagFrameSize))
             break;
-        ended = flags == vagFlagLast;
-        ++sound.played_frames;
-        const int filter = frame[0] >> 4;
-        int shift = frame[0] & 0x0f;
-        if (filter >= filter_count) {
-            note(bad_filters, offset, {p3tReason::vagBadFilter, {std::to_string(index), std::to_string(filter)}});
-            sound.samples.insert(sound.samples.end(), vagSamplesPerFrame, 0);
-            s1 = s2 = 0;
-            continue;
-        }
-        if (shift > max_shift) {
-            note(bad_shifts, offset, {p3tReason::vagBadShift, {std::to_string(index), std::to_string(shift)}});
-            shift = bad_shift_decoded_as;
-        }
-        for (std::size_t i = 0; i < vagSamplesPerFrame; ++i) {
-            const int out = clamp16(((nibble(frame, i) * 4096) >> shift) + predict(filter, s1, s2));
-            s2 = s1;
-            s1 = out;
-            sound.samples.push_back(std::int16_t(out));
-        }
+    walk.finish();
+    return true;
+}
+
+bool describeVAG(std::size_t size, const vagBytesReader &read, vagSound &sound) {
+    sound = vagSound();
+    std::uint8_t header[vagHeaderSize] = {};
+    const std::size_t first = std::min(size, vagHeaderSize);
+    if (!read(header, first, 0)) {
+        sound.problems.push_back({0, p3tReason::vagShort});
+        return false;
     }
-    for (const kind &of : {bad_filters, bad_shifts})
-        if (of.seen > vagProblemsOfAKind)
-            sound.problems.push_back(
-                {of.last, {p3tReason::vagMoreLikeThis, {std::to_string(of.seen - vagProblemsOfAKind)}}});
-    if (!ended && sound.played_frames == sound.frames) {
-        const std::size_t stop = vagHeaderSize + sound.frames * vagFrameSize;
-        sound.cut = true;
-        sound.problems.push_back({stop, data % vagFrameSize ? p3tReason::vagEndsInFrame : p3tReason::vagNoLastFrame});
+    if (!takeHeader(header, size, sound))
+        return false;
+    frameWalk walk(sound, size - vagHeaderSize, false);
+    // The frames come in pieces of a fixed size, however long the sound.
+    constexpr std::size_t frames_a_piece = 4096;
+    std::vector<std::uint8_t> piece(std::min(sound.frames, frames_a_piece) * vagFrameSize);
+    for (std::size_t index = 0; index < sound.frames;) {
+        const std::size_t count = std::min(sound.frames - index, frames_a_piece);
+        if (!read(piece.data(), count * vagFrameSize, vagHeaderSize + index * vagFrameSize)) {
+            sound = vagSound();
+            sound.problems.push_back({0, p3tReason::vagShort});
+            return false;
+        }
+        bool going = true;
+        for (std::size_t i = 0; i < count && going; ++i)
+            going = walk.take(index + i, piece.data() + i * vagFrameSize);
+        if (!going)
+            break;
+        index += count;
     }
+    walk.finish();
     return true;
 }
 

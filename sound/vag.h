@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct vagSound {
     bool cut = false;                   // the data ended before a frame of flags 1 or 7
     std::vector<vagProblem> problems;   // empty for a sound read exactly as written
 
-    // Seconds of sound; 0 when the rate is 0.
+    // Seconds of the played frames; 0 when the rate is 0.
     double duration() const;
 };
 
@@ -59,6 +60,15 @@ constexpr std::size_t vagProblemsOfAKind = 20;
 // beyond 12 (taken as 9), a partial frame and a missing end are in `problems`. Returns
 // false with that reason when there is no memory for the samples.
 bool decodeVAG(const std::uint8_t *bytes, std::size_t size, vagSound &sound);
+
+// Reads `count` bytes at `offset` of a sound into `bytes`; false when they cannot be read.
+using vagBytesReader = std::function<bool(std::uint8_t *bytes, std::size_t count, std::size_t offset)>;
+
+// What decodeVAG tells of a sound of `size` bytes (its header, frames, played frames, end
+// and problems) without its samples, reading only its header and its frames up to its end
+// through `read`, in pieces of a fixed size. Returns false as decodeVAG does, and when a
+// read fails (as for bytes shorter than the header).
+bool describeVAG(std::size_t size, const vagBytesReader &read, vagSound &sound);
 
 // A problem with its place, "offset 0x...: what", for showing to a user.
 p3tMessage vagProblemReason(const vagProblem &problem);

@@ -200,7 +200,7 @@ void atomicFile::prepare(links at_link) {
     const mode_t mode = had_mode ? existing.st_mode & 07777 : 0666 & ~mask;
     int fd;
     if (batch_) {
-        fd = batch_->create(temporary_, mode);
+        fd = batch_->create(temporary_, batch_index_, mode);
     } else {
         temporary_ = folderOf(target_) + "/.p3t-XXXXXX";
         fd = mkostemp(temporary_.data(), O_CLOEXEC);
@@ -302,7 +302,7 @@ bool atomicFile::commit() {
             discard();
             return false;
         }
-        batch_->committed(temporary_, target_);
+        batch_->committed(batch_index_, target_);
         return true;
     }
     if (ok_ && std::rename(temporary_.c_str(), target_.c_str()) != 0)
@@ -347,12 +347,11 @@ atomicBatch::~atomicBatch() {
     unregisterTemporary(slot_);
 }
 
-int atomicBatch::create(std::string &name, mode_t mode) {
+int atomicBatch::create(std::string &name, std::size_t &index, mode_t mode) {
     if (hidden_.empty()) {
         errno = error_;
         return -1;
     }
-    std::size_t index;
     {
         const std::lock_guard lock(mutex_);
         // Counted before the file exists, so that a signal in between finds it.
@@ -364,29 +363,45 @@ int atomicBatch::create(std::string &name, mode_t mode) {
     return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
-void atomicBatch::committed(std::string temporary, std::string target) {
+void atomicBatch::committed(std::size_t index, const std::string &target) {
     const std::lock_guard lock(mutex_);
-    pending_.emplace_back(std::move(temporary), std::move(target));
+    latest_.insert_or_assign(std::hash<std::string>()(target), pending_.size());
+    pending_.push_back({index, targets_.size(), target.size()});
+    targets_ += target;
+    targets_ += '\0';
 }
 
 p3tStatus atomicBatch::copyCommitted(const std::string &source, const std::string &target) {
-    std::string from;
+    char from[PATH_MAX + 24];
+    bool found = false;
     {
         const std::lock_guard lock(mutex_);
-        for (const auto &[temporary, committed_target] : pending_)
-            if (committed_target == source)
-                from = temporary;
+        const auto same = [&](const pendingFile &file) {
+            return targets_.compare(file.target_at, file.target_size, source) == 0;
+        };
+        const auto latest = latest_.find(std::hash<std::string>()(source));
+        const pendingFile *file =
+            latest != latest_.end() && same(pending_[latest->second]) ? &pending_[latest->second] : nullptr;
+        // Another target of the same hash came later: the files are looked through.
+        for (std::size_t i = pending_.size(); !file && latest != latest_.end() && i-- > 0;)
+            if (same(pending_[i]))
+                file = &pending_[i];
+        if (file) {
+            indexedName(hidden_.c_str(), file->temporary, from);
+            found = true;
+        }
     }
-    if (from.empty())
+    if (!found)
         return p3tError{p3tErrorKind::unwritable, target, systemMessage(ENOENT)};
     std::string name;
-    const int out = create(name);
+    std::size_t index;
+    const int out = create(name, index);
     if (out < 0)
         return p3tError{p3tErrorKind::unwritable, target, systemMessage(errno)};
     // Each name is a file of its own, so that a picture edited in place under one name
     // leaves the others alone; a reflink shares the blocks until then, else the bytes are
     // copied.
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(from, O_RDONLY | O_CLOEXEC);
     int code = in < 0 ? errno : 0;
     struct stat source_status {};
     if (!code && fstat(in, &source_status) == 0)
@@ -415,16 +430,22 @@ p3tStatus atomicBatch::copyCommitted(const std::string &source, const std::strin
         code = errno;
     if (code)
         return p3tError{p3tErrorKind::unwritable, target, systemMessage(code)};
-    committed(name, target);
+    committed(index, target);
     return {};
 }
 
 std::vector<atomicBatch::failure> atomicBatch::commit(bool last_needs_the_rest) {
-    std::vector<std::pair<std::string, std::string>> pending;
+    std::vector<pendingFile> pending;
+    std::string targets;
     {
         const std::lock_guard lock(mutex_);
         pending.swap(pending_);
+        targets.swap(targets_);
+        latest_ = {};
     }
+    const auto targetOf = [&targets](const pendingFile &file) {
+        return targets.substr(file.target_at, file.target_size);
+    };
     std::vector<failure> failures;
     if (pending.empty())
         return failures;
@@ -438,8 +459,8 @@ std::vector<atomicBatch::failure> atomicBatch::commit(bool last_needs_the_rest) 
             code = errno;
     }
     if (code != 0) {
-        for (const auto &[temporary, target] : pending)
-            failures.push_back({target, systemMessage(code)});
+        for (const pendingFile &file : pending)
+            failures.push_back({targetOf(file), systemMessage(code)});
         if (folder >= 0)
             close(folder);
         return failures;
@@ -447,14 +468,15 @@ std::vector<atomicBatch::failure> atomicBatch::commit(bool last_needs_the_rest) 
     if (before_renames)
         before_renames();
     bool renamed = false;
+    char temporary[PATH_MAX + 24];
     for (std::size_t i = 0; i < pending.size(); ++i) {
-        const auto &[temporary, target] = pending[i];
         if (last_needs_the_rest && i + 1 == pending.size() && !failures.empty())
             continue;
-        if (std::rename(temporary.c_str(), target.c_str()) == 0)
+        indexedName(hidden_.c_str(), pending[i].temporary, temporary);
+        if (std::rename(temporary, targets.c_str() + pending[i].target_at) == 0)
             renamed = true;
         else
-            failures.push_back({target, systemMessage(errno)});
+            failures.push_back({targetOf(pending[i]), systemMessage(errno)});
     }
     // The renames are only lasting once the folder that holds the names is on disk too.
     if (renamed)

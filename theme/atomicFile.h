@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,8 @@ private:
     std::string target_;
     std::string temporary_;
     std::FILE *file_ = nullptr;
-    int slot_ = -1;  // where the temporary name waits for a signal's clean-up
+    int slot_ = -1;                // where the temporary name waits for a signal's clean-up
+    std::size_t batch_index_ = 0;  // a batch's file: its number in the batch's hidden folder
     bool ok_ = true;
     std::uint64_t written_ = 0;
     p3tMessage error_;
@@ -121,9 +123,16 @@ public:
 private:
     friend class atomicFile;
     // A new temporary file for the batch's folder, made with `mode` (less the umask), its
-    // name in `name`; -1 with errno set when it cannot be made.
-    int create(std::string &name, mode_t mode = 0600);
-    void committed(std::string temporary, std::string target);
+    // name in `name` and its number in `index`; -1 with errno set when it cannot be made.
+    int create(std::string &name, std::size_t &index, mode_t mode = 0600);
+    void committed(std::size_t index, const std::string &target);
+
+    // A file committed: its temporary file's number and its target, which lies in `targets_`.
+    struct pendingFile {
+        std::size_t temporary = 0;
+        std::size_t target_at = 0;
+        std::size_t target_size = 0;
+    };
 
     std::string folder_;
     std::string hidden_;
@@ -131,7 +140,12 @@ private:
     int error_ = 0;  // why the hidden folder could not be made
     std::mutex mutex_;
     std::size_t created_ = 0;
-    std::vector<std::pair<std::string, std::string>> pending_;  // temporary, target
+    // Thousands of files wait here: their targets are kept one after the other in one text
+    // (each ended by a zero byte), with the last file committed for each target found by the
+    // target's hash, so that a copy looks its source up at once.
+    std::vector<pendingFile> pending_;
+    std::string targets_;
+    std::unordered_map<std::size_t, std::size_t> latest_;  // target hash, index in pending_
 };
 
 // The flushes to the device (fsync, syncfs) that the file layer has made in this process,

@@ -275,18 +275,18 @@ enum class p3tPayloadRead {
     // None: every file attribute keeps its offset, length and kind, with no bytes, and
     // nothing is read or inflated beyond the tables.
     records,
-    // For a report of what a file holds, which keeps only the sounds: the same statuses,
-    // diagnostics and budget as when inflating (every GIM is inflated, one at a time on
-    // each core into memory the core reuses, to learn its length). A GIM handle holds the
-    // image's header alone (its first gimHeaderSize bytes), and `image_lengths` gives the
-    // image's length for it, also for a stream only zlib takes. The threads keep 32 MiB of
-    // reused memory in all, on any number of cores; a larger stream or image is inflated
-    // through a window of fixed size. Background handles are of their true size and read
-    // as zeros, taking no memory.
+    // For a report of what a file holds: the same statuses, diagnostics and budget as when
+    // inflating (every GIM is inflated, one at a time on each core into memory the core
+    // reuses, to learn its length). A GIM handle holds the image's header alone (its first
+    // gimHeaderSize bytes), and `image_lengths` gives the image's length for it, also for a
+    // stream only zlib takes. The threads keep 32 MiB of reused memory in all, on any
+    // number of cores; a larger stream or image is inflated through a window of fixed size.
+    // Background and sound handles are of their true size and read as zeros, taking no
+    // memory, so that no payload takes memory of its own size, however many elements name
+    // one slot; `sounds_in_file` tells where the sounds lie.
     summary,
-    // A summary for a layout alone: the sounds' handles too are of their true size and
-    // read as zeros, so that no payload takes memory of its own size, however many
-    // elements name one slot. What is read, left out and printed is as for every other read.
+    // The same, for a layout alone. What is read, left out and printed is as for every
+    // other read.
     layout,
     // Every payload, each GIM inflated as for `inflated` to check it (into memory that the
     // threads reuse) but held as the stream it was stored as, with the image's length in
@@ -307,6 +307,20 @@ constexpr std::uint64_t p3tStreamPlaceKey(std::uint64_t file_offset, std::uint32
     return (file_offset << 32) | length;
 }
 
+// Where the payloads that a summary holds as zeros lie in the file it read: the offset of
+// each by the address of its handle's bytes, and the file itself, held open by a
+// descriptor of its own (-1 when none) so that it is the file that was read even when
+// another takes its name. The descriptor is closed with the record.
+struct p3tPayloadsInFile {
+    int file = -1;
+    std::unordered_map<const std::uint8_t *, std::uint64_t> offsets;
+
+    p3tPayloadsInFile() = default;
+    ~p3tPayloadsInFile();
+    p3tPayloadsInFile(p3tPayloadsInFile &&other) noexcept;
+    p3tPayloadsInFile &operator=(p3tPayloadsInFile &&other) noexcept;
+};
+
 struct p3tReadOptions {
     p3tPayloadRead payloads = p3tPayloadRead::inflated;
     // Receives what was left out, as for p3tRip.
@@ -316,6 +330,9 @@ struct p3tReadOptions {
     // For a summary or a layout: each GIM stream that inflated whole, so that a caller that
     // looks at the streams need not inflate them again.
     p3tWholeStreams *whole_streams = nullptr;
+    // Of a summary: where its sounds lie, for a report that reads the few bytes of each it
+    // needs rather than holding them.
+    p3tPayloadsInFile *sounds_in_file = nullptr;
 };
 
 // The first stage of reading on its own, for tools that look at the file's layout: the

@@ -78,7 +78,7 @@ bool summarizes(readMode mode) { return mode == readMode::summary || mode == rea
 
 // Payloads whose handles are of their true size and read as zeros, taking no memory.
 bool heldAsZeros(readMode mode, std::uint32_t kind) {
-    return (kind == p3tRawBackground && summarizes(mode)) || (kind == p3tRawSound && mode == readMode::layout);
+    return (kind == p3tRawBackground || kind == p3tRawSound) && summarizes(mode);
 }
 
 // One file attribute of the element table, in file order, with what the passes on all
@@ -355,7 +355,7 @@ preparedPayloads preparePayloads(std::FILE *file, const ripReader &reader, readM
 // reading would have come to the same bytes at the same cost.
 void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode, keptStreams *keeping,
                  preparedPayloads &arenas, payloadJob &job, p3tImageLengths &image_lengths,
-                 p3tWholeStreams *whole_streams) {
+                 p3tWholeStreams *whole_streams, p3tPayloadsInFile *sounds_in_file) {
     const bool inflate = mode != readMode::stored;
     p3tAttribute &attribute = *job.attribute;
     const std::string &element_name = *job.element_name;
@@ -371,6 +371,8 @@ void loadPayload(ripReader &reader, const p3tStringTable &strings, readMode mode
             if (arenas.images)
                 stored = p3tBuffer(arenas.images->slice(job.image_at, attribute.length), attribute.length);
             read = !stored.empty();
+            if (read && sounds_in_file && job.kind == p3tRawSound)
+                sounds_in_file->offsets.emplace(stored.bytes(), job.at);
         } else if (job.streamed && job.inflated && job.declared < std::min<std::uint64_t>(after, gimInflateCeiling)) {
             // Only its header is taken below: its stream is not needed again.
             read = true;
@@ -592,7 +594,8 @@ void readElements(ripReader &reader, const p3tHeader &header, const p3tStringTab
 void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header, const p3tStringTable &strings,
                   const p3tStringTable &ids, readMode mode, keptStreams *keeping, p3tElementTable &elements,
                   const tableCut &cut, std::vector<payloadJob> &jobs, p3tRipReport &report,
-                  p3tImageLengths &image_lengths, p3tWholeStreams *whole_streams) {
+                  p3tImageLengths &image_lengths, p3tWholeStreams *whole_streams,
+                  p3tPayloadsInFile *sounds_in_file) {
     if (mode == readMode::records) {
         for (payloadJob &job : jobs) {
             job.attribute->payload_kind = job.kind;
@@ -606,7 +609,7 @@ void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header, c
         image_lengths.reserve(jobs.size());
     bool any_dropped = false;
     for (payloadJob &job : jobs) {
-        loadPayload(reader, strings, mode, keeping, arenas, job, image_lengths, whole_streams);
+        loadPayload(reader, strings, mode, keeping, arenas, job, image_lengths, whole_streams, sounds_in_file);
         any_dropped = any_dropped || (job.attribute->length != 0 && job.attribute->data == nullptr);
         // What was prepared and not taken goes back at once.
         if (job.staged)
@@ -636,7 +639,7 @@ namespace {
 int readTables(const std::string &path, p3tHeader &header, p3tStringTable &ripped_strings, p3tStringTable &ripped_ids,
                p3tElementTable &ripped_elements, readMode mode, p3tRipReport *report,
                p3tImageLengths *image_lengths = nullptr, keptStreams *keeping = nullptr,
-               p3tWholeStreams *whole_streams = nullptr) {
+               p3tWholeStreams *whole_streams = nullptr, p3tPayloadsInFile *sounds_in_file = nullptr) {
     // A folder, a pipe or a device is no theme; a pipe would keep the reader waiting.
     const p3tResult<int> opened = openPlainFile(path, true);
     if (!opened)
@@ -670,6 +673,10 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
         if (keeping->file < 0)
             keeping->in_file = false;
     }
+    if (sounds_in_file) {
+        *sounds_in_file = {};
+        sounds_in_file->file = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    }
     ripReader reader(file, file_size);
     p3tRipReport unused;
     p3tImageLengths no_lengths;
@@ -678,7 +685,8 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
     std::vector<payloadJob> jobs;
     readElements(reader, header, ripped_strings, ripped_elements, partial, cut, jobs);
     loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, keeping, ripped_elements, cut, jobs,
-                 report ? *report : unused, image_lengths ? *image_lengths : no_lengths, whole_streams);
+                 report ? *report : unused, image_lengths ? *image_lengths : no_lengths, whole_streams,
+                 sounds_in_file);
     std::fclose(file);
     return 0;
 }
@@ -698,7 +706,26 @@ int p3tReadTables(const std::string &path, p3tHeader &header, p3tStringTable &ri
     return readTables(path, header, ripped_strings, ripped_ids, ripped_elements, mode,
                       mode == readMode::records ? nullptr : options.report,
                       summarizes(mode) || mode == readMode::streamsAlone ? &lengths : nullptr, nullptr,
-                      summarizes(mode) ? options.whole_streams : nullptr);
+                      summarizes(mode) ? options.whole_streams : nullptr,
+                      summarizes(mode) ? options.sounds_in_file : nullptr);
+}
+
+p3tPayloadsInFile::~p3tPayloadsInFile() {
+    if (file >= 0)
+        close(file);
+}
+
+p3tPayloadsInFile::p3tPayloadsInFile(p3tPayloadsInFile &&other) noexcept
+    : file(std::exchange(other.file, -1)), offsets(std::move(other.offsets)) {}
+
+p3tPayloadsInFile &p3tPayloadsInFile::operator=(p3tPayloadsInFile &&other) noexcept {
+    if (this != &other) {
+        if (file >= 0)
+            close(file);
+        file = std::exchange(other.file, -1);
+        offsets = std::move(other.offsets);
+    }
+    return *this;
 }
 
 int p3tRip(const std::string &path, p3tTheme &theme, const p3tRipOptions &options) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/themeInfoJson.h"
+#include "sound/vag.h"
 #include "tests/cli/fixture.h"
 #include "tests/support/support.h"
 #include "theme/container.h"
@@ -30,6 +31,8 @@ private slots:
     void repeatedDiagnosticsAreCapped();
     void cutElementTableIsNamed();
     void summaryShowsWhatAFullReadShows();
+    void summaryTellsOfSoundsAsDecodingThem_data();
+    void summaryTellsOfSoundsAsDecodingThem();
     void summaryOfASharedSlotStaysInTheBudget_data();
     void summaryOfASharedSlotStaysInTheBudget();
     void unreadableFiles_data();
@@ -286,6 +289,79 @@ void TestThemeInfo::summaryShowsWhatAFullReadShows() {
             QCOMPARE(summary.imageLength(*summary_gims[i]), full_gims[i]->size);
         }
     }
+}
+
+namespace {
+
+// A VAG of `frames` frames of a falling ramp, encoded as the program writes sounds, so that
+// its frames differ; each of `changes` then sets a byte of it.
+byteVector vagOf(std::size_t frames, const std::vector<std::pair<std::size_t, std::uint8_t>> &changes = {}) {
+    std::vector<std::int16_t> samples(frames > 2 ? (frames - 2) * vagSamplesPerFrame : 0);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::int16_t(int(i % 4000) * 8 - 16000);
+    byteVector bytes = encodeVAG(samples, 22050, "ramp");
+    for (const auto &[at, value] : changes)
+        if (at < bytes.size())
+            bytes[at] = value;
+    return bytes;
+}
+
+// The byte that holds frame `index`'s filter and shift, and the one of its flags.
+constexpr std::size_t frameHead(std::size_t index) { return vagHeaderSize + index * vagFrameSize; }
+constexpr std::size_t frameFlags(std::size_t index) { return frameHead(index) + 1; }
+
+}  // namespace
+
+// `info` reads a summary's sounds from the file a piece at a time; what it says of each must
+// be what decoding the whole sound says, on both sides of a piece's end too.
+void TestThemeInfo::summaryTellsOfSoundsAsDecodingThem_data() {
+    QTest::addColumn<byteVector>("sound");
+    std::vector<std::pair<std::size_t, std::uint8_t>> bad_filters;
+    for (std::size_t frame = 4090; frame < 4130; ++frame)
+        bad_filters.emplace_back(frameHead(frame), 0x5d);
+    const byteVector clean = vagOf(9000);
+    QTest::newRow("clean, in three pieces") << clean;
+    QTest::newRow("bad filters and shifts across a piece's end") << vagOf(9000, [&] {
+        auto changes = bad_filters;
+        changes.emplace_back(frameHead(30), 0x0e);
+        return changes;
+    }());
+    QTest::newRow("last frame in the second piece") << vagOf(9000, {{frameFlags(4200), vagFlagLast}});
+    QTest::newRow("end marker at a piece's start") << vagOf(9000, {{frameFlags(4096), vagFlagEndMarker}});
+    byteVector cut(clean.begin(), clean.begin() + std::ptrdiff_t(frameHead(5000)));
+    QTest::newRow("cut without a last frame") << cut;
+    cut.resize(cut.size() + 7);
+    QTest::newRow("cut inside a frame") << cut;
+    byteVector longer = clean;
+    longer[12] = 0x7f;  // the header claims far more data than follows
+    QTest::newRow("data size beyond the bytes") << longer;
+    QTest::newRow("rate 0") << vagOf(40, {{16, 0}, {17, 0}, {18, 0}, {19, 0}});
+    QTest::newRow("header alone") << byteVector(clean.begin(), clean.begin() + vagHeaderSize);
+    QTest::newRow("shorter than the header") << byteVector(clean.begin(), clean.begin() + 40);
+    QTest::newRow("no magic") << vagOf(40, {{0, 'X'}});
+}
+
+void TestThemeInfo::summaryTellsOfSoundsAsDecodingThem() {
+    QFETCH(byteVector, sound);
+    p3tTheme theme;
+    p3tSoundEffectElement effect;
+    effect.id = "se_cursor";
+    effect.left = p3tBuffer::copyOf(sound.data(), sound.size());
+    const byteVector clean = vagOf(100);
+    effect.right = p3tBuffer::copyOf(clean.data(), clean.size());
+    theme.setable.sound_effects.push_back(std::move(effect));
+    const std::string file = path("sounds.p3t").toStdString();
+    QCOMPARE(p3tBuild(file, theme), p3tOk);
+
+    p3tReadResult full, summary;
+    QCOMPARE(readThemeWithDiagnostics(file, full), 0);
+    QCOMPARE(readThemeWithDiagnostics(file, summary, themeReading::summary), 0);
+    const QString text = QString::fromStdString(themeInfoText(summary));
+    QCOMPARE(text, QString::fromStdString(themeInfoText(full)));
+    QCOMPARE(themeInfoJson(summary), themeInfoJson(full));
+    QVERIFY2(text.contains("se \"se_cursor\": left " + QString::number(sound.size()) + " bytes"), qPrintable(text));
+    // The summary held the sounds as they lie in the file, not their bytes.
+    QCOMPARE(summary.sounds_in_file.offsets.size(), std::size_t(2));
 }
 
 namespace {

@@ -85,6 +85,7 @@ private slots:
     void roundTripIsByteIdentical();
     void keptNamesStandForMissingFiles();
     void exportMatchesTheWindowsExport();
+    void exportOverAnEarlierOneRemovesWhatWent();
     void manifestHoldsWhatIsNotMedia();
     void replacedPictureBringsItsSize();
     void buildConvertsPicturesAsTheWindowDoes();
@@ -140,6 +141,15 @@ void addTwoIconsOfOneId(p3tTheme &theme, const char *id) {
     theme.infotable.info.iconsize = theme.infotable.info.icon.size;
 }
 
+// Whether the manifest in `folder` is laid out as Qt lays out a whole document of it: the
+// export writes it a part at a time, and the text must not tell.
+bool laidOutAsQtDoes(const QString &folder) {
+    const QByteArray text = contentOf(folder + "/theme.json");
+    QJsonParseError error;
+    const QJsonDocument whole = QJsonDocument::fromJson(text, &error);
+    return error.error == QJsonParseError::NoError && whole.toJson(QJsonDocument::Indented) == text;
+}
+
 }  // namespace
 
 void TestManifest::roundTripIsByteIdentical_data() {
@@ -149,6 +159,12 @@ void TestManifest::roundTripIsByteIdentical_data() {
     QTest::newRow("texts that are not UTF-8") << themeBuilder([](p3tTheme &theme) {
         theme.infotable.info.name = "caf\xe9";  // Latin-1, not UTF-8
         theme.infotable.localized_infos.push_back({"x\xff", "", "n\x80", "", "", "", ""});
+    });
+    QTest::newRow("texts with quotes, escapes and controls") << themeBuilder([](p3tTheme &theme) {
+        fillFixtureTheme(theme);
+        theme.infotable.info.name = "a\"b\\c/d\n\t\r\b\f\x01\x1f\x7f";
+        theme.infotable.info.comment = "Zo\xc3\xab \xe2\x9c\x93 \xf0\x9d\x84\x9e";
+        theme.icontable.icons.front().id = "icon_\"q\"\x02";
     });
     QTest::newRow("two icons with one id")
         << themeBuilder([](p3tTheme &theme) { addTwoIconsOfOneId(theme, "icon_user"); });
@@ -177,6 +193,7 @@ void TestManifest::roundTripIsByteIdentical() {
     const cliResult exported = runCli({"export", original, folder});
     QCOMPARE(exported.err, QByteArray());
     QCOMPARE(exported.exit_code, 0);
+    QVERIFY(laidOutAsQtDoes(folder));
     const cliResult built = runCli({"build", folder, rebuilt});
     QCOMPARE(built.err, QByteArray());
     QCOMPARE(built.exit_code, 0);
@@ -242,6 +259,29 @@ void TestManifest::exportMatchesTheWindowsExport() {
         QVERIFY2(contentOf(folder + "/" + name) == contentOf(window + "/" + name),
                  qPrintable(name + " " + QString::number(contentOf(folder + "/" + name).size()) + " " +
                             QString::number(contentOf(window + "/" + name).size())));
+}
+
+// `p3t export` reads the earlier export's manifest before the theme: the files of what the
+// theme no longer holds go, a file the manifest never named stays.
+void TestManifest::exportOverAnEarlierOneRemovesWhatWent() {
+    const QString folder = exportedFixture("again");
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(writeText(folder + "/notes.txt", "mine"));
+    const QStringList before = filesIn(folder);
+    QVERIFY(before.contains("icon_game.png") && before.contains("se_cancel_right.vag"));
+    p3tTheme theme;
+    fillFixtureTheme(theme);
+    theme.icontable.icons.pop_back();        // icon_game
+    theme.setable.sound_effects.pop_back();  // se_cancel
+    const QString smaller = path("again-smaller.p3t");
+    QCOMPARE(p3tBuild(smaller.toStdString(), theme), 0);
+    const cliResult exported = runCli({"export", smaller, folder});
+    QCOMPARE(exported.err, QByteArray());
+    QCOMPARE(exported.exit_code, 0);
+    QStringList expected = before;
+    expected.removeAll("icon_game.png");
+    expected.removeAll("se_cancel_right.vag");
+    QCOMPARE(filesIn(folder), expected);
 }
 
 void TestManifest::manifestHoldsWhatIsNotMedia() {
@@ -924,6 +964,7 @@ void TestManifest::foreignGIMsRoundTripLosslessly() {
     const QJsonObject stored =
         QJsonDocument::fromJson(contentOf(folder + "/theme.json")).object().value("stored_gim").toObject();
     QCOMPARE(stored.keys(), QStringList({"icon_game.png", "icon_user.png", "pointer_arrow.png"}));
+    QVERIFY(laidOutAsQtDoes(folder));
     QCOMPARE(stored.value("icon_user.png").toObject().value("gim").toString(), QString("icon_user.gim"));
     QCOMPARE(stored.value("icon_user.png").toObject().value("png_sha256").toString(),
              QString::fromLatin1(

@@ -3,7 +3,9 @@
 // `/usr/bin/time -v` for its peak memory:
 //   p3t_bench_process empty               starts and ends (the baseline of the others)
 //   p3t_bench_process open FILE           reads FILE
-//   p3t_bench_process save FILE OUT       reads FILE, then writes it to OUT
+//   p3t_bench_process save FILE OUT       reads FILE as the editor opens it, then writes it to
+//                                         OUT as its Save does, each stream the file still holds
+//                                         read again rather than deflated anew
 //   p3t_bench_process floor-open FILE     the floor of open: FILE mapped, every stream of
 //                                         its index inflated with libdeflate on all cores
 //                                         into fresh memory, the raw payloads copied there
@@ -13,6 +15,7 @@
 // in file order, "offset length inflated" (inflated 0 for a raw payload).
 // Prints the theme's payload bytes and the peak resident size seen after each step.
 #include "theme/p3t.h"
+#include "theme/storedStreams.h"
 
 #include <libdeflate.h>
 
@@ -139,15 +142,17 @@ int main(int argc, char **argv) {
     if (empty)
         return 0;
     p3tTheme target;
-    if (const int status = p3tRip(argv[2], target); status != 0) {
+    p3tStreamsInFile streams;
+    if (const int status = p3tRip(argv[2], target, {.streams_in_file = save ? &streams : nullptr}); status != 0) {
         std::fprintf(stderr, "p3tRip: status %d\n", status);
         return 1;
     }
     std::printf("payload_bytes %llu\n", static_cast<unsigned long long>(themePayloadBytes(target)));
     std::printf("peak_kib_after_open %ld\n", peakKiB());
     if (save) {
-        if (p3tBuild(argv[3], target) != 0) {
-            std::fprintf(stderr, "p3tBuild failed\n");
+        const p3tStoredStreams kept = streams.reread(target);
+        if (!writeTheme(argv[3], target, &kept)) {
+            std::fprintf(stderr, "writeTheme failed\n");
             return 1;
         }
         std::printf("peak_kib_after_save %ld\n", peakKiB());

@@ -24,6 +24,7 @@
 #include "theme/diagnostics.h"
 #include "theme/gim.h"
 #include "theme/p3t.h"
+#include "theme/storedStreams.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -70,9 +71,10 @@ QString scratchTemplate() {
 
 // One benchmark theme with what its floors need.
 struct themeCase {
-    std::string name;  // "large" or "photo"
-    p3tTheme made;     // as made in memory: every GIM is new to the writer
-    p3tTheme opened;   // read back from its file: every GIM keeps the stream it was read with
+    std::string name;                 // "large" or "photo"
+    p3tTheme made;                    // as made in memory: every GIM is new to the writer
+    p3tTheme opened;                  // read back from its file, as the editor opens it
+    p3tStreamsInFile opened_streams;  // where each of its GIMs' streams lies in that file
     std::string path;
     std::uint64_t payload_bytes = 0;
     std::uint64_t file_bytes = 0;
@@ -156,7 +158,7 @@ void prepareCase(themeCase &c, const char *name, bool photo_icons) {
     c.path = pathIn(c.name + ".p3t");
     if (p3tBuild(c.path, c.made) != 0)
         throw std::runtime_error("could not write the " + c.name + " theme");
-    if (p3tRip(c.path, c.opened) != 0)
+    if (p3tRip(c.path, c.opened, {.streams_in_file = &c.opened_streams}) != 0)
         throw std::runtime_error("could not read the " + c.name + " theme back");
     c.gims = themeGIMs(c.made);
     c.raw = themeRawPayloads(c.made);
@@ -303,6 +305,18 @@ void BM_SaveBuild(benchmark::State &state, const p3tTheme &theme, const themeCas
     for (auto _ : state)
         if (p3tBuild(path, theme) != 0)
             state.SkipWithError("p3tBuild failed");
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(c.payload_bytes));
+}
+
+// A save of the opened theme as the editor's Save makes it: each stream that the opened
+// file still holds as it was read is read again and written as it was.
+void BM_SaveUnchanged(benchmark::State &state, const themeCase &c) {
+    const std::string path = pathIn(c.name + "-saved.p3t");
+    for (auto _ : state) {
+        const p3tStoredStreams streams = c.opened_streams.reread(c.opened);
+        if (!writeTheme(path, c.opened, &streams))
+            state.SkipWithError("writeTheme failed");
+    }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(c.payload_bytes));
 }
 
@@ -851,7 +865,7 @@ int main(int argc, char **argv) {
         add(n + "open/p3tRip", [p](auto &state) { BM_OpenRip(state, *p); });
         add(n + "open/floor_inflate_zlib", [p](auto &state) { BM_OpenFloorZlib(state, *p); });
         add(n + "open/floor_inflate_parallel", [p](auto &state) { BM_OpenFloorParallel(state, *p); });
-        add(n + "save/unchanged", [p](auto &state) { BM_SaveBuild(state, p->opened, *p); });
+        add(n + "save/unchanged", [p](auto &state) { BM_SaveUnchanged(state, *p); });
         add(n + "save/floor_write", [p](auto &state) { BM_SaveFloorWrite(state, *p); });
         add(n + "save/changed", [p](auto &state) { BM_SaveBuild(state, p->made, *p); });
         add(n + "save/floor_deflate9_parallel", [p](auto &state) { BM_SaveFloorParallel(state, *p); });

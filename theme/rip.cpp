@@ -594,8 +594,7 @@ void readElements(ripReader &reader, const p3tHeader &header, const p3tStringTab
 void loadPayloads(std::FILE *file, ripReader &reader, const p3tHeader &header, const p3tStringTable &strings,
                   const p3tStringTable &ids, readMode mode, keptStreams *keeping, p3tElementTable &elements,
                   const tableCut &cut, std::vector<payloadJob> &jobs, p3tRipReport &report,
-                  p3tImageLengths &image_lengths, p3tWholeStreams *whole_streams,
-                  p3tPayloadsInFile *sounds_in_file) {
+                  p3tImageLengths &image_lengths, p3tWholeStreams *whole_streams, p3tPayloadsInFile *sounds_in_file) {
     if (mode == readMode::records) {
         for (payloadJob &job : jobs) {
             job.attribute->payload_kind = job.kind;
@@ -685,8 +684,7 @@ int readTables(const std::string &path, p3tHeader &header, p3tStringTable &rippe
     std::vector<payloadJob> jobs;
     readElements(reader, header, ripped_strings, ripped_elements, partial, cut, jobs);
     loadPayloads(file, reader, header, ripped_strings, ripped_ids, mode, keeping, ripped_elements, cut, jobs,
-                 report ? *report : unused, image_lengths ? *image_lengths : no_lengths, whole_streams,
-                 sounds_in_file);
+                 report ? *report : unused, image_lengths ? *image_lengths : no_lengths, whole_streams, sounds_in_file);
     std::fclose(file);
     return 0;
 }

@@ -3,12 +3,14 @@
 
 #include "theme/payloadArena.h"
 #include "theme/plainFile.h"
+#include "theme/workPool.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -83,20 +85,28 @@ p3tStoredStreams p3tStreamsInFile::reread(const p3tTheme &theme) const {
     p3tStoredStreams streams;
     if (fd_ < 0)
         return streams;
-    for (const p3tGIM *gim : themeGIMs(theme)) {
-        const p3tStreamPlace *place = of(*gim);
-        if (!place)
-            continue;
+    std::vector<std::pair<const p3tGIM *, const p3tStreamPlace *>> placed;
+    for (const p3tGIM *gim : themeGIMs(theme))
+        if (const p3tStreamPlace *place = of(*gim))
+            placed.emplace_back(gim, place);
+    // Each stream is read and its digest taken on the cores; a stream the file no longer
+    // holds as it was read (changed or cut short since) stays empty, and its picture is
+    // deflated anew.
+    std::vector<p3tBuffer> read(placed.size());
+    p3tParallelFor(placed.size(), [&](std::size_t i) {
+        const p3tStreamPlace &place = *placed[i].second;
         p3tBuffer stream;
         try {
-            stream = p3tBuffer::allocate(place->count);
+            stream = p3tBuffer::allocate(place.count);
         } catch (const std::bad_alloc &) {
-            continue;
+            return;
         }
-        // A file changed or cut short since: the picture is deflated anew.
-        if (readFileAt(fd_, stream.bytes(), place->count, place->offset) &&
-            sha256(std::as_const(stream).bytes(), place->count) == place->digest)
-            streams.keep(*gim, std::move(stream));
-    }
+        if (readFileAt(fd_, stream.bytes(), place.count, place.offset) &&
+            sha256(std::as_const(stream).bytes(), place.count) == place.digest)
+            read[i] = std::move(stream);
+    });
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (!read[i].empty())
+            streams.keep(*placed[i].first, std::move(read[i]));
     return streams;
 }

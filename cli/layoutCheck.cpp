@@ -254,6 +254,19 @@ private:
     std::string attributeLabel(const p3tElement &e, const p3tAttribute &a) const {
         return "\"" + textAt(file_.strings, a.name) + "\" of " + label(e);
     }
+    // An attribute's label, made only when a finding names it: most payloads have none,
+    // and a file may hold a million.
+    struct lazyLabel {
+        const layoutChecker &checker;
+        const p3tElement &e;
+        const p3tAttribute &a;
+        mutable std::string text;
+        const std::string &operator()() const {
+            if (text.empty())
+                text = checker.attributeLabel(e, a);
+            return text;
+        }
+    };
 
     void expectWord(std::uint32_t p3tHeader::*field, std::uint64_t expected, const char *why) {
         const p3tHeaderWord &word = p3tHeaderWordOf(field);
@@ -641,14 +654,7 @@ private:
         return index;
     }
 
-    void checkGIM(const p3tElement &e, const p3tAttribute &a, std::uint64_t start) {
-        // Named only for a finding: most payloads have none, and a file may hold a million.
-        std::string what_text;
-        const auto what = [&]() -> const char * {
-            if (what_text.empty())
-                what_text = attributeLabel(e, a);
-            return what_text.c_str();
-        };
+    void checkGIM(const p3tElement &e, const p3tAttribute &a, std::uint64_t start, const lazyLabel &what) {
         // Many attributes may name one slot: it is inflated once. All the inflating stays
         // within what reading the file may inflate, so that a small file cannot make the
         // check inflate without end.
@@ -658,7 +664,7 @@ private:
             if (inspect_budget_ == 0) {
                 add(start, formatted("GIM payload %s is not inspected: the check has inflated all that "
                                      "reading a file of this size may (%llu bytes)",
-                                     what(), (unsigned long long)p3tReadBudget(fileSize())));
+                                     what().c_str(), (unsigned long long)p3tReadBudget(fileSize())));
                 return;
             }
             const std::uint64_t ceiling = std::min<std::uint64_t>(inspect_budget_, gimInflateCeiling);
@@ -680,7 +686,7 @@ private:
             if (facts.exceeded && ceiling < gimInflateCeiling) {
                 add(start, formatted("GIM payload %s is not inspected whole: the check has inflated all "
                                      "that reading a file of this size may (%llu bytes)",
-                                     what(), (unsigned long long)p3tReadBudget(fileSize())));
+                                     what().c_str(), (unsigned long long)p3tReadBudget(fileSize())));
                 inspect_budget_ = 0;
                 return;
             }
@@ -688,16 +694,18 @@ private:
         }
         const streamFacts &facts = known->second;
         if (facts.exceeded) {
-            add(start, formatted("GIM payload %s inflates to more than %u bytes", what(), unsigned(gimInflateCeiling)));
+            add(start, formatted("GIM payload %s inflates to more than %u bytes", what().c_str(),
+                                 unsigned(gimInflateCeiling)));
             return;
         }
         if (!facts.complete) {
-            add(start, formatted("GIM payload %s is not a complete zlib stream (zlib says %d)", what(), facts.result));
+            add(start,
+                formatted("GIM payload %s is not a complete zlib stream (zlib says %d)", what().c_str(), facts.result));
             return;
         }
         if (facts.consumed < a.length)
             add(start + facts.consumed, formatted("GIM payload %s has %llu bytes after the end of its zlib stream",
-                                                  what(), (unsigned long long)(a.length - facts.consumed)));
+                                                  what().c_str(), (unsigned long long)(a.length - facts.consumed)));
         if (const p3tAttribute *size = sizeAttribute(e, a); size && size->value != facts.produced)
             add(attributeAt(e, indexOf(e, size)) + 8,
                 formatted("size attribute \"%s\" of %s is %u where its GIM inflates to %llu bytes",
@@ -706,7 +714,7 @@ private:
         if (facts.head_size < gimSizeFieldsEnd) {
             add(start, formatted("GIM payload %s inflates to %llu bytes, too few to hold a width "
                                  "and a height",
-                                 what(), (unsigned long long)facts.produced));
+                                 what().c_str(), (unsigned long long)facts.produced));
             return;
         }
         const gimDimensions size = gimDimensionsOf(facts.head, facts.head_size);
@@ -715,7 +723,7 @@ private:
         if (facts.produced != expected)
             add(start, formatted("GIM payload %s inflates to %llu bytes where a %ux%u image takes "
                                  "%u + %llu x %u = %llu",
-                                 what(), (unsigned long long)facts.produced, unsigned(size.width),
+                                 what().c_str(), (unsigned long long)facts.produced, unsigned(size.width),
                                  unsigned(size.height), unsigned(gimHeaderSize), (unsigned long long)stride,
                                  unsigned(size.height), (unsigned long long)expected));
     }
@@ -729,12 +737,7 @@ private:
                 const std::uint64_t at = attributeAt(*e, index++);
                 if (a.type != p3tFileType)
                     continue;
-                std::string what_text;
-                const auto what = [&]() -> const std::string & {
-                    if (what_text.empty())
-                        what_text = attributeLabel(*e, a);
-                    return what_text;
-                };
+                const lazyLabel what{*this, *e, a};
                 if (a.value % 16 != 0)
                     add(at + 8, "payload " + what() + " lies at file-table offset " + hex(a.value) +
                                     ", not on a 16-byte boundary");
@@ -758,7 +761,7 @@ private:
                     }
                 }
                 if (a.payload_kind == p3tCompressedGIM && a.length > 0)
-                    checkGIM(*e, a, start);
+                    checkGIM(*e, a, start, what);
             }
         }
         if (h.file_table_size != next)

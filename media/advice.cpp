@@ -177,9 +177,7 @@ QString filled(const QString &advice, const p3tMessage *reason) {
     for (qsizetype at = 0; at < advice.size(); ++at) {
         const int index = at + 1 < advice.size() ? advice[at + 1].digitValue() - 1 : -1;
         if (advice[at] == QLatin1Char('%') && reason && index >= 0 && index < int(reason->values.size())) {
-            const p3tValue &value = reason->values[std::size_t(index)];
-            out +=
-                value.kind == p3tValue::type::text ? QString::fromStdString(value.text) : windowReason({said, {value}});
+            out += windowValueText(reason->values[std::size_t(index)]);
             ++at;
         } else {
             out += advice[at];

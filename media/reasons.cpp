@@ -11,9 +11,7 @@
 
 #include <cstring>
 
-namespace {
-
-QString valueText(const p3tValue &value) {
+QString windowValueText(const p3tValue &value) {
     switch (value.kind) {
     case p3tValue::type::text:
         return QString::fromStdString(value.text);
@@ -27,8 +25,6 @@ QString valueText(const p3tValue &value) {
     return {};
 }
 
-}  // namespace
-
 QString windowReason(const p3tMessage &reason) {
     const p3tReasonWords &words = reasonWords(reason.id);
     // A count of -1 for words without %n: the translator looks for plural forms otherwise.
@@ -38,7 +34,7 @@ QString windowReason(const p3tMessage &reason) {
     // All values in one pass, so that a value holding "%1" stays as it is.
     QStringList values;
     for (const p3tValue &value : reason.values)
-        values.append(valueText(value));
+        values.append(windowValueText(value));
     switch (values.size()) {
     case 0:
         return said;

@@ -10,5 +10,8 @@
 // them. Without a translator loaded, the same words as `p3t` gives.
 QString windowReason(const p3tMessage &reason);
 
+// One value of a reason as windowReason fills it in.
+QString windowValueText(const p3tValue &value);
+
 // The reader's status `status` in the window's language (p3tStatusReason).
 QString windowStatusText(int status);
